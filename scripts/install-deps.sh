@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Kelvane need.
+# Only what is missing is installed; the package lists are refreshed only then.
+set -euo pipefail
+
+packages=(
+  # build
+  g++ cmake ninja-build pkgconf ccache git make
+  # Qt
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev
+  qt6-l10n-tools libqt6svg6
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
+  qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-controls
+  qml6-module-qtquick-templates qml6-module-qtquick-dialogs qml6-module-qt-labs-platform
+  qml6-module-qt-labs-folderlistmodel qml6-module-qttest
+  # SIP and RTP
+  liblinphone-dev
+  # storage, audio, network, crypto, text
+  libsqlite3-dev libmp3lame-dev libmpg123-dev libcpp-httplib-dev libboost-dev libnghttp2-dev
+  nlohmann-json3-dev libssl-dev libspeexdsp-dev libsecret-1-dev libpulse-dev libicu-dev iso-codes
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev sip-tester kamailio baresip sox jq sqlite3 xvfb xauth
+  dbus gnome-keyring libsecret-tools pulseaudio pulseaudio-utils iproute2 procps openssl
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "installing: ${missing[*]}"
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+  "${missing[@]}" >/dev/null
