@@ -52,7 +52,9 @@ const std::vector<Country>& catalogue(std::string_view language) {
     return c.lists.emplace(std::string(language), std::move(list)).first->second;
 }
 
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 }  // namespace
 
@@ -78,8 +80,8 @@ std::string countryFromLocale(std::string_view locale) {
     std::size_t start = locale.find_first_of(separators);
     while (start != std::string_view::npos) {
         const std::size_t end = locale.find_first_of(separators, start + 1);
-        const std::string_view piece =
-            locale.substr(start + 1, end == std::string_view::npos ? std::string_view::npos : end - start - 1);
+        const std::string_view piece = locale.substr(
+            start + 1, end == std::string_view::npos ? std::string_view::npos : end - start - 1);
         if (piece.size() == 2 && isAsciiLetter(piece[0]) && isAsciiLetter(piece[1])) {
             std::string code(piece);
             for (char& ch : code)

@@ -5,8 +5,8 @@
 namespace kelvane::core {
 namespace {
 
-constexpr std::array<std::string_view, 8> kTexts = {"ok",        "missing", "unavailable", "unwritable",
-                                                    "malformed", "unsupported-schema", "busy", "failed"};
+constexpr std::array<std::string_view, 8> kTexts = {
+    "ok", "missing", "unavailable", "unwritable", "malformed", "unsupported-schema", "busy", "failed"};
 
 }  // namespace
 

@@ -31,6 +31,8 @@ std::string_view toString(Severity severity) {
     return index < kSeverityTexts.size() ? kSeverityTexts[index] : kSeverityTexts[1];
 }
 
-std::optional<Severity> parseSeverity(std::string_view text) { return parseFrom<Severity>(kSeverityTexts, text); }
+std::optional<Severity> parseSeverity(std::string_view text) {
+    return parseFrom<Severity>(kSeverityTexts, text);
+}
 
 }  // namespace kelvane::core

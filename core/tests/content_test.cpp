@@ -97,7 +97,8 @@ TEST(ShippedContent, EnglishTaxonomyHasEveryCodeInOrder) {
         EXPECT_FALSE(text(entry, "description").empty());
     }
     EXPECT_EQ(text(taxonomy[0], "title"), "Sales");
-    EXPECT_EQ(text(taxonomy[13], "description"), "Answer in plain prose. Do not use JSON, lists or headings.");
+    EXPECT_EQ(text(taxonomy[13], "description"),
+              "Answer in plain prose. Do not use JSON, lists or headings.");
     EXPECT_EQ(text(taxonomy[14], "description"),
               "Answer with JSON only, of exactly this shape:\n"
               "{\"items\": [{\"text\": \"what is to be done\", \"owner\": \"who, or empty\", \"due\": "

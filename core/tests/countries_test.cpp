@@ -20,8 +20,8 @@ using namespace kelvane::core;
 
 namespace {
 
-const std::vector<std::string> kLanguages = {"bg", "cs", "da", "de", "el", "en", "es", "et", "fi", "fr",
-                                             "hr", "hu", "id", "it", "lt", "lv", "nb", "nl", "pl", "pt",
+const std::vector<std::string> kLanguages = {"bg", "cs", "da", "de", "el", "en",      "es", "et", "fi", "fr",
+                                             "hr", "hu", "id", "it", "lt", "lv",      "nb", "nl", "pl", "pt",
                                              "ro", "ru", "sk", "sl", "sr", "sr_Latn", "sv", "tr", "uk", "vi"};
 
 // The assigned codes as Debian's iso-codes lists them.
@@ -96,16 +96,31 @@ TEST(Countries, NameInLanguage) {
 TEST(Countries, IsCountryWantsAnAssignedCodeInCapitals) {
     EXPECT_TRUE(isCountry("DE"));
     EXPECT_TRUE(isCountry("AX"));
-    for (const char* code : {"de", "De", "DEU", "XX", "AA", "UK", "", "D"}) EXPECT_FALSE(isCountry(code)) << code;
+    for (const char* code : {"de", "De", "DEU", "XX", "AA", "UK", "", "D"})
+        EXPECT_FALSE(isCountry(code)) << code;
 }
 
 TEST(Countries, CountryFromLocale) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"de_AT", "AT"},       {"pt-BR", "BR"},     {"en_gb", "GB"},     {"fr-ca", "CA"},
-        {"de_CH.UTF-8", "CH"}, {"sr_RS@latin", "RS"}, {"ca_ES@valencia", "ES"}, {"sr_Latn_RS", "RS"},
-        {"zh-Hant-TW", "TW"},  {"de", ""},          {"C", ""},           {"", ""},
-        {"C.UTF-8", ""},       {"POSIX", ""},       {"en_XX", ""},       {"es_419.UTF-8", ""},
-        {"en_USA", ""},        {"de-", ""},         {"_DE", "DE"},
+        {"de_AT", "AT"},
+        {"pt-BR", "BR"},
+        {"en_gb", "GB"},
+        {"fr-ca", "CA"},
+        {"de_CH.UTF-8", "CH"},
+        {"sr_RS@latin", "RS"},
+        {"ca_ES@valencia", "ES"},
+        {"sr_Latn_RS", "RS"},
+        {"zh-Hant-TW", "TW"},
+        {"de", ""},
+        {"C", ""},
+        {"", ""},
+        {"C.UTF-8", ""},
+        {"POSIX", ""},
+        {"en_XX", ""},
+        {"es_419.UTF-8", ""},
+        {"en_USA", ""},
+        {"de-", ""},
+        {"_DE", "DE"},
     };
     for (const auto& [locale, country] : cases) EXPECT_EQ(countryFromLocale(locale), country) << locale;
 }

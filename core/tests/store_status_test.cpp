@@ -5,8 +5,8 @@
 using namespace kelvane::core;
 
 TEST(StoreStatus, TextsRoundTripAndOutOfRangeIsUnknown) {
-    const char* texts[] = {"ok",        "missing",            "unavailable", "unwritable",
-                           "malformed", "unsupported-schema", "busy",        "failed"};
+    const char* texts[] = {"ok",   "missing", "unavailable", "unwritable", "malformed", "unsupported-schema",
+                           "busy", "failed"};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(toString(static_cast<StoreStatus>(i)), texts[i]);
         EXPECT_EQ(parseStoreStatus(texts[i]), static_cast<StoreStatus>(i));

@@ -31,8 +31,8 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 // Interface languages in the order the table keeps them.
-const std::vector<std::string> kLanguages = {"bg", "cs", "da", "de", "el", "en", "es", "et", "fi", "fr",
-                                             "hr", "hu", "id", "it", "lt", "lv", "nb", "nl", "pl", "pt",
+const std::vector<std::string> kLanguages = {"bg", "cs", "da", "de", "el", "en",      "es", "et", "fi", "fr",
+                                             "hr", "hu", "id", "it", "lt", "lv",      "nb", "nl", "pl", "pt",
                                              "ro", "ru", "sk", "sl", "sr", "sr_Latn", "sv", "tr", "uk", "vi"};
 
 const char* const kDelimiter = "kvdoc";
@@ -108,8 +108,7 @@ std::string cldrName(const std::string& code, const std::string& language) {
 std::string countriesDocument(const std::string& language, const Json& iso, const fs::path& localeDir) {
     std::map<std::string, std::string> translations;
     if (language != "en")
-        translations =
-            readMo(localeDir / gettextDirectory(language) / "LC_MESSAGES" / "iso_3166-1.mo");
+        translations = readMo(localeDir / gettextDirectory(language) / "LC_MESSAGES" / "iso_3166-1.mo");
 
     std::vector<Entry> entries;
     for (const auto& country : iso.at("3166-1")) {
@@ -134,7 +133,8 @@ std::string countriesDocument(const std::string& language, const Json& iso, cons
     }
 
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale(language.c_str()), status));
+    std::unique_ptr<icu::Collator> collator(
+        icu::Collator::createInstance(icu::Locale(language.c_str()), status));
     if (U_FAILURE(status)) fail("no collator for " + language);
     std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
         UErrorCode s = U_ZERO_ERROR;

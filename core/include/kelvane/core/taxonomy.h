@@ -19,7 +19,7 @@ struct TaxonomyEntry {
     TaxonomyKind kind = TaxonomyKind::category;
     std::string code;
     std::string title;
-    std::string description;  // for an instruction, the instruction text itself
+    std::string description;           // for an instruction, the instruction text itself
     std::optional<Severity> severity;  // red flags only
     std::string colour;
     std::int32_t ordinal = 0;
