@@ -16,7 +16,9 @@ constexpr std::array<std::string_view, 6> kProblemTexts{"none",           "missi
 constexpr std::chrono::seconds kShortestExpiry{30};
 constexpr std::chrono::seconds kLongestExpiry{86400};
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 }  // namespace
 
 std::string_view toString(SipTransport transport) {
@@ -25,8 +27,12 @@ std::string_view toString(SipTransport transport) {
 std::string_view toString(MediaEncryption encryption) {
     return model_text::textOf(kEncryptionTexts, encryption, "unknown");
 }
-std::string_view toString(DtmfTransport transport) { return model_text::textOf(kDtmfTexts, transport, "unknown"); }
-std::string_view toString(ConfigProblem problem) { return model_text::textOf(kProblemTexts, problem, "unknown"); }
+std::string_view toString(DtmfTransport transport) {
+    return model_text::textOf(kDtmfTexts, transport, "unknown");
+}
+std::string_view toString(ConfigProblem problem) {
+    return model_text::textOf(kProblemTexts, problem, "unknown");
+}
 
 std::optional<SipTransport> parseTransport(std::string_view text) {
     return model_text::valueOf<SipTransport>(kTransportTexts, text);
@@ -45,9 +51,13 @@ std::uint16_t AccountConfig::defaultPortFor(SipTransport transport) {
     return transport == SipTransport::tls ? 5061 : 5060;
 }
 
-const std::string& AccountConfig::effectiveAuthUser() const { return authUser.empty() ? username : authUser; }
+const std::string& AccountConfig::effectiveAuthUser() const {
+    return authUser.empty() ? username : authUser;
+}
 
-const std::string& AccountConfig::effectiveRegistrar() const { return registrar.empty() ? domain : registrar; }
+const std::string& AccountConfig::effectiveRegistrar() const {
+    return registrar.empty() ? domain : registrar;
+}
 
 std::string AccountConfig::effectiveOutboundProxy() const {
     std::string proxy = outboundProxy;
@@ -58,16 +68,22 @@ std::string AccountConfig::effectiveOutboundProxy() const {
     return sayingTheTransport(std::move(proxy), transport);
 }
 
-std::string AccountConfig::sipUri() const { return "sip:" + username + "@" + domain; }
+std::string AccountConfig::sipUri() const {
+    return "sip:" + username + "@" + domain;
+}
 
-ConfigProblem AccountConfig::validate() const { return kelvane::core::validate(*this); }
+ConfigProblem AccountConfig::validate() const {
+    return kelvane::core::validate(*this);
+}
 
 std::string accountAddress(const AccountConfig& account) {
     if (account.username.empty() || account.domain.empty()) return {};
     return account.username + "@" + account.domain;
 }
 
-std::string credentialName(const AccountConfig& account) { return accountAddress(account); }
+std::string credentialName(const AccountConfig& account) {
+    return accountAddress(account);
+}
 
 std::string accountLabel(const AccountConfig& account) {
     if (!account.displayName.empty()) return account.displayName;
@@ -89,7 +105,8 @@ std::string switchHost(const AccountConfig& account) {
     host = host.substr(0, host.find_first_of(";?"));
     if (auto at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
     if (!host.empty() && host.front() == '[') {
-        if (auto close = host.find(']'); close != std::string_view::npos) return std::string(host.substr(1, close - 1));
+        if (auto close = host.find(']'); close != std::string_view::npos)
+            return std::string(host.substr(1, close - 1));
     }
     if (auto colon = host.rfind(':'); colon != std::string_view::npos) host = host.substr(0, colon);
     return std::string(host);

@@ -84,9 +84,13 @@ std::string firstItemLowered(std::string_view value) {
 }
 }  // namespace
 
-std::string_view toString(AutoAnswerSpelling spelling) { return mt::textOf(kSpellingTexts, spelling, "none"); }
+std::string_view toString(AutoAnswerSpelling spelling) {
+    return mt::textOf(kSpellingTexts, spelling, "none");
+}
 
-std::string_view toString(AutoAnswer source) { return mt::textOf(kAutoAnswerTexts, source, "no"); }
+std::string_view toString(AutoAnswer source) {
+    return mt::textOf(kAutoAnswerTexts, source, "no");
+}
 
 std::optional<AutoAnswer> parseAutoAnswer(std::string_view text) {
     return mt::valueOf<AutoAnswer>(kAutoAnswerTexts, text);
@@ -107,7 +111,8 @@ AutoAnswerRequest autoAnswerRequest(const InvitationHeaders& headers) {
                     askedDelay(parameter(value, "delay")).value_or(std::chrono::seconds(0))};
     }
     for (const auto& value : headers.answerMode) {
-        if (firstItemLowered(value) == "auto") return {AutoAnswerSpelling::answerMode, std::chrono::seconds(0)};
+        if (firstItemLowered(value) == "auto")
+            return {AutoAnswerSpelling::answerMode, std::chrono::seconds(0)};
     }
     return {};
 }
@@ -118,7 +123,8 @@ AutoAnswerPolicy autoAnswerPolicy(const AccountConfig& account) {
 
 AutoAnswerDecision decideAutoAnswer(const AutoAnswerRequest& request, const AutoAnswerPolicy& policy,
                                     const OtherCalls& others) {
-    if (request.asked() && (!others.anyUp || !others.onAnotherLine)) return {AutoAnswer::invitation, request.delay};
+    if (request.asked() && (!others.anyUp || !others.onAnotherLine))
+        return {AutoAnswer::invitation, request.delay};
     if (!policy.enabled || others.anyUp) return {};
     return {AutoAnswer::accountSetting, policy.delay};
 }

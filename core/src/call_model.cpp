@@ -13,15 +13,33 @@ namespace {
 constexpr std::array<std::string_view, 6> kStateTexts{"idle",       "dialing", "ringing-out",
                                                       "ringing-in", "active",  "ended"};
 constexpr std::array<std::string_view, 2> kDirectionTexts{"outgoing", "incoming"};
-constexpr std::array<std::string_view, 21> kEndTexts{
-    "none",           "local-hangup", "remote-hangup",       "replaced",  "transferred",
-    "busy",           "declined",     "do-not-disturb",      "too-many-calls",
-    "call-waiting-off", "picked-up-elsewhere", "no-answer", "cancelled", "unavailable",
-    "number-not-found", "not-allowed", "media-mismatch",     "server-error", "unreachable",
-    "no-audio-device",  "failed"};
-constexpr std::array<std::string_view, 5> kTransferTexts{"none", "requested", "ringing", "succeeded", "failed"};
+constexpr std::array<std::string_view, 21> kEndTexts{"none",
+                                                     "local-hangup",
+                                                     "remote-hangup",
+                                                     "replaced",
+                                                     "transferred",
+                                                     "busy",
+                                                     "declined",
+                                                     "do-not-disturb",
+                                                     "too-many-calls",
+                                                     "call-waiting-off",
+                                                     "picked-up-elsewhere",
+                                                     "no-answer",
+                                                     "cancelled",
+                                                     "unavailable",
+                                                     "number-not-found",
+                                                     "not-allowed",
+                                                     "media-mismatch",
+                                                     "server-error",
+                                                     "unreachable",
+                                                     "no-audio-device",
+                                                     "failed"};
+constexpr std::array<std::string_view, 5> kTransferTexts{"none", "requested", "ringing", "succeeded",
+                                                         "failed"};
 
-bool isActive(const CallInfo& call) { return call.state == CallState::active; }
+bool isActive(const CallInfo& call) {
+    return call.state == CallState::active;
+}
 
 // The cause of one reason's parameters, when the first "cause" among them is a number of at most 9999.
 std::optional<int> causeOf(std::string_view parameters) {
@@ -47,38 +65,58 @@ std::optional<int> causeOf(std::string_view parameters) {
 }
 }  // namespace
 
-std::string_view toString(CallState state) { return mt::textOf(kStateTexts, state, "unknown"); }
-std::optional<CallState> parseCallState(std::string_view text) { return mt::valueOf<CallState>(kStateTexts, text); }
+std::string_view toString(CallState state) {
+    return mt::textOf(kStateTexts, state, "unknown");
+}
+std::optional<CallState> parseCallState(std::string_view text) {
+    return mt::valueOf<CallState>(kStateTexts, text);
+}
 
-std::string_view toString(CallDirection direction) { return mt::textOf(kDirectionTexts, direction, "unknown"); }
+std::string_view toString(CallDirection direction) {
+    return mt::textOf(kDirectionTexts, direction, "unknown");
+}
 std::optional<CallDirection> parseCallDirection(std::string_view text) {
     return mt::valueOf<CallDirection>(kDirectionTexts, text);
 }
 
-std::string_view toString(CallEndReason reason) { return mt::textOf(kEndTexts, reason, "unknown"); }
+std::string_view toString(CallEndReason reason) {
+    return mt::textOf(kEndTexts, reason, "unknown");
+}
 std::optional<CallEndReason> parseCallEndReason(std::string_view text) {
     return mt::valueOf<CallEndReason>(kEndTexts, text);
 }
 
-std::string_view toString(TransferState state) { return mt::textOf(kTransferTexts, state, "unknown"); }
+std::string_view toString(TransferState state) {
+    return mt::textOf(kTransferTexts, state, "unknown");
+}
 std::optional<TransferState> parseTransferState(std::string_view text) {
     return mt::valueOf<TransferState>(kTransferTexts, text);
 }
 
-std::string CallInfo::remoteLabel() const { return remoteName.empty() ? sipUserPart(remoteUri) : remoteName; }
+std::string CallInfo::remoteLabel() const {
+    return remoteName.empty() ? sipUserPart(remoteUri) : remoteName;
+}
 
 std::string CallInfo::remoteDetail() const {
     std::string user = sipUserPart(remoteUri);
     return user == remoteLabel() ? std::string() : user;
 }
 
-bool CallInfo::holdsTheAudio() const { return isActive(*this) && !held; }
+bool CallInfo::holdsTheAudio() const {
+    return isActive(*this) && !held;
+}
 
-bool CallInfo::canTransfer() const { return isActive(*this) && !transfer.inFlight() && !inConference; }
+bool CallInfo::canTransfer() const {
+    return isActive(*this) && !transfer.inFlight() && !inConference;
+}
 
-bool CallInfo::canSendDtmf() const { return isActive(*this) && !held && !heldByThem && !inConference; }
+bool CallInfo::canSendDtmf() const {
+    return isActive(*this) && !held && !heldByThem && !inConference;
+}
 
-bool onTheLine(const CallInfo& call) { return call.state != CallState::idle && call.state != CallState::ended; }
+bool onTheLine(const CallInfo& call) {
+    return call.state != CallState::idle && call.state != CallState::ended;
+}
 
 bool aCallIsUp(std::span<const CallInfo> calls) {
     for (const auto& call : calls)
@@ -221,12 +259,16 @@ std::string_view standingOf(const CallInfo& call) {
     return "unknown";
 }
 
-bool sameStanding(const CallInfo& a, const CallInfo& b) { return standingOf(a) == standingOf(b); }
+bool sameStanding(const CallInfo& a, const CallInfo& b) {
+    return standingOf(a) == standingOf(b);
+}
 
 bool talkingToOurselves(const CallInfo& call, std::string_view ownUser) {
     return !ownUser.empty() && mt::equalsNoCase(sipUserPart(call.remoteUri), ownUser);
 }
 
-bool isDtmfDigit(char c) { return mt::isDigit(c) || c == '*' || c == '#' || (c >= 'A' && c <= 'D'); }
+bool isDtmfDigit(char c) {
+    return mt::isDigit(c) || c == '*' || c == '#' || (c >= 'A' && c <= 'D');
+}
 
 }  // namespace kelvane::core

@@ -11,9 +11,13 @@ namespace mt = model_text;
 
 namespace {
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 
-bool isHex(char c) { return mt::isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isHex(char c) {
+    return mt::isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 int hexValue(char c) {
     if (mt::isDigit(c)) return c - '0';
@@ -38,7 +42,8 @@ bool hasToken(std::string_view text, std::string_view word) {
 // The name-addr of an identity header value, read as an address.
 SipAddress identityAddress(std::string_view value) {
     value = mt::trimBlanks(value);
-    if (auto close = value.find('>'); close != std::string_view::npos) return parseSipAddress(value.substr(0, close + 1));
+    if (auto close = value.find('>'); close != std::string_view::npos)
+        return parseSipAddress(value.substr(0, close + 1));
     if (auto semi = value.find(';'); semi != std::string_view::npos)
         return parseSipAddress(mt::trimBlanks(value.substr(0, semi)));
     return parseSipAddress(value);
@@ -59,12 +64,15 @@ std::optional<SipAddress> pickAddress(const Values& values) {
 
 // The lowered parameters of a Remote-Party-ID value: after its first '>', else from its first ';'.
 std::string partyParameters(std::string_view value) {
-    if (auto close = value.find('>'); close != std::string_view::npos) return mt::lowered(value.substr(close + 1));
+    if (auto close = value.find('>'); close != std::string_view::npos)
+        return mt::lowered(value.substr(close + 1));
     if (auto semi = value.find(';'); semi != std::string_view::npos) return mt::lowered(value.substr(semi));
     return {};
 }
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 // The host of a URI, or nothing when the address names no host.
 std::optional<std::string> uriHost(std::string_view uri) {
@@ -201,11 +209,13 @@ std::string percentDecoded(std::string_view text) {
 std::optional<SipAddress> identityToShow(const AssertedIdentity& identity, CallDirection direction) {
     for (const auto& value : identity.privacy) {
         const std::string lowered = mt::lowered(value);
-        if (hasToken(lowered, "id") || hasToken(lowered, "header") || hasToken(lowered, "full")) return std::nullopt;
+        if (hasToken(lowered, "id") || hasToken(lowered, "header") || hasToken(lowered, "full"))
+            return std::nullopt;
     }
     if (auto asserted = pickAddress(identity.assertedIdentities)) return asserted;
 
-    const std::string_view ourParty = direction == CallDirection::incoming ? ";party=calling" : ";party=called";
+    const std::string_view ourParty =
+        direction == CallDirection::incoming ? ";party=calling" : ";party=called";
     std::vector<std::string_view> candidates;
     for (const auto& value : identity.remotePartyIds) {
         const std::string parameters = partyParameters(value);
@@ -216,7 +226,8 @@ std::optional<SipAddress> identityToShow(const AssertedIdentity& identity, CallD
     auto chosen = pickAddress(candidates);
     if (!chosen) return std::nullopt;
     for (std::string_view candidate : candidates) {
-        if (contains(partyParameters(candidate), ";privacy=name") && identityAddress(candidate).uri == chosen->uri) {
+        if (contains(partyParameters(candidate), ";privacy=name") &&
+            identityAddress(candidate).uri == chosen->uri) {
             chosen->displayName.clear();
             break;
         }

@@ -11,17 +11,25 @@
 
 namespace kelvane::core::model_text {
 
-inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
+inline bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 inline bool isCSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-inline bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
-inline char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+inline char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
 inline std::string lowered(std::string_view text) {
     std::string out(text);
@@ -48,10 +56,14 @@ std::string_view trimmedBy(std::string_view text, Pred drop) {
 }
 
 // Space and tab only.
-inline std::string_view trimBlanks(std::string_view text) { return trimmedBy(text, isBlank); }
+inline std::string_view trimBlanks(std::string_view text) {
+    return trimmedBy(text, isBlank);
+}
 
 // Every C white-space character.
-inline std::string_view trimSpaces(std::string_view text) { return trimmedBy(text, isCSpace); }
+inline std::string_view trimSpaces(std::string_view text) {
+    return trimmedBy(text, isCSpace);
+}
 
 inline std::string_view unquoted(std::string_view text) {
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);

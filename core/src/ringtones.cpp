@@ -14,7 +14,9 @@ constexpr std::array<BundledRingtone, 5> kRingtones{{
 }};
 }  // namespace
 
-std::span<const BundledRingtone> bundledRingtones() { return kRingtones; }
+std::span<const BundledRingtone> bundledRingtones() {
+    return kRingtones;
+}
 
 std::string_view bundledRingtoneFile(std::string_view name) {
     for (const auto& ringtone : kRingtones)
@@ -22,6 +24,8 @@ std::string_view bundledRingtoneFile(std::string_view name) {
     return {};
 }
 
-std::string_view defaultRingtone() { return kRingtones.front().name; }
+std::string_view defaultRingtone() {
+    return kRingtones.front().name;
+}
 
 }  // namespace kelvane::core

@@ -150,7 +150,8 @@ TEST(Accounts, ValidateTakesTheFirstFailingRule) {
         // Would read as 300 if cut to 32 bits.
         {[](AccountConfig& a) { a.expirySeconds = std::chrono::seconds((std::int64_t{1} << 32) + 300); },
          ConfigProblem::invalidExpiry},
-        {[](AccountConfig& a) { a.expirySeconds = std::chrono::seconds::min(); }, ConfigProblem::invalidExpiry},
+        {[](AccountConfig& a) { a.expirySeconds = std::chrono::seconds::min(); },
+         ConfigProblem::invalidExpiry},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         AccountConfig account = good;

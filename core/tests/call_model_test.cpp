@@ -33,17 +33,17 @@ TEST(CallModel, ClassifyCallEnd) {
         CallEndReason expected;
     };
     const std::vector<Case> byStatus{
-        {200, CallEndReason::remoteHangup}, {299, CallEndReason::remoteHangup},
-        {401, CallEndReason::notAllowed},   {403, CallEndReason::notAllowed},
-        {407, CallEndReason::notAllowed},   {404, CallEndReason::numberNotFound},
+        {200, CallEndReason::remoteHangup},   {299, CallEndReason::remoteHangup},
+        {401, CallEndReason::notAllowed},     {403, CallEndReason::notAllowed},
+        {407, CallEndReason::notAllowed},     {404, CallEndReason::numberNotFound},
         {484, CallEndReason::numberNotFound}, {408, CallEndReason::noAnswer},
-        {480, CallEndReason::unavailable},  {486, CallEndReason::busy},
-        {600, CallEndReason::busy},         {487, CallEndReason::cancelled},
-        {488, CallEndReason::mediaMismatch}, {606, CallEndReason::mediaMismatch},
-        {603, CallEndReason::declined},     {500, CallEndReason::serverError},
-        {599, CallEndReason::serverError},  {0, CallEndReason::unreachable},
-        {604, CallEndReason::failed},       {183, CallEndReason::failed},
-        {300, CallEndReason::failed},       {-1, CallEndReason::failed},
+        {480, CallEndReason::unavailable},    {486, CallEndReason::busy},
+        {600, CallEndReason::busy},           {487, CallEndReason::cancelled},
+        {488, CallEndReason::mediaMismatch},  {606, CallEndReason::mediaMismatch},
+        {603, CallEndReason::declined},       {500, CallEndReason::serverError},
+        {599, CallEndReason::serverError},    {0, CallEndReason::unreachable},
+        {604, CallEndReason::failed},         {183, CallEndReason::failed},
+        {300, CallEndReason::failed},         {-1, CallEndReason::failed},
     };
     for (const auto& c : byStatus)
         EXPECT_EQ(classifyCallEnd(c.status, false, false, kNoFailure), c.expected) << c.status;
@@ -167,7 +167,8 @@ TEST(CallModel, ConferenceCandidates) {
     auto moving = call("m", CallState::active);
     moving.transfer.state = TransferState::requested;
     auto ringing = call("r", CallState::ringingIn);
-    EXPECT_EQ(ids(conferenceCandidates(std::vector{moving, a, ringing, b})), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(ids(conferenceCandidates(std::vector{moving, a, ringing, b})),
+              (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(conferenceCandidates(std::vector{b}).empty());
 }
 

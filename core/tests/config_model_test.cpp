@@ -42,9 +42,9 @@ TEST(ConfigModel, DefaultAccountHoldsTheDocumentedDefaults) {
     EXPECT_EQ(account.dtmfTransport, DtmfTransport::rfc2833);
     EXPECT_FALSE(account.autoAnswer);
     EXPECT_EQ(account.autoAnswerAfterSeconds, 0s);
-    for (const std::string* text : {&account.id, &account.uuid, &account.displayName, &account.username,
-                                    &account.authUser, &account.domain, &account.registrar,
-                                    &account.outboundProxy, &account.consent})
+    for (const std::string* text :
+         {&account.id, &account.uuid, &account.displayName, &account.username, &account.authUser,
+          &account.domain, &account.registrar, &account.outboundProxy, &account.consent})
         EXPECT_TRUE(text->empty());
 }
 

@@ -38,11 +38,11 @@ std::optional<ConfigProblem> parseConfigProblem(std::string_view text);
 // One SIP account (a "line"). Its password is not here but in the credential store,
 // under `credentialName` (accounts.h).
 struct AccountConfig {
-    std::string id;             // key in the configuration
-    std::string uuid;           // made when the interface first saves the account
+    std::string id;    // key in the configuration
+    std::string uuid;  // made when the interface first saves the account
     std::string displayName;
     std::string username;
-    std::string authUser;       // empty: the user name
+    std::string authUser;  // empty: the user name
     std::string domain;
     std::string registrar;      // empty: the domain
     std::string outboundProxy;  // empty: what effectiveOutboundProxy derives

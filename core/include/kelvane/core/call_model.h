@@ -73,11 +73,11 @@ struct CallEndInfo {
 
 struct TransferInfo {
     TransferState state = TransferState::none;
-    std::string target;      // where the call is being transferred to
-    std::string referredBy;  // who asked for it, or the invitation's "Referred-By"
-    int status = 0;          // the SIP status the transfer failed with
-    std::string otherCall;   // the id of the other call of the transfer
-    bool referred = false;   // the far end drove this transfer
+    std::string target;            // where the call is being transferred to
+    std::string referredBy;        // who asked for it, or the invitation's "Referred-By"
+    int status = 0;                // the SIP status the transfer failed with
+    std::string otherCall;         // the id of the other call of the transfer
+    bool referred = false;         // the far end drove this transfer
     bool madeForTransfer = false;  // this is the new call to the target of a transfer the far end asked for
 
     bool inFlight() const { return state == TransferState::requested || state == TransferState::ringing; }

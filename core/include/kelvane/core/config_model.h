@@ -67,10 +67,10 @@ std::optional<CallWaiting> parseCallWaiting(std::string_view text);
 struct CallSettings {
     std::vector<CodecChoice> codecs;
     CallWaiting callWaiting = CallWaiting::allowed;
-    std::string dialAccount;          // id of the account that places calls; empty leaves the choice open
-    int redialIntervalSeconds = 15;   // 5 to 120
-    int redialGiveUpMinutes = 30;     // 1 to 120
-    int historyDays = 0;              // 0 to 3650; 0 keeps the history without limit
+    std::string dialAccount;         // id of the account that places calls; empty leaves the choice open
+    int redialIntervalSeconds = 15;  // 5 to 120
+    int redialGiveUpMinutes = 30;    // 1 to 120
+    int historyDays = 0;             // 0 to 3650; 0 keeps the history without limit
 
     bool operator==(const CallSettings&) const = default;
 };
