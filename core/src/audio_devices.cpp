@@ -12,8 +12,8 @@ constexpr std::array<std::string_view, 3> kUseTexts{"system-default", "chosen", 
 
 // Raw and plumbing devices of ALSA, PulseAudio, PipeWire and JACK, which duplicate the ones a user knows.
 constexpr std::array<std::string_view, 13> kPlumbingPrefixes{
-    "hw:",   "plughw:",  "dmix:",    "dsnoop:",    "front:", "rear:", "side:",
-    "center_lfe:", "surround", "iec958:", "usbstream:", "null",  "hdmi:",
+    "hw:",         "plughw:",  "dmix:",   "dsnoop:",    "front:", "rear:", "side:",
+    "center_lfe:", "surround", "iec958:", "usbstream:", "null",   "hdmi:",
 };
 constexpr std::array<std::string_view, 6> kPlumbingNames{"default", "pipewire", "pulse",
                                                          "jack",    "oss",      "sysdefault"};
@@ -70,7 +70,8 @@ std::vector<AudioDeviceInfo> devicesWorthOffering(std::span<const AudioDeviceInf
 AudioApplyResult planRinger(const AudioDevice& ringer, std::span<const AudioDeviceInfo> present,
                             AudioApplyResult result) {
     result.ringer = chooseDevice(ringer, present, DeviceRole::playback);
-    result.ringerOnItsOwn = result.ringer.use == DeviceUse::chosen && result.ringer.index != result.speakers.index;
+    result.ringerOnItsOwn =
+        result.ringer.use == DeviceUse::chosen && result.ringer.index != result.speakers.index;
     return result;
 }
 

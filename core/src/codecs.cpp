@@ -46,7 +46,8 @@ bool offeredByDefault(const CodecInfo& codec) {
     return std::find(kPreferred.begin(), kPreferred.end(), codec.name) != kPreferred.end();
 }
 
-std::vector<CodecChoice> planCodecs(std::span<const CodecChoice> saved, std::span<const CodecInfo> available) {
+std::vector<CodecChoice> planCodecs(std::span<const CodecChoice> saved,
+                                    std::span<const CodecInfo> available) {
     std::vector<CodecChoice> plan;
     for (const auto& choice : saved) {
         const bool offered = std::any_of(available.begin(), available.end(),
@@ -58,7 +59,8 @@ std::vector<CodecChoice> planCodecs(std::span<const CodecChoice> saved, std::spa
             if (codec.name == name && !listed(plan, codec.id)) plan.push_back({codec.id, true});
     for (const auto& codec : available)
         if (!listed(plan, codec.id)) plan.push_back({codec.id, false});
-    const bool anyEnabled = std::any_of(plan.begin(), plan.end(), [](const CodecChoice& c) { return c.enabled; });
+    const bool anyEnabled =
+        std::any_of(plan.begin(), plan.end(), [](const CodecChoice& c) { return c.enabled; });
     if (!plan.empty() && !anyEnabled) plan.front().enabled = true;
     return plan;
 }

@@ -48,8 +48,8 @@ struct WaveFormat {
     std::uint16_t bitsPerSample = 0;
 
     bool playable() const {
-        const bool coding = (tag == kPcm && bitsPerSample == 16) ||
-                            ((tag == kALaw || tag == kMuLaw) && bitsPerSample == 8);
+        const bool coding =
+            (tag == kPcm && bitsPerSample == 16) || ((tag == kALaw || tag == kMuLaw) && bitsPerSample == 8);
         return coding && (channels == 1 || channels == 2);
     }
 };

@@ -12,8 +12,8 @@ namespace kelvane::core {
 
 // One codec the SIP stack offers.
 struct CodecInfo {
-    std::string id;    // name/clock rate/channels, e.g. "opus/48000/2"
-    std::string name;  // the encoding name
+    std::string id;               // name/clock rate/channels, e.g. "opus/48000/2"
+    std::string name;             // the encoding name
     std::uint32_t clockRate = 0;  // Hz; 0 when unknown
     std::uint32_t channels = 1;
 
