@@ -59,6 +59,22 @@ std::size_t escapedQuotedEnd(std::string_view text, std::size_t at) {
     return close == std::string_view::npos ? text.size() : close + 2;
 }
 
+// The end of a JSON object or array opening at `at`, past its matching bracket, or the end of the text.
+std::size_t nestedEnd(std::string_view text, std::size_t at) {
+    int depth = 0;
+    for (std::size_t i = at; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            i = quotedEnd(text, i) - 1;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return text.size();
+}
+
 // The opening quote of a key's closing mark at `at`: 1 for ", 2 for \", 0 for none.
 std::size_t quoteMarkAt(std::string_view text, std::size_t at) {
     if (at < text.size() && text[at] == '"') return 1;
@@ -88,6 +104,8 @@ std::optional<Redaction> quotedKey(std::string_view text, std::size_t at, std::s
             valueEnd = escapedQuotedEnd(text, valueStart);
         } else if (quoteMarkAt(text, valueStart) == 1) {
             valueEnd = quotedEnd(text, valueStart);
+        } else if (valueStart < text.size() && (text[valueStart] == '{' || text[valueStart] == '[')) {
+            valueEnd = nestedEnd(text, valueStart);
         } else {
             while (valueEnd < text.size() && text[valueEnd] != ',' && text[valueEnd] != '}' &&
                    text[valueEnd] != ']' && !isBlank(text[valueEnd]) && !isLineEnd(text[valueEnd]) &&
