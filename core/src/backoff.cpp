@@ -13,7 +13,8 @@ std::chrono::milliseconds backoffDelay(const BackoffPolicy& policy, unsigned int
     const double maximum = static_cast<double>(policy.maximumDelay.count());
     for (unsigned int i = 0; i < attempt && wait < maximum; ++i) {
         const double grown = wait * policy.factor;
-        if (grown == wait || std::isnan(grown)) break;  // nothing more would change; spare huge attempt counts
+        if (grown == wait || std::isnan(grown))
+            break;  // nothing more would change; spare huge attempt counts
         wait = grown;
     }
     if (std::isnan(u)) u = 0.5;
@@ -29,7 +30,8 @@ std::function<double()> defaultJitterSource() {
         thread_local std::mt19937 generator = seededGenerator<std::mt19937>();
         const std::uint32_t high = generator() >> 5;  // 27 bits
         const std::uint32_t low = generator() >> 6;   // 26 bits
-        return (static_cast<double>(high) * 67108864.0 + static_cast<double>(low)) * (1.0 / 9007199254740992.0);
+        return (static_cast<double>(high) * 67108864.0 + static_cast<double>(low)) *
+               (1.0 / 9007199254740992.0);
     };
 }
 

@@ -5,20 +5,36 @@
 namespace kelvane::core {
 namespace {
 
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isAsciiAlnum(char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9'); }
-bool isSeparator(char c) { return c == '/' || c == '\\'; }
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isAsciiAlnum(char c) {
+    return isAsciiLetter(c) || (c >= '0' && c <= '9');
+}
+bool isSeparator(char c) {
+    return c == '/' || c == '\\';
+}
 
 bool endsPath(char c) {
     switch (c) {
-        case '\t': case '\n': case '\r': case ' ': case '"': case '\'': case ')': case '>': case ']': return true;
-        default: return false;
+        case '\t':
+        case '\n':
+        case '\r':
+        case ' ':
+        case '"':
+        case '\'':
+        case ')':
+        case '>':
+        case ']':
+            return true;
+        default:
+            return false;
     }
 }
 
 bool driveAt(std::string_view text, std::size_t at) {
-    return text.size() - at > 2 && isAsciiLetter(text[at]) && text[at + 1] == ':' && isSeparator(text[at + 2]) &&
-           (at == 0 || !isAsciiAlnum(text[at - 1]));
+    return text.size() - at > 2 && isAsciiLetter(text[at]) && text[at + 1] == ':' &&
+           isSeparator(text[at + 2]) && (at == 0 || !isAsciiAlnum(text[at - 1]));
 }
 
 bool slashAt(std::string_view text, std::size_t at) {
@@ -30,7 +46,8 @@ bool slashAt(std::string_view text, std::size_t at) {
 bool namesSource(std::string_view path) {
     while (!path.empty() && path.back() >= '0' && path.back() <= '9') path.remove_suffix(1);
     if (!path.empty() && path.back() == ':') path.remove_suffix(1);
-    static constexpr std::array<std::string_view, 6> kExtensions = {".c", ".cc", ".cpp", ".cxx", ".h", ".hpp"};
+    static constexpr std::array<std::string_view, 6> kExtensions = {".c",   ".cc", ".cpp",
+                                                                    ".cxx", ".h",  ".hpp"};
     for (std::string_view extension : kExtensions)
         if (path.size() > extension.size() && path.ends_with(extension)) return true;
     return false;

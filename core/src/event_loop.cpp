@@ -39,7 +39,8 @@ std::uint64_t EventLoop::scheduleAfter(std::chrono::milliseconds delay, std::fun
         std::lock_guard lock(mutex_);
         id = ++lastId_;
         const auto at = std::chrono::steady_clock::now();
-        const auto due = delay.count() > 0 ? at + std::chrono::duration_cast<std::chrono::nanoseconds>(delay) : at;
+        const auto due =
+            delay.count() > 0 ? at + std::chrono::duration_cast<std::chrono::nanoseconds>(delay) : at;
         timers_.push_back(Timer{id, due, std::move(task)});
     }
     wake_.notify_all();
@@ -55,7 +56,9 @@ void EventLoop::cancel(std::uint64_t id) {
     timers_.erase(it);
 }
 
-std::chrono::steady_clock::time_point EventLoop::now() const { return std::chrono::steady_clock::now(); }
+std::chrono::steady_clock::time_point EventLoop::now() const {
+    return std::chrono::steady_clock::now();
+}
 
 std::optional<std::chrono::steady_clock::time_point> EventLoop::earliestDueLocked() const {
     std::optional<std::chrono::steady_clock::time_point> earliest;
@@ -120,7 +123,9 @@ void EventLoop::runFor(std::chrono::milliseconds wait) {
     runPass(collectRunnable());
 }
 
-void EventLoop::runPending() { runPass(collectRunnable()); }
+void EventLoop::runPending() {
+    runPass(collectRunnable());
+}
 
 void EventLoop::stop() {
     {

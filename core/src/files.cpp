@@ -13,12 +13,15 @@ namespace {
 
 std::string reason(int error) {
     std::string text = std::generic_category().message(error);
-    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' && !(text.size() > 1 && text[1] >= 'A' && text[1] <= 'Z'))
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' &&
+        !(text.size() > 1 && text[1] >= 'A' && text[1] <= 'Z'))
         text[0] = static_cast<char>(text[0] - 'A' + 'a');
     return text;
 }
 
-std::string quoted(const std::filesystem::path& path) { return path.string(); }
+std::string quoted(const std::filesystem::path& path) {
+    return path.string();
+}
 
 bool isDirectory(const std::filesystem::path& path) {
     struct stat info {};
@@ -126,7 +129,8 @@ FileOutcome makeOwnerOnlyDirectories(const std::filesystem::path& directory) {
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
         if (::mkdir(it->c_str(), S_IRWXU) != 0) {
             const int error = errno;
-            if (error != EEXIST) return {false, "could not create the folder " + quoted(*it) + ": " + reason(error)};
+            if (error != EEXIST)
+                return {false, "could not create the folder " + quoted(*it) + ": " + reason(error)};
         }
     }
     if (!isDirectory(directory)) return {false, quoted(directory) + " is not a folder"};
@@ -143,7 +147,8 @@ FileOutcome replaceFile(const std::filesystem::path& target, std::string_view co
     if (::unlink(temporary.c_str()) != 0) {
         const int error = errno;
         if (error != ENOENT)
-            return {false, "could not remove the leftover " + quoted(temporary) + ": " + reason(error) + keptOld};
+            return {false,
+                    "could not remove the leftover " + quoted(temporary) + ": " + reason(error) + keptOld};
     }
     const mode_t mode = options.ownerOnly ? (S_IRUSR | S_IWUSR) : 0666;
     FileHandle file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
@@ -175,8 +180,8 @@ FileOutcome replaceFile(const std::filesystem::path& target, std::string_view co
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        return {false, "could not move " + quoted(temporary) + " over " + quoted(target) + ": " + reason(error) +
-                           keptOld};
+        return {false, "could not move " + quoted(temporary) + " over " + quoted(target) + ": " +
+                           reason(error) + keptOld};
     }
     syncDirectoryOf(target);
     return {true, {}};

@@ -9,17 +9,23 @@ namespace kelvane::core {
 
 std::string_view toString(LogLevel level) {
     switch (level) {
-        case LogLevel::error: return "error";
-        case LogLevel::warning: return "warning";
-        case LogLevel::info: return "info";
-        case LogLevel::debug: return "debug";
-        case LogLevel::trace: return "trace";
+        case LogLevel::error:
+            return "error";
+        case LogLevel::warning:
+            return "warning";
+        case LogLevel::info:
+            return "info";
+        case LogLevel::debug:
+            return "debug";
+        case LogLevel::trace:
+            return "trace";
     }
     return "unknown";
 }
 
 std::optional<LogLevel> parseLogLevel(std::string_view text) {
-    for (LogLevel level : {LogLevel::error, LogLevel::warning, LogLevel::info, LogLevel::debug, LogLevel::trace})
+    for (LogLevel level :
+         {LogLevel::error, LogLevel::warning, LogLevel::info, LogLevel::debug, LogLevel::trace})
         if (toString(level) == text) return level;
     return std::nullopt;
 }
@@ -32,11 +38,16 @@ std::optional<LogLevel> logLevelFromEnvironment() {
 
 int stackLogLevelFor(LogLevel level) {
     switch (level) {
-        case LogLevel::error: return 1;
-        case LogLevel::warning: return 2;
-        case LogLevel::info: return 3;
-        case LogLevel::debug: return 4;
-        case LogLevel::trace: return 5;
+        case LogLevel::error:
+            return 1;
+        case LogLevel::warning:
+            return 2;
+        case LogLevel::info:
+            return 3;
+        case LogLevel::debug:
+            return 4;
+        case LogLevel::trace:
+            return 5;
     }
     return 3;
 }
@@ -91,9 +102,11 @@ void Logger::log(LogLevel level, std::string_view source, std::string_view messa
     for (const auto& attribute : attributes) values.push_back(redact(attribute.value));
     std::vector<LogAttribute> redactedAttributes;
     redactedAttributes.reserve(attributes.size());
-    for (std::size_t i = 0; i < attributes.size(); ++i) redactedAttributes.emplace_back(attributes[i].key, values[i]);
+    for (std::size_t i = 0; i < attributes.size(); ++i)
+        redactedAttributes.emplace_back(attributes[i].key, values[i]);
 
-    sink->write(LogRecord{level, std::chrono::system_clock::now(), source, redactedMessage, redactedAttributes});
+    sink->write(
+        LogRecord{level, std::chrono::system_clock::now(), source, redactedMessage, redactedAttributes});
 
     std::string crumb;
     crumb.reserve(16 + source.size() + redactedMessage.size());
@@ -105,8 +118,12 @@ std::shared_ptr<ILogSink> makeSink(const std::filesystem::path& file, bool /*sys
     return std::make_shared<FileLogSink>(file);
 }
 
-std::filesystem::path defaultLogFile() { return logFileIn(stateDirectory()); }
+std::filesystem::path defaultLogFile() {
+    return logFileIn(stateDirectory());
+}
 
-std::filesystem::path logFileIn(const std::filesystem::path& directory) { return directory / "kelvane.log"; }
+std::filesystem::path logFileIn(const std::filesystem::path& directory) {
+    return directory / "kelvane.log";
+}
 
 }  // namespace kelvane::core

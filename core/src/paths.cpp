@@ -105,7 +105,8 @@ std::optional<std::filesystem::path> executableDirectory() {
     }
 }
 
-ProfileLocator::ProfileLocator(EnvironmentLookup environment, std::optional<std::filesystem::path> programDirectory)
+ProfileLocator::ProfileLocator(EnvironmentLookup environment,
+                               std::optional<std::filesystem::path> programDirectory)
     : environment_(std::move(environment)), programDirectory_(std::move(programDirectory)) {}
 
 const ChosenLocations& ProfileLocator::fileChoice() {
@@ -158,17 +159,33 @@ std::filesystem::path ProfileLocator::recordingsDirectory() {
            "recordings";
 }
 
-std::filesystem::path configDirectory() { return processLocator().configDirectory(); }
-std::filesystem::path dataDirectory() { return processLocator().dataDirectory(); }
-std::filesystem::path cacheDirectory() { return processLocator().cacheDirectory(); }
-std::filesystem::path stateDirectory() { return processLocator().stateDirectory(); }
-std::filesystem::path recordingsDirectory() { return processLocator().recordingsDirectory(); }
+std::filesystem::path configDirectory() {
+    return processLocator().configDirectory();
+}
+std::filesystem::path dataDirectory() {
+    return processLocator().dataDirectory();
+}
+std::filesystem::path cacheDirectory() {
+    return processLocator().cacheDirectory();
+}
+std::filesystem::path stateDirectory() {
+    return processLocator().stateDirectory();
+}
+std::filesystem::path recordingsDirectory() {
+    return processLocator().recordingsDirectory();
+}
 
-std::filesystem::path fromUtf8(std::string_view text) { return std::filesystem::path(std::string(text)); }
+std::filesystem::path fromUtf8(std::string_view text) {
+    return std::filesystem::path(std::string(text));
+}
 
-std::string readablePath(const std::filesystem::path& path) { return path.string(); }
+std::string readablePath(const std::filesystem::path& path) {
+    return path.string();
+}
 
-std::string forNarrowFileApi(const std::filesystem::path& path) { return path.string(); }
+std::string forNarrowFileApi(const std::filesystem::path& path) {
+    return path.string();
+}
 
 bool restrictToOwner(const std::filesystem::path& path) {
     struct stat info {};

@@ -9,17 +9,28 @@ namespace {
 constexpr std::string_view kMask = "<redacted>";
 
 // Keys whose values are secrets. "token" also ends longer keys (access_token, x-auth-token).
-constexpr std::array<std::string_view, 6> kSecretKeys = {"response", "password", "passwd", "secret", "pwd", "token"};
+constexpr std::array<std::string_view, 6> kSecretKeys = {"response", "password", "passwd",
+                                                         "secret",   "pwd",      "token"};
 constexpr std::array<std::string_view, 2> kAuthHeaders = {"proxy-authorization", "authorization"};
 constexpr std::array<std::string_view, 2> kChallengeHeaders = {"www-authenticate", "proxy-authenticate"};
 constexpr std::array<std::string_view, 3> kSchemes = {"bearer", "basic", "digest"};
 
-bool isAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-bool isWordChar(char c) { return isAsciiAlnum(c) || c == '_' || c == '-'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isAsciiAlnum(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+bool isWordChar(char c) {
+    return isAsciiAlnum(c) || c == '_' || c == '-';
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowered(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool keyAt(std::string_view text, std::size_t at, std::string_view key) {
     if (text.size() - at < key.size()) return false;
@@ -28,7 +39,9 @@ bool keyAt(std::string_view text, std::size_t at, std::string_view key) {
     return true;
 }
 
-bool wordStartsAt(std::string_view text, std::size_t at) { return at == 0 || !isWordChar(text[at - 1]); }
+bool wordStartsAt(std::string_view text, std::size_t at) {
+    return at == 0 || !isWordChar(text[at - 1]);
+}
 
 std::size_t skipBlanks(std::string_view text, std::size_t at) {
     while (at < text.size() && isBlank(text[at])) ++at;
@@ -88,8 +101,8 @@ struct Redaction {
 
 // "password": "…" and \"password\":\"…\" in JSON text: the whole JSON value is masked.
 std::optional<Redaction> quotedKey(std::string_view text, std::size_t at, std::string& out) {
-    for (std::string_view key : {kSecretKeys[0], kSecretKeys[1], kSecretKeys[2], kSecretKeys[3], kSecretKeys[4],
-                                 kSecretKeys[5], kAuthHeaders[0], kAuthHeaders[1]}) {
+    for (std::string_view key : {kSecretKeys[0], kSecretKeys[1], kSecretKeys[2], kSecretKeys[3],
+                                 kSecretKeys[4], kSecretKeys[5], kAuthHeaders[0], kAuthHeaders[1]}) {
         if (!keyAt(text, at, key)) continue;
         const bool quotedBefore = at > 0 && text[at - 1] == '"';
         if (!quotedBefore && !(key == "token" && at > 0 && isWordChar(text[at - 1]))) continue;
@@ -135,8 +148,8 @@ std::optional<Redaction> bareKey(std::string_view text, std::size_t at, std::str
             return Redaction{quotedEnd(text, valueStart)};
         }
         std::size_t valueEnd = valueStart;
-        while (valueEnd < text.size() && text[valueEnd] != ',' && text[valueEnd] != ';' && text[valueEnd] != ' ' &&
-               !isLineEnd(text[valueEnd]))
+        while (valueEnd < text.size() && text[valueEnd] != ',' && text[valueEnd] != ';' &&
+               text[valueEnd] != ' ' && !isLineEnd(text[valueEnd]))
             ++valueEnd;
         out.append(kMask);
         return Redaction{valueEnd};
@@ -160,7 +173,8 @@ std::optional<Redaction> authHeader(std::string_view text, std::size_t at, std::
         std::size_t i = skipBlanks(text, at + key.size());
         if (i >= text.size() || (text[i] != ':' && text[i] != '=')) continue;
         std::size_t valueStart = skipBlanks(text, i + 1);
-        if (const auto scheme = schemeAt(text, valueStart)) valueStart = skipBlanks(text, valueStart + scheme->size());
+        if (const auto scheme = schemeAt(text, valueStart))
+            valueStart = skipBlanks(text, valueStart + scheme->size());
         out.append(text.substr(at, valueStart - at)).append(kMask);
         return Redaction{lineEnd(text, valueStart)};
     }

@@ -6,7 +6,9 @@
 namespace kelvane::core {
 namespace {
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Calendar parts of seconds since 1970-01-01T00:00:00 in the proleptic Gregorian calendar.
 std::tm partsOf(std::int64_t seconds) {
@@ -51,7 +53,9 @@ struct LocalZone {
 
 }  // namespace
 
-std::tm utcParts(std::chrono::system_clock::time_point time) { return partsOf(wholeSeconds(time)); }
+std::tm utcParts(std::chrono::system_clock::time_point time) {
+    return partsOf(wholeSeconds(time));
+}
 
 std::tm localParts(std::chrono::system_clock::time_point time) {
     static const LocalZone zone;
@@ -71,7 +75,8 @@ std::string isoUtc(std::chrono::system_clock::time_point time) {
 
 std::string unixMilliseconds(std::chrono::system_clock::time_point time) {
     if (time.time_since_epoch().count() == 0) return {};
-    return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count());
+    return std::to_string(
+        std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count());
 }
 
 }  // namespace kelvane::core

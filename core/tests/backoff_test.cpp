@@ -12,7 +12,8 @@ using namespace std::chrono_literals;
 
 TEST(Backoff, DelayDoublesUpToTheMaximum) {
     const BackoffPolicy policy{2000ms, 300000ms, 2.0, 0.2};
-    const std::vector<long> expected = {2000, 4000, 8000, 16000, 32000, 64000, 128000, 256000, 300000, 300000};
+    const std::vector<long> expected = {2000,  4000,   8000,   16000,  32000,
+                                        64000, 128000, 256000, 300000, 300000};
     for (unsigned attempt = 0; attempt < expected.size(); ++attempt)
         EXPECT_EQ(backoffDelay(policy, attempt, 0.5).count(), expected[attempt]) << "attempt " << attempt;
 }
@@ -25,9 +26,10 @@ TEST(Backoff, JitterSpreadsButNeverPassesTheBounds) {
         long expected;
     };
     const Case cases[] = {
-        {0, 0.0, 1600},     {0, 1.0, 2400},     {8, 1.0, 300000}, {8, 0.0, 240000},
-        {0, -3.0, 1600},    {0, 7.0, 2400},     {3, 0.75, 17600},
-        {0, std::numeric_limits<double>::quiet_NaN(), 2000},
+        {0, 0.0, 1600},   {0, 1.0, 2400},
+        {8, 1.0, 300000}, {8, 0.0, 240000},
+        {0, -3.0, 1600},  {0, 7.0, 2400},
+        {3, 0.75, 17600}, {0, std::numeric_limits<double>::quiet_NaN(), 2000},
     };
     for (const auto& c : cases)
         EXPECT_EQ(backoffDelay(policy, c.attempt, c.u).count(), c.expected) << c.attempt << " " << c.u;

@@ -31,7 +31,9 @@ private:
 };
 
 // Waits, with a generous deadline, until the loop thread has done what the test waits for.
-void waitFor(std::future<void>& done) { ASSERT_EQ(done.wait_for(30s), std::future_status::ready); }
+void waitFor(std::future<void>& done) {
+    ASSERT_EQ(done.wait_for(30s), std::future_status::ready);
+}
 
 }  // namespace
 

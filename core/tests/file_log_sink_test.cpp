@@ -20,7 +20,9 @@ LogRecord recordAt(std::chrono::system_clock::time_point time, std::string_view 
     return LogRecord{LogLevel::info, time, "sip", message, attributes};
 }
 
-void growTo(const fs::path& file, std::size_t bytes) { writeText(file, std::string(bytes, 'x')); }
+void growTo(const fs::path& file, std::size_t bytes) {
+    writeText(file, std::string(bytes, 'x'));
+}
 
 }  // namespace
 
@@ -125,13 +127,17 @@ TEST(FileLogSink, ThroughTheLoggerSecretsNeverReachTheFile) {
     TestFolder folder;
     auto sink = std::make_shared<FileLogSink>(folder / "kelvane.log");
     Logger::instance().setSink(sink);
-    const std::array<LogAttribute, 1> attributes = {LogAttribute("header", "Authorization: Bearer eyJhbGci.x.y")};
-    Logger::instance().log(LogLevel::warning, "http", R"(sending {"password":"hunter2","user":"ann"})", attributes);
+    const std::array<LogAttribute, 1> attributes = {
+        LogAttribute("header", "Authorization: Bearer eyJhbGci.x.y")};
+    Logger::instance().log(LogLevel::warning, "http", R"(sending {"password":"hunter2","user":"ann"})",
+                           attributes);
     Logger::instance().setSink(nullptr);
     const std::string text = readText(folder / "kelvane.log");
     EXPECT_EQ(text.find("hunter2"), std::string::npos) << text;
     EXPECT_EQ(text.find("eyJhbGci"), std::string::npos) << text;
-    EXPECT_NE(text.find(R"(warning http: sending {"password":"<redacted>","user":"ann"} header=Authorization: Bearer <redacted>)"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            R"(warning http: sending {"password":"<redacted>","user":"ann"} header=Authorization: Bearer <redacted>)"),
+        std::string::npos)
         << text;
 }

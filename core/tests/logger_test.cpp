@@ -111,9 +111,10 @@ TEST_F(LoggerTest, LevelDecidesWhatIsWritten) {
 }
 
 TEST_F(LoggerTest, MessagesAndAttributeValuesAreRedactedButKeysAreNot) {
-    const std::array<LogAttribute, 3> attributes = {LogAttribute("call", "7"), LogAttribute("password", "hunter2"),
-                                                    LogAttribute("detail", "secret=abc")};
-    Logger::instance().log(LogLevel::warning, "registration", "login with password=hunter2 failed", attributes);
+    const std::array<LogAttribute, 3> attributes = {
+        LogAttribute("call", "7"), LogAttribute("password", "hunter2"), LogAttribute("detail", "secret=abc")};
+    Logger::instance().log(LogLevel::warning, "registration", "login with password=hunter2 failed",
+                           attributes);
     ASSERT_EQ(sink->lines.size(), 1u);
     const auto& line = sink->lines[0];
     EXPECT_EQ(line.source, "registration");

@@ -36,12 +36,11 @@ std::chrono::system_clock::time_point at(std::int64_t unixSeconds, std::chrono::
 
 TEST(Casefolded, FoldsTheCoveredRangesOneToOne) {
     const std::pair<char32_t, char32_t> cases[] = {
-        {U'A', U'a'},     {U'Z', U'z'},     {0xC0, 0xE0},     {0xDE, 0xFE},     {0xD7, 0xD7},
-        {0xDF, 0xDF},     {0x100, 0x101},   {0x101, 0x101},   {0x130, 0x131},   {0x138, 0x138},
-        {0x139, 0x13A},   {0x149, 0x149},   {0x14A, 0x14B},   {0x178, 0xFF},    {0x17D, 0x17E},
-        {0x17F, 0x17F},   {0x391, 0x3B1},   {0x3A3, 0x3C3},   {0x3C2, 0x3C2},   {0x3A2, 0x3A2},
-        {0x386, 0x386},   {0x38F, 0x38F},   {0x401, 0x451},   {0x416, 0x436},   {0x490, 0x490},
-        {0x531, 0x531},   {0x10A0, 0x10A0}, {0x181, 0x181},   {U'1', U'1'},
+        {U'A', U'a'},   {U'Z', U'z'},   {0xC0, 0xE0},     {0xDE, 0xFE},   {0xD7, 0xD7},   {0xDF, 0xDF},
+        {0x100, 0x101}, {0x101, 0x101}, {0x130, 0x131},   {0x138, 0x138}, {0x139, 0x13A}, {0x149, 0x149},
+        {0x14A, 0x14B}, {0x178, 0xFF},  {0x17D, 0x17E},   {0x17F, 0x17F}, {0x391, 0x3B1}, {0x3A3, 0x3C3},
+        {0x3C2, 0x3C2}, {0x3A2, 0x3A2}, {0x386, 0x386},   {0x38F, 0x38F}, {0x401, 0x451}, {0x416, 0x436},
+        {0x490, 0x490}, {0x531, 0x531}, {0x10A0, 0x10A0}, {0x181, 0x181}, {U'1', U'1'},
     };
     for (const auto& [from, to] : cases)
         EXPECT_EQ(casefolded(utf8(from)), utf8(to)) << std::hex << "U+" << static_cast<unsigned>(from);
@@ -49,8 +48,14 @@ TEST(Casefolded, FoldsTheCoveredRangesOneToOne) {
 }
 
 TEST(Casefolded, PassesInvalidBytesThroughAndShortensOverlongForms) {
-    EXPECT_EQ(casefolded("A\xFF" "B"), "a\xFF" "b");
-    EXPECT_EQ(casefolded("X\xC3" "Y"), "x\xC3" "y");  // lead byte followed by an ASCII letter
+    EXPECT_EQ(casefolded("A\xFF"
+                         "B"),
+              "a\xFF"
+              "b");
+    EXPECT_EQ(casefolded("X\xC3"
+                         "Y"),
+              "x\xC3"
+              "y");  // lead byte followed by an ASCII letter
     EXPECT_EQ(casefolded("\x80Q"), "\x80q");
     EXPECT_EQ(casefolded("\xE2\x82"), "\xE2\x82");  // cut short by the end
     EXPECT_EQ(casefolded("\xC1\x81"), "a");         // overlong A
@@ -63,7 +68,10 @@ TEST(TidiedLine, TrimsBlanksAndControlsAtTheEndsOnly) {
     EXPECT_EQ(tidiedLine(" \t\r\n \x01"), "");
     EXPECT_EQ(tidiedLine(""), "");
     EXPECT_EQ(tidiedLine("\t first\nsecond \r\n"), "first\nsecond");
-    EXPECT_EQ(tidiedLine("\x7F" "x\xC3\xA9 "), "\x7F" "x\xC3\xA9");
+    EXPECT_EQ(tidiedLine("\x7F"
+                         "x\xC3\xA9 "),
+              "\x7F"
+              "x\xC3\xA9");
 }
 
 TEST(TimeText, UtcPartsAndIsoTextAroundTheEpoch) {
