@@ -47,18 +47,22 @@ TEST(EventLoop, TimerIdsStartAtOneAndAreNeverReused) {
 
 TEST(EventLoop, ShorterTimerFiresFirstWhileTheLoopRuns) {
     EventLoop loop;
+    LoopThread thread(loop);
     std::vector<std::string> fired;
     std::promise<void> both;
-    loop.scheduleAfter(100ms, [&] {
-        fired.push_back("100 ms");
-        both.set_value();
-    });
-    loop.scheduleAfter(50ms, [&] { fired.push_back("50 ms"); });
     auto done = both.get_future();
-    LoopThread thread(loop);
+    // Scheduled from the loop's own thread, so both are in place before it next sleeps. The gap is
+    // wide so that a stalled machine does not let both fall due in one pass.
+    loop.post([&] {
+        loop.scheduleAfter(300ms, [&] {
+            fired.push_back("300 ms");
+            both.set_value();
+        });
+        loop.scheduleAfter(50ms, [&] { fired.push_back("50 ms"); });
+    });
     waitFor(done);
     thread.join();
-    EXPECT_EQ(fired, (std::vector<std::string>{"50 ms", "100 ms"}));
+    EXPECT_EQ(fired, (std::vector<std::string>{"50 ms", "300 ms"}));
 }
 
 TEST(EventLoop, OnePassRunsTasksThenDueTimersInSchedulingOrder) {
