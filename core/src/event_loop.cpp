@@ -8,6 +8,8 @@ namespace {
 
 // A single sleep never outlasts a day, so a clock oddity cannot park the loop for good.
 constexpr std::chrono::milliseconds kLongestSleep{86'400'000};
+// Longer delays would overflow the clock's nanoseconds; a century is "never" for a telephone.
+constexpr std::chrono::milliseconds kLongestDelay{std::chrono::hours(24 * 365 * 100)};
 
 }  // namespace
 
@@ -39,8 +41,9 @@ std::uint64_t EventLoop::scheduleAfter(std::chrono::milliseconds delay, std::fun
         std::lock_guard lock(mutex_);
         id = ++lastId_;
         const auto at = std::chrono::steady_clock::now();
-        const auto due =
-            delay.count() > 0 ? at + std::chrono::duration_cast<std::chrono::nanoseconds>(delay) : at;
+        const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::clamp(delay, std::chrono::milliseconds::zero(), kLongestDelay));
+        const auto due = at + wait;
         timers_.push_back(Timer{id, due, std::move(task)});
     }
     wake_.notify_all();
@@ -112,7 +115,7 @@ void EventLoop::run() {
 void EventLoop::runFor(std::chrono::milliseconds wait) {
     {
         std::unique_lock lock(mutex_);
-        const auto deadline = std::chrono::steady_clock::now() + wait;
+        const auto deadline = std::chrono::steady_clock::now() + std::min(wait, kLongestSleep);
         while (!stopped_ && tasks_.empty()) {
             auto until = deadline;
             if (const auto earliest = earliestDueLocked()) until = std::min(until, *earliest);

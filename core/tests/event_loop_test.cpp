@@ -39,7 +39,7 @@ void waitFor(std::future<void>& done) {
 
 TEST(EventLoop, TimerIdsStartAtOneAndAreNeverReused) {
     EventLoop loop;
-    EXPECT_EQ(loop.scheduleAfter(1h, [] {}), 1u);
+    EXPECT_EQ(loop.scheduleAfter(std::chrono::milliseconds::max(), [] {}), 1u);
     EXPECT_EQ(loop.scheduleAfter(1h, [] {}), 2u);
     loop.cancel(2);
     EXPECT_EQ(loop.scheduleAfter(1h, [] {}), 3u);
@@ -235,6 +235,7 @@ TEST(EventLoop, EmptyFunctionsAreDropped) {
     EventLoop loop;
     loop.post({});
     EXPECT_EQ(loop.scheduleAfter(0ms, {}), 0u);
+    loop.runFor(-5ms);
     EXPECT_NO_THROW(loop.runPending());
     EXPECT_EQ(loop.scheduleAfter(1h, [] {}), 1u);
 }
