@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "kelvane/core/ringtones.h"
+#include "test_folder.h"
 
 using namespace kelvane::core;
 namespace fs = std::filesystem;
@@ -50,20 +50,13 @@ std::string wave(const std::string& chunks) {
 
 class RingtoneFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("kelvane-ring-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path write(const std::string& name, const std::string& bytes) {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        writeText(folder_ / name, bytes);
+        return folder_ / name;
     }
 
-    fs::path dir_;
+    TestFolder folder_;
+    const fs::path& dir_ = folder_.path();
 };
 
 // The first line `command` prints.
@@ -135,6 +128,31 @@ TEST_F(RingtoneFile, FormatsAndFaults) {
     for (const auto& c : cases) {
         const fs::path path = write("case-" + std::to_string(n++) + ".wav", c.bytes);
         EXPECT_EQ(inspectRingtoneFile(path), c.fault) << c.what;
+    }
+}
+
+TEST_F(RingtoneFile, FilesWrittenBySox) {
+    struct Case {
+        const char* format;  // sox output options
+        RingtoneFault fault;
+    };
+    const std::vector<Case> cases{
+        {"-c 1 -e signed-integer -b 16", RingtoneFault::none},
+        {"-c 2 -e signed-integer -b 16", RingtoneFault::none},
+        {"-c 1 -e a-law -b 8", RingtoneFault::none},
+        {"-c 2 -e mu-law -b 8", RingtoneFault::none},
+        {"-c 1 -e signed-integer -b 24", RingtoneFault::unsupportedFormat},
+        {"-c 1 -e unsigned-integer -b 8", RingtoneFault::unsupportedFormat},
+        {"-c 1 -e floating-point -b 32", RingtoneFault::unsupportedFormat},
+        {"-c 6 -e signed-integer -b 16", RingtoneFault::unsupportedFormat},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const fs::path path = dir_ / ("sox-" + std::to_string(n++) + ".wav");
+        const std::string command = std::string("sox -D -R -n -r 8000 ") + c.format + " '" + path.string() +
+                                    "' synth 0.2 sine 440 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_EQ(inspectRingtoneFile(path), c.fault) << c.format;
     }
 }
 

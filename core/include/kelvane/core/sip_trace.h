@@ -50,7 +50,8 @@ public:
     SipTrace(const SipTrace&) = delete;
     SipTrace& operator=(const SipTrace&) = delete;
 
-    // Masks credentials in the text before keeping it.
+    // Masks secrets in the text (`redact`: credentials of authorization headers and the like) before
+    // keeping it, whatever the producer did.
     void onSipMessage(SipMessage message) override;
 
     std::vector<SipMessage> messages() const;  // oldest first
@@ -72,9 +73,5 @@ private:
 // The value of the first header line that begins with `name` (lower case, with its colon, e.g.
 // "server:"), trimmed of blanks and tabs; empty when no header line is longer than the name.
 std::string headerInMessage(std::string_view message, std::string_view name);
-
-// The message with the values of its "Authorization" and "Proxy-Authorization" headers masked, the
-// scheme kept ("Authorization: Digest <redacted>").
-std::string withCredentialsMasked(std::string_view message);
 
 }  // namespace kelvane::core
