@@ -13,8 +13,8 @@ rate=16000
 sox_() { sox -D -R "$@"; }
 float=(-r "$rate" -c 1 -e floating-point -b 32)
 
-# piece <seconds> <hz>:<weight>... -- <effects...>: one segment of sine partials mixed down to mono.
-piece() {
+# segment <seconds> <hz>:<weight>... -- <effects...>: one segment of sine partials mixed down to mono.
+segment() {
     local length=$1
     shift
     local generators=() mix=() i=0 partial
@@ -48,27 +48,27 @@ finish() {
 }
 
 # classic: an electric bell's trill, twice, then a pause (0.4 on, 0.2 off, 0.4 on, 2 off).
-trill=$(piece 0.4 650:0.5 820:0.5 -- tremolo 25 90 fade q 0.01 0.4 0.03)
+trill=$(segment 0.4 650:0.5 820:0.5 -- tremolo 25 90 fade q 0.01 0.4 0.03)
 finish ring-classic.wav -4 "$trill" "$(pause 0.2)" "$trill" "$(pause 2.0)"
 
 # bell: a struck bell, high then low, each partial dying away.
-ding=$(piece 1.2 1046.5:0.55 2093:0.25 2888:0.14 5651:0.06 -- fade l 0.005 1.2 1.15)
-dong=$(piece 1.4 784:0.55 1568:0.25 2164:0.14 4234:0.06 -- fade l 0.005 1.4 1.35)
+ding=$(segment 1.2 1046.5:0.55 2093:0.25 2888:0.14 5651:0.06 -- fade l 0.005 1.2 1.15)
+dong=$(segment 1.4 784:0.55 1568:0.25 2164:0.14 4234:0.06 -- fade l 0.005 1.4 1.35)
 finish ring-bell.wav -4 "$ding" "$dong" "$(pause 0.6)"
 
 # soft: three quiet chime notes rising (E5, G5, C6), then a long pause.
-chime() { piece 0.45 "$1:0.8" "$2:0.2" -- fade q 0.04 0.45 0.35; }
+chime() { segment 0.45 "$1:0.8" "$2:0.2" -- fade q 0.04 0.45 0.35; }
 finish ring-soft.wav -12 "$(chime 659.3 1318.5)" "$(chime 784 1568)" "$(chime 1046.5 2093)" "$(pause 1.6)"
 
 # digital: two bursts of four short electronic beeps.
-beep=$(piece 0.08 1400:0.75 2800:0.25 -- fade t 0.005 0.08 0.005)
+beep=$(segment 0.08 1400:0.75 2800:0.25 -- fade t 0.005 0.08 0.005)
 gap=$(pause 0.05)
 burst=("$beep" "$gap" "$beep" "$gap" "$beep" "$gap" "$beep")
 finish ring-digital.wav -5 "${burst[@]}" "$(pause 0.3)" "${burst[@]}" "$(pause 1.4)"
 
 # insistent: a fast two-note warble, loud, with only a short pause.
-high=$(piece 0.1 1280:0.75 2560:0.25 -- fade t 0.005 0.1 0.005)
-low=$(piece 0.1 960:0.75 1920:0.25 -- fade t 0.005 0.1 0.005)
+high=$(segment 0.1 1280:0.75 2560:0.25 -- fade t 0.005 0.1 0.005)
+low=$(segment 0.1 960:0.75 1920:0.25 -- fade t 0.005 0.1 0.005)
 warble=()
 for _ in 1 2 3 4 5 6 7 8; do warble+=("$high" "$low"); done
 finish ring-insistent.wav -2 "${warble[@]}" "$(pause 0.5)"
