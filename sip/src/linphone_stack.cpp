@@ -124,7 +124,7 @@ struct LinphoneStack::State {
 
     StackStart start();
     void stop();
-    void iterateSoon();
+    void iterateSoon(std::uint64_t run);
     std::string openTransports();  // empty, or why the stack cannot run
     void openTls();
     void chooseSound();
@@ -138,10 +138,12 @@ struct LinphoneStack::State {
     std::function<void()> beforeStop;
 
     // Held while the core is made, iterated and destroyed: start and stop may run on a thread other
-    // than the loop's.
+    // than the loop's. Taken inside the poster's lock by an iteration, so the poster is never asked
+    // for anything while it is held.
     std::mutex coreLock;
     LinphoneCore* core = nullptr;
-    std::uint64_t iterateTimer = 0;
+    std::uint64_t run = 0;  // counts starts; an iteration of an earlier run does nothing
+    std::atomic<std::uint64_t> iterateTimer{0};
 
     std::atomic<bool> running{false};
     std::atomic<std::uint16_t> udpPort{0};
@@ -193,8 +195,10 @@ StackStart LinphoneStack::State::start() {
     chooseSound();
 
     running = true;
-    iterateSoon();
+    const auto thisRun = ++run;
     if (afterStart) afterStart();
+    guard.unlock();
+    iterateSoon(thisRun);
     return {true, {}};
 }
 
@@ -259,12 +263,14 @@ void LinphoneStack::State::chooseSound() {
             ", playback " + describeDevice(machine.devices, machine.defaultPlayback, SoundRole::playback));
 }
 
-void LinphoneStack::State::iterateSoon() {
-    iterateTimer = poster.postAfter(kIteratePeriod, [this] {
-        std::lock_guard<std::mutex> guard(coreLock);
-        if (core == nullptr || !running) return;
-        linphone_core_iterate(core);
-        iterateSoon();
+void LinphoneStack::State::iterateSoon(std::uint64_t thisRun) {
+    iterateTimer = poster.postAfter(kIteratePeriod, [this, thisRun] {
+        {
+            std::lock_guard<std::mutex> guard(coreLock);
+            if (core == nullptr || !running || run != thisRun) return;
+            linphone_core_iterate(core);
+        }
+        iterateSoon(thisRun);
     });
 }
 
@@ -284,8 +290,11 @@ void LinphoneStack::State::stop() {
     logWriter->flush();
     {
         std::lock_guard<std::mutex> guard(coreLock);
-        poster.cancel(iterateTimer);
-        iterateTimer = 0;
+        running = false;  // an iteration already on its way finds nothing to do
+    }
+    poster.cancel(iterateTimer.exchange(0));
+    {
+        std::lock_guard<std::mutex> guard(coreLock);
         if (core != nullptr && beforeStop) beforeStop();
         dropCore();
     }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <thread>
 
 #include "kelvane/core/event_loop.h"
 #include "linphone_stack_core.h"
@@ -147,6 +148,23 @@ TEST_F(LinphoneStackTest, StartsOnAFreePortStopsAndStartsAgain) {
     struct stat info {};
     ASSERT_EQ(::stat(files_.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_TRUE(std::filesystem::is_empty(files_));  // no databases, no config file
+}
+
+TEST_F(LinphoneStackTest, StartsAndStopsWhileTheLoopRunsOnItsOwnThread) {
+    std::thread engine([this] { loop_.run(); });
+    {
+        LinphoneStack stack(loop_, options(), files_);
+        for (int round = 0; round < 3; ++round) {
+            const auto result = stack.start();
+            ASSERT_TRUE(result.started) << result.error;
+            std::this_thread::sleep_for(milliseconds(100));  // several iterations on the engine thread
+            stack.stop();
+        }
+        ASSERT_TRUE(stack.start().started);
+    }  // destroyed while running, with iterations queued
+    loop_.stop();
+    engine.join();
 }
 
 TEST_F(LinphoneStackTest, AFixedPortHeldForTcpFailsTheStart) {

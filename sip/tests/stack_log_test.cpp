@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "log_capture.h"
 
 namespace kelvane::sip {
@@ -92,6 +94,25 @@ TEST(CancellerStarvation, RecognisesOnlyStarvationLines) {
     EXPECT_TRUE(starvation.counted("Not enough ref samples, using zeroes"));
     EXPECT_FALSE(starvation.counted("your application is buggy"));
     EXPECT_FALSE(starvation.counted(""));
+}
+
+TEST(CancellerStarvation, CountsLinesFromManyThreads) {
+    LogCapture capture;
+    StackLogWriter writer([] { return std::chrono::steady_clock::time_point{}; });
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 1000; ++i) {
+                writer.write(2, kStarved);
+                writer.write(3, "ticker line");
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    writer.flush();
+    const auto lines = capture.from("linphone");
+    ASSERT_EQ(lines.size(), 4001u);
+    EXPECT_NE(lines.back().message.find("starved 4000 times in 0 s"), std::string::npos);
 }
 
 TEST(CancellerStarvation, SentenceCutsTheRate) {
