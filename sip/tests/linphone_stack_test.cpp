@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
 #include "kelvane/core/event_loop.h"
@@ -195,6 +196,30 @@ TEST_F(LinphoneStackTest, AFixedPortHeldForTcpFailsTheStart) {
     ASSERT_TRUE(retried.started) << retried.error;
     EXPECT_EQ(stack.boundPort(), port);
     EXPECT_EQ(stack.tcpPort(), port);
+}
+
+TEST_F(LinphoneStackTest, TlsTrustsTheSystemStoreAndAConfiguredAuthority) {
+    const auto authority = files_.parent_path() / "authority.pem";
+    std::filesystem::create_directories(files_.parent_path());
+    std::ofstream(authority) << "-----BEGIN CERTIFICATE-----\n-----END CERTIFICATE-----\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "TLS through mbedTLS, trusting what the operating system trusts"},
+        {authority.string(),
+         "TLS through mbedTLS, trusting what the operating system trusts and the authority at " +
+             authority.string()},
+        {"/nonexistent/authority.pem",
+         "trusting what the operating system trusts; the authority at /nonexistent/authority.pem could not "
+         "be read"},
+    };
+    for (const auto& [file, expected] : cases) {
+        LogCapture capture;
+        auto o = options();
+        o.certificateAuthorityFile = file;
+        LinphoneStack stack(loop_, o, files_);
+        ASSERT_TRUE(stack.start().started);
+        EXPECT_TRUE(stack.tlsAvailable());
+        EXPECT_TRUE(capture.has("sip", LogLevel::info, expected)) << file;
+    }
 }
 
 TEST_F(LinphoneStackTest, ChoosesTheNullDeviceWhenAskedOrWhenTheMachineHasNoSound) {
