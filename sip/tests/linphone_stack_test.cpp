@@ -198,6 +198,25 @@ TEST_F(LinphoneStackTest, AFixedPortHeldForTcpFailsTheStart) {
     EXPECT_EQ(stack.tcpPort(), port);
 }
 
+TEST_F(LinphoneStackTest, AFixedPortHeldForUdpFailsTheStart) {
+    const int holder = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
+    const auto port = ntohs(address.sin_port);
+
+    LinphoneStack stack(loop_, options(port), files_);
+    const auto result = stack.start();
+    EXPECT_FALSE(result.started);
+    EXPECT_EQ(result.error,
+              "failed to start the SIP stack: could not bind UDP to port " + std::to_string(port));
+    EXPECT_FALSE(stack.running());
+    ::close(holder);
+}
+
 TEST_F(LinphoneStackTest, TlsTrustsTheSystemStoreAndAConfiguredAuthority) {
     const auto authority = files_.parent_path() / "authority.pem";
     std::filesystem::create_directories(files_.parent_path());
