@@ -10,9 +10,9 @@
 namespace kelvane::core {
 
 namespace {
-constexpr std::array<std::string_view, 12> kAreas{
-    "microphone", "speakers",     "ringer",       "ringtone",      "volumes", "codecs",
-    "dial-account", "redial",     "call-waiting", "account-order", "account", "owned"};
+constexpr std::array<std::string_view, 12> kAreas{"microphone",   "speakers",      "ringer",       "ringtone",
+                                                  "volumes",      "codecs",        "dial-account", "redial",
+                                                  "call-waiting", "account-order", "account",      "owned"};
 constexpr std::array<std::string_view, 4> kSchedules{"now", "next-call", "when-calls-end", "next-start"};
 
 std::vector<std::string> accountIds(const StoredConfiguration& config) {
@@ -45,7 +45,8 @@ std::string_view toString(ApplySchedule schedule) {
     return model_text::textOf(kSchedules, schedule, "unknown");
 }
 
-std::vector<SettingChange> settingChanges(const StoredConfiguration& inEffect, const StoredConfiguration& wanted,
+std::vector<SettingChange> settingChanges(const StoredConfiguration& inEffect,
+                                          const StoredConfiguration& wanted,
                                           std::span<const CallInfo> calls) {
     std::vector<SettingChange> changes;
     auto note = [&](SettingArea area, ApplySchedule schedule = ApplySchedule::now, std::string account = {},

@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 2> kGlyphSizes{"normal", "large"};
 constexpr std::array<std::string_view, 2> kGlyphs{"solid", "outline"};
 constexpr std::array<std::string_view, 5> kHotkeyActions{"answer", "hang-up", "hold-resume", "mute",
                                                          "show-window"};
-constexpr std::array<std::string_view, 6> kLayouts{"windows", "compact", "workspace", "workspace-and-phone",
+constexpr std::array<std::string_view, 6> kLayouts{"windows", "compact",  "workspace", "workspace-and-phone",
                                                    "bar",     "no-window"};
 constexpr std::array<std::string_view, 3> kMenuEntries{"not-asked", "wanted", "not-wanted"};
 constexpr std::array<std::string_view, 4> kRecordingPolicies{"never", "ask", "always", "these-accounts"};

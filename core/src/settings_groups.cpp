@@ -16,8 +16,8 @@ using namespace group_json;
 
 // Older documents kept one boolean per name (true when absent) instead of a list; a false one is listed.
 template <std::size_t N>
-std::vector<std::string> listedWhenFalse(const Json& object,
-                                         const std::array<std::pair<std::string_view, std::string_view>, N>& keys) {
+std::vector<std::string> listedWhenFalse(
+    const Json& object, const std::array<std::pair<std::string_view, std::string_view>, N>& keys) {
     std::vector<std::string> listed;
     for (const auto& [key, name] : keys) {
         bool on = true;
@@ -119,11 +119,24 @@ std::string asText(const ButtonSettings& settings) {
     Json value = Json::array();
     for (const PhoneButton& button : settings.buttons)
         value.push_back(Json{{"id", button.id},
-                         {"title", button.title},
-                         {"number", button.number},
-                         {"account", button.account},
-                         {"watched", button.watched}});
+                             {"title", button.title},
+                             {"number", button.number},
+                             {"account", button.account},
+                             {"watched", button.watched}});
     return compact(value);
+}
+
+DiagnosticsSettings diagnosticsFrom(std::string_view text) {
+    DiagnosticsSettings settings;
+    const Json value = parsed(text);
+    if (!value.is_object()) return settings;
+    readEnum(value, "level", parseLogLevel, settings.level);
+    readBool(value, "systemLog", settings.systemLog);
+    return settings;
+}
+
+std::string asText(const DiagnosticsSettings& settings) {
+    return compact(Json{{"level", toString(settings.level)}, {"systemLog", settings.systemLog}});
 }
 
 HotkeySettings hotkeysFrom(std::string_view text) {
@@ -148,8 +161,8 @@ HotkeySettings hotkeysFrom(std::string_view text) {
 std::string asText(const HotkeySettings& settings) {
     Json value = Json::array();
     for (const Hotkey& hotkey : settings.hotkeys)
-        value.push_back(
-            Json{{"action", toString(hotkey.action)}, {"sequence", hotkey.sequence}, {"global", hotkey.global}});
+        value.push_back(Json{
+            {"action", toString(hotkey.action)}, {"sequence", hotkey.sequence}, {"global", hotkey.global}});
     return compact(value);
 }
 

@@ -114,9 +114,9 @@ TEST(SettingRules, ConsentForPrefersTheAccountsOwnPosture) {
         ConsentPosture posture;
     };
     const Case cases[] = {
-        {"confirm", ConsentPosture::confirm}, {"silent", ConsentPosture::silent},
+        {"confirm", ConsentPosture::confirm},   {"silent", ConsentPosture::silent},
         {"announce", ConsentPosture::announce}, {"", ConsentPosture::tone},
-        {"Confirm", ConsentPosture::tone},    {"beep", ConsentPosture::tone},
+        {"Confirm", ConsentPosture::tone},      {"beep", ConsentPosture::tone},
     };
     for (const Case& c : cases) {
         AccountConfig line = account("a");

@@ -81,8 +81,9 @@ TEST(SettingChanges, MicrophoneVolumeAndDialAccountInThatOrder) {
     wanted.settings.calls.dialAccount = "account-1";
     wanted.settings.audio.volumes.microphone = 10;
     wanted.settings.audio.microphone.name = "Built-in";
-    EXPECT_EQ(settingChanges(base, wanted, {}),
-              (Changes{now(SettingArea::microphone), now(SettingArea::volumes), now(SettingArea::dialAccount)}));
+    EXPECT_EQ(
+        settingChanges(base, wanted, {}),
+        (Changes{now(SettingArea::microphone), now(SettingArea::volumes), now(SettingArea::dialAccount)}));
 }
 
 TEST(SettingChanges, CodecsWaitForTheNextCallWhileACallIsUp) {
@@ -107,10 +108,9 @@ TEST(SettingChanges, RemovingAnAccountWaitsForItsCallsToEnd) {
     StoredConfiguration wanted = base;
     wanted.accounts.erase(wanted.accounts.begin());
 
-    const std::vector<CallInfo> onIt{call("12", "account-1", CallState::active),
-                                     call("3", "account-1", CallState::dialing),
-                                     call("5", "account-1", CallState::ended),
-                                     call("9", "account-2", CallState::active)};
+    const std::vector<CallInfo> onIt{
+        call("12", "account-1", CallState::active), call("3", "account-1", CallState::dialing),
+        call("5", "account-1", CallState::ended), call("9", "account-2", CallState::active)};
     EXPECT_EQ(settingChanges(base, wanted, onIt),
               (Changes{{SettingArea::account, ApplySchedule::whenCallsEnd, "account-1", {"12", "3"}}}));
 

@@ -78,9 +78,9 @@ TEST(SettingsEnums, MenuEntryParsesEveryOtherTextAsNotAsked) {
 }
 
 TEST(SettingsEnums, SettingAreaAndScheduleTexts) {
-    const std::string_view areas[] = {"microphone",   "speakers", "ringer",       "ringtone",
-                                      "volumes",      "codecs",   "dial-account", "redial",
-                                      "call-waiting", "account-order", "account", "owned"};
+    const std::string_view areas[] = {"microphone",   "speakers",      "ringer",       "ringtone",
+                                      "volumes",      "codecs",        "dial-account", "redial",
+                                      "call-waiting", "account-order", "account",      "owned"};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(toString(static_cast<SettingArea>(i)), areas[i]);
     EXPECT_EQ(toString(static_cast<SettingArea>(12)), "unknown");
     EXPECT_EQ(toString(static_cast<SettingArea>(-1)), "unknown");
@@ -130,7 +130,8 @@ TEST(WebhookPlaceholders, OlderBracketedNamesAreRenamed) {
     };
     const Case cases[] = {
         {"", ""},
-        {"https://hook.example/x?at=[at]&d=[duration]", "https://hook.example/x?at=[event_ts]&d=[duration_s]"},
+        {"https://hook.example/x?at=[at]&d=[duration]",
+         "https://hook.example/x?at=[event_ts]&d=[duration_s]"},
         {"[accountId]/[answeredBy]/[seanceId]", "[account_id]/[answered_by]/[seance_id]"},
         {"[at][at]", "[event_ts][event_ts]"},
         {"[[at]]", "[[event_ts]]"},

@@ -14,8 +14,17 @@ using Strings = std::vector<std::string>;
 
 // Texts that hold no usable object: every object group reads them as all defaults.
 const std::string_view kNoObject[] = {
-    "", "null", "[]", "[{\"enabled\":true}]", "42", "\"enabled\"", "true", "not json", "{\"enabled\":true",
-    "{\"enabled\":true} {}", "{/* c */ \"enabled\":true}",
+    "",
+    "null",
+    "[]",
+    "[{\"enabled\":true}]",
+    "42",
+    "\"enabled\"",
+    "true",
+    "not json",
+    "{\"enabled\":true",
+    "{\"enabled\":true} {}",
+    "{/* c */ \"enabled\":true}",
 };
 
 template <typename Record, typename Reader>
@@ -28,6 +37,7 @@ void expectDefaultsFromEveryBrokenText(Reader reader) {
 TEST(SettingsGroups, BrokenOrWrongShapedTextsGiveDefaults) {
     expectDefaultsFromEveryBrokenText<ApiSettings>(apiFrom);
     expectDefaultsFromEveryBrokenText<AppearanceSettings>(appearanceFrom);
+    expectDefaultsFromEveryBrokenText<DiagnosticsSettings>(diagnosticsFrom);
     expectDefaultsFromEveryBrokenText<RecordingSettings>(recordingFrom);
     expectDefaultsFromEveryBrokenText<RegionSettings>(regionFrom);
     expectDefaultsFromEveryBrokenText<StartupSettings>(startupFrom);
@@ -52,6 +62,7 @@ TEST(SettingsGroups, DefaultRecordsAreWrittenWithEveryKeyInByteOrder) {
               R"("glyphs":"solid","language":"","layout":"workspace-and-phone","theme":"default",)"
               R"("visualisation":"uprights"})");
     EXPECT_EQ(asText(ButtonSettings{}), "[]");
+    EXPECT_EQ(asText(DiagnosticsSettings{}), R"({"level":"info","systemLog":false})");
     EXPECT_EQ(asText(HotkeySettings{}), "[]");
     EXPECT_EQ(asText(RecordingSettings{}),
               R"({"accounts":[],"announcement":"","consent":"announce","dropStemsAfterDays":0,)"
@@ -77,10 +88,15 @@ TEST(SettingsGroups, ListEntriesAreWrittenWithTheirKeysInByteOrder) {
 
 TEST(SettingsGroups, TextBeyondAsciiIsWrittenAsUtf8AndBrokenBytesDoNotThrow) {
     AppearanceSettings appearance;
-    appearance.language = "fran\xc3\xa7" "ais";
+    appearance.language =
+        "fran\xc3\xa7"
+        "ais";
     appearance.barScreen = "\xe2\x80\x9cLeft\xe2\x80\x9d";
     const std::string text = asText(appearance);
-    EXPECT_NE(text.find("\"language\":\"fran\xc3\xa7" "ais\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"language\":\"fran\xc3\xa7"
+                        "ais\""),
+              std::string::npos)
+        << text;
     EXPECT_EQ(appearanceFrom(text), appearance);
 
     appearance.language = "bad\xff";
@@ -91,12 +107,18 @@ TEST(SettingsGroups, EveryRecordReadsBackFromItsText) {
     ApiSettings api{true, 9000, {"history", "metrics", "something-new"}};
     EXPECT_EQ(apiFrom(asText(api)), api);
 
-    AppearanceSettings appearance{"de",          Theme::dark, CallNotice::silent, Glyphs::outline,
-                                  GlyphSize::large, Visualisation::aurora, 10, "HDMI-1", Layout::bar};
+    AppearanceSettings appearance{
+        "de", Theme::dark, CallNotice::silent, Glyphs::outline, GlyphSize::large, Visualisation::aurora,
+        10,   "HDMI-1",    Layout::bar};
     EXPECT_EQ(appearanceFrom(asText(appearance)), appearance);
 
     ButtonSettings buttons{{{"b1", "Anna", "201", "account-1", true}, {"b2", "", "*72", "", false}}};
     EXPECT_EQ(buttonsFrom(asText(buttons)), buttons);
+
+    for (int level = 0; level <= 4; ++level) {
+        DiagnosticsSettings diagnostics{static_cast<LogLevel>(level), level % 2 == 0};
+        EXPECT_EQ(diagnosticsFrom(asText(diagnostics)), diagnostics);
+    }
 
     HotkeySettings hotkeys{{{HotkeyAction::answer, "Ctrl+Alt+A", false},
                             {HotkeyAction::showWindow, "Ctrl+Alt+S", true},
@@ -131,8 +153,12 @@ TEST(SettingsGroups, EveryRecordReadsBackFromItsText) {
     UpdateSettings updates{false};
     EXPECT_EQ(updatesFrom(asText(updates)), updates);
 
-    WebhookSettings webhooks{true,    "https://hooks.example/in", HttpMethod::get, {"call-state-changed"},
-                             "https://hooks.example/get?n=[number]&t=[event_ts]", "X-Token"};
+    WebhookSettings webhooks{true,
+                             "https://hooks.example/in",
+                             HttpMethod::get,
+                             {"call-state-changed"},
+                             "https://hooks.example/get?n=[number]&t=[event_ts]",
+                             "X-Token"};
     EXPECT_EQ(webhooksFrom(asText(webhooks)), webhooks);
 }
 
@@ -143,10 +169,12 @@ TEST(SettingsGroups, MembersOfTheWrongTypeKeepTheirDefaults) {
     EXPECT_EQ(recordingFrom(R"({"policy":["always"],"consent":2,"keepStems":0,"maxAgeDays":true,)"
                             R"("accounts":"account-1"})"),
               RecordingSettings{});
+    EXPECT_EQ(diagnosticsFrom(R"({"level":3,"systemLog":"true"})"), DiagnosticsSettings{});
     EXPECT_EQ(startupFrom(R"({"closeToTray":null,"menuEntry":1})"), StartupSettings{});
     EXPECT_EQ(telemetryFrom(R"({"mode":0})"), TelemetrySettings{});
     EXPECT_EQ(updatesFrom(R"({"automatic":"false"})"), UpdateSettings{});
-    EXPECT_EQ(webhooksFrom(R"({"url":{},"method":1,"headerName":false,"urlTemplate":[]})"), WebhookSettings{});
+    EXPECT_EQ(webhooksFrom(R"({"url":{},"method":1,"headerName":false,"urlTemplate":[]})"),
+              WebhookSettings{});
 }
 
 TEST(SettingsGroups, ApiPortIsTakenOnlyWhenItIsAPort) {
@@ -155,11 +183,16 @@ TEST(SettingsGroups, ApiPortIsTakenOnlyWhenItIsAPort) {
         std::uint16_t port;
     };
     const Case cases[] = {
-        {R"({"port":8080})", 8080},      {R"({"port":65535})", 65535},
-        {R"({"port":1})", 1},            {R"({"port":8080.9})", 8080},
-        {R"({"port":0})", 8377},         {R"({"port":-1})", 8377},
-        {R"({"port":65536})", 8377},     {R"({"port":73616})", 8377},  // 8080 if cut to 16 bits
-        {R"({"port":74000})", 8377},     {R"({"port":1e30})", 8377},
+        {R"({"port":8080})", 8080},
+        {R"({"port":65535})", 65535},
+        {R"({"port":1})", 1},
+        {R"({"port":8080.9})", 8080},
+        {R"({"port":0})", 8377},
+        {R"({"port":-1})", 8377},
+        {R"({"port":65536})", 8377},
+        {R"({"port":73616})", 8377},  // 8080 if cut to 16 bits
+        {R"({"port":74000})", 8377},
+        {R"({"port":1e30})", 8377},
         {R"({"port":18446744073709551615})", 8377},
     };
     for (const Case& c : cases) EXPECT_EQ(apiFrom(c.text).port, c.port) << c.text;
@@ -183,7 +216,7 @@ TEST(SettingsGroups, RangedNumbersAreClampedNeverWrapped) {
         std::int32_t read;
     };
     const Case appearance[] = {
-        {"endedCallSeconds", "25", 10}, {"endedCallSeconds", "-1", 0}, {"endedCallSeconds", "7", 7},
+        {"endedCallSeconds", "25", 10}, {"endedCallSeconds", "-1", 0},          {"endedCallSeconds", "7", 7},
         {"endedCallSeconds", "4.8", 4}, {"endedCallSeconds", "4294967299", 10},
     };
     for (const Case& c : appearance) {
@@ -243,8 +276,8 @@ TEST(SettingsGroups, HotkeysWithoutAKnownActionAreDropped) {
     const HotkeySettings read = hotkeysFrom(
         R"([{"action":"mute","sequence":"Ctrl+M"},{"action":"dance","sequence":"Ctrl+D"},{"sequence":"F1"},)"
         R"("answer",{"action":"mute","sequence":"F9","global":true}])");
-    EXPECT_EQ(read.hotkeys, (std::vector<Hotkey>{{HotkeyAction::mute, "Ctrl+M", false},
-                                                 {HotkeyAction::mute, "F9", true}}));
+    EXPECT_EQ(read.hotkeys,
+              (std::vector<Hotkey>{{HotkeyAction::mute, "Ctrl+M", false}, {HotkeyAction::mute, "F9", true}}));
 }
 
 TEST(SettingsGroups, RecordingConsentIsNeverConfirm) {
@@ -280,6 +313,13 @@ TEST(SettingsGroups, RegionKeepsOnlyCatalogueCountries) {
     EXPECT_EQ(regionFrom(R"({"country":"DE","decided":true})"), (RegionSettings{"DE", true}));
     EXPECT_EQ(regionFrom(R"({"country":"ZZ","decided":true})"), (RegionSettings{"", true}));
     EXPECT_EQ(regionFrom(R"({"country":"de"})"), (RegionSettings{"", false}));
+}
+
+TEST(SettingsGroups, DiagnosticsLevelTakesOnlyKnownNames) {
+    EXPECT_EQ(diagnosticsFrom(R"({"level":"trace","systemLog":true})"),
+              (DiagnosticsSettings{LogLevel::trace, true}));
+    EXPECT_EQ(diagnosticsFrom(R"({"level":"Debug"})").level, LogLevel::info);
+    EXPECT_EQ(diagnosticsFrom(R"({"level":"verbose"})").level, LogLevel::info);
 }
 
 TEST(SettingsGroups, StartupMenuEntry) {

@@ -9,8 +9,8 @@ struct PhoneButton {
     std::string id;
     std::string title;
     std::string number;
-    std::string account;   // id of the account the button dials with
-    bool watched = true;   // whether its line is watched for the busy lamp
+    std::string account;  // id of the account the button dials with
+    bool watched = true;  // whether its line is watched for the busy lamp
 
     bool operator==(const PhoneButton&) const = default;
 };

@@ -50,7 +50,7 @@ struct SettingChange {
 // The differences from `inEffect` to `wanted`, judged against the calls that are up: audio devices,
 // ringtone, volumes, codecs, redial, call waiting, dial account, account order, settings groups by name,
 // then accounts by id. Schema version, next account number and history days never count.
-std::vector<SettingChange> settingChanges(const StoredConfiguration& inEffect, const StoredConfiguration& wanted,
-                                          std::span<const CallInfo> calls);
+std::vector<SettingChange> settingChanges(const StoredConfiguration& inEffect,
+                                          const StoredConfiguration& wanted, std::span<const CallInfo> calls);
 
 }  // namespace kelvane::core

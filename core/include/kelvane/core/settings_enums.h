@@ -45,15 +45,15 @@ enum class Visualisation : std::int32_t {
     uprights = 7,
 };
 
-std::string_view toString(CallNotice notice);          // "banner" outside the list
-std::string_view toString(GlyphSize size);             // "unknown" outside the list
-std::string_view toString(Glyphs glyphs);              // "unknown" outside the list
-std::string_view toString(HotkeyAction action);        // "hang-up", ...; "unknown" outside the list
-std::string_view toString(Layout layout);              // "workspace-and-phone", ...; "unknown" outside
-std::string_view toString(MenuEntry entry);            // "not-asked", ...; "unknown" outside the list
-std::string_view toString(RecordingPolicy policy);     // "these-accounts", ...; "never" outside the list
-std::string_view toString(Theme theme);                // "default", ...; "unknown" outside the list
-std::string_view toString(Visualisation drawing);      // "unknown" outside the list
+std::string_view toString(CallNotice notice);       // "banner" outside the list
+std::string_view toString(GlyphSize size);          // "unknown" outside the list
+std::string_view toString(Glyphs glyphs);           // "unknown" outside the list
+std::string_view toString(HotkeyAction action);     // "hang-up", ...; "unknown" outside the list
+std::string_view toString(Layout layout);           // "workspace-and-phone", ...; "unknown" outside
+std::string_view toString(MenuEntry entry);         // "not-asked", ...; "unknown" outside the list
+std::string_view toString(RecordingPolicy policy);  // "these-accounts", ...; "never" outside the list
+std::string_view toString(Theme theme);             // "default", ...; "unknown" outside the list
+std::string_view toString(Visualisation drawing);   // "unknown" outside the list
 
 std::optional<CallNotice> parseCallNotice(std::string_view text);
 std::optional<GlyphSize> parseGlyphSize(std::string_view text);

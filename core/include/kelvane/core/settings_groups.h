@@ -7,6 +7,7 @@
 
 #include "kelvane/core/consent.h"
 #include "kelvane/core/http_method.h"
+#include "kelvane/core/logging.h"
 #include "kelvane/core/phone_button.h"
 #include "kelvane/core/retention.h"
 #include "kelvane/core/settings_enums.h"
@@ -50,6 +51,14 @@ struct ButtonSettings {
     bool operator==(const ButtonSettings&) const = default;
 };
 
+// Group "diagnostics".
+struct DiagnosticsSettings {
+    LogLevel level = LogLevel::info;
+    bool systemLog = false;
+
+    bool operator==(const DiagnosticsSettings&) const = default;
+};
+
 struct Hotkey {
     HotkeyAction action = HotkeyAction::answer;
     std::string sequence;  // empty: none bound
@@ -71,14 +80,14 @@ struct RecordingSettings {
     std::vector<std::string> accounts;  // the accounts recorded under theseAccounts
     // For accounts that name no posture of their own. Never confirm when read from text.
     ConsentPosture consent = ConsentPosture::announce;
-    std::string announcement;             // text of the spoken notice
-    std::int32_t toneIntervalSeconds = 15;  // 5 to 120
-    bool keepNotices = false;             // the consent notice stays in the recording
-    bool keepStems = true;                // the per-party recordings stay beside the mixed one
-    std::string library;                  // empty: the profile's recordings directory
-    std::int32_t maxAgeDays = 0;               // 0 to 3650, 0 no limit
-    std::int32_t maxSizeMegabytes = 0;         // 0 to 4000000, 0 no limit
-    std::int32_t dropStemsAfterDays = 0;       // 0 to 3650, 0 never
+    std::string announcement;                    // text of the spoken notice
+    std::int32_t toneIntervalSeconds = 15;       // 5 to 120
+    bool keepNotices = false;                    // the consent notice stays in the recording
+    bool keepStems = true;                       // the per-party recordings stay beside the mixed one
+    std::string library;                         // empty: the profile's recordings directory
+    std::int32_t maxAgeDays = 0;                 // 0 to 3650, 0 no limit
+    std::int32_t maxSizeMegabytes = 0;           // 0 to 4000000, 0 no limit
+    std::int32_t dropStemsAfterDays = 0;         // 0 to 3650, 0 never
     std::int32_t freeSpaceFloorMegabytes = 500;  // 100 to 100000
 
     RetentionPolicy retention() const {
@@ -136,6 +145,7 @@ struct WebhookSettings {
 ApiSettings apiFrom(std::string_view text);
 AppearanceSettings appearanceFrom(std::string_view text);
 ButtonSettings buttonsFrom(std::string_view text);
+DiagnosticsSettings diagnosticsFrom(std::string_view text);
 HotkeySettings hotkeysFrom(std::string_view text);
 RecordingSettings recordingFrom(std::string_view text);
 RegionSettings regionFrom(std::string_view text);
@@ -147,6 +157,7 @@ WebhookSettings webhooksFrom(std::string_view text);
 std::string asText(const ApiSettings& settings);
 std::string asText(const AppearanceSettings& settings);
 std::string asText(const ButtonSettings& settings);
+std::string asText(const DiagnosticsSettings& settings);
 std::string asText(const HotkeySettings& settings);
 std::string asText(const RecordingSettings& settings);
 std::string asText(const RegionSettings& settings);
