@@ -172,8 +172,8 @@ RecordingSettings recordingFrom(std::string_view text) {
     if (!value.is_object()) return settings;
     readEnum(value, "policy", parseRecordingPolicy, settings.policy);
     if (auto accounts = readStrings(value, "accounts")) settings.accounts = std::move(*accounts);
-    // A stored "confirm" is no posture the whole phone can keep: the recorder cannot ask every far end.
-    // It falls back to the spoken notice, never to recording without a word.
+    // A group-wide "confirm" (like any unknown text) keeps the spoken notice: taking it as silent would
+    // record without telling the far end.
     ConsentPosture consent = settings.consent;
     readEnum(value, "consent", parseConsentPosture, consent);
     if (consent != ConsentPosture::confirm) settings.consent = consent;

@@ -285,7 +285,7 @@ TEST(SettingsGroups, RecordingConsentIsNeverConfirm) {
         std::string_view consent;
         ConsentPosture read;
     };
-    // A group-wide confirm would have to be kept as something; the spoken notice tells the far end.
+    // Confirm keeps the default notice rather than recording without telling the far end.
     const Case cases[] = {
         {"announce", ConsentPosture::announce}, {"tone", ConsentPosture::tone},
         {"silent", ConsentPosture::silent},     {"confirm", ConsentPosture::announce},

@@ -78,7 +78,8 @@ struct HotkeySettings {
 struct RecordingSettings {
     RecordingPolicy policy = RecordingPolicy::never;
     std::vector<std::string> accounts;  // the accounts recorded under theseAccounts
-    // For accounts that name no posture of their own. Never confirm when read from text.
+    // For accounts that name no posture of their own. Read from text it is never confirm: that reads
+    // as the default, announce.
     ConsentPosture consent = ConsentPosture::announce;
     std::string announcement;                    // text of the spoken notice
     std::int32_t toneIntervalSeconds = 15;       // 5 to 120
