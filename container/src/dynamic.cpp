@@ -87,7 +87,8 @@ std::string whyItWouldNotOpen() {
     std::string text = failure.text;
     while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
     return text +
-           ". The libraries of this installation are not all from one build, which is what an update that did "
+           ". The libraries of this installation are not all from one build, which is what an update that "
+           "did "
            "not finish leaves behind — installing this version again is what puts it right";
 }
 

@@ -20,7 +20,8 @@ bool names(const std::vector<Dependency>& list, std::string_view id) {
 Host::Host(LogFunction log) : log_(std::move(log)) {}
 
 Host::Host(LogFunction log, std::filesystem::path settingsFile, ProtectFunction protect, std::string owner)
-    : log_(std::move(log)), settings_(std::make_unique<Settings>(std::move(settingsFile), std::move(protect))) {
+    : log_(std::move(log)),
+      settings_(std::make_unique<Settings>(std::move(settingsFile), std::move(protect))) {
     if (!owner.empty()) settings_->adoptOlderDocumentsAs(std::move(owner));
     settingsStatus_ = settings_->load();
 }
@@ -64,7 +65,8 @@ Host::StartReport Host::start() {
 
     // A second start keeps the one watcher it already has.
     if (traceWatch_ == 0)
-        traceWatch_ = bus_.watch([this](const Trace& trace) { write(Severity::trace, "bus", traceLine(trace)); });
+        traceWatch_ =
+            bus_.watch([this](const Trace& trace) { write(Severity::trace, "bus", traceLine(trace)); });
 
     const std::vector<std::string> order(registry_.order().begin(), registry_.order().end());
     for (const auto& id : order) {
@@ -269,7 +271,8 @@ std::vector<std::string> Host::describe() const {
     for (const auto& id : order)
         if (const Entry* entry = registry_.find(id)) lines.push_back(line(*entry));
     for (const auto& entry : registry_.entries())
-        if (std::find(order.begin(), order.end(), entry.manifest.id) == order.end()) lines.push_back(line(entry));
+        if (std::find(order.begin(), order.end(), entry.manifest.id) == order.end())
+            lines.push_back(line(entry));
     return lines;
 }
 

@@ -21,7 +21,8 @@ constexpr char kManifestFile[] = "manifest.json";
 
 Loader::Loader(LogFunction log) : Loader(std::move(log), installedPluginsDirectory()) {}
 
-Loader::Loader(LogFunction log, fs::path directory) : log_(std::move(log)), directory_(std::move(directory)) {}
+Loader::Loader(LogFunction log, fs::path directory)
+    : log_(std::move(log)), directory_(std::move(directory)) {}
 
 Loader::~Loader() {
     unload();
@@ -39,7 +40,8 @@ Loader::Made Loader::make(const fs::path& directory, const Manifest& manifest, R
     library = dynamic::open(directory_, file);
     if (!library) return refuse(wouldNotOpen, dynamic::whyItWouldNotOpen());
 
-    const auto entryPoint = reinterpret_cast<PluginEntryFunction>(dynamic::symbol(library, kPluginEntrySymbol));
+    const auto entryPoint =
+        reinterpret_cast<PluginEntryFunction>(dynamic::symbol(library, kPluginEntrySymbol));
     if (!entryPoint)
         return refuse(noEntry, std::string("it has no ") + kPluginEntrySymbol +
                                    ", so it is a library this container did not build as a plugin");
@@ -47,19 +49,20 @@ Loader::Made Loader::make(const fs::path& directory, const Manifest& manifest, R
     if (!entry) return refuse(noEntry, "its entry point answered with nothing");
 
     if (entry->interfaceVersion != kPluginInterfaceVersion)
-        return refuse(otherInterface, "it was built against version " + std::to_string(entry->interfaceVersion) +
+        return refuse(otherInterface, "it was built against version " +
+                                          std::to_string(entry->interfaceVersion) +
                                           " of the plugin interface and this phone is version " +
                                           std::to_string(kPluginInterfaceVersion));
 
-    if (auto why = mismatch(thisBuild(), parseBuildKey(entry->buildKey ? entry->buildKey : ""));
-        !why.empty())
+    if (auto why = mismatch(thisBuild(), parseBuildKey(entry->buildKey ? entry->buildKey : "")); !why.empty())
         return refuse(otherBuild, std::move(why));
 
     const char* text = entry->manifest ? entry->manifest() : nullptr;
     Manifest described;
     if (!text || parseManifest(text, described) != ManifestProblem::none || described.id != manifest.id ||
         described.version != manifest.version)
-        return refuse(notTheSame, "the library and the manifest.json beside it do not describe the same plugin");
+        return refuse(notTheSame,
+                      "the library and the manifest.json beside it do not describe the same plugin");
 
     if (!entry->create || !entry->destroy) return refuse(incompleteEntry, "its entry point is incomplete");
     IPlugin* instance = entry->create();
@@ -84,12 +87,13 @@ Loader::Report Loader::load(Host& host, const std::vector<std::string>& disabled
             if (it->is_directory(kindError)) directories.push_back(it->path());
         }
         if (error && !directories.empty())
-            write(Severity::warning, directory_.filename().string() +
-                                         ": the plugins directory could not be read to its end: " +
-                                         error.message());
+            write(Severity::warning,
+                  directory_.filename().string() +
+                      ": the plugins directory could not be read to its end: " + error.message());
     }
-    std::sort(directories.begin(), directories.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename().native() < b.filename().native(); });
+    std::sort(directories.begin(), directories.end(), [](const fs::path& a, const fs::path& b) {
+        return a.filename().native() < b.filename().native();
+    });
 
     for (const auto& directory : directories) {
         const auto text = readWholeFile(directory / kManifestFile);
@@ -100,7 +104,9 @@ Loader::Report Loader::load(Host& host, const std::vector<std::string>& disabled
         Manifest manifest;
         if (const auto problem = parseManifest(*text, manifest); problem != ManifestProblem::none) {
             report.refused.push_back(
-                Refusal{badManifest, {}, directory,
+                Refusal{badManifest,
+                        {},
+                        directory,
                         "its manifest is not one this build accepts: " + std::string(toString(problem))});
             continue;
         }
@@ -122,8 +128,8 @@ Loader::Report Loader::load(Host& host, const std::vector<std::string>& disabled
         if (const auto problem = host.add(std::move(manifest), made.instance); problem != AddProblem::none) {
             made.destroy(made.instance);
             dynamic::close(made.library);
-            report.refused.push_back(Refusal{hostRefused, id, directory / libraryFileName(id),
-                                             std::string(toString(problem))});
+            report.refused.push_back(
+                Refusal{hostRefused, id, directory / libraryFileName(id), std::string(toString(problem))});
             continue;
         }
         host_ = &host;

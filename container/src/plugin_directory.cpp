@@ -27,7 +27,8 @@ std::string checkDirectory(const fs::path& directory) {
         return "the directory " + directory.string() + " cannot be examined: " + std::strerror(errno);
     if (!S_ISDIR(status.st_mode)) return directory.string() + " is not a directory";
     if (!ownedByUs(status))
-        return "the directory " + directory.string() + " belongs to another user, so nothing is loaded from it";
+        return "the directory " + directory.string() +
+               " belongs to another user, so nothing is loaded from it";
     if (writableByOthers(status))
         return "the directory " + directory.string() +
                " can be changed by other users, so nothing is loaded from it";

@@ -18,8 +18,8 @@ public:
     bool initialize(PluginContext& context, std::string& error) override {
         context_ = &context;
         journal_ = context.find<IJournal>("test.journal", {});
-        subscription_ = context.bus.subscribe<Knock>(inlineExecutor(),
-                                                     [this](const Knock& knock) { knocks_.push_back(knock.from); });
+        subscription_ = context.bus.subscribe<Knock>(
+            inlineExecutor(), [this](const Knock& knock) { knocks_.push_back(knock.from); });
         if (!context.offer<IGreeter>("alpha.greeter", {1, 2, 0}, this)) {
             error = "the greeter is offered already";
             return false;

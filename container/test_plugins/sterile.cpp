@@ -8,8 +8,8 @@ const char* manifest() {
 kelvane::container::IPlugin* createNothing() {
     return nullptr;
 }
-constexpr kelvane::container::PluginEntry kEntry{1, kelvane::container::kBuildKeyText, &manifest, &createNothing,
-                                                 &kelvane::testplugins::destroySimple};
+constexpr kelvane::container::PluginEntry kEntry{1, kelvane::container::kBuildKeyText, &manifest,
+                                                 &createNothing, &kelvane::testplugins::destroySimple};
 }  // namespace
 
 TEST_PLUGIN_EXPORT const kelvane::container::PluginEntry* kelvane_plugin_entry() {

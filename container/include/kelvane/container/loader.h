@@ -34,9 +34,9 @@ public:
 
     struct Refusal {
         std::uint32_t kind = 0;
-        std::string id{};                 // empty when no manifest could be read
-        std::filesystem::path where{};    // the sub-directory for kinds 1 and 2, else the library
-        std::string reason{};             // shown after the id and ": "
+        std::string id{};               // empty when no manifest could be read
+        std::filesystem::path where{};  // the sub-directory for kinds 1 and 2, else the library
+        std::string reason{};           // shown after the id and ": "
     };
 
     struct Report {

@@ -78,10 +78,10 @@ inline constexpr char kPluginEntrySymbol[] = "kelvane_plugin_entry";
 // loaded.
 struct PluginEntry {
     std::uint32_t interfaceVersion;
-    const char* buildKey;         // the library's build key text; null reads as empty
-    const char* (*manifest)();    // the plugin's manifest as JSON text, kept by the library
-    IPlugin* (*create)();         // the plugin's one instance, or null when it would not make one
-    void (*destroy)(IPlugin*);    // destroys an instance made by `create` of the same library
+    const char* buildKey;       // the library's build key text; null reads as empty
+    const char* (*manifest)();  // the plugin's manifest as JSON text, kept by the library
+    IPlugin* (*create)();       // the plugin's one instance, or null when it would not make one
+    void (*destroy)(IPlugin*);  // destroys an instance made by `create` of the same library
 };
 
 using PluginEntryFunction = const PluginEntry* (*)();
