@@ -55,8 +55,8 @@ void CallController::activate(const std::string& callId) {
 
 void CallController::beginTransfer(const std::string& callId) {
     CallInfo* call = find(callId);
-    if (call == nullptr || call->state != CallState::active || call->transfer.inFlight() || call->inConference ||
-        call->held)
+    if (call == nullptr || call->state != CallState::active || call->transfer.inFlight() ||
+        call->inConference || call->held)
         return;
     beingTransferred_.insert(callId);
     hold(callId);
@@ -89,8 +89,10 @@ void CallController::transferAttended(const std::string& callId, const std::stri
     const bool bIsTransferred = !a->held && b->held;
     CallInfo& transferred = bIsTransferred ? *b : *a;
     CallInfo& partner = bIsTransferred ? *a : *b;
-    transferred.transfer = TransferInfo{TransferState::requested, partner.remoteUri, "", 0, partner.id, false, false};
-    partner.transfer = TransferInfo{TransferState::requested, transferred.remoteUri, "", 0, transferred.id, false, false};
+    transferred.transfer =
+        TransferInfo{TransferState::requested, partner.remoteUri, "", 0, partner.id, false, false};
+    partner.transfer =
+        TransferInfo{TransferState::requested, transferred.remoteUri, "", 0, transferred.id, false, false};
     beingTransferred_.erase(transferred.id);
     beingTransferred_.erase(partner.id);
     backend_.transferCallToCall(transferred.id, partner.id);
@@ -102,7 +104,8 @@ void CallController::transferAttended(const std::string& callId, const std::stri
 void CallController::transferTimedOut(const std::string& callId) {
     CallInfo* call = find(callId);
     if (call == nullptr || !call->transfer.inFlight()) return;
-    note("nothing came back about the transfer within " + std::to_string(policy_.transferTimeout.count()) + "ms",
+    note("nothing came back about the transfer within " + std::to_string(policy_.transferTimeout.count()) +
+             "ms",
          callId, call->accountId, LogLevel::warning);
     failTransfer(callId, 0);
 }

@@ -35,7 +35,8 @@ CallController::CallController(ICallBackend& backend, IScheduler& scheduler, Cal
     : backend_(backend),
       scheduler_(scheduler),
       policy_(policy),
-      wallClock_(wallClock ? std::move(wallClock) : WallClock([] { return std::chrono::system_clock::now(); })),
+      wallClock_(wallClock ? std::move(wallClock)
+                           : WallClock([] { return std::chrono::system_clock::now(); })),
       onChange_(std::move(onChange)) {}
 
 CallController::~CallController() {
@@ -160,8 +161,9 @@ void CallController::onIncomingCall(const IncomingCall& in) {
 
     if (in.refusedWith != CallEndReason::none) {
         note(std::string("refused before it rang: ") +
-                 (in.refusedWith == CallEndReason::doNotDisturb ? "do not disturb is on"
-                                                                : "call waiting is off and this phone is on a call"),
+                 (in.refusedWith == CallEndReason::doNotDisturb
+                      ? "do not disturb is on"
+                      : "call waiting is off and this phone is on a call"),
              in.callId, in.accountId);
         refused(in, in.refusedWith);
         return;
@@ -183,8 +185,8 @@ void CallController::onIncomingCall(const IncomingCall& in) {
         return;
     }
     if (calls_.size() >= policy_.maxCalls) {
-        note("busy signal to an incoming call: " + std::to_string(calls_.size()) + " are already up", in.callId,
-             in.accountId, LogLevel::warning);
+        note("busy signal to an incoming call: " + std::to_string(calls_.size()) + " are already up",
+             in.callId, in.accountId, LogLevel::warning);
         backend_.rejectCall(in.callId, 486);
         refused(in, CallEndReason::tooManyCalls);
         return;
@@ -400,7 +402,8 @@ void CallController::finish(const std::string& callId, CallEndInfo end) {
 
     long long seconds = 0;
     if (copy.connectedAt)
-        seconds = std::chrono::duration_cast<std::chrono::seconds>(scheduler_.now() - *copy.connectedAt).count();
+        seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(scheduler_.now() - *copy.connectedAt).count();
     std::string line = "ended: " + std::string(toString(end.reason));
     if (end.status != 0) line += " (" + std::to_string(end.status) + ")";
     line += ", after " + std::to_string(seconds) + "s";
@@ -420,7 +423,8 @@ void CallController::routeAudio() {
         if (call.direction != CallDirection::outgoing || !call.earlyMedia) continue;
         bool everyCallCarriesTheTransferIn = true;
         for (const auto& routed : list)
-            everyCallCarriesTheTransferIn = everyCallCarriesTheTransferIn && carriesTheTransferInto(calls_.at(routed), id);
+            everyCallCarriesTheTransferIn =
+                everyCallCarriesTheTransferIn && carriesTheTransferInto(calls_.at(routed), id);
         if (list.empty() || everyCallCarriesTheTransferIn) list = {id};
     }
     backend_.routeAudioTo(list);
@@ -504,7 +508,8 @@ void CallController::disarm(TimerMap& timers, const std::string& callId) {
 }
 
 void CallController::scheduleRingTimeout(const std::string& callId) {
-    if (policy_.ringTimeout.count() > 0) arm(ringTimers_, callId, policy_.ringTimeout, &CallController::ringTimedOut);
+    if (policy_.ringTimeout.count() > 0)
+        arm(ringTimers_, callId, policy_.ringTimeout, &CallController::ringTimedOut);
 }
 
 void CallController::scheduleAutoAnswer(const std::string& callId, std::chrono::seconds delay) {

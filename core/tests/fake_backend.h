@@ -9,8 +9,8 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kelvane/core/call_backend.h"
@@ -62,12 +62,15 @@ public:
     void requestUnregistration(const std::string& accountId) override {
         requests.push_back("requestUnregistration " + accountId);
     }
-    void forgetAccount(const std::string& accountId) override { requests.push_back("forgetAccount " + accountId); }
+    void forgetAccount(const std::string& accountId) override {
+        requests.push_back("forgetAccount " + accountId);
+    }
     void addressesChanged() override { requests.push_back("addressesChanged"); }
 
     // --- ICallBackend
     void setCallObserver(ICallBackend::Observer* observer) override { callObserver = observer; }
-    void placeCall(const std::string& callId, const std::string& accountId, const std::string& target) override {
+    void placeCall(const std::string& callId, const std::string& accountId,
+                   const std::string& target) override {
         requests.push_back("placeCall " + callId + " " + accountId + " " + target);
     }
     void noteSeance(const std::string& callId, const std::string& seanceId) override {
@@ -116,7 +119,8 @@ public:
 
     // --- ILineWatchBackend
     void setLineWatchObserver(ILineWatchBackend::Observer* observer) override { lineObserver = observer; }
-    void watchLine(const std::string& watchId, const std::string& accountId, const std::string& address) override {
+    void watchLine(const std::string& watchId, const std::string& accountId,
+                   const std::string& address) override {
         requests.push_back("watchLine " + watchId + " " + accountId + " " + address);
     }
     void stopWatching(const std::string& watchId) override { requests.push_back("stopWatching " + watchId); }
@@ -165,8 +169,8 @@ public:
             if (callObserver) callObserver->onTransferProgress(progress);
         });
     }
-    void raiseTransferRequested(const std::string& callId, const std::string& newCallId, const std::string& target,
-                                const std::string& referredBy) {
+    void raiseTransferRequested(const std::string& callId, const std::string& newCallId,
+                                const std::string& target, const std::string& referredBy) {
         deliver([this, callId, newCallId, target, referredBy] {
             if (callObserver) callObserver->onTransferRequested(callId, newCallId, target, referredBy);
         });

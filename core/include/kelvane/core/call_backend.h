@@ -23,7 +23,7 @@ struct IncomingCall {
     // none when the call may ring; do-not-disturb or call-waiting-off when the backend, told so
     // beforehand, has already answered it with 486.
     CallEndReason refusedWith = CallEndReason::none;
-    std::string seanceId;     // as the far end sent it; may be empty or not a UUID
+    std::string seanceId;      // as the far end sent it; may be empty or not a UUID
     bool fromOwnUser = false;  // the caller's user part is the receiving line's own user
 
     bool operator==(const IncomingCall&) const = default;

@@ -23,7 +23,7 @@ namespace kelvane::core {
 
 struct CallPolicy {
     std::chrono::milliseconds ringTimeout{60000};  // an outgoing call's wait for an answer; 0 or less: none
-    std::uint64_t maxCalls = 16;                    // at this count no call is placed and none rings
+    std::uint64_t maxCalls = 16;                   // at this count no call is placed and none rings
     std::chrono::milliseconds transferTimeout{300000};  // 0 or less: no limit
     DtmfTransport dtmf = DtmfTransport::rfc2833;        // for accounts without a policy of their own
     CallWaiting callWaiting = CallWaiting::allowed;
@@ -74,7 +74,8 @@ public:
 
     // The new call's id ("call-1", "call-2", ...), or empty when the controller is full.
     std::string place(const std::string& accountId, const std::string& target, const std::string& dialled,
-                      int redialAttempt = 0, const std::string& origin = {}, const std::string& seanceId = {});
+                      int redialAttempt = 0, const std::string& origin = {},
+                      const std::string& seanceId = {});
     void answer(const std::string& callId, AnswerMode mode = AnswerMode::holdTheOthers);
     void reject(const std::string& callId);
     void hangUp(const std::string& callId);

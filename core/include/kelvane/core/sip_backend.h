@@ -10,9 +10,9 @@ namespace kelvane::core {
 // Why a registration could not reach its server; set only on failed outcomes.
 enum class TransportFailure : std::int32_t {
     none = 0,
-    timedOut = 1,              // status 408
-    nameNotResolved = 2,       // the resolver failed
-    unreachable = 3,           // status 502 or 0
+    timedOut = 1,               // status 408
+    nameNotResolved = 2,        // the resolver failed
+    unreachable = 3,            // status 502 or 0
     certificateNotTrusted = 4,  // the server's TLS certificate was refused
 };
 
@@ -33,7 +33,8 @@ public:
     class Observer {
     public:
         virtual ~Observer() = default;
-        virtual void onRegistrationOutcome(const std::string& accountId, const RegistrationOutcome& outcome) = 0;
+        virtual void onRegistrationOutcome(const std::string& accountId,
+                                           const RegistrationOutcome& outcome) = 0;
     };
 
     virtual ~ISipBackend() = default;
