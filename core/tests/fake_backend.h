@@ -9,18 +9,25 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kelvane/core/audio_backend.h"
 #include "kelvane/core/call_backend.h"
+#include "kelvane/core/codec_backend.h"
 #include "kelvane/core/event_loop.h"
 #include "kelvane/core/line_watch_backend.h"
 #include "kelvane/core/sip_backend.h"
 
 namespace kelvane::core::testing {
 
-class FakeBackend : public ISipBackend, public ICallBackend, public ILineWatchBackend {
+class FakeBackend : public ISipBackend,
+                    public ICallBackend,
+                    public IAudioDeviceBackend,
+                    public ICodecBackend,
+                    public ILineWatchBackend {
 public:
     explicit FakeBackend(EventLoop* loop = nullptr) : loop_(loop) {}
 
@@ -33,6 +40,19 @@ public:
     bool refusingSecond = false;
     std::vector<std::string> routed;
     std::map<std::string, CallMediaStats> mediaStats;
+    // What the audio and codec slots answer, set by the test.
+    std::vector<AudioDeviceInfo> deviceList;
+    AudioApplyResult applyResult;
+    std::map<DeviceRole, std::string> defaultDevices;
+    std::optional<AudioLevels> levels;
+    std::vector<CodecInfo> codecList;
+    // What they were last given.
+    std::optional<AudioSettings> appliedAudio;
+    std::optional<Volumes> appliedVolumes;
+    std::vector<CodecChoice> appliedCodecs;
+    bool metering = false;
+    std::function<void(DeviceRole)> deviceLost;
+    std::function<void()> devicesChanged;
 
     // The requests since the last call, and forgets them.
     std::vector<std::string> take() { return std::exchange(requests, {}); }
@@ -117,6 +137,46 @@ public:
         return it->second;
     }
 
+    // --- IAudioDeviceBackend
+    std::vector<AudioDeviceInfo> devices() override { return deviceList; }
+    AudioApplyResult applyAudio(const AudioSettings& settings) override {
+        appliedAudio = settings;
+        requests.push_back("applyAudio");
+        return applyResult;
+    }
+    void applyVolumes(const Volumes& volumes) override {
+        appliedVolumes = volumes;
+        requests.push_back("applyVolumes");
+    }
+    void setDeviceLostCallback(std::function<void(DeviceRole)> callback) override {
+        deviceLost = std::move(callback);
+    }
+    void setDevicesChangedCallback(std::function<void()> callback) override {
+        devicesChanged = std::move(callback);
+    }
+    std::string systemDefaultDevice(DeviceRole role) const override {
+        auto it = defaultDevices.find(role);
+        return it == defaultDevices.end() ? std::string() : it->second;
+    }
+    void startMetering() override {
+        metering = true;
+        requests.push_back("startMetering");
+    }
+    void stopMetering() override {
+        metering = false;
+        requests.push_back("stopMetering");
+    }
+    std::optional<AudioLevels> audioLevels() const override { return levels; }
+
+    // --- ICodecBackend
+    std::vector<CodecInfo> codecs() override { return codecList; }
+    void applyCodecs(std::span<const CodecChoice> choices) override {
+        appliedCodecs.assign(choices.begin(), choices.end());
+        std::string line = "applyCodecs";
+        for (const auto& c : choices) line += " " + c.id + (c.enabled ? ":on" : ":off");
+        requests.push_back(line);
+    }
+
     // --- ILineWatchBackend
     void setLineWatchObserver(ILineWatchBackend::Observer* observer) override { lineObserver = observer; }
     void watchLine(const std::string& watchId, const std::string& accountId,
@@ -183,6 +243,16 @@ public:
     void raiseSwitchRequest(const std::string& accountId, SwitchRequest request, const std::string& callId) {
         deliver([this, accountId, request, callId] {
             if (callObserver) callObserver->onSwitchRequest(accountId, request, callId);
+        });
+    }
+    void raiseDeviceLost(DeviceRole role) {
+        deliver([this, role] {
+            if (deviceLost) deviceLost(role);
+        });
+    }
+    void raiseDevicesChanged() {
+        deliver([this] {
+            if (devicesChanged) devicesChanged();
         });
     }
     void raiseLineState(const std::string& watchId, LineState state) {
