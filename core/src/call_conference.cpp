@@ -27,7 +27,7 @@ void CallController::hold(const std::string& callId) {
     notify(*call);
 }
 
-void CallController::holdOthers(const std::string& callId) {
+bool CallController::holdOthers(const std::string& callId) {
     std::vector<std::string> others;
     for (const auto& [id, call] : calls_)
         if (id != callId && talking(call)) others.push_back(id);
@@ -38,13 +38,18 @@ void CallController::holdOthers(const std::string& callId) {
         backend_.holdCall(id);
         notify(call);
     }
+    return !others.empty();
 }
 
 void CallController::activate(const std::string& callId) {
     CallInfo* call = find(callId);
     if (call == nullptr || call->state != CallState::active) return;
-    holdOthers(callId);
-    if (!call->held) return;
+    const bool othersWereTalking = holdOthers(callId);
+    if (!call->held) {
+        // The calls just held have left any conference; their flags must say so.
+        if (othersWereTalking) refreshConference();
+        return;
+    }
     call->held = false;
     note("taken off hold", callId, call->accountId);
     backend_.resumeCall(callId);

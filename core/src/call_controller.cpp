@@ -364,12 +364,16 @@ void CallController::onCallProgress(const CallProgress& p) {
             call = find(p.callId);
             notify(*call);
 
-            // The new call of a transfer the far end asked for has connected: the transfer is done.
+            // The new call of a transfer the far end asked for has connected: the transfer is done. It
+            // is done too when the asking call has already gone, or the new call would stay "requested".
             const std::string partner = call->transfer.otherCall;
-            if (call->transfer.madeForTransfer && !partner.empty() && find(partner) != nullptr) {
+            const bool partnerUp = !partner.empty() && find(partner) != nullptr;
+            if (call->transfer.madeForTransfer && (partnerUp || call->transfer.inFlight())) {
                 call->transfer.state = TransferState::succeeded;
-                cancelTransferTimeout(partner);
-                finishTransferred(partner);
+                if (partnerUp) {
+                    cancelTransferTimeout(partner);
+                    finishTransferred(partner);
+                }
                 if (CallInfo* again = find(p.callId)) notify(*again);
             }
             return;
@@ -382,7 +386,6 @@ void CallController::onCallProgress(const CallProgress& p) {
                     ? CallEndReason::transferred
                     : classifyCallEnd(p.status, p.endedHere, p.answeredElsewhere, p.failure);
             finish(p.callId, CallEndInfo{reason, p.status, p.reason});
-            if (transfer.madeForTransfer && transfer.inFlight()) failTransfer(transfer.otherCall, p.status);
             return;
         }
     }
@@ -413,6 +416,11 @@ void CallController::finish(const std::string& callId, CallEndInfo end) {
     routeAudio();
     refreshConference();
     notify(copy);
+
+    // However the new call of a transfer the far end asked for ends before connecting (its own
+    // failure, the ring time-out, a hang-up here), the asking call gets its call back.
+    if (copy.transfer.madeForTransfer && copy.transfer.inFlight())
+        failTransfer(copy.transfer.otherCall, end.status);
 }
 
 void CallController::routeAudio() {

@@ -98,6 +98,19 @@ TEST_F(TwoCalls, HoldingOneCallOfAConferenceClearsBothFlags) {
     EXPECT_FALSE(call(a)->inConference);
 }
 
+TEST_F(TwoCalls, ActivatingOneCallOfAConferenceHoldsTheOtherAndEndsTheConference) {
+    controller->merge({a});
+    forget();
+    controller->activate(a);
+    EXPECT_EQ(backend.actions(), Strings{"holdCall " + b});
+    EXPECT_FALSE(call(a)->inConference);
+    EXPECT_FALSE(call(b)->inConference);
+    EXPECT_TRUE(call(b)->held);
+    EXPECT_FALSE(reports.back().inConference);
+    controller->endConference();  // there is none left to end
+    EXPECT_EQ(controller->calls().size(), 2u);
+}
+
 TEST_F(TwoCalls, AMergeOfAMutedCallMutesTheConference) {
     controller->setMuted(b, true);
     forget();
@@ -267,6 +280,32 @@ TEST_F(CallControllerTest, AFarEndTransferWhoseNewCallFailsGivesTheAskingCallBac
     EXPECT_EQ(call(asking)->transfer.state, TransferState::failed);
     EXPECT_EQ(call(asking)->transfer.status, 486);
     EXPECT_TRUE(log->find("transfer failed (486); giving the call back"));
+}
+
+TEST_F(CallControllerTest, AFarEndTransferWhoseNewCallIsHungUpHereGivesTheAskingCallBack) {
+    const std::string asking = talkTo("sip:switch@example.org");
+    backend.raiseTransferRequested(asking, "xfer-1", "sip:carol@example.org", "");
+    settle();
+    controller->hangUp("xfer-1");
+    EXPECT_EQ(call(asking)->transfer.state, TransferState::failed);
+    EXPECT_EQ(call(asking)->transfer.status, 0);
+    EXPECT_TRUE(log->find("transfer failed (nothing came back); giving the call back"));
+}
+
+TEST_F(CallControllerTest, AFarEndTransferStillSucceedsWhenTheAskingCallLeftFirst) {
+    const std::string asking = talkTo("sip:switch@example.org");
+    backend.raiseTransferRequested(asking, "xfer-1", "sip:carol@example.org", "");
+    backend.raiseProgress(asking, CallStage::disconnected, 200);  // the switch lets go at once
+    settle();
+    EXPECT_EQ(reportsOf(asking).back().end.reason, CallEndReason::transferred);
+
+    confirm("xfer-1");
+    EXPECT_EQ(reports.back().transfer.state, TransferState::succeeded);
+    log->lines.clear();
+    backend.raiseProgress("xfer-1", CallStage::disconnected, 200);
+    settle();
+    EXPECT_EQ(reports.back().end.reason, CallEndReason::remoteHangup);
+    for (const auto& line : log->lines) EXPECT_EQ(line.message.find("transfer failed"), std::string::npos);
 }
 
 TEST_F(TwoCalls, ACallThatHangsUpDuringItsTransferEndsAsTransferred) {

@@ -134,7 +134,8 @@ private:
     void answerAutomatically(const std::string& callId);
     void finish(const std::string& callId, CallEndInfo end);
     void routeAudio();
-    void holdOthers(const std::string& callId);
+    // Whether it held any.
+    bool holdOthers(const std::string& callId);
     void refreshConference();
     void muteConference(bool muted);
     void failTransfer(const std::string& callId, int status);
