@@ -21,7 +21,9 @@ const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-bool fitsInt(std::size_t size) { return size <= static_cast<std::size_t>(INT_MAX); }
+bool fitsInt(std::size_t size) {
+    return size <= static_cast<std::size_t>(INT_MAX);
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ bool randomBytes(std::span<std::uint8_t> out) {
 
 std::optional<Bytes> sealAesGcm(const Key& key, std::span<const std::uint8_t> iv, std::string_view associated,
                                 std::string_view plaintext) {
-    if (iv.size() != kIvBytes || !fitsInt(associated.size()) || !fitsInt(plaintext.size())) return std::nullopt;
+    if (iv.size() != kIvBytes || !fitsInt(associated.size()) || !fitsInt(plaintext.size()))
+        return std::nullopt;
     CipherContext ctx(EVP_CIPHER_CTX_new());
     if (!ctx) return std::nullopt;
     if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
@@ -46,9 +49,8 @@ std::optional<Bytes> sealAesGcm(const Key& key, std::span<const std::uint8_t> iv
         EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), iv.data()) != 1)
         return std::nullopt;
     int length = 0;
-    if (!associated.empty() &&
-        EVP_EncryptUpdate(ctx.get(), nullptr, &length, bytesOf(associated), static_cast<int>(associated.size())) !=
-            1)
+    if (!associated.empty() && EVP_EncryptUpdate(ctx.get(), nullptr, &length, bytesOf(associated),
+                                                 static_cast<int>(associated.size())) != 1)
         return std::nullopt;
     Bytes sealed(plaintext.size() + kTagBytes);
     int written = 0;
@@ -80,15 +82,14 @@ std::optional<std::string> openAesGcm(const Key& key, std::span<const std::uint8
         EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), iv.data()) != 1)
         return std::nullopt;
     int length = 0;
-    if (!associated.empty() &&
-        EVP_DecryptUpdate(ctx.get(), nullptr, &length, bytesOf(associated), static_cast<int>(associated.size())) !=
-            1)
+    if (!associated.empty() && EVP_DecryptUpdate(ctx.get(), nullptr, &length, bytesOf(associated),
+                                                 static_cast<int>(associated.size())) != 1)
         return std::nullopt;
     std::string plain(cipherBytes, '\0');
     int written = 0;
     if (cipherBytes > 0) {
-        if (EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &length, sealed.data(),
-                              static_cast<int>(cipherBytes)) != 1)
+        if (EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &length,
+                              sealed.data(), static_cast<int>(cipherBytes)) != 1)
             return std::nullopt;
         written = length;
     }

@@ -114,7 +114,8 @@ private:
             logWarning("the sealed credential file belongs to another installation");
             refused_ = true;
         } else if (!key_ && !entries_.empty()) {
-            logWarning("the key of the sealed credential file is missing or damaged; its secrets cannot be opened");
+            logWarning(
+                "the key of the sealed credential file is missing or damaged; its secrets cannot be opened");
             refused_ = true;
         }
     }
@@ -136,7 +137,8 @@ private:
         if (std::filesystem::exists(std::filesystem::symlink_status(file_, error))) {
             auto aside = moveAside(file_);
             if (!aside) {
-                logWarning("the refused sealed credential file could not be moved aside; nothing was written");
+                logWarning(
+                    "the refused sealed credential file could not be moved aside; nothing was written");
                 return false;
             }
             logWarning("the refused sealed credential file was moved aside to " + aside->string());

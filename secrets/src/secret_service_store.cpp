@@ -21,7 +21,14 @@ const SecretSchema kSchema = {
         {"key", SECRET_SCHEMA_ATTRIBUTE_STRING},
         {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
     },
-    0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    0,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 struct ObjectUnref {
@@ -138,9 +145,9 @@ public:
         ValuePtr value(secret_value_new(secret.data(), static_cast<gssize>(secret.size()), "text/plain"));
         const std::string label = credentialTargetFor(key);
         GError* raw = nullptr;
-        GObjectPtr<SecretItem> item(secret_item_create_sync(collection.get(), &kSchema, attributesFor(key).get(),
-                                                            label.c_str(), value.get(),
-                                                            SECRET_ITEM_CREATE_REPLACE, nullptr, &raw));
+        GObjectPtr<SecretItem> item(
+            secret_item_create_sync(collection.get(), &kSchema, attributesFor(key).get(), label.c_str(),
+                                    value.get(), SECRET_ITEM_CREATE_REPLACE, nullptr, &raw));
         ErrorPtr error(raw);
         if (!item) return statusFor(error.get());
         return SecretStatus::ok;
@@ -189,7 +196,8 @@ private:
     static SecretStatus defaultCollection(GObjectPtr<SecretCollection>& collection) {
         if (!sessionBusAnswers(kBusDeadline)) return SecretStatus::serviceUnavailable;
         GError* raw = nullptr;
-        GObjectPtr<SecretService> service(secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &raw));
+        GObjectPtr<SecretService> service(
+            secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &raw));
         ErrorPtr error(raw);
         if (!service) return error ? statusFor(error.get()) : SecretStatus::serviceUnavailable;
         collection.reset(secret_collection_for_alias_sync(service.get(), SECRET_COLLECTION_DEFAULT,
@@ -222,6 +230,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ICredentialStore> makePlatformCredentialStore() { return std::make_unique<SecretServiceStore>(); }
+std::unique_ptr<ICredentialStore> makePlatformCredentialStore() {
+    return std::make_unique<SecretServiceStore>();
+}
 
 }  // namespace kelvane::secrets

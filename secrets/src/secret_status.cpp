@@ -6,7 +6,8 @@ namespace kelvane::secrets {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kTexts = {"ok", "not-found", "service-unavailable", "denied", "failed"};
+constexpr std::array<std::string_view, 5> kTexts = {"ok", "not-found", "service-unavailable", "denied",
+                                                    "failed"};
 
 }  // namespace
 
@@ -21,6 +22,8 @@ std::optional<SecretStatus> parseSecretStatus(std::string_view text) {
     return std::nullopt;
 }
 
-std::string credentialTargetFor(const std::string& key) { return "Kelvane: " + key; }
+std::string credentialTargetFor(const std::string& key) {
+    return "Kelvane: " + key;
+}
 
 }  // namespace kelvane::secrets

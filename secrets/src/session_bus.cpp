@@ -25,7 +25,9 @@ void onConnected(GObject*, GAsyncResult* result, gpointer data) {
     pending->done = true;
 }
 
-gboolean onDeadline(gpointer) { return G_SOURCE_REMOVE; }
+gboolean onDeadline(gpointer) {
+    return G_SOURCE_REMOVE;
+}
 
 // The connection is made on a private context, so a stale socket whose server never completes the
 // handshake costs the deadline and no more.
@@ -47,8 +49,12 @@ Probe connectWithin(std::chrono::milliseconds deadline) {
     Probe outcome;
     if (pending->done) {
         outcome = pending->connection != nullptr ? Probe::answered : Probe::untried;
-        // The bus keeps its own reference to the shared connection.
-        if (pending->connection != nullptr) g_object_unref(pending->connection);
+        if (pending->connection != nullptr) {
+            // GLib would end the whole program when the bus goes away; a lost keyring is only a status.
+            g_dbus_connection_set_exit_on_close(pending->connection, FALSE);
+            // GLib keeps its own reference to the shared connection.
+            g_object_unref(pending->connection);
+        }
         delete pending;
     } else {
         // The callback may still be queued on the abandoned context; the record is left to it.

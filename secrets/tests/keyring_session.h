@@ -30,7 +30,8 @@ public:
     explicit KeyringSession(bool unlockKeyring) {
         static bool used = false;
         if (used) {
-            problem_ = "a keyring session was already used in this process; run one test per process (ctest does)";
+            problem_ =
+                "a keyring session was already used in this process; run one test per process (ctest does)";
             return;
         }
         used = true;
@@ -63,7 +64,8 @@ public:
         const std::string script =
             "set -e\n"
             "if [ \"$KELVANE_UNLOCK\" = 1 ]; then\n"
-            "  printf '%s' kelvane-test-password | gnome-keyring-daemon --unlock --components=secrets >/dev/null\n"
+            "  printf '%s' kelvane-test-password | gnome-keyring-daemon --unlock --components=secrets "
+            ">/dev/null\n"
             "fi\n"
             "printf '%s' \"$DBUS_SESSION_BUS_ADDRESS\" > \"$KELVANE_BUS_FILE.tmp\"\n"
             "mv \"$KELVANE_BUS_FILE.tmp\" \"$KELVANE_BUS_FILE\"\n"

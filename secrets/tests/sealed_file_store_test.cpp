@@ -71,8 +71,7 @@ TEST_F(SealedFileStoreTest, FirstStoreCreatesOwnerOnlyFilesThatReopen) {
     EXPECT_FALSE(fs::exists(fs::path(file()) += ".writing"));
 
     // The binding line carries the SHA-256 of the binding text, as sha256sum computes it.
-    const std::string digest =
-        commandOutput("printf '%s' '" + kBinding + "' | sha256sum | cut -d' ' -f1");
+    const std::string digest = commandOutput("printf '%s' '" + kBinding + "' | sha256sum | cut -d' ' -f1");
     ASSERT_EQ(digest.size(), 64u);
     const auto lines = linesOf(readText(file()));
     ASSERT_EQ(lines.size(), 5u);
@@ -139,8 +138,8 @@ TEST_F(SealedFileStoreTest, ChangedBytesOrMovedEntriesAreDenied) {
     const Case cases[] = {
         {"changed iv", "entry " + alice[1] + " " + flipLast(alice[2]) + " " + alice[3]},
         {"changed tag", "entry " + alice[1] + " " + alice[2] + " " + flipLast(alice[3])},
-        {"changed ciphertext", "entry " + alice[1] + " " + alice[2] + " " + std::string(1, alice[3][0] == 'a' ? 'b' : 'a') +
-                                   alice[3].substr(1)},
+        {"changed ciphertext", "entry " + alice[1] + " " + alice[2] + " " +
+                                   std::string(1, alice[3][0] == 'a' ? 'b' : 'a') + alice[3].substr(1)},
         // alice's sealed value under the name "carol"
         {"moved to another name", "entry 6361726f6c " + alice[2] + " " + alice[3]},
     };
@@ -184,7 +183,7 @@ TEST_F(SealedFileStoreTest, UndecodableEntryLinesAreSkippedAndTheFirstOfTwoNames
 TEST_F(SealedFileStoreTest, RefusedFilesAreMovedAsideOnTheNextStoreAndStillOpenWhereTheyBelong) {
     struct Case {
         const char* what;
-        std::string binding;       // the binding of the store that opens the file
+        std::string binding;  // the binding of the store that opens the file
         enum { keep, remove, damage } keyChange;
         bool foreignSignature;  // whether the first line is replaced
     };
@@ -279,6 +278,7 @@ TEST_F(SealedFileStoreTest, AFileThatCannotBeReplacedStaysAndLeavesNoTemporaryFi
 
 TEST(SealedBinding, IsTheIdentifierALineFeedAndTheMachineIdentifier) {
     const std::string machine = commandOutput("head -n1 /etc/machine-id 2>/dev/null | tr -d ' \\t\\r'");
-    const std::string fallback = commandOutput("head -n1 /var/lib/dbus/machine-id 2>/dev/null | tr -d ' \\t\\r'");
+    const std::string fallback =
+        commandOutput("head -n1 /var/lib/dbus/machine-id 2>/dev/null | tr -d ' \\t\\r'");
     EXPECT_EQ(sealedBinding("some-id"), "some-id\n" + (machine.empty() ? fallback : machine));
 }

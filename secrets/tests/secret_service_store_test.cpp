@@ -112,3 +112,16 @@ TEST(SecretServiceStore, ABusAddressThatNeverAnswersIsNotAvailable) {
     fetched(*store, "alice", SecretStatus::serviceUnavailable);
     ::close(server);
 }
+
+TEST(SecretServiceStore, AKeyringThatGoesAwayAnswersUnavailableAndTheProgramCarriesOn) {
+    auto store = makePlatformCredentialStore();
+    {
+        KeyringSession session(true);
+        ASSERT_EQ(session.problem(), "");
+        ASSERT_EQ(store->store("alice", "secret"), SecretStatus::ok);
+    }
+    // Give GLib's bus thread time to notice the closed connection.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(store->available());
+    fetched(*store, "alice", SecretStatus::serviceUnavailable);
+}
