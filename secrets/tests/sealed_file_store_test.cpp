@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "kelvane/secrets/sealed_file_store.h"
 #include "temp_dir.h"
@@ -281,4 +283,25 @@ TEST(SealedBinding, IsTheIdentifierALineFeedAndTheMachineIdentifier) {
     const std::string fallback =
         commandOutput("head -n1 /var/lib/dbus/machine-id 2>/dev/null | tr -d ' \\t\\r'");
     EXPECT_EQ(sealedBinding("some-id"), "some-id\n" + (machine.empty() ? fallback : machine));
+}
+
+TEST_F(SealedFileStoreTest, ThreadsStoringAtOnceLoseNothing) {
+    auto store = open();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&store, t] {
+            for (int i = 0; i < 10; ++i) {
+                const std::string key = "key-" + std::to_string(t) + "-" + std::to_string(i);
+                EXPECT_EQ(store->store(key, "secret " + key), SecretStatus::ok);
+                std::string out;
+                EXPECT_EQ(store->fetch(key, out), SecretStatus::ok);
+            }
+        });
+    for (auto& thread : threads) thread.join();
+    auto again = open();
+    for (int t = 0; t < 4; ++t)
+        for (int i = 0; i < 10; ++i) {
+            const std::string key = "key-" + std::to_string(t) + "-" + std::to_string(i);
+            EXPECT_EQ(again->password(key), "secret " + key);
+        }
 }
