@@ -25,3 +25,17 @@ function(kelvane_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "KELVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# kelvane_benchmarks(<name> [LINKS <targets>...])
+# One Google Benchmark program from <dir>/benchmarks/*.cpp; built with the tests, run by hand.
+function(kelvane_benchmarks name)
+  if(NOT KELVANE_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/benchmarks/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
+  set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN/../lib")
+endfunction()

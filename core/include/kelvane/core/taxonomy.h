@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Dictionary entries of the AI side: categories, tags, red flags and instruction texts.
+namespace kelvane::core {
+
+enum class TaxonomyKind { category = 0, tag = 1, redFlag = 2, instruction = 3 };
+
+enum class Severity { low = 0, medium = 1, high = 2 };
+
+// One dictionary entry as the store keeps it; entries are listed by ordinal, then code.
+struct TaxonomyEntry {
+    std::string id;
+    TaxonomyKind kind = TaxonomyKind::category;
+    std::string code;
+    std::string title;
+    std::string description;           // for an instruction, the instruction text itself
+    std::optional<Severity> severity;  // red flags only
+    std::string colour;
+    std::int32_t ordinal = 0;
+    bool builtIn = false;
+    std::optional<std::chrono::system_clock::time_point> retiredAt;
+    std::chrono::system_clock::time_point createdAt{};
+    std::chrono::system_clock::time_point updatedAt{};
+};
+
+// "category", "tag", "red_flag", "instruction"; "category" for a value out of range.
+std::string_view toString(TaxonomyKind kind);
+std::optional<TaxonomyKind> parseTaxonomyKind(std::string_view text);
+
+// "low", "medium", "high"; "medium" for a value out of range.
+std::string_view toString(Severity severity);
+std::optional<Severity> parseSeverity(std::string_view text);
+
+}  // namespace kelvane::core
