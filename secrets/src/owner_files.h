@@ -10,11 +10,6 @@ namespace kelvane::secrets {
 // The whole file, or nothing when it cannot be opened or read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 
-// Writes the content to `temp` (mode 0600 from creation, never through a link), syncs it and renames it
-// over `target`. The temporary file is removed when anything fails.
-bool replaceOwnerOnly(const std::filesystem::path& target, const std::filesystem::path& temp,
-                      std::string_view content);
-
 enum class CreateOutcome { created, exists, failed };
 
 // Creates a new file of mode 0600 holding the content, synced with its folder; never replaces one.

@@ -1,5 +1,8 @@
 #include "kelvane/secrets/sealed_file_store.h"
 
+#include "kelvane/core/files.h"
+#include "kelvane/core/logging.h"
+
 #include <map>
 #include <mutex>
 #include <optional>
@@ -9,7 +12,6 @@
 #include "key_file.h"
 #include "owner_files.h"
 #include "sealed_format.h"
-#include "secrets_log.h"
 
 namespace kelvane::secrets {
 
@@ -18,6 +20,10 @@ namespace {
 // Mixed into every installation's key; changing it makes every sealed file unreadable.
 constexpr std::string_view kKeyLabel = "kelvane sealed credential key v1.0";
 static_assert(kKeyLabel.size() == 34);
+
+void logWarning(std::string_view message) {
+    core::Logger::instance().log(core::LogLevel::warning, "secrets", message);
+}
 
 std::string machineId() {
     for (const char* name : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
@@ -152,8 +158,8 @@ private:
     // The random part of the key is drawn when the first secret is sealed.
     bool ensureKey() {
         if (key_) return true;
+        core::makeOwnerOnlyDirectories(keyFile_.parent_path());
         std::error_code error;
-        std::filesystem::create_directories(keyFile_.parent_path(), error);
         if (keyDamaged_ && std::filesystem::exists(std::filesystem::symlink_status(keyFile_, error))) {
             auto aside = moveAside(keyFile_);
             if (!aside) {
@@ -185,12 +191,13 @@ private:
     }
 
     SecretStatus write() {
-        std::error_code ignored;
-        std::filesystem::create_directories(file_.parent_path(), ignored);
-        std::filesystem::path temp = file_;
-        temp += ".writing";
-        if (!replaceOwnerOnly(file_, temp, sealedText(bindingDigest_, entries_))) {
-            if (usable_) logWarning("the sealed credential file could not be written");
+        // A folder that cannot be made shows as a failure to create the temporary file.
+        core::makeOwnerOnlyDirectories(file_.parent_path());
+        core::ReplaceOptions options;
+        options.temporarySuffix = ".writing";
+        auto outcome = core::replaceFile(file_, sealedText(bindingDigest_, entries_), options);
+        if (!outcome.ok) {
+            if (usable_) logWarning("the sealed credential file could not be written: " + outcome.error);
             usable_ = false;
             return SecretStatus::failed;
         }
