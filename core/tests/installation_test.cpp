@@ -92,7 +92,8 @@ TEST_F(InstallationIdTest, AFileWithoutAValidIdentifierStartsAgain) {
 
 TEST_F(InstallationIdTest, AValidFileIsLeftAsItIs) {
     const std::string text =
-        "{\"counters\": {\"calls\": 7, \"captures\": 1}, \"instanceId\": \"0f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0\", "
+        "{\"counters\": {\"calls\": 7, \"captures\": 1}, \"instanceId\": "
+        "\"0f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0\", "
         "\"lastAccepted\": 1700000000, \"noticeSeen\": \"2\", \"sipServers\": [\"asterisk\"]}";
     fs::create_directories(telemetry().parent_path());
     writeText(telemetry(), text);

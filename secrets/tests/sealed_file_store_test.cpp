@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kelvane/secrets/sealed_file_store.h"
+#include "log_lines.h"
 #include "temp_dir.h"
 
 using namespace kelvane::secrets;
@@ -188,12 +189,20 @@ TEST_F(SealedFileStoreTest, RefusedFilesAreMovedAsideOnTheNextStoreAndStillOpenW
         std::string binding;  // the binding of the store that opens the file
         enum { keep, remove, damage } keyChange;
         bool foreignSignature;  // whether the first line is replaced
+        std::string warning;
     };
+    const std::string otherInstallation =
+        "warning secrets: the sealed credential file belongs to another installation";
+    const std::string noKey =
+        "warning secrets: the key of the sealed credential file is missing or damaged; its secrets cannot be "
+        "opened";
+    const std::string notOurs = "warning secrets: the sealed credential file is not one of ours";
     const Case cases[] = {
-        {"foreign binding", "0f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0\nmachine-two", Case::keep, false},
-        {"missing key file", kBinding, Case::remove, false},
-        {"damaged key file", kBinding, Case::damage, false},
-        {"foreign signature", kBinding, Case::keep, true},
+        {"foreign binding", "0f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0\nmachine-two", Case::keep, false,
+         otherInstallation},
+        {"missing key file", kBinding, Case::remove, false, noKey},
+        {"damaged key file", kBinding, Case::damage, false, noKey},
+        {"foreign signature", kBinding, Case::keep, true, notOurs},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,11 +214,13 @@ TEST_F(SealedFileStoreTest, RefusedFilesAreMovedAsideOnTheNextStoreAndStillOpenW
         if (c.foreignSignature) writeText(file(), "somebody else's file\n" + readText(file()));
         const std::string original = readText(file());
 
+        LogLines log;
         auto store = open(c.binding);
         EXPECT_TRUE(store->available());
         fetched(*store, "alice", SecretStatus::denied);
         fetched(*store, "bob", SecretStatus::denied);
         EXPECT_TRUE(refusedFiles().empty());
+        EXPECT_EQ(log.lines(), std::vector<std::string>{c.warning});
 
         ASSERT_EQ(store->store("bob", "new"), SecretStatus::ok);
         EXPECT_EQ(store->password("bob"), "new");
@@ -223,6 +234,9 @@ TEST_F(SealedFileStoreTest, RefusedFilesAreMovedAsideOnTheNextStoreAndStillOpenW
         auto refused = refusedFiles();
         ASSERT_EQ(refused.size(), 1u);
         EXPECT_EQ(readText(refused[0]), original);
+        EXPECT_EQ(log.count("warning secrets: the refused sealed credential file was moved aside to " +
+                            refused[0].string()),
+                  1u);
         EXPECT_EQ(fs::file_size(keyFile()), 32u);
         EXPECT_EQ(modeOf(keyFile()), 0600u);
         if (c.keyChange == Case::keep) {
