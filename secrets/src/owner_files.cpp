@@ -1,8 +1,5 @@
 #include "owner_files.h"
 
-#include "kelvane/core/files.h"
-#include "kelvane/core/text.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +8,9 @@
 #include <chrono>
 #include <ctime>
 #include <system_error>
+
+#include "kelvane/core/files.h"
+#include "kelvane/core/text.h"
 
 namespace kelvane::secrets {
 

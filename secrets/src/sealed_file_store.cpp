@@ -1,14 +1,13 @@
 #include "kelvane/secrets/sealed_file_store.h"
 
-#include "kelvane/core/files.h"
-#include "kelvane/core/logging.h"
-
 #include <map>
 #include <mutex>
 #include <optional>
 #include <system_error>
 
 #include "crypto.h"
+#include "kelvane/core/files.h"
+#include "kelvane/core/logging.h"
 #include "key_file.h"
 #include "owner_files.h"
 #include "sealed_format.h"
