@@ -246,7 +246,11 @@ TEST_P(MigratedSchema, MatchesAFreshDatabaseOnceDeclared) {
     EXPECT_EQ(shell(old, "PRAGMA integrity_check; PRAGMA foreign_key_check;"), "ok\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, MigratedSchema, ::testing::Values("schema-3.sql", "schema-24.sql"));
+INSTANTIATE_TEST_SUITE_P(Fixtures, MigratedSchema, ::testing::Values("schema-3.sql", "schema-24.sql"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return info.param == std::string("schema-3.sql") ? "FromVersion3"
+                                                                              : "FromVersion24";
+                         });
 
 }  // namespace
 }  // namespace kelvane::storage

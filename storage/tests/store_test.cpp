@@ -118,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedVersion{36, "database schema is newer than this build understands"},
                       RefusedVersion{2,
                                      "database was made by a build older than the first release; delete the "
-                                     "file and it will be made again"}));
+                                     "file and it will be made again"}),
+    [](const ::testing::TestParamInfo<RefusedVersion>& info) {
+        return "Version" + std::to_string(info.param.version);
+    });
 
 TEST(Store, OldDatabaseIsRaisedInOneStepWithOneLogLine) {
     testing::TempDir dir;
