@@ -2,28 +2,26 @@
 
 #include <array>
 
+#include "contact_keys.h"
 #include "kelvane/core/dialling.h"
+#include "model_text.h"
 
 namespace kelvane::core {
+
 namespace {
+constexpr std::array<std::string_view, 3> kProblemTexts{"none", "missing-name", "missing-number"};
 
-constexpr std::array<std::string_view, 3> kProblemTexts = {"none", "missing-name", "missing-number"};
-
-char asciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+bool isSeparator(char c) {
+    return c == ' ' || c == '\t' || c == '(' || c == ')' || c == '-' || c == '.';
 }
-
 }  // namespace
 
 std::string_view toString(ContactProblem problem) {
-    const auto index = static_cast<std::size_t>(problem);
-    return index < kProblemTexts.size() ? kProblemTexts[index] : "unknown";
+    return model_text::textOf(kProblemTexts, problem, "unknown");
 }
 
 std::optional<ContactProblem> parseContactProblem(std::string_view text) {
-    for (std::size_t i = 0; i < kProblemTexts.size(); ++i)
-        if (kProblemTexts[i] == text) return static_cast<ContactProblem>(i);
-    return std::nullopt;
+    return model_text::valueOf<ContactProblem>(kProblemTexts, text);
 }
 
 ContactProblem validate(const Contact& contact) {
@@ -32,24 +30,27 @@ ContactProblem validate(const Contact& contact) {
     return ContactProblem::none;
 }
 
-std::string numberKey(std::string_view number) {
-    const std::string user = sipUserPart(number);
+std::string numberKey(std::string_view text) {
+    const std::string user = sipUserPart(text);
     std::string kept;
+    kept.reserve(user.size());
     for (char c : user) {
-        if (c >= '0' && c <= '9') {
-            kept += c;
-        } else if (c == '+' && kept.empty()) {
-            kept += c;
-        } else if (c == ' ' || c == '\t' || c == '(' || c == ')' || c == '-' || c == '.') {
-            continue;
-        } else {
-            std::string lowered;
-            lowered.reserve(user.size());
-            for (char u : user) lowered += asciiLower(u);
-            return lowered;
+        if (model_text::isDigit(c) || (c == '+' && kept.empty())) {
+            kept.push_back(c);
+        } else if (!isSeparator(c)) {
+            return model_text::lowered(user);
         }
     }
     return kept;
+}
+
+bool numbersMatch(std::string_view a, std::string_view b) {
+    const std::string keyA = numberKey(a);
+    const std::string keyB = numberKey(b);
+    if (keyA.empty() || keyB.empty()) return false;
+    if (keyA == keyB) return true;
+    const auto tailA = contact_keys::lastSeven(keyA);
+    return tailA && tailA == contact_keys::lastSeven(keyB);
 }
 
 }  // namespace kelvane::core
