@@ -11,6 +11,7 @@
 namespace kelvane::storage {
 namespace {
 
+using core::CallLogQuery;
 using core::StoreStatus;
 using ::testing::HasSubstr;
 using testing::shell;
@@ -216,6 +217,38 @@ TEST(Store, BusyDatabaseIsWaitedFor) {
     std::vector<core::CallRecord> calls;
     ASSERT_EQ(store.calls({}, calls), StoreStatus::ok);
     EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST(Store, TwoStoresOnOneFileWriteSideBySide) {
+    testing::TempDir dir;
+    const auto file = dir.file("kelvane.db");
+    SqliteStore first;
+    SqliteStore second;
+    ASSERT_EQ(first.open(file), StoreStatus::ok);
+    ASSERT_EQ(first.declareCollections("kelvane", 1, std::string(telephoneCollection().ddl)),
+              StoreStatus::ok);
+    ASSERT_EQ(second.open(file), StoreStatus::ok);
+
+    const auto writeMany = [](SqliteStore& store, int& failures) {
+        for (int i = 0; i < 40; ++i) {
+            core::CallRecord call;
+            call.callId = "engine-call";
+            if (store.record(call) != StoreStatus::ok) ++failures;
+        }
+    };
+    int firstFailures = 0;
+    int secondFailures = 0;
+    std::thread other([&] { writeMany(second, secondFailures); });
+    writeMany(first, firstFailures);
+    other.join();
+    EXPECT_EQ(firstFailures, 0) << first.lastError();
+    EXPECT_EQ(secondFailures, 0) << second.lastError();
+
+    CallLogQuery all;
+    all.limit = -1;
+    std::vector<core::CallRecord> calls;
+    ASSERT_EQ(second.calls(all, calls), StoreStatus::ok);
+    EXPECT_EQ(calls.size(), 80u);
 }
 
 TEST(Store, RecreateOfAnInMemoryStoreForgetsEverything) {
