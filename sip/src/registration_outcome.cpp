@@ -18,8 +18,15 @@ std::optional<core::RegistrationOutcome> outcomeOf(const RegistrationReport& rep
         case StackRegistrationState::cleared:
             // A cleared registration is a granted unregistration: not registered, and no trouble.
             outcome.registered = report.state == StackRegistrationState::ok;
-            outcome.status = report.answer ? report.answer->status : 200;
-            outcome.reason = report.answer ? report.answer->phrase : report.stackPhrase;
+            if (report.answer) {
+                outcome.status = report.answer->status;
+                outcome.reason = report.answer->phrase;
+            } else if (outcome.registered) {
+                outcome.status = 200;
+                outcome.reason = report.stackPhrase;
+            } else {
+                outcome.reason = "not registered";  // nothing was on the wire to unregister
+            }
             return outcome;
         case StackRegistrationState::failed:
             break;

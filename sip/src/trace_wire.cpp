@@ -38,7 +38,11 @@ std::string_view trimmed(std::string_view text) {
 // "[T://host:port]" at the front of `text`; the rest after the ']' is left in `text`.
 std::optional<WireEnd> readFarEnd(std::string_view& text) {
     if (!startsWith(text, "[")) return std::nullopt;
-    const auto close = text.find(']');
+    // An IPv6 host may come in brackets of its own.
+    const auto marker = text.find("://");
+    std::size_t from = 1;
+    if (marker != std::string_view::npos && text.substr(marker + 3, 1) == "[") from = text.find(']', marker);
+    const auto close = from == std::string_view::npos ? from : text.find(']', from + 1);
     if (close == std::string_view::npos) return std::nullopt;
     std::string_view inside = text.substr(1, close - 1);
     text.remove_prefix(close + 1);
