@@ -9,7 +9,8 @@ namespace {
 
 std::string_view bodyOf(std::string_view message) {
     if (message.size() >= 4) {
-        if (const auto at = message.find("\r\n\r\n"); at != std::string_view::npos) return message.substr(at + 4);
+        if (const auto at = message.find("\r\n\r\n"); at != std::string_view::npos)
+            return message.substr(at + 4);
     }
     if (message.size() >= 2) {
         if (const auto at = message.find("\n\n"); at != std::string_view::npos) return message.substr(at + 2);

@@ -103,11 +103,16 @@ private:
             if (semi == std::string_view::npos || semi - pos_ > 12) return false;
             const std::string_view ref = text_.substr(pos_ + 1, semi - pos_ - 1);
             pos_ = semi + 1;
-            if (ref == "lt") out += '<';
-            else if (ref == "gt") out += '>';
-            else if (ref == "amp") out += '&';
-            else if (ref == "quot") out += '"';
-            else if (ref == "apos") out += '\'';
+            if (ref == "lt")
+                out += '<';
+            else if (ref == "gt")
+                out += '>';
+            else if (ref == "amp")
+                out += '&';
+            else if (ref == "quot")
+                out += '"';
+            else if (ref == "apos")
+                out += '\'';
             else if (ref.size() >= 2 && ref[0] == '#') {
                 unsigned long code = 0;
                 const bool hex = ref[1] == 'x';
@@ -115,9 +120,12 @@ private:
                 if (digits.empty()) return false;
                 for (const char d : digits) {
                     int v = -1;
-                    if (d >= '0' && d <= '9') v = d - '0';
-                    else if (hex && d >= 'a' && d <= 'f') v = d - 'a' + 10;
-                    else if (hex && d >= 'A' && d <= 'F') v = d - 'A' + 10;
+                    if (d >= '0' && d <= '9')
+                        v = d - '0';
+                    else if (hex && d >= 'a' && d <= 'f')
+                        v = d - 'a' + 10;
+                    else if (hex && d >= 'A' && d <= 'F')
+                        v = d - 'A' + 10;
                     if (v < 0) return false;
                     code = code * (hex ? 16 : 10) + static_cast<unsigned long>(v);
                     if (code > 0x10FFFF) return false;

@@ -93,7 +93,8 @@ void StackAccounts::publish(const std::string& accountId, core::RegistrationOutc
     });
 }
 
-LinphoneAccountParams* StackAccounts::paramsFor(LinphoneCore* core, const core::AccountConfig& account) const {
+LinphoneAccountParams* StackAccounts::paramsFor(LinphoneCore* core,
+                                                const core::AccountConfig& account) const {
     LinphoneFactory* factory = linphone_factory_get();
     LinphoneAccountParams* params = linphone_core_create_account_params(core);
     if (LinphoneAddress* identity = linphone_factory_create_address(factory, account.sipUri().c_str())) {
@@ -172,14 +173,15 @@ void StackAccounts::requestRegistration(const core::AccountConfig& account) {
     }
     linphone_account_params_unref(params);
     if (entry.stack == nullptr) {
-        logLine(core::LogLevel::warning, account.id, "the stack would not take the account " + account.sipUri());
+        logLine(core::LogLevel::warning, account.id,
+                "the stack would not take the account " + account.sipUri());
         drop(core, entry);
         {
             std::lock_guard<std::mutex> relock(lock_);
             accounts_.erase(account.id);
         }
-        publish(account.id, {false, 0, core::TransportFailure::unreachable,
-                             "the stack would not take the account", {}});
+        publish(account.id,
+                {false, 0, core::TransportFailure::unreachable, "the stack would not take the account", {}});
     }
 }
 
@@ -280,11 +282,13 @@ std::vector<SwitchLine> StackAccounts::switchLines() const {
 
 void StackAccounts::onState(LinphoneAccount* account, LinphoneRegistrationState state, const char* message) {
     LinphoneAccountCbs* cbs = linphone_account_get_current_callbacks(account);
-    auto* self = static_cast<StackAccounts*>(cbs == nullptr ? nullptr : linphone_account_cbs_get_user_data(cbs));
+    auto* self =
+        static_cast<StackAccounts*>(cbs == nullptr ? nullptr : linphone_account_cbs_get_user_data(cbs));
     if (self != nullptr) self->stateChanged(account, state, message == nullptr ? "" : message);
 }
 
-void StackAccounts::stateChanged(LinphoneAccount* account, LinphoneRegistrationState state, const char* message) {
+void StackAccounts::stateChanged(LinphoneAccount* account, LinphoneRegistrationState state,
+                                 const char* message) {
     const auto found = std::find_if(accounts_.begin(), accounts_.end(),
                                     [account](const auto& item) { return item.second.stack == account; });
     if (found == accounts_.end()) return;
@@ -312,7 +316,8 @@ void StackAccounts::stateChanged(LinphoneAccount* account, LinphoneRegistrationS
     auto outcome = outcomeOf(report);
     if (!outcome) return;
     if (outcome->transportFailure == core::TransportFailure::certificateNotTrusted) {
-        logLine(core::LogLevel::warning, id, "the switch's certificate was refused: " + *report.refusedCertificate);
+        logLine(core::LogLevel::warning, id,
+                "the switch's certificate was refused: " + *report.refusedCertificate);
     }
     {
         std::lock_guard<std::mutex> guard(lock_);

@@ -34,8 +34,9 @@ class StackAccounts {
 public:
     using Publish = std::function<void(const std::string& accountId, const core::RegistrationOutcome&)>;
 
-    StackAccounts(core::EventLoop& loop, LinphoneStack& stack, const core::ICredentialProvider* credentials, TraceReader& trace,
-                  ConnectVerdicts& verdicts, Publish publish, HostResolver resolve = resolveSwitchHost);
+    StackAccounts(core::EventLoop& loop, LinphoneStack& stack, const core::ICredentialProvider* credentials,
+                  TraceReader& trace, ConnectVerdicts& verdicts, Publish publish,
+                  HostResolver resolve = resolveSwitchHost);
     ~StackAccounts();
     StackAccounts(const StackAccounts&) = delete;
     StackAccounts& operator=(const StackAccounts&) = delete;

@@ -50,8 +50,8 @@ std::optional<core::RegistrationOutcome> outcomeOf(const RegistrationReport& rep
         outcome.reason = "the server did not answer";
     } else {
         outcome.transportFailure = core::TransportFailure::unreachable;
-        outcome.reason = report.stackPhrase.empty() ? std::string("the server could not be reached")
-                                                    : report.stackPhrase;
+        outcome.reason =
+            report.stackPhrase.empty() ? std::string("the server could not be reached") : report.stackPhrase;
     }
     return outcome;
 }

@@ -14,9 +14,9 @@ enum class StackRegistrationState { progress, ok, cleared, failed };
 // What the stack says when a registration ends, and what its log lines told about the connection.
 struct RegistrationReport {
     StackRegistrationState state = StackRegistrationState::progress;
-    int stackStatus = 0;      // the stack's error code (503 for its own "io error")
-    std::string stackPhrase;  // the stack's error phrase, else its state message
-    std::optional<RegisterAnswer> answer;     // the registrar's final answer, when one came
+    int stackStatus = 0;                            // the stack's error code (503 for its own "io error")
+    std::string stackPhrase;                        // the stack's error phrase, else its state message
+    std::optional<RegisterAnswer> answer;           // the registrar's final answer, when one came
     std::optional<std::string> refusedCertificate;  // the complaint, when TLS refused the certificate
     bool unresolved = false;
     bool timedOut = false;

@@ -110,12 +110,14 @@ void ConnectVerdicts::take(std::string_view domain, std::string_view text) {
         if (startsWith(rest, ": message sent to ")) {
             const std::string host = hostOf(rest.substr(18));
             if (!host.empty()) {
-                if (channelHosts_.size() >= kMaxHosts && !channelHosts_.contains(channel)) channelHosts_.clear();
+                if (channelHosts_.size() >= kMaxHosts && !channelHosts_.contains(channel))
+                    channelHosts_.clear();
                 channelHosts_[channel] = host;
             }
         } else if (startsWith(rest, ": entering state ERROR") && channelTimingOut_) {
             channelTimingOut_ = false;
-            if (auto host = channelHosts_.find(channel); host != channelHosts_.end() && timedOut_.size() < kMaxHosts) {
+            if (auto host = channelHosts_.find(channel);
+                host != channelHosts_.end() && timedOut_.size() < kMaxHosts) {
                 timedOut_.insert(host->second);
             }
         } else if (rest.find(" destroyed") != std::string_view::npos) {

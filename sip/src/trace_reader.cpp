@@ -32,6 +32,25 @@ std::string viaSentBy(std::string_view text) {
     return sentBy;
 }
 
+// "7 NOTIFY" as the stack's callbacks and the wire may space it.
+bool sameCSeq(std::string_view a, std::string_view b) {
+    const auto words = [](std::string_view text) {
+        std::string out;
+        bool blank = false;
+        for (const char c : text) {
+            if (c == ' ' || c == '\t') {
+                blank = !out.empty();
+                continue;
+            }
+            if (blank) out += ' ';
+            blank = false;
+            out += c;
+        }
+        return out;
+    };
+    return words(a) == words(b);
+}
+
 }  // namespace
 
 void TraceReader::take(std::string_view domain, std::string_view text) {
@@ -74,7 +93,8 @@ void TraceReader::take(std::string_view domain, std::string_view text) {
         if (streams_.size() >= kMaxChannels) streams_.clear();
         stream = streams_.emplace(wire->far.channel, MessageSplitter()).first;
     }
-    for (auto& whole : stream->second.take(wire->bytes)) message(wire->direction, wire->far, std::move(whole));
+    for (auto& whole : stream->second.take(wire->bytes))
+        message(wire->direction, wire->far, std::move(whole));
 }
 
 std::string TraceReader::localAddressFor(core::SipDirection direction, const WireEnd& far,
@@ -110,7 +130,8 @@ void TraceReader::message(core::SipDirection direction, const WireEnd& far, std:
                 }
             }
             if (serverListener_) {
-                if (auto server = headerValue(text, "server"); server && !server->empty()) serverListener_(*server);
+                if (auto server = headerValue(text, "server"); server && !server->empty())
+                    serverListener_(*server);
             }
         }
     }
@@ -133,7 +154,7 @@ std::optional<ReceivedRequest> TraceReader::receivedRequest(std::string_view cal
                                                             std::string_view cseq) const {
     std::lock_guard<std::mutex> guard(lock_);
     for (auto it = recent_.rbegin(); it != recent_.rend(); ++it) {
-        if (it->callId == callId && it->cseq == cseq) return *it;
+        if (it->callId == callId && sameCSeq(it->cseq, cseq)) return *it;
     }
     return std::nullopt;
 }

@@ -56,7 +56,8 @@ public:
 
 private:
     void message(core::SipDirection direction, const WireEnd& far, std::string text);
-    std::string localAddressFor(core::SipDirection direction, const WireEnd& far, std::string_view text) const;
+    std::string localAddressFor(core::SipDirection direction, const WireEnd& far,
+                                std::string_view text) const;
 
     mutable std::mutex lock_;
     core::ISipTraceSink* sink_ = nullptr;
@@ -65,7 +66,7 @@ private:
     std::map<std::string, std::string, std::less<>> localAddresses_;  // by channel
     std::map<std::string, MessageSplitter, std::less<>> streams_;     // by channel
     std::deque<ReceivedRequest> recent_;
-    std::map<std::string, WireEnd, std::less<>> flows_;             // by address of record
+    std::map<std::string, WireEnd, std::less<>> flows_;           // by address of record
     std::map<std::string, RegisterAnswer, std::less<>> answers_;  // by address of record
 };
 

@@ -142,7 +142,8 @@ std::vector<std::string> MessageSplitter::take(std::string_view bytes) {
         if (auto value = headerValue(std::string_view(buffer_).substr(0, body), "content-length", "l")) {
             unsigned long long declared = 0;
             const auto parsed = std::from_chars(value->data(), value->data() + value->size(), declared);
-            if (parsed.ec == std::errc() && declared <= kMaxPending) length = static_cast<std::size_t>(declared);
+            if (parsed.ec == std::errc() && declared <= kMaxPending)
+                length = static_cast<std::size_t>(declared);
         }
         if (buffer_.size() < body + length) break;
         whole.push_back(buffer_.substr(0, body + length));
@@ -246,7 +247,8 @@ std::string addressOfRecord(std::string_view value) {
     const auto at = value.find('@');
     if (at == std::string_view::npos) return lowered(value);
     const auto colon = value.find(':');
-    const std::string scheme = colon == std::string_view::npos || colon > at ? "" : lowered(value.substr(0, colon + 1));
+    const std::string scheme =
+        colon == std::string_view::npos || colon > at ? "" : lowered(value.substr(0, colon + 1));
     const std::string_view user = value.substr(scheme.size(), at - scheme.size());
     return scheme + std::string(user) + "@" + lowered(value.substr(at + 1));
 }

@@ -41,7 +41,8 @@ TEST(DialogInfo, ReadsDialogsAndTheirStates) {
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->full);
     EXPECT_TRUE(empty->dialogs.empty());
-    const auto partial = dialogInfoIn(notify("<dialog-info state=\"partial\"><dialog id=\"1\"/></dialog-info>"));
+    const auto partial =
+        dialogInfoIn(notify("<dialog-info state=\"partial\"><dialog id=\"1\"/></dialog-info>"));
     ASSERT_TRUE(partial);
     EXPECT_FALSE(partial->full);
 }
@@ -69,12 +70,16 @@ TEST(DialogInfo, RefusesWhatItMustNotRead) {
         {"two roots", notify("<dialog-info/><dialog-info/>")},
         {"a duplicated attribute", notify("<dialog-info state=\"full\" state=\"partial\"/>")},
         {"larger than the limit", notify(bigDialogs)},
-        {"nested beyond the depth limit", notify("<dialog-info>" + std::string(200, '<').replace(0, 200, [] {
-             std::string open;
-             for (int i = 0; i < 40; ++i) open += "<a>";
-             for (int i = 0; i < 40; ++i) open += "</a>";
-             return open;
-         }()) + "</dialog-info>")},
+        {"nested beyond the depth limit",
+         notify("<dialog-info>" +
+                std::string(200, '<').replace(0, 200,
+                                              [] {
+                                                  std::string open;
+                                                  for (int i = 0; i < 40; ++i) open += "<a>";
+                                                  for (int i = 0; i < 40; ++i) open += "</a>";
+                                                  return open;
+                                              }()) +
+                "</dialog-info>")},
     };
     for (const auto& c : cases) EXPECT_FALSE(dialogInfoIn(c.message)) << c.name;
 }
@@ -87,8 +92,9 @@ TEST(DialogInfo, XmlReaderKeepsReferencesItKnowsAndNothingElse) {
     EXPECT_EQ(element->text, "t&Au");
     ASSERT_EQ(element->children.size(), 1u);
     EXPECT_EQ(element->children[0].name, "b");
-    for (const char* refused : {"<a>&#0;</a>", "<a>&#xD800;</a>", "<a>&#x110000;</a>", "<a>&amp</a>",
-                                "<a x=\"<\"/>", "<a x=1/>", "<a><!DOCTYPE a></a>", "<a>--><!-- x -- y --></a>"}) {
+    for (const char* refused :
+         {"<a>&#0;</a>", "<a>&#xD800;</a>", "<a>&#x110000;</a>", "<a>&amp</a>", "<a x=\"<\"/>", "<a x=1/>",
+          "<a><!DOCTYPE a></a>", "<a>--><!-- x -- y --></a>"}) {
         EXPECT_FALSE(readXml(refused)) << refused;
     }
 }

@@ -12,13 +12,13 @@ using core::TransportFailure;
 TEST(ConnectVerdicts, CertificateRefusalNamesTheHostAndIsTakenOnce) {
     ConnectVerdicts verdicts;
     const std::vector<std::string> hosts{"pbx.example", "127.0.0.1"};
-    for (const char* line : {
-             "Channel [0x5a]: Connected at TCP level, now doing TLS handshake with cname=127.0.0.1",
-             "Channel [0x5a]: SSL handshake in progress...",
-             "Found certificate depth=[0], flags=[not-trusted ]:\ncert. version     : 3\n",
-             "Channel [0x5a]: SSL handshake failed : X509 - Certificate verification failed, e.g. CRL, CA or "
-             "signature check failed",
-             "Cannot connect to [TLS://127.0.0.1:5071]"}) {
+    for (const char* line :
+         {"Channel [0x5a]: Connected at TCP level, now doing TLS handshake with cname=127.0.0.1",
+          "Channel [0x5a]: SSL handshake in progress...",
+          "Found certificate depth=[0], flags=[not-trusted ]:\ncert. version     : 3\n",
+          "Channel [0x5a]: SSL handshake failed : X509 - Certificate verification failed, e.g. CRL, CA or "
+          "signature check failed",
+          "Cannot connect to [TLS://127.0.0.1:5071]"}) {
         verdicts.take("belle-sip", line);
     }
     EXPECT_FALSE(verdicts.takeCertificateRefusal(std::vector<std::string>{"10.0.0.1"}));
@@ -36,7 +36,8 @@ TEST(ConnectVerdicts, UnresolvedNamesAndTimedOutChannels) {
     EXPECT_TRUE(verdicts.takeUnresolved(std::vector<std::string>{"pbx.example"}));
     EXPECT_FALSE(verdicts.takeUnresolved(std::vector<std::string>{"pbx.example"}));
 
-    verdicts.take("belle-sip", "channel [0x9]: message sent to [UDP://127.0.0.1:5072], size: [501] bytes\nREGISTER x");
+    verdicts.take("belle-sip",
+                  "channel [0x9]: message sent to [UDP://127.0.0.1:5072], size: [501] bytes\nREGISTER x");
     verdicts.take("belle-sip", "channel[0x9]: entering state ERROR");  // no timeout said: not one
     EXPECT_FALSE(verdicts.takeTimedOut(std::vector<std::string>{"127.0.0.1"}));
     verdicts.take("belle-sip",
@@ -80,24 +81,34 @@ TEST(RegistrationOutcome, FromWhatTheStackAndItsLogSaid) {
         return report;
     };
     const Case cases[] = {
-        {"registered", made(StackRegistrationState::ok, 0, "Registration successful", ok),
+        {"registered",
+         made(StackRegistrationState::ok, 0, "Registration successful", ok),
          {true, 200, TransportFailure::none, "OK", "Test PBX"}},
-        {"unregistered", made(StackRegistrationState::cleared, 0, "Unregistration done", ok),
+        {"unregistered",
+         made(StackRegistrationState::cleared, 0, "Unregistration done", ok),
          {false, 200, TransportFailure::none, "OK", "Test PBX"}},
-        {"refused", made(StackRegistrationState::failed, 403, "Forbidden", forbidden),
+        {"refused",
+         made(StackRegistrationState::failed, 403, "Forbidden", forbidden),
          {false, 403, TransportFailure::none, "Forbidden", "Test PBX"}},
-        {"server 503", made(StackRegistrationState::failed, 503, "Service Unavailable",
-                        RegisterAnswer{503, "Service Unavailable", "", {}}),
+        {"server 503",
+         made(StackRegistrationState::failed, 503, "Service Unavailable",
+              RegisterAnswer{503, "Service Unavailable", "", {}}),
          {false, 503, TransportFailure::none, "Service Unavailable", ""}},
-        {"server 408", made(StackRegistrationState::failed, 408, "x", RegisterAnswer{408, "Request Timeout", "", {}}),
+        {"server 408",
+         made(StackRegistrationState::failed, 408, "x", RegisterAnswer{408, "Request Timeout", "", {}}),
          {false, 408, TransportFailure::timedOut, "Request Timeout", ""}},
-        {"bad gateway", made(StackRegistrationState::failed, 502, "x", RegisterAnswer{502, "Bad Gateway", "", {}}),
+        {"bad gateway",
+         made(StackRegistrationState::failed, 502, "x", RegisterAnswer{502, "Bad Gateway", "", {}}),
          {false, 502, TransportFailure::unreachable, "Bad Gateway", ""}},
-        {"certificate", failed([](auto& r) { r.refusedCertificate = "not-trusted"; }),
-         {false, 0, TransportFailure::certificateNotTrusted, "the server's certificate was refused (not-trusted)", ""}},
-        {"unresolved", failed([](auto& r) { r.unresolved = true; }),
+        {"certificate",
+         failed([](auto& r) { r.refusedCertificate = "not-trusted"; }),
+         {false, 0, TransportFailure::certificateNotTrusted,
+          "the server's certificate was refused (not-trusted)", ""}},
+        {"unresolved",
+         failed([](auto& r) { r.unresolved = true; }),
          {false, 0, TransportFailure::nameNotResolved, "the server's name did not resolve", ""}},
-        {"silent", failed([](auto& r) { r.timedOut = true; }),
+        {"silent",
+         failed([](auto& r) { r.timedOut = true; }),
          {false, 0, TransportFailure::timedOut, "the server did not answer", ""}},
         {"io error", failed([](auto&) {}), {false, 0, TransportFailure::unreachable, "io error", ""}},
     };
@@ -106,7 +117,8 @@ TEST(RegistrationOutcome, FromWhatTheStackAndItsLogSaid) {
         ASSERT_TRUE(outcome) << c.name;
         EXPECT_EQ(*outcome, c.expected) << c.name;
     }
-    EXPECT_FALSE(outcomeOf(made(StackRegistrationState::progress, 0, "Registration in progress", std::nullopt)));
+    EXPECT_FALSE(
+        outcomeOf(made(StackRegistrationState::progress, 0, "Registration in progress", std::nullopt)));
 }
 
 }  // namespace

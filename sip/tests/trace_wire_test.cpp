@@ -28,22 +28,22 @@ const std::string kNotify =
     "l: 5\r\n\r\nhello";
 
 TEST(TraceWire, ReadsTheStacksSentAndReceivedLines) {
-    const auto sent = readWireLine("channel [0x55d0]: message sent to [UDP://127.0.0.1:5070], size: [501] bytes\n" +
-                                   kRegister);
+    const auto sent = readWireLine(
+        "channel [0x55d0]: message sent to [UDP://127.0.0.1:5070], size: [501] bytes\n" + kRegister);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->direction, core::SipDirection::out);
     EXPECT_EQ(sent->far, (WireEnd{"UDP", "127.0.0.1", 5070, "0x55d0"}));
     EXPECT_EQ(sent->bytes, kRegister);
 
-    const auto got = readWireLine("channel [0x77]: received [12] new bytes from [TLS://[::ffff:10.0.0.7]:5061]:\nSIP/2.0 2");
+    const auto got = readWireLine(
+        "channel [0x77]: received [12] new bytes from [TLS://[::ffff:10.0.0.7]:5061]:\nSIP/2.0 2");
     ASSERT_TRUE(got);
     EXPECT_EQ(got->direction, core::SipDirection::in);
     EXPECT_EQ(got->far, (WireEnd{"TLS", "10.0.0.7", 5061, "0x77"}));
     EXPECT_EQ(got->bytes, "SIP/2.0 2");
     EXPECT_EQ((WireEnd{"TCP", "2001:db8::1", 5060, {}}.address()), "[2001:db8::1]:5060");
 
-    for (const char* other : {"channel [0x55d0] [347] bytes parsed",
-                              "channel[0x55d0]: entering state READY",
+    for (const char* other : {"channel [0x55d0] [347] bytes parsed", "channel[0x55d0]: entering state READY",
                               "channel [0x1]: message sent to [UDP://127.0.0.1], size: [1] bytes\nX",
                               "channel [0x1]: received [1] new bytes from [UDP://127.0.0.1:99999]:\nX",
                               "Channel has local address 127.0.0.1:5099"}) {
@@ -56,7 +56,8 @@ TEST(TraceWire, SplitsStreamReadsIntoWholeMessages) {
     // One read ending inside the headers, the next holding its end, a keep-alive and a second message.
     EXPECT_TRUE(splitter.take(kNotify.substr(0, 40)).empty());
     EXPECT_TRUE(splitter.take(kNotify.substr(40, kNotify.size() - 43)).empty());
-    const auto whole = splitter.take(kNotify.substr(kNotify.size() - 3) + "\r\n\r\n" + kRegister + kRegister.substr(0, 10));
+    const auto whole =
+        splitter.take(kNotify.substr(kNotify.size() - 3) + "\r\n\r\n" + kRegister + kRegister.substr(0, 10));
     ASSERT_EQ(whole.size(), 2u);
     EXPECT_EQ(whole[0], kNotify);
     EXPECT_EQ(whole[1], kRegister);
@@ -72,7 +73,8 @@ TEST(TraceWire, SplitsStreamReadsIntoWholeMessages) {
 
 TEST(TraceWire, SummaryCallIdAndAddresses) {
     EXPECT_EQ(summaryOf(kRegister), "REGISTER sip:127.0.0.1");
-    EXPECT_EQ(summaryOf("SIP/2.0 401 Unauthorized\r\nCSeq: 20 REGISTER\r\n\r\n"), "401 Unauthorized (REGISTER)");
+    EXPECT_EQ(summaryOf("SIP/2.0 401 Unauthorized\r\nCSeq: 20 REGISTER\r\n\r\n"),
+              "401 Unauthorized (REGISTER)");
     EXPECT_EQ(summaryOf("SIP/2.0 200 OK\r\n\r\n"), "200 OK");
     EXPECT_EQ(summaryOf("garbage"), "");
     EXPECT_EQ(headerValue(kNotify, "call-id", "i"), "n-1");
@@ -100,14 +102,19 @@ TEST(TraceReader, FeedsTheSinkAndRemembersFlowsAnswersAndRequests) {
     reader.setServerListener([&](std::string server) { servers.push_back(std::move(server)); });
 
     const std::string ok =
-        "SIP/2.0 200 OK\r\nVia: SIP/2.0/TCP 127.0.0.1:5099;branch=z9hG4bK.1\r\nTo: <sip:alice@127.0.0.1>;tag=s\r\n"
+        "SIP/2.0 200 OK\r\nVia: SIP/2.0/TCP 127.0.0.1:5099;branch=z9hG4bK.1\r\nTo: "
+        "<sip:alice@127.0.0.1>;tag=s\r\n"
         "Call-ID: reg-1\r\nCSeq: 20 REGISTER\r\nServer: Test PBX\r\nContent-Length: 0\r\n\r\n";
     reader.take("belle-sip", "channel[0xc1]: entering state CONNECTING");
     reader.take("belle-sip", "Channel has local address 127.0.0.1:41000");
-    reader.take("liblinphone", "channel [0xc1]: message sent to [TCP://127.0.0.1:5070], size: [1] bytes\n" + kRegister);
-    reader.take("belle-sip", "channel [0xc1]: message sent to [TCP://127.0.0.1:5070], size: [1] bytes\n" + kRegister);
-    reader.take("belle-sip", "channel [0xc1]: received [9] new bytes from [TCP://127.0.0.1:5070]:\n" + ok.substr(0, 30));
-    reader.take("belle-sip", "channel [0xc1]: received [9] new bytes from [TCP://127.0.0.1:5070]:\n" + ok.substr(30) + kNotify);
+    reader.take("liblinphone",
+                "channel [0xc1]: message sent to [TCP://127.0.0.1:5070], size: [1] bytes\n" + kRegister);
+    reader.take("belle-sip",
+                "channel [0xc1]: message sent to [TCP://127.0.0.1:5070], size: [1] bytes\n" + kRegister);
+    reader.take("belle-sip",
+                "channel [0xc1]: received [9] new bytes from [TCP://127.0.0.1:5070]:\n" + ok.substr(0, 30));
+    reader.take("belle-sip", "channel [0xc1]: received [9] new bytes from [TCP://127.0.0.1:5070]:\n" +
+                                 ok.substr(30) + kNotify);
 
     ASSERT_EQ(sink.messages.size(), 3u);
     EXPECT_EQ(sink.messages[0].direction, core::SipDirection::out);
@@ -138,7 +145,8 @@ TEST(TraceReader, FeedsTheSinkAndRemembersFlowsAnswersAndRequests) {
     EXPECT_FALSE(reader.receivedRequest("n-1", "4 NOTIFY"));
 
     reader.setSink(nullptr);
-    reader.take("belle-sip", "channel [0xc1]: message sent to [TCP://127.0.0.1:5070], size: [1] bytes\n" + kRegister);
+    reader.take("belle-sip",
+                "channel [0xc1]: message sent to [TCP://127.0.0.1:5070], size: [1] bytes\n" + kRegister);
     EXPECT_EQ(sink.messages.size(), 3u);
     reader.reset();
     EXPECT_FALSE(reader.registrarFlow("sip:alice@127.0.0.1"));
