@@ -273,7 +273,7 @@ TEST_F(RedialTest, ALongerGiveUpSpanMovesTheGiveUpTime) {
     EXPECT_TRUE(timers.waitingWith(5000ms));
 }
 
-TEST(Redial, WorthRediallingAndOutcomeTexts) {
+TEST(Redial, WorthRedialling) {
     int worth = 0;
     for (int i = 0; i <= 20; ++i) worth += worthRedialling(static_cast<CallEndReason>(i));
     EXPECT_EQ(worth, 5);
@@ -281,7 +281,4 @@ TEST(Redial, WorthRediallingAndOutcomeTexts) {
                         CallEndReason::serverError, CallEndReason::unreachable})
         EXPECT_TRUE(worthRedialling(reason)) << toString(reason);
     EXPECT_EQ(toString(RedialOutcome::gaveUp), "gave-up");
-    EXPECT_EQ(toString(static_cast<RedialOutcome>(4)), "unknown");
-    EXPECT_EQ(parseRedialOutcome("got-through"), RedialOutcome::gotThrough);
-    EXPECT_EQ(parseRedialOutcome("Refused"), std::nullopt);
 }

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "call_fixture.h"
+#include "enum_round_trip.h"
 #include "fake_backend.h"
 #include "kelvane/core/engine.h"
 #include "kelvane/core/event_loop.h"
+#include "kelvane/core/in_memory_credentials.h"
 #include "kelvane/core/logging.h"
 #include "kelvane/core/metrics.h"
+#include "kelvane/core/redial.h"
 #include "kelvane/core/registration.h"
 #include "recording_scheduler.h"
 
@@ -463,18 +466,35 @@ TEST(Registration, ClassifyOutcomes) {
 }
 
 TEST(Registration, Texts) {
-    EXPECT_EQ(toString(RegistrationState::unregistering), "unregistering");
-    EXPECT_EQ(toString(static_cast<RegistrationState>(5)), "unknown");
-    EXPECT_EQ(parseRegistrationState("registered"), RegistrationState::registered);
-    EXPECT_EQ(parseRegistrationState("Registered"), std::nullopt);
+    expectRoundTrip<RegistrationState>(5, parseRegistrationState, "unknown", "offline");
+    expectRoundTrip<RedialOutcome>(4, parseRedialOutcome, "unknown", "got-through");
+    // "unknown" is a category of its own, so it parses.
+    for (int i = 0; i <= 10; ++i) {
+        const auto category = static_cast<RegistrationErrorCategory>(i);
+        EXPECT_EQ(parseRegistrationErrorCategory(toString(category)), category) << i;
+    }
     EXPECT_EQ(toString(RegistrationErrorCategory::certificateNotTrusted), "certificate-not-trusted");
+    EXPECT_EQ(toString(static_cast<RegistrationErrorCategory>(11)), "unknown");
     EXPECT_EQ(toString(static_cast<RegistrationErrorCategory>(-1)), "unknown");
-    EXPECT_EQ(parseRegistrationErrorCategory("password-unavailable"),
-              RegistrationErrorCategory::passwordUnavailable);
-    EXPECT_EQ(parseRegistrationErrorCategory("nope"), std::nullopt);
+    EXPECT_EQ(parseRegistrationErrorCategory("Forbidden"), std::nullopt);
+    EXPECT_EQ(parseRegistrationErrorCategory(""), std::nullopt);
     int transient = 0;
     for (int i = 0; i <= 10; ++i)
         transient += RegistrationError{static_cast<RegistrationErrorCategory>(i), 0, ""}.isTransient();
     EXPECT_EQ(transient, 4);
     EXPECT_TRUE((RegistrationError{RegistrationErrorCategory::unknown, 0, ""}.isTransient()));
+}
+
+TEST(InMemoryCredentialProvider, HoldsPasswordsByName) {
+    InMemoryCredentialProvider credentials;
+    const ICredentialProvider& provider = credentials;
+    EXPECT_EQ(provider.password("line-1"), std::nullopt);
+    credentials.set("line-1", "first");
+    credentials.set("line-1", "second");
+    credentials.set("line-2", "");
+    EXPECT_EQ(provider.password("line-1"), "second");
+    EXPECT_EQ(provider.password("line-2"), std::string());
+    credentials.erase("line-1");
+    credentials.erase("nobody");
+    EXPECT_EQ(provider.password("line-1"), std::nullopt);
 }
