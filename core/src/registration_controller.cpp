@@ -143,7 +143,12 @@ void RegistrationController::setState(RegistrationState state, const Registratio
             log(LogLevel::info, std::string(toString(state)));
         }
     }
-    if (onChange_) onChange_(account_.id, state_, lastError_);
+    if (onChange_) {
+        // Copies: a listener may remove the account, and this controller with it.
+        const std::string accountId = account_.id;
+        const RegistrationError reported = lastError_;
+        onChange_(accountId, state_, reported);
+    }
 }
 
 void RegistrationController::arm(std::uint64_t& timer, std::chrono::milliseconds delay, Fired fired) {
