@@ -39,3 +39,28 @@ function(kelvane_benchmarks name)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN/../lib")
 endfunction()
+
+# kelvane_plugin(<id> SOURCES <files>... [MANIFEST <file>] [LINKS <targets>...] [DIRECTORY <dir>])
+# A plugin library that the container opens at run time: <dir>/<id>/kelvane_plugin_<id>.so with only its entry
+# point exported, beside the manifest.json made from MANIFEST (@PROJECT_VERSION@ and the like are filled in).
+# <dir> is the build tree's plugins directory (lib/kelvane/plugins, where the programs in bin look) unless
+# given. The target is named kelvane_plugin_<id>.
+function(kelvane_plugin id)
+  cmake_parse_arguments(ARG "" "MANIFEST;DIRECTORY" "SOURCES;LINKS" ${ARGN})
+  if(NOT ARG_DIRECTORY)
+    set(ARG_DIRECTORY ${CMAKE_BINARY_DIR}/lib/kelvane/plugins)
+  endif()
+  set(name kelvane_plugin_${id})
+  set(directory ${ARG_DIRECTORY}/${id})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE kelvane_container ${ARG_LINKS})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name}
+    LIBRARY_OUTPUT_DIRECTORY ${directory}
+    C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    # <prefix>/lib/kelvane/plugins/<id> to <prefix>/lib, where the libraries it links lie.
+    BUILD_RPATH "$ORIGIN/../../.." INSTALL_RPATH "$ORIGIN/../../..")
+  if(ARG_MANIFEST)
+    configure_file(${ARG_MANIFEST} ${directory}/manifest.json @ONLY)
+  endif()
+endfunction()

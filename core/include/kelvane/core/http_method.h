@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace kelvane::core {
+
+// How a webhook travels: its fields in the address (GET) or as a JSON body (POST).
+enum class HttpMethod : std::int32_t { get = 0, post = 1 };
+
+// "GET" for get, "POST" for every other value.
+std::string_view toString(HttpMethod method);
+
+// "GET" or "get", "POST" or "post"; any other spelling gives nothing.
+std::optional<HttpMethod> parseHttpMethod(std::string_view text);
+
+}  // namespace kelvane::core

@@ -1,0 +1,29 @@
+#include "kelvane/core/installation.h"
+#include "kelvane/core/logging.h"
+#include "kelvane/core/paths.h"
+#include "kelvane/secrets/credential_store.h"
+#include "kelvane/secrets/sealed_file_store.h"
+
+namespace kelvane::secrets {
+
+ChosenStore makeCredentialStore() {
+    ChosenStore chosen;
+    chosen.store = makePlatformCredentialStore();
+    if (chosen.store && chosen.store->available()) {
+        chosen.kind = ChosenStore::systemKeyring;
+        return chosen;
+    }
+    core::Logger::instance().log(core::LogLevel::info, "secrets",
+                                 "no system keyring answered; keeping passwords in a sealed file of our own");
+    auto sealed = makeSealedFileStore(core::stateDirectory() / "credentials.sealed",
+                                      sealedBinding(core::installationId()));
+    if (sealed) {
+        chosen.store = std::move(sealed);
+        chosen.kind = ChosenStore::sealedFile;
+    } else {
+        chosen.kind = ChosenStore::none;
+    }
+    return chosen;
+}
+
+}  // namespace kelvane::secrets

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "kelvane/secrets/credential_store.h"
+#include "keyring_session.h"
+#include "log_lines.h"
+#include "temp_dir.h"
+
+using namespace kelvane::secrets;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kSealedLine =
+    "info secrets: no system keyring answered; keeping passwords in a sealed file of our own";
+
+// The profile in a fresh folder for the length of a test.
+class ProfileFolder {
+public:
+    ProfileFolder() { ::setenv("KELVANE_PROFILE", dir.path().c_str(), 1); }
+    ~ProfileFolder() { ::unsetenv("KELVANE_PROFILE"); }
+    fs::path state() const { return dir.path() / "logs"; }
+    TempDir dir;
+};
+
+}  // namespace
+
+TEST(MakeCredentialStore, WithoutASessionBusKeepsSecretsInTheSealedFileBoundToThisInstallation) {
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    ProfileFolder profile;
+    LogLines log;
+
+    ChosenStore chosen = makeCredentialStore();
+    ASSERT_TRUE(chosen.store);
+    EXPECT_EQ(chosen.kind, ChosenStore::sealedFile);
+    EXPECT_TRUE(chosen.store->available());
+    EXPECT_EQ(log.count(kSealedLine), 1u);
+
+    ASSERT_EQ(chosen.store->store("sip:alice@example.org", "secret"), SecretStatus::ok);
+    EXPECT_EQ(chosen.store->password("sip:alice@example.org"), "secret");
+    const fs::path file = profile.state() / "credentials.sealed";
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_TRUE(fs::exists(profile.state() / "credentials.key"));
+
+    // The binding is the installation's identifier from "telemetry.json" and the machine's.
+    const std::string telemetry = (profile.state() / "telemetry.json").string();
+    const std::string digest =
+        commandOutput("{ jq -j .instanceId '" + telemetry +
+                      "'; printf '\\n'; head -n1 /etc/machine-id | tr -d ' \\t\\r\\n'; } "
+                      "| sha256sum | cut -d' ' -f1");
+    EXPECT_EQ(linesOf(readText(file)).at(1), "binding " + digest);
+
+    ChosenStore again = makeCredentialStore();
+    EXPECT_EQ(again.store->password("sip:alice@example.org"), "secret");
+}
+
+TEST(MakeCredentialStore, AnAnsweringKeyringIsChosen) {
+    KeyringSession session(true);
+    ASSERT_EQ(session.problem(), "");
+    ProfileFolder profile;
+    LogLines log;
+
+    ChosenStore chosen = makeCredentialStore();
+    EXPECT_EQ(chosen.kind, ChosenStore::systemKeyring);
+    EXPECT_EQ(log.count(kSealedLine), 0u);
+    ASSERT_EQ(chosen.store->store("alice", "secret"), SecretStatus::ok);
+    EXPECT_FALSE(fs::exists(profile.state() / "credentials.sealed"));
+}
+
+TEST(MakeCredentialStore, DefaultIsNoStore) {
+    ChosenStore chosen;
+    EXPECT_FALSE(chosen.store);
+    EXPECT_EQ(chosen.kind, ChosenStore::none);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace kelvane::sip {
+
+// One line of the stack's log made ready for the process log: trailing line ends and stray carriage
+// returns removed, made valid UTF-8, build paths shortened.
+std::string tidyStackLine(std::string_view text);
+
+// The echo canceller's complaints that playback and capture frames do not arrive one for one can come
+// many times a second; they are counted and summarised in one sentence at most once a minute.
+class CancellerStarvation {
+public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    explicit CancellerStarvation(Clock clock = [] { return std::chrono::steady_clock::now(); });
+
+    // True when the line is a starvation line: it is then counted and must not be logged. The line
+    // that closes a window of a minute or more logs the window's summary.
+    bool counted(std::string_view line);
+    // Logs the summary of a pending window, if any, and closes it.
+    void flush();
+
+    static std::string sentence(std::uint32_t count, std::chrono::nanoseconds elapsed);
+
+private:
+    Clock clock_;
+    std::mutex lock_;
+    std::uint32_t count_ = 0;
+    std::chrono::steady_clock::time_point begun_{};
+};
+
+// Hands the stack's log lines to the process logger under "linphone". Safe on any thread (the stack
+// logs from its media threads too) and never calls back into the stack.
+class StackLogWriter {
+public:
+    explicit StackLogWriter(CancellerStarvation::Clock clock = [] {
+        return std::chrono::steady_clock::now();
+    });
+
+    // `stackLevel` in the stack's numbering: 1 error, 2 warning, 3 info, 4 and 5 the chatty ones.
+    void write(int stackLevel, std::string_view text);
+    void flush() { starvation_.flush(); }
+
+private:
+    CancellerStarvation starvation_;
+};
+
+// The stack levels of liblinphone's log, in our numbering (1 error ... 5 debug), and back.
+// `linphoneLevel` is one bit of liblinphone's level mask.
+int stackLevelOfLinphone(int linphoneLevel);
+int linphoneMaskFor(int stackLevel);
+
+// Routes liblinphone's process-wide log to `writer` (null stops it) at the given stack level.
+void installStackLog(std::shared_ptr<StackLogWriter> writer, int stackLevel);
+// Changes the stack's log level at once; any thread.
+void setStackLogLevel(int stackLevel);
+
+}  // namespace kelvane::sip
