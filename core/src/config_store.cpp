@@ -22,7 +22,7 @@ namespace kelvane::core {
 namespace {
 
 namespace fs = std::filesystem;
-using json_members::dumpCompact;
+using json_members::compact;
 using json_members::dumpIndented;
 using json_members::parseQuietly;
 using json_members::wholeNumber;
@@ -33,9 +33,7 @@ constexpr std::string_view kOlderDocumentOwner = "monolith";
 constexpr int kWrittenSchema = 2;
 
 const json* memberOf(const json& object, std::string_view key) {
-    if (!object.is_object()) return nullptr;
-    const auto found = object.find(key);
-    return found == object.end() ? nullptr : &*found;
+    return group_json::member(object, key);
 }
 
 bool isTypedGroup(std::string_view group) {
@@ -103,7 +101,7 @@ ConfigStoreStatus configurationFromDocument(const json& document, const ConfigLa
         for (const auto& [group, value] : settings->items()) {
             if (isTypedGroup(group)) continue;
             const std::string* owner = tableOwner(group, layout);
-            read.owned[group] = OwnedSettings{owner != nullptr ? *owner : std::string(), dumpCompact(value)};
+            read.owned[group] = OwnedSettings{owner != nullptr ? *owner : std::string(), compact(value)};
         }
         const json* dtmf = memberOf(*settings, kCallsGroup);
         if (dtmf != nullptr) dtmf = memberOf(*dtmf, "dtmfTransport");
@@ -113,7 +111,7 @@ ConfigStoreStatus configurationFromDocument(const json& document, const ConfigLa
     if (const json* next = memberOf(document, "nextAccountNumber")) {
         const auto number = wholeNumber(*next);
         if (!number) return ConfigStoreStatus::malformed;
-        read.nextAccountNumber = static_cast<int>(json_members::clamped(*number, 1, INT_MAX));
+        read.nextAccountNumber = static_cast<int>(std::clamp<std::int64_t>(*number, 1, INT_MAX));
     }
     if (accounts != nullptr) {
         for (const json& element : *accounts) {

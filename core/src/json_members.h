@@ -1,15 +1,16 @@
 #pragma once
 
-// Typed reading of the members of a stored JSON object without the library's throwing access.
+// Strict reading of the settings document: unlike the tolerant group readers, a member of the wrong
+// JSON type is noticed, so the document can be refused rather than quietly changed.
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "group_json.h"
 
 namespace kelvane::core::json_members {
 
@@ -20,35 +21,11 @@ inline json parseQuietly(std::string_view text) {
     return json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/false);
 }
 
-inline std::string dumpCompact(const json& value) {
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
+using group_json::compact;
+using group_json::wholeNumber;
 
 inline std::string dumpIndented(const json& value) {
     return value.dump(2, ' ', false, json::error_handler_t::replace);
-}
-
-// A JSON number as a whole number: fractions cut toward zero, values beyond 64 bits saturated.
-inline std::optional<std::int64_t> wholeNumber(const json& value) {
-    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
-    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        return number > static_cast<std::uint64_t>(kMax) ? kMax : static_cast<std::int64_t>(number);
-    }
-    if (value.is_number_integer()) return value.get<std::int64_t>();
-    if (value.is_number_float()) {
-        const double number = std::trunc(value.get<double>());
-        if (std::isnan(number)) return std::nullopt;
-        if (number >= 9223372036854775808.0) return kMax;
-        if (number < -9223372036854775808.0) return kMin;
-        return static_cast<std::int64_t>(number);
-    }
-    return std::nullopt;
-}
-
-inline std::int64_t clamped(std::int64_t value, std::int64_t low, std::int64_t high) {
-    return value < low ? low : (value > high ? high : value);
 }
 
 // Reads the members of one object. A member that is present with the wrong type leaves its target
@@ -57,11 +34,7 @@ class MemberReader {
 public:
     explicit MemberReader(const json& object) : object_(object) {}
 
-    const json* member(std::string_view key) const {
-        if (!object_.is_object()) return nullptr;
-        const auto found = object_.find(key);
-        return found == object_.end() ? nullptr : &*found;
-    }
+    const json* member(std::string_view key) const { return group_json::member(object_, key); }
 
     void text(std::string_view key, std::string& into) {
         if (const json* value = member(key)) {

@@ -1,5 +1,6 @@
 #include "kelvane/core/settings_document.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -9,7 +10,6 @@
 
 namespace kelvane::core {
 
-using json_members::clamped;
 using json_members::MemberReader;
 using nlohmann::json;
 
@@ -106,7 +106,7 @@ int volumeFrom(const json& volumes, std::string_view key, int fallback) {
     const auto found = volumes.find(key);
     if (found == volumes.end() || !found->is_number_integer()) return fallback;
     const auto level = json_members::wholeNumber(*found);
-    return level ? static_cast<int>(clamped(*level, 0, 100)) : fallback;
+    return level ? static_cast<int>(std::clamp<std::int64_t>(*level, 0, 100)) : fallback;
 }
 
 bool audioFromDocument(const json& audio, Settings& settings) {
@@ -171,11 +171,12 @@ bool callsFromDocument(const json& calls, Settings& settings) {
     members.text("dialAccount", read.dialAccount);
     if (const auto text = members.text("callWaiting"))
         read.callWaiting = parseCallWaiting(*text).value_or(CallWaiting::allowed);
-    if (const auto days = members.number("historyDays")) read.historyDays = int(clamped(*days, 0, 3650));
+    if (const auto days = members.number("historyDays"))
+        read.historyDays = int(std::clamp<std::int64_t>(*days, 0, 3650));
     if (const auto seconds = members.number("redialIntervalSeconds"))
-        read.redialIntervalSeconds = int(clamped(*seconds, 5, 120));
+        read.redialIntervalSeconds = int(std::clamp<std::int64_t>(*seconds, 5, 120));
     if (const auto minutes = members.number("redialGiveUpMinutes"))
-        read.redialGiveUpMinutes = int(clamped(*minutes, 1, 120));
+        read.redialGiveUpMinutes = int(std::clamp<std::int64_t>(*minutes, 1, 120));
     if (!members.wellTyped()) return false;
     settings.calls = std::move(read);
     return true;
