@@ -1,0 +1,59 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kelvane::storage {
+
+// One prepared statement, finalized when it goes out of scope. Values are bound by position, counted
+// from 1 in the order of bind calls; the first failing call's code is kept and later calls do nothing.
+class Statement {
+public:
+    Statement(sqlite3* connection, std::string_view sql) {
+        code_ =
+            sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(std::string_view text) {
+        if (ready())
+            code_ = sqlite3_bind_text(statement_, ++position_, text.data(), static_cast<int>(text.size()),
+                                      SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& bind(std::int64_t value) {
+        if (ready()) code_ = sqlite3_bind_int64(statement_, ++position_, value);
+        return *this;
+    }
+    Statement& bind(bool value) { return bind(std::int64_t{value ? 1 : 0}); }
+    Statement& bind(int value) { return bind(std::int64_t{value}); }
+
+    // SQLITE_ROW, SQLITE_DONE, or the failure of preparing, binding or stepping.
+    int step() {
+        if (!ready()) return code_;
+        code_ = sqlite3_step(statement_);
+        return code_;
+    }
+
+    std::string text(int column) const {
+        const auto* bytes = sqlite3_column_text(statement_, column);
+        if (bytes == nullptr) return {};
+        return std::string(reinterpret_cast<const char*>(bytes),
+                           static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+    }
+    std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+private:
+    bool ready() const { return code_ == SQLITE_OK || code_ == SQLITE_ROW || code_ == SQLITE_DONE; }
+
+    sqlite3_stmt* statement_ = nullptr;
+    int code_ = SQLITE_OK;
+    int position_ = 0;
+};
+
+}  // namespace kelvane::storage
