@@ -5,11 +5,27 @@
 
 #include "kelvane/core/dialling.h"
 #include "kelvane/core/logging.h"
+#include "kelvane/core/metrics.h"
 
 namespace kelvane::core {
 namespace {
 
 constexpr std::string_view kSource = "history";
+
+Counter& outcomeCounter(CallOutcome written) {
+    switch (written) {
+        case CallOutcome::answered:
+            return metrics::callsAnswered();
+        case CallOutcome::missed:
+            return metrics::callsMissed();
+        case CallOutcome::declined:
+            return metrics::callsDeclined();
+        case CallOutcome::pickedUpElsewhere:
+            return metrics::callsPickedUpElsewhere();
+        default:
+            return metrics::callsFailed();
+    }
+}
 
 }  // namespace
 
@@ -132,7 +148,9 @@ void CallHistorian::observe(const CallInfo& call) {
 
 void CallHistorian::record(const CallInfo& call, Sighting& sighting, const CallRecordContext& context) {
     CallRecord row = callRecord(call, context);
+    (row.direction == CallDirection::incoming ? metrics::callsIncoming() : metrics::callsOutgoing()).add(1);
     if (onRecorded_) onRecorded_(row);
+    outcomeCounter(outcome(row)).add(1);
 
     std::string replaced;
     if (call.attempt == 1) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kelvane/core/accounts.h"
+#include "kelvane/core/registration.h"
 #include "test_folder.h"
 
 namespace kelvane::core {
@@ -65,7 +66,9 @@ TEST(ApiJson, ContactsAndAccountsAsJqReadsThem) {
     second.uuid = "second";
     second.dtmfTransport = DtmfTransport::sipInfo;
     second.autoAnswerAfterSeconds = 7s;
-    const std::vector<ApiAccountView> accounts{{storedAccount(), "registered"}, {second, "offline"}};
+    const std::vector<ApiAccountView> accounts{
+        {storedAccount(), std::string(toString(RegistrationState::registered))},
+        {second, std::string(toString(RegistrationState::offline))}};
     const std::string json = toJson(accounts);
     EXPECT_EQ(jq(json, "map(keys_unsorted) | unique"),
               R"([["address","auth_user","auto_answer","auto_answer_after_s","display_name","domain","dtmf",)"

@@ -10,6 +10,7 @@
 
 #include "call_fixture.h"
 #include "kelvane/core/logging.h"
+#include "kelvane/core/metrics.h"
 #include "kelvane/core/text.h"
 
 namespace kelvane::core {
@@ -60,6 +61,21 @@ public:
 
     std::chrono::steady_clock::time_point time = std::chrono::steady_clock::time_point{} + 1000h;
 };
+
+// The call counters as they stand, in a fixed order: incoming, outgoing, answered, missed, declined,
+// failed, picked up elsewhere.
+std::vector<std::uint64_t> callCounters() {
+    return {metrics::callsIncoming().value(),         metrics::callsOutgoing().value(),
+            metrics::callsAnswered().value(),         metrics::callsMissed().value(),
+            metrics::callsDeclined().value(),         metrics::callsFailed().value(),
+            metrics::callsPickedUpElsewhere().value()};
+}
+
+std::vector<std::uint64_t> countedSince(const std::vector<std::uint64_t>& before) {
+    auto now = callCounters();
+    for (std::size_t i = 0; i < now.size(); ++i) now[i] -= before[i];
+    return now;
+}
 
 const std::chrono::system_clock::time_point kMorning =
     std::chrono::sys_days{std::chrono::year{2026} / 12 / 14} + 8h;
@@ -234,6 +250,7 @@ TEST_F(CallHistorianTest, OneRowPerCallWithItsOutcome) {
         {CallDirection::outgoing, CallEndReason::unreachable, false, CallOutcome::failed},
         {CallDirection::incoming, CallEndReason::pickedUpElsewhere, false, CallOutcome::pickedUpElsewhere},
     };
+    const auto before = callCounters();
     int n = 0;
     for (const auto& c : cases) {
         ++n;
@@ -245,6 +262,7 @@ TEST_F(CallHistorianTest, OneRowPerCallWithItsOutcome) {
         historian.observe(info);
     }
     ASSERT_EQ(callLog.rows.size(), std::size(cases));
+    EXPECT_EQ(countedSince(before), (std::vector<std::uint64_t>{3, 2, 1, 1, 1, 1, 1}));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const CallRecord& row = callLog.rows[i];
         EXPECT_EQ(outcome(row), cases[i].expected) << i;
@@ -289,8 +307,10 @@ TEST_F(CallHistorianTest, LookupsAndTheRecordedHook) {
 }
 
 TEST_F(CallHistorianTest, ACallThatWentOnElsewhereLeavesNoRow) {
+    const auto before = callCounters();
     seeThrough(call("a", CallDirection::incoming, "sip:201@pbx"), CallEndReason::replaced, true);
     EXPECT_TRUE(callLog.rows.empty());
+    EXPECT_EQ(countedSince(before), std::vector<std::uint64_t>(7, 0));
 }
 
 TEST_F(CallHistorianTest, IgnoresCallsWithoutAnId) {
@@ -317,6 +337,7 @@ TEST_F(CallHistorianTest, TheSixtyFifthCallForgetsTheEarliestRecordedOne) {
 }
 
 TEST_F(CallHistorianTest, ARedialCampaignKeepsOneRow) {
+    const auto before = callCounters();
     CallInfo user = call("user", CallDirection::outgoing, "sip:201@pbx");
     user.dialed = "201";
     seeThrough(user, CallEndReason::busy);
@@ -339,6 +360,8 @@ TEST_F(CallHistorianTest, ARedialCampaignKeepsOneRow) {
     EXPECT_EQ(row.startedAt, kMorning);
     EXPECT_EQ(outcome(row), CallOutcome::answered);
     EXPECT_EQ(row.callId, "uuid-redial-3");
+    // Every call made is counted, though the campaign keeps one row.
+    EXPECT_EQ(countedSince(before), (std::vector<std::uint64_t>{0, 4, 1, 0, 3, 0, 0}));
     EXPECT_EQ(callLog.ops,
               (std::vector<std::string>{"record " + rowIds[0], "record " + rowIds[1], "remove " + rowIds[0],
                                         "record " + rowIds[2], "remove " + rowIds[1], "record " + rowIds[3],
