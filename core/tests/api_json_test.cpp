@@ -61,6 +61,8 @@ TEST(ApiJson, ContactsAndAccountsAsJqReadsThem) {
     const std::vector<Contact> contacts{bob, Contact{}};
     EXPECT_EQ(jq(toJson(contacts), "length"), "2");
     EXPECT_EQ(toJson(std::span<const Contact>()), "[]");
+    // A bad byte is replaced rather than ending the answer.
+    EXPECT_EQ(jq(toJson(Contact{"c-2", "Bad \xff", "1", "", "", 0, 0}), ".name"), "\"Bad \xEF\xBF\xBD\"");
 
     AccountConfig second = storedAccount();
     second.uuid = "second";

@@ -419,5 +419,46 @@ TEST_F(CallHistorianTest, AFailedWriteKeepsTheCampaignsRow) {
     EXPECT_EQ(historian.lastStatus(), StoreStatus::ok);
 }
 
+// The historian behind a real call controller, fed every report as the main program feeds it.
+class HistoryOfRealCallsTest : public testing::CallControllerTest {
+protected:
+    HistoryOfRealCallsTest() {
+        listener = [this](const CallInfo& call) { historian.observe(call); };
+    }
+
+    MemoryCallLog callLog;
+    CallHistorian historian{callLog, loop, nullptr};
+};
+
+TEST_F(HistoryOfRealCallsTest, EachCallLeavesOneRow) {
+    controller->setDoNotDisturb(true);
+    ringIn("refused");
+    controller->setDoNotDisturb(false);
+
+    ringIn("answered");
+    controller->answer("answered");
+    confirm("answered");
+    controller->hangUp("answered");
+
+    ringIn("given-up");
+    backend.raiseProgress("given-up", CallStage::disconnected, 487);
+    settle();
+
+    const std::string busy = controller->place("line-1", "sip:carol@example.org", "carol");
+    backend.raiseProgress(busy, CallStage::disconnected, 486);
+    settle();
+
+    std::vector<std::string> rows;
+    for (const auto& row : callLog.rows)
+        rows.push_back(row.number + " " + std::string(toString(outcome(row))) + " " +
+                       std::string(toString(row.endReason)) + " " + row.dialed);
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"refused declined do-not-disturb ", "answered answered local-hangup ",
+                                        "given-up missed cancelled ", "carol declined busy carol"}));
+    for (const auto& row : callLog.rows) EXPECT_EQ(row.durationSeconds, 0);
+    EXPECT_TRUE(callLog.rows[1].answered);
+    EXPECT_EQ(callLog.rows[1].name, "Caller answered");
+}
+
 }  // namespace
 }  // namespace kelvane::core
