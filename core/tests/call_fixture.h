@@ -57,8 +57,10 @@ protected:
     void build(CallPolicy policy) {
         if (controller) backend.setCallObserver(nullptr);
         controller.reset();
-        controller = std::make_unique<CallController>(
-            backend, loop, policy, [this](const CallInfo& call) { reports.push_back(call); });
+        controller = std::make_unique<CallController>(backend, loop, policy, [this](const CallInfo& call) {
+            if (listener) listener(call);
+            reports.push_back(call);
+        });
         backend.setCallObserver(controller.get());
     }
 
@@ -131,6 +133,8 @@ protected:
     FakeBackend backend{&loop};
     std::shared_ptr<LineCatcher> log = std::make_shared<LineCatcher>();
     std::vector<CallInfo> reports;
+    // Hears every report first, as the main program's call listener does.
+    std::function<void(const CallInfo&)> listener;
     std::unique_ptr<CallController> controller;
 };
 

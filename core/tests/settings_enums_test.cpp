@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "enum_round_trip.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,36 +13,7 @@
 #include "kelvane/core/webhook_placeholders.h"
 
 using namespace kelvane::core;
-
-namespace {
-
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return out;
-}
-
-// Every value's text parses back to it; other spellings parse to nothing; a value outside the list
-// prints `outside`.
-template <typename E, typename Parse>
-void expectRoundTrip(int count, Parse parse, std::string_view outside, std::string_view firstText) {
-    SCOPED_TRACE(std::string(firstText));
-    EXPECT_EQ(toString(static_cast<E>(0)), firstText);
-    for (int i = 0; i < count; ++i) {
-        const auto value = static_cast<E>(i);
-        const std::string text(toString(value));
-        EXPECT_EQ(parse(text), std::optional<E>(value)) << text;
-        EXPECT_EQ(parse(upper(text)), std::nullopt) << text;
-        EXPECT_EQ(parse(text + " "), std::nullopt) << text;
-    }
-    EXPECT_EQ(toString(static_cast<E>(count)), outside);
-    EXPECT_EQ(toString(static_cast<E>(-1)), outside);
-    EXPECT_EQ(parse("unknown"), std::nullopt);
-    EXPECT_EQ(parse(""), std::nullopt);
-}
-
-}  // namespace
+using kelvane::core::testing::expectRoundTrip;
 
 TEST(SettingsEnums, EveryEnumerationRoundTripsAndRefusesOtherSpellings) {
     expectRoundTrip<CallNotice>(3, parseCallNotice, "banner", "banner");

@@ -52,6 +52,8 @@ public:
     void removeSection(std::string_view owner);
     std::vector<std::string> owners() const;
 
+    const std::filesystem::path& path() const { return path_; }
+
     // The valid plugin ids of the disabled list, in its order.
     std::vector<std::string> disabledPlugins() const;
     // Replaces the disabled list; invalid ids are left out.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kelvane::core {
 
@@ -14,5 +15,13 @@ struct PhoneButton {
 
     bool operator==(const PhoneButton&) const = default;
 };
+
+// The title, else the number.
+std::string buttonLabel(const PhoneButton& button);
+// A button needs a number to dial or watch.
+bool isUsable(const PhoneButton& button);
+// "button-" and one more than the largest n of the ids "button-<n>" (a 32-bit decimal); "button-1"
+// when there is none.
+std::string nextButtonId(const std::vector<PhoneButton>& buttons);
 
 }  // namespace kelvane::core

@@ -27,6 +27,8 @@ struct TaxonomyEntry {
     std::optional<std::chrono::system_clock::time_point> retiredAt;
     std::chrono::system_clock::time_point createdAt{};
     std::chrono::system_clock::time_point updatedAt{};
+
+    bool retired() const { return retiredAt.has_value(); }
 };
 
 // "category", "tag", "red_flag", "instruction"; "category" for a value out of range.
