@@ -1,28 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "kelvane/core/line_watch_backend.h"
+#include "kelvane/core/watched_line.h"
 
 namespace kelvane::sip {
 
-// One dialog of a watched line as a dialog-info document tells it.
-struct WatchedDialog {
-    std::string id;
-    core::LineState state = core::LineState::unknown;
-
-    bool operator==(const WatchedDialog&) const = default;
-};
-
-// One dialog-info document (RFC 4235): `full` when it lists every dialog of the line.
-struct DialogInfoNotice {
-    bool full = false;
-    std::vector<WatchedDialog> dialogs;
-
-    bool operator==(const DialogInfoNotice&) const = default;
-};
+using core::DialogInfoNotice;
+using core::WatchedDialog;
 
 // Documents larger than this are not read.
 inline constexpr std::size_t kDialogInfoLimit = 8192;
