@@ -88,15 +88,15 @@ protected:
         return made;
     }
 
-    // Starts sipp as a UDP server on `port` with the scenario and the user "alice" / "secret1".
-    std::unique_ptr<Peer> registrar(const std::string& scenario, std::uint16_t port) {
+    // Starts sipp as a server on `port` with the scenario and the user "alice" / "secret1".
+    std::unique_ptr<Peer> registrar(const std::string& scenario, std::uint16_t port, bool tcp = false) {
         const auto users = dir_ / "users.csv";
         std::ofstream(users) << "SEQUENTIAL\nalice;secret1\n";
-        auto peer = std::make_unique<Peer>(
-            std::vector<std::string>{"sipp", "-sf", sippScenario(scenario).string(), "-i", "127.0.0.1", "-p",
-                                     std::to_string(port), "-inf", users.string(), "-nostdin", "-nd"});
+        auto peer = std::make_unique<Peer>(std::vector<std::string>{
+            "sipp", "-sf", sippScenario(scenario).string(), "-i", "127.0.0.1", "-p", std::to_string(port),
+            "-t", tcp ? "t1" : "u1", "-inf", users.string(), "-nostdin", "-nd"});
         EXPECT_TRUE(peer->started());
-        EXPECT_TRUE(waitForListener("-lun", port));
+        EXPECT_TRUE(waitForListener(tcp ? "-ltn" : "-lun", port));
         return peer;
     }
 
@@ -175,6 +175,25 @@ TEST_F(RegistrationPeer, RegistersRefreshesAndUnregistersWithTheTraceInOrder) {
     EXPECT_NE(messages.back().text.find("Expires: 0"), std::string::npos);
 }
 
+TEST_F(RegistrationPeer, OverTcpTheTraceHoldsWholeMessages) {
+    const auto port = freePort();
+    const auto peer = registrar("registrar.xml", port, true);
+    accounts_->requestRegistration(account(port, core::SipTransport::tcp));
+    ASSERT_TRUE(waitFor([&] { return !outcomes_.empty(); }));
+    EXPECT_TRUE(outcomes_[0].second.registered);
+    EXPECT_EQ(outcomes_[0].second.server, "Kelvane Test PBX 1.0");
+    const auto messages = trace_.messages();
+    ASSERT_EQ(messages.size(), 4u);
+    const std::vector<std::string> expected{"REGISTER", "401 Unauthorized (REGISTER)", "REGISTER",
+                                            "200 OK (REGISTER)"};
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        EXPECT_TRUE(messages[i].summary.starts_with(expected[i])) << messages[i].summary;
+        EXPECT_EQ(messages[i].transport, "TCP");
+        // One message each: its headers end where its text does.
+        EXPECT_EQ(messages[i].text.find("\r\n\r\n"), messages[i].text.size() - 4) << messages[i].text;
+    }
+}
+
 TEST_F(RegistrationPeer, AWrongPasswordFailsOnceAndTheStackDoesNotRetry) {
     const auto port = freePort();
     const auto peer = registrar("registrar.xml", port);
@@ -229,11 +248,14 @@ TEST_F(RegistrationPeer, ASelfSignedTlsRegistrarIsNotTrusted) {
     EXPECT_EQ(outcomes_.size(), 1u);  // never retried by the stack
 }
 
-TEST_F(RegistrationPeer, TalkFromTheRegistrarsFlowReachesTheEngineAndFromElsewhereNot) {
+class SwitchRequestPeer : public RegistrationPeer, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SwitchRequestPeer, TalkFromTheRegistrarsFlowReachesTheEngineAndFromElsewhereNot) {
+    const bool tcp = GetParam();
     const auto port = freePort();
-    const auto peer = registrar("registrar_talk.xml", port);
+    const auto peer = registrar("registrar_talk.xml", port, tcp);
     LogCapture log;
-    accounts_->requestRegistration(account(port));
+    accounts_->requestRegistration(account(port, tcp ? core::SipTransport::tcp : core::SipTransport::udp));
     const bool arrived = waitFor([&] { return !outcomes_.empty() && !orders_.empty(); });
     ASSERT_TRUE(arrived);
     EXPECT_TRUE(outcomes_[0].second.registered);
@@ -243,10 +265,11 @@ TEST_F(RegistrationPeer, TalkFromTheRegistrarsFlowReachesTheEngineAndFromElsewhe
     EXPECT_TRUE(orders_[0].sipCallId.starts_with("talk-"));
     EXPECT_TRUE(log.has("sip", core::LogLevel::info, "the switch asked account line-1 to talk"));
 
-    // The same request from the registrar's host but another port is not the registrar.
+    // The same request from the registrar's host but another port (another connection) is not the
+    // registrar.
     Peer stranger({"sipp", "-sf", sippScenario("notify_talk.xml").string(), "-i", "127.0.0.1", "-p",
-                   std::to_string(freePort()), "-s", "alice", "-m", "1", "-nostdin", "-nd",
-                   "127.0.0.1:" + std::to_string(stack_->boundPort())});
+                   std::to_string(freePort()), "-t", tcp ? "t1" : "u1", "-s", "alice", "-m", "1", "-nostdin",
+                   "-nd", "127.0.0.1:" + std::to_string(tcp ? stack_->tcpPort() : stack_->boundPort())});
     int status = -1;
     bool exited = false;
     ASSERT_TRUE(waitFor([&] { return exited = exited || stranger.waitForExit(0, &status); }));
@@ -255,6 +278,9 @@ TEST_F(RegistrationPeer, TalkFromTheRegistrarsFlowReachesTheEngineAndFromElsewhe
     EXPECT_EQ(orders_.size(), 1u);
     EXPECT_TRUE(log.has("sip", core::LogLevel::info, "refused a talk request from 127.0.0.1:"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Transports, SwitchRequestPeer, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Tcp" : "Udp"; });
 
 }  // namespace
 }  // namespace kelvane::sip
