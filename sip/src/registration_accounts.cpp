@@ -168,8 +168,13 @@ void StackAccounts::requestRegistration(const core::AccountConfig& account) {
             }
         }
     } else if (linphone_account_set_params(entry.stack, params) == 0) {
-        // Unchanged parameters send nothing by themselves.
-        linphone_account_refresh_register(entry.stack);
+        if (linphone_account_get_state(entry.stack) == LinphoneRegistrationProgress) {
+            logLine(core::LogLevel::debug, account.id,
+                    "a REGISTER is already on the wire; its answer is this one's too");
+        } else {
+            // Unchanged parameters send nothing by themselves.
+            linphone_account_refresh_register(entry.stack);
+        }
     }
     linphone_account_params_unref(params);
     if (entry.stack == nullptr) {

@@ -175,6 +175,22 @@ TEST_F(RegistrationPeer, RegistersRefreshesAndUnregistersWithTheTraceInOrder) {
     EXPECT_NE(messages.back().text.find("Expires: 0"), std::string::npos);
 }
 
+TEST_F(RegistrationPeer, ForgettingARegisteredAccountUnregistersIt) {
+    const auto port = freePort();
+    const auto peer = registrar("registrar.xml", port);
+    accounts_->requestRegistration(account(port));
+    ASSERT_TRUE(waitFor([&] { return !outcomes_.empty(); }));
+    ASSERT_TRUE(outcomes_[0].second.registered);
+    accounts_->forgetAccount("line-1");
+    EXPECT_FALSE(accounts_->has("line-1"));
+    ASSERT_TRUE(waitFor([&] {
+        const auto messages = trace_.messages();
+        return messages.back().summary == "200 OK (REGISTER)" &&
+               messages.back().text.find("Expires: 0") != std::string::npos;
+    }));
+    EXPECT_EQ(outcomes_.size(), 1u);  // a forgotten account reports nothing more
+}
+
 TEST_F(RegistrationPeer, OverTcpTheTraceHoldsWholeMessages) {
     const auto port = freePort();
     const auto peer = registrar("registrar.xml", port, true);
