@@ -146,15 +146,19 @@ TEST_F(RegistrationPeer, RegistersRefreshesAndUnregistersWithTheTraceInOrder) {
     ASSERT_TRUE(waitFor([&] { return outcomes_.size() >= 2; }));
     EXPECT_TRUE(outcomes_[1].second.registered);
 
-    accounts_->requestUnregistration("line-1");
+    accounts_->addressesChanged();  // the machine moved: registered again
     ASSERT_TRUE(waitFor([&] { return outcomes_.size() >= 3; }));
-    EXPECT_EQ(outcomes_[2].second,
+    EXPECT_TRUE(outcomes_[2].second.registered);
+
+    accounts_->requestUnregistration("line-1");
+    ASSERT_TRUE(waitFor([&] { return outcomes_.size() >= 4; }));
+    EXPECT_EQ(outcomes_[3].second,
               (RegistrationOutcome{false, 200, TransportFailure::none, "OK", "Kelvane Test PBX 1.0"}));
 
     // Every REGISTER and every answer, in order, whole, and the credentials masked.
     const std::vector<std::string> sent = summaries(core::SipDirection::out);
     const std::vector<std::string> got = summaries(core::SipDirection::in);
-    ASSERT_GE(sent.size(), 4u);
+    ASSERT_GE(sent.size(), 5u);
     for (const auto& summary : sent) EXPECT_TRUE(summary.starts_with("REGISTER sip:127.0.0.1")) << summary;
     ASSERT_EQ(got.size(), sent.size());
     EXPECT_EQ(got.front(), "401 Unauthorized (REGISTER)");
