@@ -44,6 +44,32 @@ struct SwitchOrder {
     std::string sipCallId;
 };
 
+TEST(StackAccounts, BeforeTheStackRunsEveryRequestIsAnsweredAtOnce) {
+    core::EventLoop loop;
+    LinphoneStack stack(loop, LinphoneOptions{}, testing::makeTempDir("kelvane-accounts") / "linphone");
+    TraceReader reader;
+    ConnectVerdicts verdicts;
+    std::vector<std::pair<std::string, RegistrationOutcome>> outcomes;
+    StackAccounts accounts(loop, stack, nullptr, reader, verdicts,
+                           [&](const std::string& id, const RegistrationOutcome& outcome) {
+                               outcomes.emplace_back(id, outcome);
+                           });
+    core::AccountConfig line;
+    line.id = "line-1";
+    accounts.requestRegistration(line);
+    accounts.requestUnregistration("line-2");
+    accounts.forgetAccount("line-3");
+    EXPECT_TRUE(outcomes.empty());  // posted, never called back from inside the request
+    loop.runFor(milliseconds(50));
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[0],
+              (std::pair<std::string, RegistrationOutcome>{
+                  "line-1", {false, 0, TransportFailure::unreachable, "SIP stack not started", ""}}));
+    EXPECT_EQ(outcomes[1], (std::pair<std::string, RegistrationOutcome>{
+                               "line-2", {false, 0, TransportFailure::none, "not registered", ""}}));
+    EXPECT_FALSE(accounts.has("line-1"));
+}
+
 class RegistrationPeer : public ::testing::Test {
 protected:
     void SetUp() override {
