@@ -272,6 +272,23 @@ TEST_F(RegistrationPeer, AnUnavailableAndASilentRegistrar) {
     EXPECT_EQ(outcomes_[1].second.transportFailure, TransportFailure::timedOut) << outcomes_[1].second.reason;
 }
 
+TEST_F(RegistrationPeer, AClosedPortIsUnreachableAndAnUnknownNameUnresolved) {
+    accounts_->requestRegistration(account(freePort(), core::SipTransport::tcp));
+    ASSERT_TRUE(waitFor([&] { return !outcomes_.empty(); }));
+    EXPECT_EQ(outcomes_[0].second.status, 0);
+    EXPECT_EQ(outcomes_[0].second.transportFailure, TransportFailure::unreachable)
+        << outcomes_[0].second.reason;
+    accounts_->forgetAccount("line-1");
+
+    auto line = account(5060);
+    line.domain = "registrar.kelvane.invalid";
+    accounts_->requestRegistration(line);
+    ASSERT_TRUE(waitFor([&] { return outcomes_.size() >= 2; }, 60));
+    EXPECT_EQ(outcomes_[1].second.status, 0);
+    EXPECT_EQ(outcomes_[1].second.transportFailure, TransportFailure::nameNotResolved)
+        << outcomes_[1].second.reason;
+}
+
 TEST_F(RegistrationPeer, ASelfSignedTlsRegistrarIsNotTrusted) {
     const auto port = freePort();
     const auto key = dir_ / "key.pem";
