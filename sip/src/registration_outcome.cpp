@@ -17,7 +17,9 @@ std::optional<core::RegistrationOutcome> outcomeOf(const RegistrationReport& rep
         case StackRegistrationState::ok:
         case StackRegistrationState::cleared:
             // A cleared registration is a granted unregistration: not registered, and no trouble.
-            outcome.registered = report.state == StackRegistrationState::ok;
+            // A 2xx that grants no time registers nothing.
+            outcome.registered = report.state == StackRegistrationState::ok &&
+                                 !(report.answer && report.answer->expiresZero);
             if (report.answer) {
                 outcome.status = report.answer->status;
                 outcome.reason = report.answer->phrase;

@@ -1,5 +1,7 @@
 #include "trace_reader.h"
 
+#include <cctype>
+
 namespace kelvane::sip {
 namespace {
 
@@ -49,6 +51,18 @@ bool sameCSeq(std::string_view a, std::string_view b) {
         return out;
     };
     return words(a) == words(b);
+}
+
+// A 2xx answer whose Contact's "expires" parameter, or failing that its Expires header, is 0.
+bool grantsNothing(std::string_view text) {
+    if (auto contact = headerValue(text, "contact", "m")) {
+        const auto at = contact->find(";expires=");
+        if (at != std::string::npos)
+            return contact->compare(at + 9, 1, "0") == 0 &&
+                   (at + 10 == contact->size() ||
+                    !std::isdigit(static_cast<unsigned char>((*contact)[at + 10])));
+    }
+    return headerValue(text, "expires") == "0";
 }
 
 }  // namespace
@@ -125,7 +139,8 @@ void TraceReader::message(core::SipDirection direction, const WireEnd& far, std:
                 if (!aor.empty() && (answers_.size() < kMaxChannels || answers_.contains(aor))) {
                     std::string server = core::headerInMessage(text, "server:");
                     if (server.empty()) server = core::headerInMessage(text, "user-agent:");
-                    answers_[aor] = RegisterAnswer{start->status, start->phrase, std::move(server), far};
+                    answers_[aor] = RegisterAnswer{start->status, start->phrase, std::move(server), far,
+                                                   grantsNothing(text)};
                     if (start->status < 300) flows_[aor] = far;
                 }
             }

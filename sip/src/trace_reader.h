@@ -30,6 +30,7 @@ struct RegisterAnswer {
     std::string phrase;
     std::string server;  // its "Server", else its "User-Agent"
     WireEnd far;
+    bool expiresZero = false;  // it granted no time: its Expires, or its Contact's expires, is 0
 };
 
 // Reads the SIP messages out of belle-sip's message-level log lines. It feeds the trace sink, tells

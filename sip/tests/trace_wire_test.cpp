@@ -135,6 +135,7 @@ TEST(TraceReader, FeedsTheSinkAndRemembersFlowsAnswersAndRequests) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
     EXPECT_EQ(answer->server, "Test PBX");
+    EXPECT_FALSE(answer->expiresZero);
     EXPECT_FALSE(reader.takeRegisterAnswer("sip:alice@127.0.0.1"));
 
     const auto notify = reader.receivedRequest("n-1", "3 NOTIFY");
