@@ -8,6 +8,7 @@
 #include "kelvane/core/paths.h"
 #include "kelvane/core/version.h"
 #include "kelvane/sip/loop_poster.h"
+#include "linphone_backend_core.h"
 #include "linphone_stack_core.h"
 
 namespace kelvane::sip {
@@ -181,6 +182,10 @@ void LinphoneBackend::stopMetering() {}
 
 std::optional<core::AudioLevels> LinphoneBackend::audioLevels() const {
     return std::nullopt;  // the levels cannot be read yet
+}
+
+LinphoneCore* BackendCoreAccess::core(const LinphoneBackend& backend) {
+    return StackCoreAccess::core(backend.state_->stack);
 }
 
 }  // namespace kelvane::sip

@@ -86,6 +86,7 @@ public:
     struct State;
 
 private:
+    friend struct BackendCoreAccess;
     std::unique_ptr<State> state_;
 };
 
