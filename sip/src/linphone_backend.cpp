@@ -94,7 +94,8 @@ StackStart LinphoneBackend::start() {
     if (!started.started) return started;
     State* state = state_.get();
     // The watch thread only posts; the news is acted on from the engine's loop.
-    state->deviceWatch = state->watchDevices([state] { state->poster.post([state] { state->sayTheMachineMoved(); }); });
+    state->deviceWatch =
+        state->watchDevices([state] { state->poster.post([state] { state->sayTheMachineMoved(); }); });
     return started;
 }
 

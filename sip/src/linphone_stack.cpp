@@ -259,8 +259,10 @@ void LinphoneStack::State::chooseSound() {
         return;
     }
     nullSound = false;
-    logInfo("audio: capture " + describeDevice(machine.devices, machine.defaultCapture, core::DeviceRole::capture) +
-            ", playback " + describeDevice(machine.devices, machine.defaultPlayback, core::DeviceRole::playback));
+    logInfo("audio: capture " +
+            describeDevice(machine.devices, machine.defaultCapture, core::DeviceRole::capture) +
+            ", playback " +
+            describeDevice(machine.devices, machine.defaultPlayback, core::DeviceRole::playback));
 }
 
 void LinphoneStack::State::iterateSoon(std::uint64_t thisRun) {

@@ -116,8 +116,8 @@ MachineSound fromPulse(const PulseSnapshot& snapshot) {
 }  // namespace
 
 std::vector<AudioDeviceInfo> describedWith(std::vector<AudioDeviceInfo> devices,
-                                       std::span<const SoundServerNode> nodes,
-                                       const std::map<std::string, std::string>& defaultNames) {
+                                           std::span<const SoundServerNode> nodes,
+                                           const std::map<std::string, std::string>& defaultNames) {
     for (auto& device : devices) {
         if (device.driver != kAlsaDriver) continue;
         for (const auto role : {DeviceRole::capture, DeviceRole::playback}) {
@@ -138,8 +138,8 @@ std::vector<AudioDeviceInfo> describedWith(std::vector<AudioDeviceInfo> devices,
     return devices;
 }
 
-std::optional<std::size_t> positionOfDefault(std::span<const AudioDeviceInfo> devices, const std::string& name,
-                                             DeviceRole role) {
+std::optional<std::size_t> positionOfDefault(std::span<const AudioDeviceInfo> devices,
+                                             const std::string& name, DeviceRole role) {
     if (name.empty()) return std::nullopt;
     for (std::size_t i = 0; i < devices.size(); ++i) {
         if (devices[i].name == name && serves(devices[i], role)) return i;

@@ -120,7 +120,7 @@ TEST_F(LinphoneBackendTest, ConstructionAloneMakesNoThreadNoStackAndNoFiles) {
         EXPECT_FALSE(backend.running());
         EXPECT_EQ(backend.boundPort(), 0);
         EXPECT_TRUE(backend.devices().empty());  // nothing while stopped
-        backend.stop();                           // before any start: harmless
+        backend.stop();                          // before any start: harmless
         EXPECT_FALSE(backend.running());
     }
     EXPECT_EQ(threadCount(), before);
@@ -200,11 +200,12 @@ TEST_F(LinphoneBackendTest, TheNullDeviceWhenAskedOrWhenTheMachineHasNoSound) {
     {
         LogCapture capture;
         int reads = 0;
-        LinphoneBackend backend(loop_, credentials_, options(true), {[&] {
-                                                                         ++reads;
-                                                                         return MachineSound{};
-                                                                     },
-                                                                     watch_.maker()});
+        LinphoneBackend backend(loop_, credentials_, options(true),
+                                {[&] {
+                                     ++reads;
+                                     return MachineSound{};
+                                 },
+                                 watch_.maker()});
         ASSERT_TRUE(backend.start().started);
         EXPECT_TRUE(backend.nullSoundDevice());
         EXPECT_EQ(reads, 0);  // asked for: the machine is not even looked at
@@ -216,7 +217,9 @@ TEST_F(LinphoneBackendTest, TheNullDeviceWhenAskedOrWhenTheMachineHasNoSound) {
         testing::NoSoundServer noServer;
         const auto noCards = makeTempDir("kelvane-asound");
         LinphoneBackend backend(loop_, credentials_, options(false),
-                                {[&] { return readMachineSound({noCards, milliseconds(500), true}); },
+                                {[&] {
+                                     return readMachineSound({noCards, milliseconds(500), true});
+                                 },
                                  watch_.maker()});
         ASSERT_TRUE(backend.start().started);
         EXPECT_TRUE(backend.nullSoundDevice());
@@ -351,7 +354,8 @@ TEST_F(LinphoneBackendTest, WhatIsNotBuiltYetSaysSoAndReportsNoSuccess) {
     for (const char* what : {"registering account account-1", "unregistering account account-1",
                              "forgetting account account-1", "following the machine's address changes",
                              "choosing sound devices", "applying volumes", "the level meter"}) {
-        EXPECT_TRUE(capture.has("sip", LogLevel::warning, std::string(what) + " is not available yet")) << what;
+        EXPECT_TRUE(capture.has("sip", LogLevel::warning, std::string(what) + " is not available yet"))
+            << what;
     }
     backend.setObserver(nullptr);
 }
@@ -398,8 +402,9 @@ TEST_F(LinphoneBackendTest, FollowsARealSoundServer) {
     EXPECT_FALSE(backend.nullSoundDevice());
     std::this_thread::sleep_for(milliseconds(300));  // let the watch subscribe
 
-    ASSERT_TRUE(server.pactl("load-module module-null-sink sink_name=kelvane_headset "
-                             "sink_properties=device.description=Kelvane-Headset"));
+    ASSERT_TRUE(
+        server.pactl("load-module module-null-sink sink_name=kelvane_headset "
+                     "sink_properties=device.description=Kelvane-Headset"));
     ASSERT_TRUE(server.pactl("set-default-sink kelvane_headset"));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (changes == 0 && std::chrono::steady_clock::now() < deadline) loop_.runFor(milliseconds(50));

@@ -24,10 +24,12 @@ TEST(DescribedWith, FindsTheNodeOfTheCardAndDevice) {
         std::string expected;
     };
     const Case cases[] = {
-        {{{"PCH", 0, core::DeviceRole::playback, "Speakers"}, {"PCH", 1, core::DeviceRole::playback, "Digital"}},
+        {{{"PCH", 0, core::DeviceRole::playback, "Speakers"},
+          {"PCH", 1, core::DeviceRole::playback, "Digital"}},
          "Digital"},
         {{{"PCH", 0, core::DeviceRole::playback, "Speakers"}}, "Speakers"},  // the card's only node
-        {{{"PCH", 0, core::DeviceRole::playback, "Speakers"}, {"PCH", 2, core::DeviceRole::playback, "HDMI"}}, ""},
+        {{{"PCH", 0, core::DeviceRole::playback, "Speakers"}, {"PCH", 2, core::DeviceRole::playback, "HDMI"}},
+         ""},
         {{{"PCH", 1, core::DeviceRole::capture, "Microphone"}}, ""},  // wrong role
         {{{"USB", 1, core::DeviceRole::playback, "Headset"}}, ""},    // wrong card
     };

@@ -43,12 +43,12 @@ MachineSound readMachineSound(const SoundSources& sources = {});
 // Describes ALSA devices from the nodes that know their cards, then fills still-empty descriptions of
 // devices named in `defaultNames`.
 std::vector<core::AudioDeviceInfo> describedWith(std::vector<core::AudioDeviceInfo> devices,
-                                       std::span<const SoundServerNode> nodes,
-                                       const std::map<std::string, std::string>& defaultNames);
+                                                 std::span<const SoundServerNode> nodes,
+                                                 const std::map<std::string, std::string>& defaultNames);
 
 // Position of the first device of that exact name that can serve the role.
-std::optional<std::size_t> positionOfDefault(std::span<const core::AudioDeviceInfo> devices, const std::string& name,
-                                             core::DeviceRole role);
+std::optional<std::size_t> positionOfDefault(std::span<const core::AudioDeviceInfo> devices,
+                                             const std::string& name, core::DeviceRole role);
 
 // The kernel's PCM devices, from /proc/asound.
 struct AlsaPcm {
