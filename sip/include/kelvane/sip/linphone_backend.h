@@ -31,6 +31,7 @@ namespace kelvane::sip {
 // loop runs: the stack keeps iterations out while they work. They must not overlap each other or
 // another operation. The device watch calls back on its own thread and only posts. The stack's log
 // also comes from its media threads and goes straight to the logger, never back into the stack.
+// Nothing else of the backend is reached from another thread, so its tables need no locks.
 //
 // Closures of the backend carry a liveness token, so the backend may be destroyed with closures still
 // queued: they then run as no-ops. It must not be destroyed from inside one of its own closures.
