@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "line_catcher.h"
 #include "kelvane/core/breadcrumbs.h"
 #include "kelvane/core/logging.h"
 #include "kelvane/core/paths.h"
@@ -13,25 +14,13 @@ using namespace kelvane::core;
 
 namespace {
 
-// Keeps copies of what the logger hands over.
-class MemorySink : public ILogSink {
+// Also answers `clear` as told.
+class MemorySink : public kelvane::core::testing::LineCatcher {
 public:
-    struct Line {
-        LogLevel level;
-        std::string source;
-        std::string message;
-        std::vector<std::pair<std::string, std::string>> attributes;
-    };
-    void write(const LogRecord& record) override {
-        Line line{record.level, std::string(record.source), std::string(record.message), {}};
-        for (const auto& a : record.attributes) line.attributes.emplace_back(a.key, a.value);
-        lines.push_back(std::move(line));
-    }
     bool clear() override {
         lines.clear();
         return answer;
     }
-    std::vector<Line> lines;
     bool answer = true;
 };
 

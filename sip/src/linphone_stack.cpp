@@ -101,12 +101,12 @@ void switchOffStackBehaviour(LinphoneCore* core, const LinphoneOptions& options)
     linphone_core_set_use_files(core, TRUE);
 }
 
-std::string describeDevice(const std::vector<SoundDevice>& devices, const std::string& wanted,
-                           SoundRole role) {
+std::string describeDevice(const std::vector<core::AudioDeviceInfo>& devices, const std::string& wanted,
+                           core::DeviceRole role) {
     auto position = positionOfDefault(devices, wanted, role);
     if (!position) {
         for (std::size_t i = 0; i < devices.size(); ++i) {
-            if (role == SoundRole::capture ? devices[i].canCapture() : devices[i].canPlay()) {
+            if (role == core::DeviceRole::capture ? devices[i].canCapture() : devices[i].canPlay()) {
                 position = i;
                 break;
             }
@@ -259,8 +259,10 @@ void LinphoneStack::State::chooseSound() {
         return;
     }
     nullSound = false;
-    logInfo("audio: capture " + describeDevice(machine.devices, machine.defaultCapture, SoundRole::capture) +
-            ", playback " + describeDevice(machine.devices, machine.defaultPlayback, SoundRole::playback));
+    logInfo("audio: capture " +
+            describeDevice(machine.devices, machine.defaultCapture, core::DeviceRole::capture) +
+            ", playback " +
+            describeDevice(machine.devices, machine.defaultPlayback, core::DeviceRole::playback));
 }
 
 void LinphoneStack::State::iterateSoon(std::uint64_t thisRun) {

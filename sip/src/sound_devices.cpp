@@ -1,7 +1,6 @@
 #include "kelvane/sip/sound_devices.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -11,6 +10,9 @@
 
 namespace kelvane::sip {
 namespace {
+
+using core::AudioDeviceInfo;
+using core::DeviceRole;
 
 constexpr std::string_view kPulseDriver = "PulseAudio";
 constexpr std::string_view kAlsaDriver = "ALSA";
@@ -22,12 +24,12 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-bool serves(const SoundDevice& device, SoundRole role) {
-    return role == SoundRole::capture ? device.canCapture() : device.canPlay();
+bool serves(const AudioDeviceInfo& device, DeviceRole role) {
+    return role == DeviceRole::capture ? device.canCapture() : device.canPlay();
 }
 
-std::string& descriptionFor(SoundDevice& device, SoundRole role) {
-    return role == SoundRole::capture ? device.captureDescription : device.playbackDescription;
+std::string& descriptionFor(AudioDeviceInfo& device, DeviceRole role) {
+    return role == DeviceRole::capture ? device.captureDescription : device.playbackDescription;
 }
 
 // The card after "CARD=", up to a comma; the digits after "DEV=" (0 when absent).
@@ -49,7 +51,7 @@ std::optional<std::pair<std::string, int>> cardAndDevice(const std::string& name
     return std::make_pair(std::move(card), device);
 }
 
-std::string lookUp(const std::string& name, SoundRole role, std::span<const SoundServerNode> nodes) {
+std::string lookUp(const std::string& name, DeviceRole role, std::span<const SoundServerNode> nodes) {
     const auto where = cardAndDevice(name);
     if (!where) return {};
     std::vector<const SoundServerNode*> ofCard;
@@ -63,8 +65,8 @@ std::string lookUp(const std::string& name, SoundRole role, std::span<const Soun
 }
 
 // A description that several offered devices would carry tells them apart from nothing; drop it.
-void dropSharedDescriptions(std::vector<SoundDevice>& devices, SoundRole role) {
-    const auto offered = devicesWorthOffering(devices);
+void dropSharedDescriptions(std::vector<AudioDeviceInfo>& devices, DeviceRole role) {
+    const auto offered = core::devicesWorthOffering(devices);
     std::set<std::string> offeredNames;
     for (const auto& device : offered) offeredNames.insert(device.name);
     std::map<std::string, int> counts;
@@ -91,7 +93,7 @@ MachineSound fromPulse(const PulseSnapshot& snapshot) {
     sound.server = snapshot.serverName.empty() ? std::string(kPulseDriver) : snapshot.serverName;
     for (const auto& source : snapshot.sources) {
         if (source.monitor) continue;  // a sink's mirror is no microphone
-        SoundDevice device;
+        AudioDeviceInfo device;
         device.driver = kPulseDriver;
         device.name = asText(source.name);
         device.inputChannels = std::max(1, source.channels);
@@ -99,7 +101,7 @@ MachineSound fromPulse(const PulseSnapshot& snapshot) {
         sound.devices.push_back(std::move(device));
     }
     for (const auto& sink : snapshot.sinks) {
-        SoundDevice device;
+        AudioDeviceInfo device;
         device.driver = kPulseDriver;
         device.name = asText(sink.name);
         device.outputChannels = std::max(1, sink.channels);
@@ -113,22 +115,22 @@ MachineSound fromPulse(const PulseSnapshot& snapshot) {
 
 }  // namespace
 
-std::vector<SoundDevice> describedWith(std::vector<SoundDevice> devices,
-                                       std::span<const SoundServerNode> nodes,
-                                       const std::map<std::string, std::string>& defaultNames) {
+std::vector<AudioDeviceInfo> describedWith(std::vector<AudioDeviceInfo> devices,
+                                           std::span<const SoundServerNode> nodes,
+                                           const std::map<std::string, std::string>& defaultNames) {
     for (auto& device : devices) {
         if (device.driver != kAlsaDriver) continue;
-        for (const auto role : {SoundRole::capture, SoundRole::playback}) {
+        for (const auto role : {DeviceRole::capture, DeviceRole::playback}) {
             if (serves(device, role)) descriptionFor(device, role) = lookUp(device.name, role, nodes);
         }
     }
-    dropSharedDescriptions(devices, SoundRole::capture);
-    dropSharedDescriptions(devices, SoundRole::playback);
+    dropSharedDescriptions(devices, DeviceRole::capture);
+    dropSharedDescriptions(devices, DeviceRole::playback);
     for (auto& device : devices) {
         if (device.driver != kAlsaDriver) continue;
         const auto it = defaultNames.find(device.name);
         if (it == defaultNames.end()) continue;
-        for (const auto role : {SoundRole::capture, SoundRole::playback}) {
+        for (const auto role : {DeviceRole::capture, DeviceRole::playback}) {
             if (serves(device, role) && descriptionFor(device, role).empty())
                 descriptionFor(device, role) = it->second;
         }
@@ -136,26 +138,8 @@ std::vector<SoundDevice> describedWith(std::vector<SoundDevice> devices,
     return devices;
 }
 
-std::vector<SoundDevice> devicesWorthOffering(std::span<const SoundDevice> present) {
-    static constexpr std::array<std::string_view, 13> kPrefixes = {
-        "hw:",         "plughw:",  "dmix:",   "dsnoop:",    "front:", "rear:", "side:",
-        "center_lfe:", "surround", "iec958:", "usbstream:", "null",   "hdmi:"};
-    static constexpr std::array<std::string_view, 6> kNames = {"default", "pipewire", "pulse",
-                                                               "jack",    "oss",      "sysdefault"};
-    std::vector<SoundDevice> kept;
-    for (const auto& device : present) {
-        const bool plumbing =
-            std::any_of(kPrefixes.begin(), kPrefixes.end(),
-                        [&](std::string_view p) { return device.name.compare(0, p.size(), p) == 0; }) ||
-            std::find(kNames.begin(), kNames.end(), device.name) != kNames.end();
-        if (!plumbing) kept.push_back(device);
-    }
-    if (kept.empty()) return {present.begin(), present.end()};
-    return kept;
-}
-
-std::optional<std::size_t> positionOfDefault(std::span<const SoundDevice> devices, const std::string& name,
-                                             SoundRole role) {
+std::optional<std::size_t> positionOfDefault(std::span<const AudioDeviceInfo> devices,
+                                             const std::string& name, DeviceRole role) {
     if (name.empty()) return std::nullopt;
     for (std::size_t i = 0; i < devices.size(); ++i) {
         if (devices[i].name == name && serves(devices[i], role)) return i;
@@ -219,15 +203,15 @@ std::vector<AlsaPcm> readAlsaPcms(const std::filesystem::path& procAsound) {
     return pcms;
 }
 
-std::vector<SoundDevice> alsaDevices(std::span<const AlsaPcm> pcms) {
-    std::vector<SoundDevice> devices;
+std::vector<AudioDeviceInfo> alsaDevices(std::span<const AlsaPcm> pcms) {
+    std::vector<AudioDeviceInfo> devices;
     if (pcms.empty()) return devices;
     const bool anyCapture = std::any_of(pcms.begin(), pcms.end(), [](const AlsaPcm& p) { return p.capture; });
     const bool anyPlayback =
         std::any_of(pcms.begin(), pcms.end(), [](const AlsaPcm& p) { return p.playback; });
     devices.push_back({std::string(kAlsaDriver), "default", anyCapture ? 2 : 0, anyPlayback ? 2 : 0, {}, {}});
     for (const auto& pcm : pcms) {
-        SoundDevice device;
+        AudioDeviceInfo device;
         device.driver = kAlsaDriver;
         device.name = "hw:CARD=" + pcm.cardId + ",DEV=" + std::to_string(pcm.device);
         device.inputChannels = pcm.capture ? 2 : 0;
@@ -242,8 +226,8 @@ std::vector<SoundServerNode> alsaNodes(std::span<const AlsaPcm> pcms) {
     for (const auto& pcm : pcms) {
         std::string description = pcm.cardName;
         if (!pcm.pcmName.empty()) description += (description.empty() ? "" : ", ") + pcm.pcmName;
-        if (pcm.capture) nodes.push_back({pcm.cardId, pcm.device, SoundRole::capture, description});
-        if (pcm.playback) nodes.push_back({pcm.cardId, pcm.device, SoundRole::playback, description});
+        if (pcm.capture) nodes.push_back({pcm.cardId, pcm.device, DeviceRole::capture, description});
+        if (pcm.playback) nodes.push_back({pcm.cardId, pcm.device, DeviceRole::playback, description});
     }
     return nodes;
 }

@@ -14,7 +14,7 @@ using testing::makeTempDir;
 using testing::NoSoundServer;
 using testing::PulseServer;
 
-SoundDevice alsa(std::string name, int in, int out) {
+core::AudioDeviceInfo alsa(std::string name, int in, int out) {
     return {"ALSA", std::move(name), in, out, {}, {}};
 }
 
@@ -24,12 +24,14 @@ TEST(DescribedWith, FindsTheNodeOfTheCardAndDevice) {
         std::string expected;
     };
     const Case cases[] = {
-        {{{"PCH", 0, SoundRole::playback, "Speakers"}, {"PCH", 1, SoundRole::playback, "Digital"}},
+        {{{"PCH", 0, core::DeviceRole::playback, "Speakers"},
+          {"PCH", 1, core::DeviceRole::playback, "Digital"}},
          "Digital"},
-        {{{"PCH", 0, SoundRole::playback, "Speakers"}}, "Speakers"},  // the card's only node
-        {{{"PCH", 0, SoundRole::playback, "Speakers"}, {"PCH", 2, SoundRole::playback, "HDMI"}}, ""},
-        {{{"PCH", 1, SoundRole::capture, "Microphone"}}, ""},  // wrong role
-        {{{"USB", 1, SoundRole::playback, "Headset"}}, ""},    // wrong card
+        {{{"PCH", 0, core::DeviceRole::playback, "Speakers"}}, "Speakers"},  // the card's only node
+        {{{"PCH", 0, core::DeviceRole::playback, "Speakers"}, {"PCH", 2, core::DeviceRole::playback, "HDMI"}},
+         ""},
+        {{{"PCH", 1, core::DeviceRole::capture, "Microphone"}}, ""},  // wrong role
+        {{{"USB", 1, core::DeviceRole::playback, "Headset"}}, ""},    // wrong card
     };
     for (const auto& c : cases) {
         const auto out = describedWith({alsa("hw:CARD=PCH,DEV=1", 0, 2)}, c.nodes, {});
@@ -37,21 +39,21 @@ TEST(DescribedWith, FindsTheNodeOfTheCardAndDevice) {
         EXPECT_EQ(out[0].captureDescription, "");
     }
     // No card named, or an empty one: nothing found.
-    const std::vector<SoundServerNode> one = {{"PCH", 0, SoundRole::playback, "Speakers"}};
+    const std::vector<SoundServerNode> one = {{"PCH", 0, core::DeviceRole::playback, "Speakers"}};
     EXPECT_EQ(describedWith({alsa("hw:0,0", 0, 2)}, one, {})[0].playbackDescription, "");
     EXPECT_EQ(describedWith({alsa("hw:CARD=,DEV=0", 0, 2)}, one, {})[0].playbackDescription, "");
     // Without "DEV=" the device is 0.
     EXPECT_EQ(describedWith({alsa("front:CARD=PCH", 0, 2)}, one, {})[0].playbackDescription, "Speakers");
     // Other drivers are left alone.
-    SoundDevice pulse{"PulseAudio", "hw:CARD=PCH,DEV=0", 0, 2, {}, {}};
+    core::AudioDeviceInfo pulse{"PulseAudio", "hw:CARD=PCH,DEV=0", 0, 2, {}, {}};
     EXPECT_EQ(describedWith({pulse}, one, {})[0].playbackDescription, "");
 }
 
 TEST(DescribedWith, DropsDescriptionsSharedByOfferedDevicesAndFillsDefaults) {
-    const std::vector<SoundServerNode> nodes = {{"A", 0, SoundRole::playback, "Same"},
-                                                {"B", 0, SoundRole::playback, "Same"},
-                                                {"A", 0, SoundRole::capture, "Mic A"},
-                                                {"B", 0, SoundRole::capture, "Mic B"}};
+    const std::vector<SoundServerNode> nodes = {{"A", 0, core::DeviceRole::playback, "Same"},
+                                                {"B", 0, core::DeviceRole::playback, "Same"},
+                                                {"A", 0, core::DeviceRole::capture, "Mic A"},
+                                                {"B", 0, core::DeviceRole::capture, "Mic B"}};
     const auto out =
         describedWith({alsa("usb:CARD=A", 1, 2), alsa("usb:CARD=B", 1, 2), alsa("default", 1, 2)}, nodes,
                       {{"default", "The machine's default"}});
@@ -63,19 +65,11 @@ TEST(DescribedWith, DropsDescriptionsSharedByOfferedDevicesAndFillsDefaults) {
     EXPECT_EQ(out[2].captureDescription, "The machine's default");
 }
 
-TEST(SoundDevices, OfferingAndDefaults) {
-    const std::vector<SoundDevice> present = {alsa("default", 1, 2), alsa("hw:0,0", 1, 2),
-                                              alsa("USB Headset", 1, 2)};
-    const auto offered = devicesWorthOffering(present);
-    ASSERT_EQ(offered.size(), 1u);
-    EXPECT_EQ(offered[0].name, "USB Headset");
-    const std::vector<SoundDevice> plumbing = {alsa("default", 1, 2), alsa("pulse", 1, 2)};
-    EXPECT_EQ(devicesWorthOffering(plumbing).size(), 2u);
-
-    const std::vector<SoundDevice> devices = {alsa("Headset", 1, 0), alsa("Headset", 0, 2)};
-    EXPECT_EQ(positionOfDefault(devices, "Headset", SoundRole::playback), 1u);
-    EXPECT_EQ(positionOfDefault(devices, "Headset", SoundRole::capture), 0u);
-    EXPECT_FALSE(positionOfDefault(devices, "", SoundRole::capture));
+TEST(SoundDevices, PositionOfTheDefault) {
+    const std::vector<core::AudioDeviceInfo> devices = {alsa("Headset", 1, 0), alsa("Headset", 0, 2)};
+    EXPECT_EQ(positionOfDefault(devices, "Headset", core::DeviceRole::playback), 1u);
+    EXPECT_EQ(positionOfDefault(devices, "Headset", core::DeviceRole::capture), 0u);
+    EXPECT_FALSE(positionOfDefault(devices, "", core::DeviceRole::capture));
 }
 
 TEST(SoundDevices, ReadsTheKernelsAlsaDevices) {

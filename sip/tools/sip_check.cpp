@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "kelvane/core/credential_provider.h"
 #include "kelvane/core/event_loop.h"
 #include "kelvane/core/logging.h"
-#include "kelvane/sip/linphone_stack.h"
+#include "kelvane/sip/linphone_backend.h"
 #include "kelvane/sip/sound_devices.h"
 
 namespace {
@@ -20,6 +21,10 @@ struct TerminalSink : kelvane::core::ILogSink {
         std::cerr << toString(record.level) << " " << record.source << ": " << record.message << "\n";
     }
     bool clear() override { return false; }
+};
+
+struct NoPasswords : kelvane::core::ICredentialProvider {
+    std::optional<std::string> password(const std::string&) const override { return std::nullopt; }
 };
 
 const char* orDash(const std::string& text) {
@@ -34,34 +39,45 @@ int main(int argc, char** argv) {
     core::Logger::instance().setLevel(core::LogLevel::warning);
     core::Logger::instance().setSink(std::make_shared<TerminalSink>());
 
-    const auto sound = sip::readMachineSound();
-    std::cout << "sound server: " << orDash(sound.server) << "\n";
-    std::cout << "default capture: " << orDash(sound.defaultCapture) << "\n";
-    std::cout << "default playback: " << orDash(sound.defaultPlayback) << "\n";
-    if (sound.devices.empty()) std::cout << "no sound device: calls would use the null device\n";
-    for (const auto& device : sound.devices) {
-        std::cout << "  [" << device.driver << "] " << device.name << "  in " << device.inputChannels
-                  << " out " << device.outputChannels << "  capture: " << orDash(device.captureDescription)
-                  << "  playback: " << orDash(device.playbackDescription) << "\n";
-    }
-
     sip::LinphoneOptions options;
     if (argc > 1) options.port = static_cast<std::uint16_t>(std::strtoul(argv[1], nullptr, 10));
     options.nullSoundDevice = true;
     core::EventLoop loop;
-    const std::filesystem::path files =
+    NoPasswords credentials;
+    // The stack keeps its files in a throw-away profile, not in the user's.
+    const std::filesystem::path profile =
         std::filesystem::temp_directory_path() / ("kelvane-sip-check-" + std::to_string(::getpid()));
-    sip::LinphoneStack stack(loop, options, files, [&] { return sound; });
-    const auto started = stack.start();
-    if (!started.started) {
-        std::cout << started.error << "\n";
-        return 1;
+    ::setenv("KELVANE_PROFILE", profile.c_str(), 1);
+    int status = 0;
+    {
+        sip::LinphoneBackend backend(loop, credentials, options);
+        const auto started = backend.start();
+        if (!started.started) {
+            std::cout << started.error << "\n";
+            status = 1;
+        } else {
+            const auto sound = sip::readMachineSound();
+            std::cout << "sound server: " << orDash(sound.server) << "\n";
+            std::cout << "default capture: " << orDash(backend.systemDefaultDevice(core::DeviceRole::capture))
+                      << "\n";
+            std::cout << "default playback: "
+                      << orDash(backend.systemDefaultDevice(core::DeviceRole::playback)) << "\n";
+            const auto devices = backend.devices();
+            if (devices.empty()) std::cout << "no sound device: calls would use the null device\n";
+            for (const auto& device : devices) {
+                std::cout << "  [" << device.driver << "] " << device.name << "  in " << device.inputChannels
+                          << " out " << device.outputChannels
+                          << "  capture: " << orDash(device.captureDescription)
+                          << "  playback: " << orDash(device.playbackDescription) << "\n";
+            }
+            std::cout << "SIP over UDP on port " << backend.boundPort() << ", TCP on port "
+                      << backend.tcpPort() << ", TLS "
+                      << (backend.tlsAvailable() ? "outgoing only" : "not available") << "\n";
+            loop.runFor(std::chrono::milliseconds(100));
+            backend.stop();
+        }
     }
-    std::cout << "SIP over UDP on port " << stack.boundPort() << ", TCP on port " << stack.tcpPort()
-              << ", TLS " << (stack.tlsAvailable() ? "outgoing only" : "not available") << "\n";
-    loop.runFor(std::chrono::milliseconds(100));
-    stack.stop();
     std::error_code ignored;
-    std::filesystem::remove_all(files, ignored);
-    return 0;
+    std::filesystem::remove_all(profile, ignored);
+    return status;
 }

@@ -9,38 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "kelvane/core/audio_devices.h"
+
 namespace kelvane::sip {
-
-// Stand-ins for the core's device role and device record until the core carries them.
-enum class SoundRole { capture, playback };
-
-struct SoundDevice {
-    std::string driver;  // "PulseAudio" or "ALSA"
-    std::string name;    // as that sound system names it
-    int inputChannels = 0;
-    int outputChannels = 0;
-    std::string captureDescription;
-    std::string playbackDescription;
-
-    bool canCapture() const { return inputChannels != 0; }
-    bool canPlay() const { return outputChannels != 0; }
-    const std::string& describedAs(SoundRole role) const {
-        return role == SoundRole::capture ? captureDescription : playbackDescription;
-    }
-};
 
 // One node of a sound server (or of the kernel's card list) that can describe an ALSA device.
 struct SoundServerNode {
     std::string card;  // the ALSA card id, as after "CARD="
     int device = 0;    // the ALSA device number, as after "DEV="
-    SoundRole role = SoundRole::playback;
+    core::DeviceRole role = core::DeviceRole::playback;
     std::string description;
 };
 
 // What the machine offers: the devices, which sound system listed them, and its defaults.
 struct MachineSound {
     std::string server;  // the sound server's name when one answered, else empty
-    std::vector<SoundDevice> devices;
+    std::vector<core::AudioDeviceInfo> devices;
     std::string defaultCapture;  // device names; empty when unknown
     std::string defaultPlayback;
 };
@@ -58,17 +42,13 @@ MachineSound readMachineSound(const SoundSources& sources = {});
 
 // Describes ALSA devices from the nodes that know their cards, then fills still-empty descriptions of
 // devices named in `defaultNames`.
-std::vector<SoundDevice> describedWith(std::vector<SoundDevice> devices,
-                                       std::span<const SoundServerNode> nodes,
-                                       const std::map<std::string, std::string>& defaultNames);
-
-// The devices to offer a user: the plumbing names of a Linux sound system are left out, unless that
-// leaves nothing.
-std::vector<SoundDevice> devicesWorthOffering(std::span<const SoundDevice> present);
+std::vector<core::AudioDeviceInfo> describedWith(std::vector<core::AudioDeviceInfo> devices,
+                                                 std::span<const SoundServerNode> nodes,
+                                                 const std::map<std::string, std::string>& defaultNames);
 
 // Position of the first device of that exact name that can serve the role.
-std::optional<std::size_t> positionOfDefault(std::span<const SoundDevice> devices, const std::string& name,
-                                             SoundRole role);
+std::optional<std::size_t> positionOfDefault(std::span<const core::AudioDeviceInfo> devices,
+                                             const std::string& name, core::DeviceRole role);
 
 // The kernel's PCM devices, from /proc/asound.
 struct AlsaPcm {
@@ -82,7 +62,7 @@ struct AlsaPcm {
 };
 std::vector<AlsaPcm> readAlsaPcms(const std::filesystem::path& procAsound);
 // "default" (when there is any card) and "hw:CARD=<id>,DEV=<n>" per PCM device.
-std::vector<SoundDevice> alsaDevices(std::span<const AlsaPcm> pcms);
+std::vector<core::AudioDeviceInfo> alsaDevices(std::span<const AlsaPcm> pcms);
 std::vector<SoundServerNode> alsaNodes(std::span<const AlsaPcm> pcms);
 
 }  // namespace kelvane::sip

@@ -1,0 +1,192 @@
+#include "kelvane/sip/linphone_backend.h"
+
+#include <linphone/core.h>
+#include <linphone/factory.h>
+
+#include "kelvane/core/event_loop.h"
+#include "kelvane/core/logging.h"
+#include "kelvane/core/paths.h"
+#include "kelvane/core/version.h"
+#include "kelvane/sip/loop_poster.h"
+#include "linphone_backend_core.h"
+#include "linphone_stack_core.h"
+
+namespace kelvane::sip {
+namespace {
+
+constexpr std::string_view kSource = "sip";
+
+void logWarning(const std::string& message) {
+    core::Logger::instance().log(core::LogLevel::warning, kSource, message);
+}
+
+}  // namespace
+
+struct LinphoneBackend::State {
+    State(core::EventLoop& loop, const core::ICredentialProvider& credentials, LinphoneOptions options,
+          MachineAccess machine)
+        : loop(loop),
+          credentials(credentials),
+          readSound(machine.readSound ? std::move(machine.readSound) : [] { return readMachineSound(); }),
+          watchDevices(machine.watchDevices ? std::move(machine.watchDevices) : watchTheMachinesDevices),
+          stack(loop, std::move(options), core::cacheDirectory() / "linphone", readSound),
+          poster(loop) {
+        stack.setLifecycleHooks([this] { installCallbacks(); }, [this] { removeCallbacks(); });
+    }
+
+    // Both run on the starting or stopping thread while the stack keeps iterations out.
+    void installCallbacks();
+    void removeCallbacks();
+    // On the engine thread, once the machine's devices settled after a change.
+    void sayTheMachineMoved();
+
+    core::EventLoop& loop;
+    const core::ICredentialProvider& credentials;
+    const LinphoneStack::SoundReader readSound;
+    const WatchMaker watchDevices;
+
+    // Engine thread only.
+    core::ISipBackend::Observer* observer = nullptr;
+    std::function<void(core::DeviceRole)> deviceLost;
+    std::function<void()> devicesChanged;
+    core::Volumes volumes;
+    std::vector<core::AudioDeviceInfo> lastDevices;
+
+    LinphoneCoreCbs* callbacks = nullptr;  // added to the core while it runs
+    std::unique_ptr<DeviceWatch> deviceWatch;
+    LinphoneStack stack;
+    LoopPoster poster;  // last: closures still queued turn into no-ops before the rest goes
+};
+
+void LinphoneBackend::State::installCallbacks() {
+    LinphoneCore* core = StackCoreAccess::core(stack);
+    if (core == nullptr) return;
+    // The stack's callbacks find the backend through the user data; each of them only posts.
+    callbacks = linphone_factory_create_core_cbs(linphone_factory_get());
+    linphone_core_cbs_set_user_data(callbacks, this);
+    linphone_core_add_callbacks(core, callbacks);
+    const std::string agent(core::userAgent());
+    linphone_core_set_user_agent(core, agent.c_str(), nullptr);
+}
+
+void LinphoneBackend::State::removeCallbacks() {
+    if (callbacks == nullptr) return;
+    if (LinphoneCore* core = StackCoreAccess::core(stack)) linphone_core_remove_callbacks(core, callbacks);
+    linphone_core_cbs_unref(callbacks);
+    callbacks = nullptr;
+}
+
+void LinphoneBackend::State::sayTheMachineMoved() {
+    if (devicesChanged) devicesChanged();
+}
+
+LinphoneBackend::LinphoneBackend(core::EventLoop& loop, const core::ICredentialProvider& credentials,
+                                 LinphoneOptions options, MachineAccess machine)
+    : state_(std::make_unique<State>(loop, credentials, std::move(options), std::move(machine))) {}
+
+LinphoneBackend::~LinphoneBackend() {
+    stop();
+}
+
+StackStart LinphoneBackend::start() {
+    if (state_->stack.running()) return {true, {}};
+    auto started = state_->stack.start();
+    if (!started.started) return started;
+    State* state = state_.get();
+    // The watch thread only posts; the news is acted on from the engine's loop.
+    state->deviceWatch =
+        state->watchDevices([state] { state->poster.post([state] { state->sayTheMachineMoved(); }); });
+    return started;
+}
+
+void LinphoneBackend::stop() {
+    // The watch goes first: its thread posts through the backend and is joined here.
+    state_->deviceWatch.reset();
+    state_->stack.stop();
+}
+
+bool LinphoneBackend::running() const {
+    return state_->stack.running();
+}
+std::uint16_t LinphoneBackend::boundPort() const {
+    return state_->stack.boundPort();
+}
+std::uint16_t LinphoneBackend::tcpPort() const {
+    return state_->stack.tcpPort();
+}
+bool LinphoneBackend::tlsAvailable() const {
+    return state_->stack.tlsAvailable();
+}
+bool LinphoneBackend::nullSoundDevice() const {
+    return state_->stack.nullSoundDevice();
+}
+
+void LinphoneBackend::setObserver(Observer* observer) {
+    state_->observer = observer;
+}
+
+void LinphoneBackend::requestRegistration(const core::AccountConfig& account) {
+    logWarning("registering account " + account.id + " is not available yet");
+}
+
+void LinphoneBackend::requestUnregistration(const std::string& accountId) {
+    logWarning("unregistering account " + accountId + " is not available yet");
+}
+
+void LinphoneBackend::forgetAccount(const std::string& accountId) {
+    logWarning("forgetting account " + accountId + " is not available yet");
+}
+
+void LinphoneBackend::addressesChanged() {
+    logWarning("following the machine's address changes is not available yet");
+}
+
+std::vector<core::AudioDeviceInfo> LinphoneBackend::devices() {
+    if (!state_->stack.running()) return {};
+    state_->lastDevices = state_->readSound().devices;
+    return state_->lastDevices;
+}
+
+core::AudioApplyResult LinphoneBackend::applyAudio(const core::AudioSettings& settings) {
+    logWarning("choosing sound devices is not available yet");
+    // Nothing was switched: every wanted device is reported missing, none as in use.
+    core::AudioApplyResult result;
+    result.microphone = {core::DeviceUse::missing, settings.microphone, std::nullopt};
+    result.speakers = {core::DeviceUse::missing, settings.speakers, std::nullopt};
+    result.ringer = {core::DeviceUse::missing, settings.ringer, std::nullopt};
+    return result;
+}
+
+void LinphoneBackend::applyVolumes(const core::Volumes& volumes) {
+    state_->volumes = volumes;
+    logWarning("applying volumes is not available yet");
+}
+
+void LinphoneBackend::setDeviceLostCallback(std::function<void(core::DeviceRole)> callback) {
+    state_->deviceLost = std::move(callback);
+}
+
+void LinphoneBackend::setDevicesChangedCallback(std::function<void()> callback) {
+    state_->devicesChanged = std::move(callback);
+}
+
+std::string LinphoneBackend::systemDefaultDevice(core::DeviceRole role) const {
+    const auto machine = state_->readSound();
+    return role == core::DeviceRole::capture ? machine.defaultCapture : machine.defaultPlayback;
+}
+
+void LinphoneBackend::startMetering() {
+    logWarning("the level meter is not available yet");
+}
+
+void LinphoneBackend::stopMetering() {}
+
+std::optional<core::AudioLevels> LinphoneBackend::audioLevels() const {
+    return std::nullopt;  // the levels cannot be read yet
+}
+
+LinphoneCore* BackendCoreAccess::core(const LinphoneBackend& backend) {
+    return StackCoreAccess::core(backend.state_->stack);
+}
+
+}  // namespace kelvane::sip
