@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "kelvane/core/logging.h"
+
 namespace kelvane::sip {
 namespace {
 
@@ -263,7 +265,8 @@ core::SipMessage traceRecordOf(core::SipDirection direction, const WireEnd& far,
     message.remoteAddress = far.address();
     message.summary = summaryOf(text);
     message.callId = headerValue(text, "call-id", "i").value_or(std::string());
-    message.text = std::move(text);
+    // Whatever the sink, no credential leaves the backend in the clear.
+    message.text = core::redact(text);
     return message;
 }
 

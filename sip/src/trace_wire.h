@@ -70,7 +70,7 @@ std::string sipUserOf(std::string_view uri);
 // The bare URI of a From/To value: "sip:user@host" lower-cased host, without parameters or port.
 std::string addressOfRecord(std::string_view headerValue);
 
-// The trace record of one whole message.
+// The trace record of one whole message, its credentials masked.
 core::SipMessage traceRecordOf(core::SipDirection direction, const WireEnd& far, std::string localAddress,
                                std::string text);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kelvane/core/logging.h"
 #include "trace_reader.h"
 
 namespace kelvane::sip {
@@ -123,7 +124,8 @@ TEST(TraceReader, FeedsTheSinkAndRemembersFlowsAnswersAndRequests) {
     EXPECT_EQ(sink.messages[0].remoteAddress, "127.0.0.1:5070");
     EXPECT_EQ(sink.messages[0].summary, "REGISTER sip:127.0.0.1");
     EXPECT_EQ(sink.messages[0].callId, "reg-1");
-    EXPECT_EQ(sink.messages[0].text, kRegister);  // masking is the trace's
+    EXPECT_EQ(sink.messages[0].text.find("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(sink.messages[0].text, core::redact(kRegister));
     EXPECT_EQ(sink.messages[1].summary, "200 OK (REGISTER)");
     EXPECT_EQ(sink.messages[2].summary, "NOTIFY sip:alice@127.0.0.1:5099");
     EXPECT_EQ(servers, std::vector<std::string>{"Test PBX"});
