@@ -156,6 +156,12 @@ void StackAccounts::requestRegistration(const core::AccountConfig& account) {
     }
     guard.unlock();
 
+    if (account.transport == core::SipTransport::tls && !account.verifyCertificate) {
+        // The stack checks certificates for all accounts or none; checking stays on for every one.
+        logLine(core::LogLevel::warning, account.id,
+                "this line asks not to check the server's certificate, but the stack checks every "
+                "server's; give its authority as the certificate-authority file instead");
+    }
     setCredentials(core, entry);
     LinphoneAccountParams* params = paramsFor(core, account);
     if (entry.stack == nullptr) {

@@ -300,13 +300,16 @@ TEST_F(RegistrationPeer, ASelfSignedTlsRegistrarIsNotTrusted) {
                  "-key", key.string(), "-quiet"});
     ASSERT_TRUE(waitForListener("-ltn", port));
     LogCapture log;
-    accounts_->requestRegistration(account(port, core::SipTransport::tls));
+    auto line = account(port, core::SipTransport::tls);
+    line.verifyCertificate = false;  // cannot weaken the check for one line: still refused
+    accounts_->requestRegistration(line);
     ASSERT_TRUE(waitFor([&] { return !outcomes_.empty(); }));
     EXPECT_EQ(outcomes_[0].second.transportFailure, TransportFailure::certificateNotTrusted)
         << outcomes_[0].second.reason;
     EXPECT_EQ(outcomes_[0].second.status, 0);
     EXPECT_NE(outcomes_[0].second.reason.find("not-trusted"), std::string::npos);
     EXPECT_TRUE(log.has("sip", core::LogLevel::warning, "the switch's certificate was refused: not-trusted"));
+    EXPECT_TRUE(log.has("sip", core::LogLevel::warning, "asks not to check the server's certificate"));
     runFor(milliseconds(3000));
     EXPECT_EQ(outcomes_.size(), 1u);  // never retried by the stack
 }
