@@ -62,7 +62,11 @@ protected:
         profile_ = testing::makeTempDir("kelvane-registration-backend");
         ::setenv("KELVANE_PROFILE", profile_.c_str(), 1);
     }
-    void TearDown() override { ::unsetenv("KELVANE_PROFILE"); }
+    void TearDown() override {
+        ::unsetenv("KELVANE_PROFILE");
+        std::error_code ignored;
+        std::filesystem::remove_all(profile_, ignored);
+    }
 
     template <typename Done>
     bool waitFor(Done done, int seconds = 15) {

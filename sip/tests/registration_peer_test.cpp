@@ -46,7 +46,8 @@ struct SwitchOrder {
 
 TEST(StackAccounts, BeforeTheStackRunsEveryRequestIsAnsweredAtOnce) {
     core::EventLoop loop;
-    LinphoneStack stack(loop, LinphoneOptions{}, testing::makeTempDir("kelvane-accounts") / "linphone");
+    const auto files = testing::makeTempDir("kelvane-accounts") / "linphone";
+    LinphoneStack stack(loop, LinphoneOptions{}, files);
     TraceReader reader;
     ConnectVerdicts verdicts;
     std::vector<std::pair<std::string, RegistrationOutcome>> outcomes;
@@ -68,6 +69,8 @@ TEST(StackAccounts, BeforeTheStackRunsEveryRequestIsAnsweredAtOnce) {
     EXPECT_EQ(outcomes[1], (std::pair<std::string, RegistrationOutcome>{
                                "line-2", {false, 0, TransportFailure::none, "not registered", ""}}));
     EXPECT_FALSE(accounts.has("line-1"));
+    std::error_code ignored;
+    std::filesystem::remove_all(files.parent_path(), ignored);
 }
 
 class RegistrationPeer : public ::testing::Test {
@@ -100,6 +103,8 @@ protected:
         loop_.runFor(milliseconds(100));
         stack_->stop();
         tap_.remove();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
     }
 
     core::AccountConfig account(std::uint16_t port, core::SipTransport transport = core::SipTransport::udp) {
