@@ -10,6 +10,9 @@
 #include "kelvane/sip/loop_poster.h"
 #include "linphone_backend_core.h"
 #include "linphone_stack_core.h"
+#include "registration_accounts.h"
+#include "switch_notify.h"
+#include "trace_tap.h"
 
 namespace kelvane::sip {
 namespace {
@@ -30,8 +33,27 @@ struct LinphoneBackend::State {
           readSound(machine.readSound ? std::move(machine.readSound) : [] { return readMachineSound(); }),
           watchDevices(machine.watchDevices ? std::move(machine.watchDevices) : watchTheMachinesDevices),
           stack(loop, std::move(options), core::cacheDirectory() / "linphone", readSound),
+          accounts(loop, stack, &credentials, tap.reader(), tap.verdicts(),
+                   [this](const std::string& id, const core::RegistrationOutcome& outcome) {
+                       if (observer != nullptr) observer->onRegistrationOutcome(id, outcome);
+                   }),
+          switches(
+              loop, stack, tap.reader(), [this] { return accounts.switchLines(); },
+              [this](const std::string& id, core::SwitchRequest request, const std::string&) {
+                  // No call of this backend carries the NOTIFY's Call-ID yet: the call is unnamed.
+                  if (callObserver != nullptr) callObserver->onSwitchRequest(id, request, {});
+              }),
           poster(loop) {
-        stack.setLifecycleHooks([this] { installCallbacks(); }, [this] { removeCallbacks(); });
+        stack.setLifecycleHooks(
+            [this] {
+                installCallbacks();
+                switches.attach();
+            },
+            [this] {
+                switches.detach();
+                accounts.clear();
+                removeCallbacks();
+            });
     }
 
     // Both run on the starting or stopping thread while the stack keeps iterations out.
@@ -47,6 +69,7 @@ struct LinphoneBackend::State {
 
     // Engine thread only.
     core::ISipBackend::Observer* observer = nullptr;
+    core::ICallBackend::Observer* callObserver = nullptr;
     std::function<void(core::DeviceRole)> deviceLost;
     std::function<void()> devicesChanged;
     core::Volumes volumes;
@@ -54,7 +77,10 @@ struct LinphoneBackend::State {
 
     LinphoneCoreCbs* callbacks = nullptr;  // added to the core while it runs
     std::unique_ptr<DeviceWatch> deviceWatch;
+    TraceTap tap;  // reads the stack's log from before it starts until after it stopped
     LinphoneStack stack;
+    StackAccounts accounts;
+    SwitchNotifies switches;
     LoopPoster poster;  // last: closures still queued turn into no-ops before the rest goes
 };
 
@@ -90,8 +116,12 @@ LinphoneBackend::~LinphoneBackend() {
 
 StackStart LinphoneBackend::start() {
     if (state_->stack.running()) return {true, {}};
+    state_->tap.install();
     auto started = state_->stack.start();
-    if (!started.started) return started;
+    if (!started.started) {
+        state_->tap.remove();
+        return started;
+    }
     State* state = state_.get();
     // The watch thread only posts; the news is acted on from the engine's loop.
     state->deviceWatch =
@@ -103,6 +133,19 @@ void LinphoneBackend::stop() {
     // The watch goes first: its thread posts through the backend and is joined here.
     state_->deviceWatch.reset();
     state_->stack.stop();
+    state_->tap.remove();
+}
+
+void LinphoneBackend::setTraceSink(core::ISipTraceSink* sink) {
+    state_->tap.reader().setSink(sink);
+}
+
+void LinphoneBackend::setSwitchListener(std::function<void(std::string)> listener) {
+    state_->tap.reader().setServerListener(std::move(listener));
+}
+
+void LinphoneBackend::setCallObserver(core::ICallBackend::Observer* observer) {
+    state_->callObserver = observer;
 }
 
 bool LinphoneBackend::running() const {
@@ -126,19 +169,19 @@ void LinphoneBackend::setObserver(Observer* observer) {
 }
 
 void LinphoneBackend::requestRegistration(const core::AccountConfig& account) {
-    logWarning("registering account " + account.id + " is not available yet");
+    state_->accounts.requestRegistration(account);
 }
 
 void LinphoneBackend::requestUnregistration(const std::string& accountId) {
-    logWarning("unregistering account " + accountId + " is not available yet");
+    state_->accounts.requestUnregistration(accountId);
 }
 
 void LinphoneBackend::forgetAccount(const std::string& accountId) {
-    logWarning("forgetting account " + accountId + " is not available yet");
+    state_->accounts.forgetAccount(accountId);
 }
 
 void LinphoneBackend::addressesChanged() {
-    logWarning("following the machine's address changes is not available yet");
+    state_->accounts.addressesChanged();
 }
 
 std::vector<core::AudioDeviceInfo> LinphoneBackend::devices() {

@@ -16,6 +16,7 @@
 #include "kelvane/sip/stack_log.h"
 #include "linphone_stack_core.h"
 #include "text_utf8.h"
+#include "tls_verdict.h"
 
 namespace kelvane::sip {
 namespace {
@@ -223,23 +224,22 @@ std::string LinphoneStack::State::openTransports() {
 
 // Outgoing TLS only: without a certificate of our own a listening TLS port would serve nobody.
 void LinphoneStack::State::openTls() {
-    std::string trust = "trusting what the operating system trusts";
     std::string authorities = readWhole(kSystemAuthorities).value_or(std::string());
+    bool extraRead = false;
     if (!options.certificateAuthorityFile.empty()) {
         if (const auto extra = readWhole(options.certificateAuthorityFile)) {
             authorities += "\n" + *extra;
-            trust += " and the authority at " + options.certificateAuthorityFile;
-        } else {
-            trust += "; the authority at " + options.certificateAuthorityFile + " could not be read";
+            extraRead = true;
         }
     }
+    const std::string trust = trustSentence(options.certificateAuthorityFile, extraRead);
     if (!authorities.empty()) linphone_core_set_root_ca_data(core, authorities.c_str());
     linphone_core_verify_server_certificates(core, TRUE);
     linphone_core_verify_server_cn(core, TRUE);
     askForPorts(core, udpPort, tcpPort, LC_SIP_TRANSPORT_DONTBIND);
     tls = portsInUse(core).tls != 0;
     if (tls) {
-        logInfo("TLS through mbedTLS, " + trust);
+        logInfo("TLS through " + std::string(tlsImplementation()) + ", " + trust);
     } else {
         logWarning("TLS is not available in this build: the stack opened no TLS transport");
     }

@@ -2,6 +2,8 @@
 #include <linphone/factory.h>
 #include <linphone/logging.h>
 
+#include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include "kelvane/sip/stack_log.h"
@@ -21,14 +23,40 @@ std::shared_ptr<StackLogWriter>& currentWriter() {
     return writer;
 }
 
-void onStackLine(LinphoneLoggingService*, const char*, LinphoneLogLevel level, const char* message) {
+std::shared_ptr<const StackLineTap>& currentTap() {
+    static std::shared_ptr<const StackLineTap> tap;
+    return tap;
+}
+
+// The level the log writer asked for; the stack may log more for the tap.
+std::atomic<int>& wantedLevel() {
+    static std::atomic<int> level{3};
+    return level;
+}
+
+void applyMask() {
+    bool tapped = false;
+    {
+        std::lock_guard<std::mutex> guard(writerLock());
+        tapped = currentTap() != nullptr;
+    }
+    const int level = tapped ? std::max(wantedLevel().load(), 3) : wantedLevel().load();
+    linphone_logging_service_set_log_level_mask(linphone_logging_service_get(),
+                                                static_cast<unsigned int>(linphoneMaskFor(level)));
+}
+
+void onStackLine(LinphoneLoggingService*, const char* domain, LinphoneLogLevel level, const char* message) {
     if (message == nullptr || *message == '\0') return;
     std::shared_ptr<StackLogWriter> writer;
+    std::shared_ptr<const StackLineTap> tap;
     {
         std::lock_guard<std::mutex> guard(writerLock());
         writer = currentWriter();
+        tap = currentTap();
     }
-    if (writer) writer->write(stackLevelOfLinphone(level), message);
+    const int stackLevel = stackLevelOfLinphone(level);
+    if (tap && stackLevel <= 3) (*tap)(domain == nullptr ? std::string_view() : domain, message);
+    if (writer && stackLevel <= wantedLevel().load()) writer->write(stackLevel, message);
 }
 
 void ensureCallbackInstalled() {
@@ -78,8 +106,17 @@ void installStackLog(std::shared_ptr<StackLogWriter> writer, int stackLevel) {
 }
 
 void setStackLogLevel(int stackLevel) {
-    linphone_logging_service_set_log_level_mask(linphone_logging_service_get(),
-                                                static_cast<unsigned int>(linphoneMaskFor(stackLevel)));
+    wantedLevel() = stackLevel;
+    applyMask();
+}
+
+void setStackLineTap(StackLineTap tap) {
+    ensureCallbackInstalled();
+    {
+        std::lock_guard<std::mutex> guard(writerLock());
+        currentTap() = tap ? std::make_shared<const StackLineTap>(std::move(tap)) : nullptr;
+    }
+    applyMask();
 }
 
 }  // namespace kelvane::sip

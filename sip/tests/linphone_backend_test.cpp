@@ -330,12 +330,6 @@ TEST_F(LinphoneBackendTest, WhatIsNotBuiltYetSaysSoAndReportsNoSuccess) {
     LinphoneBackend backend(loop_, credentials_, options(), machine());
     backend.setObserver(&outcomes);
     ASSERT_TRUE(backend.start().started);
-    core::AccountConfig account;
-    account.id = "account-1";
-    backend.requestRegistration(account);
-    backend.requestUnregistration("account-1");
-    backend.forgetAccount("account-1");
-    backend.addressesChanged();
     core::AudioSettings settings;
     settings.speakers = {"PulseAudio", "alsa_output.usb-headset"};
     const auto applied = backend.applyAudio(settings);
@@ -351,9 +345,7 @@ TEST_F(LinphoneBackendTest, WhatIsNotBuiltYetSaysSoAndReportsNoSuccess) {
     EXPECT_EQ(applied.ringer.use, core::DeviceUse::missing);
     EXPECT_FALSE(applied.ringerOnItsOwn);
     EXPECT_FALSE(backend.audioLevels());
-    for (const char* what : {"registering account account-1", "unregistering account account-1",
-                             "forgetting account account-1", "following the machine's address changes",
-                             "choosing sound devices", "applying volumes", "the level meter"}) {
+    for (const char* what : {"choosing sound devices", "applying volumes", "the level meter"}) {
         EXPECT_TRUE(capture.has("sip", LogLevel::warning, std::string(what) + " is not available yet"))
             << what;
     }

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "kelvane/core/audio_backend.h"
+#include "kelvane/core/call_backend.h"
 #include "kelvane/core/sip_backend.h"
+#include "kelvane/core/sip_trace.h"
 #include "kelvane/sip/device_watch.h"
 #include "kelvane/sip/linphone_options.h"
 #include "kelvane/sip/linphone_stack.h"
@@ -30,7 +32,8 @@ namespace kelvane::sip {
 // running. `start` and `stop` may also run on the owner's start-up or shutdown thread while the
 // loop runs: the stack keeps iterations out while they work. They must not overlap each other or
 // another operation. The device watch calls back on its own thread and only posts. The stack's log
-// also comes from its media threads and goes straight to the logger, never back into the stack.
+// also comes from its media threads and goes straight to the logger, never back into the stack; the
+// SIP message trace and the transport verdicts are read from its lines under locks of their own.
 // Nothing else of the backend is reached from another thread, so its tables need no locks.
 //
 // Closures of the backend carry a liveness token, so the backend may be destroyed with closures still
@@ -62,6 +65,14 @@ public:
     std::uint16_t tcpPort() const;    // 0 when stopped
     bool tlsAvailable() const;
     bool nullSoundDevice() const;  // chosen, or forced at start by a machine without sound
+
+    // Every SIP message sent and received, read from the stack's log lines; null detaches. The sink
+    // is called on the thread that iterates the stack and must stay alive while set.
+    void setTraceSink(core::ISipTraceSink* sink);
+    // Told the "Server" header of every response received, on the thread that iterates the stack.
+    void setSwitchListener(std::function<void(std::string)> listener);
+    // Hears the switch's requests to take or hold a call (`onSwitchRequest`); null detaches.
+    void setCallObserver(core::ICallBackend::Observer* observer);
 
     // core::ISipBackend
     void setObserver(Observer* observer) override;

@@ -63,4 +63,10 @@ void installStackLog(std::shared_ptr<StackLogWriter> writer, int stackLevel);
 // Changes the stack's log level at once; any thread.
 void setStackLogLevel(int stackLevel);
 
+// Sees every line the stack logs at its message level or above, whatever the log level: the SIP
+// message trace and the transport verdicts are read from these lines. Null removes it. The tap runs on
+// the logging thread (the loop's for SIP lines) and must never call into the stack.
+using StackLineTap = std::function<void(std::string_view domain, std::string_view text)>;
+void setStackLineTap(StackLineTap tap);
+
 }  // namespace kelvane::sip
