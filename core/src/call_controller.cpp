@@ -192,17 +192,9 @@ void CallController::onIncomingCall(const IncomingCall& in) {
         return;
     }
 
-    CallInfo call;
-    call.id = in.callId;
-    call.uuid = makeUuid();
-    call.accountId = in.accountId;
-    call.direction = CallDirection::incoming;
-    call.remoteUri = in.remoteAddress;
-    call.remoteName = in.remoteName;
+    CallInfo call = callFrom(in);
     call.state = CallState::ringingIn;
-    call.startedAt = scheduler_.now();
     call.fromOwnUser = in.fromOwnUser;
-    call.seanceId = seanceFor(in.seanceId);
     backend_.noteSeance(call.id, call.seanceId);
     if (!in.referredBy.empty()) {
         call.transfer.referredBy = in.referredBy;
@@ -225,7 +217,7 @@ void CallController::onIncomingCall(const IncomingCall& in) {
     }
 }
 
-void CallController::refused(const IncomingCall& in, CallEndReason reason) {
+CallInfo CallController::callFrom(const IncomingCall& in) const {
     CallInfo call;
     call.id = in.callId;
     call.uuid = makeUuid();
@@ -234,9 +226,14 @@ void CallController::refused(const IncomingCall& in, CallEndReason reason) {
     call.remoteUri = in.remoteAddress;
     call.remoteName = in.remoteName;
     call.startedAt = scheduler_.now();
+    call.seanceId = seanceFor(in.seanceId);
+    return call;
+}
+
+void CallController::refused(const IncomingCall& in, CallEndReason reason) {
+    CallInfo call = callFrom(in);
     call.state = CallState::ended;
     call.end = CallEndInfo{reason, 486, ""};
-    call.seanceId = seanceFor(in.seanceId);
     notify(call);
 }
 

@@ -151,12 +151,7 @@ StoreStatus SqliteStore::calls(const core::CallLogQuery& query, std::vector<core
 }
 
 StoreStatus SqliteStore::removeCall(const std::string& id) {
-    std::lock_guard lock(guard_);
-    if (connection_ == nullptr) return StoreStatus::unavailable;
-    Statement remove(connection_, "DELETE FROM calls WHERE id = ?;");
-    const int stepped = remove.bind(id).step();
-    if (stepped != SQLITE_DONE) return remember(stepped);
-    return sqlite3_changes(connection_) == 0 ? StoreStatus::missing : StoreStatus::ok;
+    return removeById("DELETE FROM calls WHERE id = ?;", id);
 }
 
 StoreStatus SqliteStore::clearCalls() {

@@ -72,12 +72,7 @@ StoreStatus SqliteStore::save(core::Contact& contact) {
 }
 
 StoreStatus SqliteStore::removeContact(const std::string& id) {
-    std::lock_guard lock(guard_);
-    if (connection_ == nullptr) return StoreStatus::unavailable;
-    Statement remove(connection_, "DELETE FROM contacts WHERE id = ?;");
-    const int stepped = remove.bind(id).step();
-    if (stepped != SQLITE_DONE) return remember(stepped);
-    return sqlite3_changes(connection_) == 0 ? StoreStatus::missing : StoreStatus::ok;
+    return removeById("DELETE FROM contacts WHERE id = ?;", id);
 }
 
 }  // namespace kelvane::storage

@@ -85,6 +85,15 @@ StoreStatus SqliteStore::execute(const std::string& sql) {
     return remember(sqlite3_exec(connection_, sql.c_str(), nullptr, nullptr, nullptr));
 }
 
+StoreStatus SqliteStore::removeById(const char* sql, const std::string& id) {
+    std::lock_guard lock(guard_);
+    if (connection_ == nullptr) return StoreStatus::unavailable;
+    Statement remove(connection_, sql);
+    const int stepped = remove.bind(id).step();
+    if (stepped != SQLITE_DONE) return remember(stepped);
+    return sqlite3_changes(connection_) == 0 ? StoreStatus::missing : StoreStatus::ok;
+}
+
 StoreStatus SqliteStore::rollBack(StoreStatus failure) {
     // Some failures end the transaction inside SQLite already; a second rollback would only bury the
     // first error under "no transaction is active".

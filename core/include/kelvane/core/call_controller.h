@@ -130,6 +130,8 @@ private:
               LogLevel level = LogLevel::info) const;
     OtherCalls otherCalls(const std::string& callId, const std::string& accountId) const;
     void tellTheBackendWhatASecondCallerMeets();
+    // The record of a call that has just arrived, before it rings or is refused.
+    CallInfo callFrom(const IncomingCall& in) const;
     void refused(const IncomingCall& in, CallEndReason reason);
     void answerAutomatically(const std::string& callId);
     void finish(const std::string& callId, CallEndInfo end);

@@ -53,6 +53,8 @@ public:
 private:
     core::StoreStatus remember(int code);
     core::StoreStatus execute(const std::string& sql);
+    // Runs a one-row DELETE bound to `id`; missing when it removed nothing.
+    core::StoreStatus removeById(const char* sql, const std::string& id);
     // Runs `work` between "BEGIN IMMEDIATE;" and "COMMIT;", rolling back when it fails.
     template <typename Work>
     core::StoreStatus inTransaction(Work&& work);
