@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates core/src/shipped_documents.cpp (content documents and country catalogues).
+# Regenerates core/src/catalogues/generated/shipped_documents.cpp (content documents and country catalogues).
 # Run it after editing core/content/*.json or when Debian's iso-codes change; the build never runs it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "kelvane/core/event_loop.h"
-#include "kelvane/core/logging.h"
-#include "kelvane/core/text.h"
+#include "kelvane/core/runtime/event_loop.h"
+#include "kelvane/core/runtime/logging.h"
+#include "kelvane/core/runtime/text.h"
 
 using namespace kelvane::core;
 

@@ -14,9 +14,9 @@
 
 #include "fake_backend.h"
 #include "line_catcher.h"
-#include "kelvane/core/call_controller.h"
-#include "kelvane/core/event_loop.h"
-#include "kelvane/core/logging.h"
+#include "kelvane/core/calls/call_controller.h"
+#include "kelvane/core/runtime/event_loop.h"
+#include "kelvane/core/runtime/logging.h"
 
 namespace kelvane::core::testing {
 

@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "kelvane/core/audio_backend.h"
-#include "kelvane/core/call_backend.h"
-#include "kelvane/core/codec_backend.h"
-#include "kelvane/core/event_loop.h"
-#include "kelvane/core/line_watch_backend.h"
-#include "kelvane/core/sip_backend.h"
+#include "kelvane/core/audio/audio_backend.h"
+#include "kelvane/core/calls/call_backend.h"
+#include "kelvane/core/audio/codec_backend.h"
+#include "kelvane/core/runtime/event_loop.h"
+#include "kelvane/core/lines/line_watch_backend.h"
+#include "kelvane/core/lines/sip_backend.h"
 
 namespace kelvane::core::testing {
 

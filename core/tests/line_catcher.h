@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "kelvane/core/logging.h"
+#include "kelvane/core/runtime/logging.h"
 
 namespace kelvane::core::testing {
 

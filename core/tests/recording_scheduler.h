@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "kelvane/core/event_loop.h"
+#include "kelvane/core/runtime/event_loop.h"
 
 namespace kelvane::core::testing {
 

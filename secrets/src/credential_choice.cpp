@@ -1,6 +1,6 @@
-#include "kelvane/core/installation.h"
-#include "kelvane/core/logging.h"
-#include "kelvane/core/paths.h"
+#include "kelvane/core/runtime/installation.h"
+#include "kelvane/core/runtime/logging.h"
+#include "kelvane/core/runtime/paths.h"
 #include "kelvane/secrets/credential_store.h"
 #include "kelvane/secrets/sealed_file_store.h"
 

@@ -9,8 +9,8 @@
 #include <ctime>
 #include <system_error>
 
-#include "kelvane/core/files.h"
-#include "kelvane/core/text.h"
+#include "kelvane/core/runtime/files.h"
+#include "kelvane/core/runtime/text.h"
 
 namespace kelvane::secrets {
 

@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "crypto.h"
-#include "kelvane/core/files.h"
-#include "kelvane/core/logging.h"
+#include "kelvane/core/runtime/files.h"
+#include "kelvane/core/runtime/logging.h"
 #include "key_file.h"
 #include "owner_files.h"
 #include "sealed_format.h"

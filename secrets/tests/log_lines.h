@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kelvane/core/logging.h"
+#include "kelvane/core/runtime/logging.h"
 
 // Catches the logger's lines as "<level> <source>: <message>" while it lives.
 class LogLines {

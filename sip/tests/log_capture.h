@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kelvane/core/logging.h"
+#include "kelvane/core/runtime/logging.h"
 
 namespace kelvane::sip::testing {
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "kelvane/core/event_loop.h"
+#include "kelvane/core/runtime/event_loop.h"
 
 namespace kelvane::sip::testing {
 

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "kelvane/core/credential_provider.h"
-#include "kelvane/core/event_loop.h"
-#include "kelvane/core/logging.h"
-#include "kelvane/sip/linphone_backend.h"
-#include "kelvane/sip/sound_devices.h"
+#include "kelvane/core/lines/credential_provider.h"
+#include "kelvane/core/runtime/event_loop.h"
+#include "kelvane/core/runtime/logging.h"
+#include "kelvane/sip/backend/linphone_backend.h"
+#include "kelvane/sip/devices/sound_devices.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kelvane/core/contact.h"
-#include "kelvane/core/text.h"
+#include "kelvane/core/contacts/contact.h"
+#include "kelvane/core/runtime/text.h"
 #include "kelvane/storage/sqlite_store.h"
 #include "statement.h"
 #include "time_columns.h"

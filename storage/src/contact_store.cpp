@@ -1,6 +1,6 @@
 #include <sqlite3.h>
 
-#include "kelvane/core/text.h"
+#include "kelvane/core/runtime/text.h"
 #include "kelvane/storage/sqlite_store.h"
 #include "statement.h"
 #include "time_columns.h"

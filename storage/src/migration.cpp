@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "kelvane/core/logging.h"
+#include "kelvane/core/runtime/logging.h"
 #include "kelvane/storage/sqlite_store.h"
 #include "schema_model.h"
 #include "statement.h"

@@ -4,10 +4,10 @@
 
 #include <system_error>
 
-#include "kelvane/core/contact.h"
-#include "kelvane/core/logging.h"
-#include "kelvane/core/paths.h"
-#include "kelvane/core/text.h"
+#include "kelvane/core/contacts/contact.h"
+#include "kelvane/core/runtime/logging.h"
+#include "kelvane/core/runtime/paths.h"
+#include "kelvane/core/runtime/text.h"
 #include "schema_model.h"
 #include "statement.h"
 #include "transaction.h"

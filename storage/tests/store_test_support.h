@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "kelvane/core/logging.h"
+#include "kelvane/core/runtime/logging.h"
 
 namespace kelvane::storage::testing {
 

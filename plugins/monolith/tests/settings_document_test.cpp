@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "kelvane/core/config_store.h"
-#include "kelvane/core/paths.h"
+#include "kelvane/core/settings/config_store.h"
+#include "kelvane/core/runtime/paths.h"
 
 using namespace kelvane;
 namespace fs = std::filesystem;

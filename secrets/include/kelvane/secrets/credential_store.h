@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "kelvane/core/credential_provider.h"
+#include "kelvane/core/lines/credential_provider.h"
 
 namespace kelvane::secrets {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "kelvane/core/call_log.h"
-#include "kelvane/core/contact_store.h"
-#include "kelvane/core/store_status.h"
+#include "kelvane/core/calls/call_log.h"
+#include "kelvane/core/contacts/contact_store.h"
+#include "kelvane/core/catalogues/store_status.h"
 
 struct sqlite3;
 

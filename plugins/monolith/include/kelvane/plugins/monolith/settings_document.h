@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kelvane/container/settings.h"
-#include "kelvane/core/config_store.h"
+#include "kelvane/core/settings/config_store.h"
 
 namespace kelvane::plugins::monolith {
 

@@ -1,0 +1,190 @@
+#include "kelvane/core/runtime/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <vector>
+
+namespace kelvane::core {
+namespace {
+
+std::string reason(int error) {
+    std::string text = std::generic_category().message(error);
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' &&
+        !(text.size() > 1 && text[1] >= 'A' && text[1] <= 'Z'))
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
+}
+
+std::string quoted(const std::filesystem::path& path) {
+    return path.string();
+}
+
+bool isDirectory(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+void syncDirectoryOf(const std::filesystem::path& file) {
+    std::filesystem::path directory = file.parent_path();
+    if (directory.empty()) directory = ".";
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);  // some file systems refuse this; the rename itself has happened
+    ::close(fd);
+}
+
+// 0, or the errno of the write that failed.
+int writeEverything(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+}  // namespace
+
+FileHandle::~FileHandle() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.release();
+    }
+    return *this;
+}
+
+int FileHandle::release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
+bool FileHandle::close() {
+    if (fd_ < 0) return false;
+    const int fd = release();
+    return ::close(fd) == 0;
+}
+
+OpenedFile openOwnerOnly(const std::filesystem::path& file, OwnerOnlyOpen how) {
+    // O_NONBLOCK keeps a planted FIFO from hanging the open; it means nothing to regular files.
+    int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    // No O_TRUNC: emptying waits until the file is known to be a regular file of ours.
+    if (how == OwnerOnlyOpen::append) flags |= O_APPEND;
+    FileHandle handle(::open(file.c_str(), flags, S_IRUSR | S_IWUSR));
+    if (!handle.valid()) {
+        const int error = errno;
+        if (error == ELOOP) return {{}, quoted(file) + " is a symbolic link; it was not opened"};
+        return {{}, "could not open " + quoted(file) + ": " + reason(error)};
+    }
+    struct stat info {};
+    if (::fstat(handle.fd(), &info) != 0) {
+        const int error = errno;
+        return {{}, "could not examine " + quoted(file) + ": " + reason(error)};
+    }
+    if (!S_ISREG(info.st_mode)) return {{}, quoted(file) + " is not a regular file; it was not opened"};
+    if (info.st_uid != ::geteuid()) return {{}, quoted(file) + " belongs to another user; it was not opened"};
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::fchmod(handle.fd(), S_IRUSR | S_IWUSR) != 0) {
+        const int error = errno;
+        return {{}, "could not restrict " + quoted(file) + " to its owner: " + reason(error)};
+    }
+    if (how == OwnerOnlyOpen::truncate && ::ftruncate(handle.fd(), 0) != 0) {
+        const int error = errno;
+        return {{}, "could not empty " + quoted(file) + ": " + reason(error)};
+    }
+    return {std::move(handle), {}};
+}
+
+FileOutcome writeAll(const FileHandle& file, std::string_view bytes) {
+    if (const int error = writeEverything(file.fd(), bytes); error != 0)
+        return {false, "could not write: " + reason(error)};
+    return {true, {}};
+}
+
+FileOutcome makeOwnerOnlyDirectories(const std::filesystem::path& directory) {
+    if (directory.empty()) return {false, "no directory was given"};
+    if (isDirectory(directory)) return {true, {}};
+    // Walk up to the deepest existing level, then create the rest one by one with mode 0700.
+    std::vector<std::filesystem::path> missing;
+    std::filesystem::path level = directory;
+    if (!level.has_filename() && level.has_relative_path()) level = level.parent_path();  // trailing "/"
+    for (;;) {
+        struct stat info {};
+        if (::stat(level.c_str(), &info) == 0) break;
+        missing.push_back(level);
+        const std::filesystem::path parent = level.parent_path();
+        if (parent.empty() || parent == level) break;
+        level = parent;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), S_IRWXU) != 0) {
+            const int error = errno;
+            if (error != EEXIST)
+                return {false, "could not create the folder " + quoted(*it) + ": " + reason(error)};
+        }
+    }
+    if (!isDirectory(directory)) return {false, quoted(directory) + " is not a folder"};
+    return {true, {}};
+}
+
+FileOutcome replaceFile(const std::filesystem::path& target, std::string_view contents,
+                        const ReplaceOptions& options) {
+    std::filesystem::path temporary = target;
+    temporary += options.temporarySuffix;
+    const std::string keptOld = "; the old file is kept";
+
+    // Created afresh so its mode is ours from the first byte, whatever a leftover file had.
+    if (::unlink(temporary.c_str()) != 0) {
+        const int error = errno;
+        if (error != ENOENT)
+            return {false,
+                    "could not remove the leftover " + quoted(temporary) + ": " + reason(error) + keptOld};
+    }
+    const mode_t mode = options.ownerOnly ? (S_IRUSR | S_IWUSR) : 0666;
+    FileHandle file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!file.valid()) {
+        const int error = errno;
+        return {false, "could not create " + quoted(temporary) + ": " + reason(error) + keptOld};
+    }
+
+    auto fail = [&](std::string sentence) {
+        file.close();
+        ::unlink(temporary.c_str());
+        return FileOutcome{false, std::move(sentence) + keptOld};
+    };
+    if (const int error = writeEverything(file.fd(), contents); error != 0)
+        return fail("could not write " + quoted(temporary) + ": " + reason(error));
+    if (::fsync(file.fd()) != 0) {
+        const int error = errno;
+        return fail("could not flush " + quoted(temporary) + ": " + reason(error));
+    }
+    if (!file.close()) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return {false, "could not close " + quoted(temporary) + ": " + reason(error) + keptOld};
+    }
+    if (options.protect && !options.protect(temporary)) {
+        ::unlink(temporary.c_str());
+        return {false, "could not restrict " + quoted(temporary) + " to its owner" + keptOld};
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return {false, "could not move " + quoted(temporary) + " over " + quoted(target) + ": " +
+                           reason(error) + keptOld};
+    }
+    syncDirectoryOf(target);
+    return {true, {}};
+}
+
+}  // namespace kelvane::core

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kelvane/core/audio/audio_backend.h"
+#include "kelvane/core/calls/call_backend.h"
+#include "kelvane/core/lines/sip_backend.h"
+#include "kelvane/core/lines/sip_trace.h"
+#include "kelvane/sip/devices/device_watch.h"
+#include "kelvane/sip/backend/linphone_options.h"
+#include "kelvane/sip/backend/linphone_stack.h"
+#include "kelvane/sip/devices/sound_devices.h"
+
+namespace kelvane::core {
+class EventLoop;
+class ICredentialProvider;
+}  // namespace kelvane::core
+
+namespace kelvane::sip {
+
+// The SIP backend over liblinphone: registration and the machine's sound devices so far.
+//
+// Threads. The stack's core lives on the engine thread: the engine's EventLoop iterates it every 20 ms
+// and every stack callback arrives inside an iteration, where it only posts a closure back onto the
+// loop (acting inside the callback would re-enter the core). Construction, destruction and every
+// interface operation run on the engine thread, or on the owner's thread while the loop is not
+// running. `start` and `stop` may also run on the owner's start-up or shutdown thread while the
+// loop runs: the stack keeps iterations out while they work. They must not overlap each other or
+// another operation. The device watch calls back on its own thread and only posts. The stack's log
+// also comes from its media threads and goes straight to the logger, never back into the stack; the
+// SIP message trace and the transport verdicts are read from its lines under locks of their own.
+// Nothing else of the backend is reached from another thread, so its tables need no locks.
+//
+// Closures of the backend carry a liveness token, so the backend may be destroyed with closures still
+// queued: they then run as no-ops. It must not be destroyed from inside one of its own closures.
+class LinphoneBackend : public core::ISipBackend, public core::IAudioDeviceBackend {
+public:
+    using WatchMaker = std::function<std::unique_ptr<DeviceWatch>(std::function<void()> onChange)>;
+
+    // What the backend reads of the machine; tests replace them. Empty members read the machine.
+    struct MachineAccess {
+        LinphoneStack::SoundReader readSound;
+        WatchMaker watchDevices;
+    };
+
+    // Liblinphone keeps what little it writes under the cache directory's "linphone".
+    LinphoneBackend(core::EventLoop& loop, const core::ICredentialProvider& credentials,
+                    LinphoneOptions options, MachineAccess machine = {});
+    ~LinphoneBackend() override;
+    LinphoneBackend(const LinphoneBackend&) = delete;
+    LinphoneBackend& operator=(const LinphoneBackend&) = delete;
+
+    // Does nothing while running. On failure nothing is left running and the error says why.
+    StackStart start();
+    // Harmless when not running.
+    void stop();
+
+    bool running() const;
+    std::uint16_t boundPort() const;  // UDP; 0 when stopped
+    std::uint16_t tcpPort() const;    // 0 when stopped
+    bool tlsAvailable() const;
+    bool nullSoundDevice() const;  // chosen, or forced at start by a machine without sound
+
+    // Every SIP message sent and received, read from the stack's log lines; null detaches. The sink
+    // is called on the thread that iterates the stack and must stay alive while set.
+    void setTraceSink(core::ISipTraceSink* sink);
+    // Told the "Server" header of every response received, on the thread that iterates the stack.
+    void setSwitchListener(std::function<void(std::string)> listener);
+    // Hears the switch's requests to take or hold a call (`onSwitchRequest`); null detaches.
+    void setCallObserver(core::ICallBackend::Observer* observer);
+
+    // core::ISipBackend
+    void setObserver(Observer* observer) override;
+    void requestRegistration(const core::AccountConfig& account) override;
+    void requestUnregistration(const std::string& accountId) override;
+    void forgetAccount(const std::string& accountId) override;
+    void addressesChanged() override;
+
+    // core::IAudioDeviceBackend
+    // The machine's devices in the order the sound system lists them; empty while stopped.
+    std::vector<core::AudioDeviceInfo> devices() override;
+    core::AudioApplyResult applyAudio(const core::AudioSettings& settings) override;
+    void applyVolumes(const core::Volumes& volumes) override;
+    void setDeviceLostCallback(std::function<void(core::DeviceRole)> callback) override;
+    // Called on the engine thread once the machine's devices settle after a change.
+    void setDevicesChangedCallback(std::function<void()> callback) override;
+    // The sound system's default device name for the role; empty when it names none.
+    std::string systemDefaultDevice(core::DeviceRole role) const override;
+    void startMetering() override;
+    void stopMetering() override;
+    std::optional<core::AudioLevels> audioLevels() const override;
+
+    struct State;
+
+private:
+    friend struct BackendCoreAccess;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace kelvane::sip

@@ -1,0 +1,235 @@
+#include "kelvane/sip/backend/linphone_backend.h"
+
+#include <linphone/core.h>
+#include <linphone/factory.h>
+
+#include "kelvane/core/runtime/event_loop.h"
+#include "kelvane/core/runtime/logging.h"
+#include "kelvane/core/runtime/paths.h"
+#include "kelvane/core/runtime/version.h"
+#include "kelvane/sip/backend/loop_poster.h"
+#include "backend/linphone_backend_core.h"
+#include "backend/linphone_stack_core.h"
+#include "registration/registration_accounts.h"
+#include "registration/switch_notify.h"
+#include "trace/trace_tap.h"
+
+namespace kelvane::sip {
+namespace {
+
+constexpr std::string_view kSource = "sip";
+
+void logWarning(const std::string& message) {
+    core::Logger::instance().log(core::LogLevel::warning, kSource, message);
+}
+
+}  // namespace
+
+struct LinphoneBackend::State {
+    State(core::EventLoop& loop, const core::ICredentialProvider& credentials, LinphoneOptions options,
+          MachineAccess machine)
+        : loop(loop),
+          credentials(credentials),
+          readSound(machine.readSound ? std::move(machine.readSound) : [] { return readMachineSound(); }),
+          watchDevices(machine.watchDevices ? std::move(machine.watchDevices) : watchTheMachinesDevices),
+          stack(loop, std::move(options), core::cacheDirectory() / "linphone", readSound),
+          accounts(loop, stack, &credentials, tap.reader(), tap.verdicts(),
+                   [this](const std::string& id, const core::RegistrationOutcome& outcome) {
+                       if (observer != nullptr) observer->onRegistrationOutcome(id, outcome);
+                   }),
+          switches(
+              loop, stack, tap.reader(), [this] { return accounts.switchLines(); },
+              [this](const std::string& id, core::SwitchRequest request, const std::string&) {
+                  // No call of this backend carries the NOTIFY's Call-ID yet: the call is unnamed.
+                  if (callObserver != nullptr) callObserver->onSwitchRequest(id, request, {});
+              }),
+          poster(loop) {
+        stack.setLifecycleHooks(
+            [this] {
+                installCallbacks();
+                switches.attach();
+            },
+            [this] {
+                switches.detach();
+                accounts.clear();
+                removeCallbacks();
+            });
+    }
+
+    // Both run on the starting or stopping thread while the stack keeps iterations out.
+    void installCallbacks();
+    void removeCallbacks();
+    // On the engine thread, once the machine's devices settled after a change.
+    void sayTheMachineMoved();
+
+    core::EventLoop& loop;
+    const core::ICredentialProvider& credentials;
+    const LinphoneStack::SoundReader readSound;
+    const WatchMaker watchDevices;
+
+    // Engine thread only.
+    core::ISipBackend::Observer* observer = nullptr;
+    core::ICallBackend::Observer* callObserver = nullptr;
+    std::function<void(core::DeviceRole)> deviceLost;
+    std::function<void()> devicesChanged;
+    core::Volumes volumes;
+    std::vector<core::AudioDeviceInfo> lastDevices;
+
+    LinphoneCoreCbs* callbacks = nullptr;  // added to the core while it runs
+    std::unique_ptr<DeviceWatch> deviceWatch;
+    TraceTap tap;  // reads the stack's log from before it starts until after it stopped
+    LinphoneStack stack;
+    StackAccounts accounts;
+    SwitchNotifies switches;
+    LoopPoster poster;  // last: closures still queued turn into no-ops before the rest goes
+};
+
+void LinphoneBackend::State::installCallbacks() {
+    LinphoneCore* core = StackCoreAccess::core(stack);
+    if (core == nullptr) return;
+    // The stack's callbacks find the backend through the user data; each of them only posts.
+    callbacks = linphone_factory_create_core_cbs(linphone_factory_get());
+    linphone_core_cbs_set_user_data(callbacks, this);
+    linphone_core_add_callbacks(core, callbacks);
+    const std::string agent(core::userAgent());
+    linphone_core_set_user_agent(core, agent.c_str(), nullptr);
+}
+
+void LinphoneBackend::State::removeCallbacks() {
+    if (callbacks == nullptr) return;
+    if (LinphoneCore* core = StackCoreAccess::core(stack)) linphone_core_remove_callbacks(core, callbacks);
+    linphone_core_cbs_unref(callbacks);
+    callbacks = nullptr;
+}
+
+void LinphoneBackend::State::sayTheMachineMoved() {
+    if (devicesChanged) devicesChanged();
+}
+
+LinphoneBackend::LinphoneBackend(core::EventLoop& loop, const core::ICredentialProvider& credentials,
+                                 LinphoneOptions options, MachineAccess machine)
+    : state_(std::make_unique<State>(loop, credentials, std::move(options), std::move(machine))) {}
+
+LinphoneBackend::~LinphoneBackend() {
+    stop();
+}
+
+StackStart LinphoneBackend::start() {
+    if (state_->stack.running()) return {true, {}};
+    state_->tap.install();
+    auto started = state_->stack.start();
+    if (!started.started) {
+        state_->tap.remove();
+        return started;
+    }
+    State* state = state_.get();
+    // The watch thread only posts; the news is acted on from the engine's loop.
+    state->deviceWatch =
+        state->watchDevices([state] { state->poster.post([state] { state->sayTheMachineMoved(); }); });
+    return started;
+}
+
+void LinphoneBackend::stop() {
+    // The watch goes first: its thread posts through the backend and is joined here.
+    state_->deviceWatch.reset();
+    state_->stack.stop();
+    state_->tap.remove();
+}
+
+void LinphoneBackend::setTraceSink(core::ISipTraceSink* sink) {
+    state_->tap.reader().setSink(sink);
+}
+
+void LinphoneBackend::setSwitchListener(std::function<void(std::string)> listener) {
+    state_->tap.reader().setServerListener(std::move(listener));
+}
+
+void LinphoneBackend::setCallObserver(core::ICallBackend::Observer* observer) {
+    state_->callObserver = observer;
+}
+
+bool LinphoneBackend::running() const {
+    return state_->stack.running();
+}
+std::uint16_t LinphoneBackend::boundPort() const {
+    return state_->stack.boundPort();
+}
+std::uint16_t LinphoneBackend::tcpPort() const {
+    return state_->stack.tcpPort();
+}
+bool LinphoneBackend::tlsAvailable() const {
+    return state_->stack.tlsAvailable();
+}
+bool LinphoneBackend::nullSoundDevice() const {
+    return state_->stack.nullSoundDevice();
+}
+
+void LinphoneBackend::setObserver(Observer* observer) {
+    state_->observer = observer;
+}
+
+void LinphoneBackend::requestRegistration(const core::AccountConfig& account) {
+    state_->accounts.requestRegistration(account);
+}
+
+void LinphoneBackend::requestUnregistration(const std::string& accountId) {
+    state_->accounts.requestUnregistration(accountId);
+}
+
+void LinphoneBackend::forgetAccount(const std::string& accountId) {
+    state_->accounts.forgetAccount(accountId);
+}
+
+void LinphoneBackend::addressesChanged() {
+    state_->accounts.addressesChanged();
+}
+
+std::vector<core::AudioDeviceInfo> LinphoneBackend::devices() {
+    if (!state_->stack.running()) return {};
+    state_->lastDevices = state_->readSound().devices;
+    return state_->lastDevices;
+}
+
+core::AudioApplyResult LinphoneBackend::applyAudio(const core::AudioSettings& settings) {
+    logWarning("choosing sound devices is not available yet");
+    // Nothing was switched: every wanted device is reported missing, none as in use.
+    core::AudioApplyResult result;
+    result.microphone = {core::DeviceUse::missing, settings.microphone, std::nullopt};
+    result.speakers = {core::DeviceUse::missing, settings.speakers, std::nullopt};
+    result.ringer = {core::DeviceUse::missing, settings.ringer, std::nullopt};
+    return result;
+}
+
+void LinphoneBackend::applyVolumes(const core::Volumes& volumes) {
+    state_->volumes = volumes;
+    logWarning("applying volumes is not available yet");
+}
+
+void LinphoneBackend::setDeviceLostCallback(std::function<void(core::DeviceRole)> callback) {
+    state_->deviceLost = std::move(callback);
+}
+
+void LinphoneBackend::setDevicesChangedCallback(std::function<void()> callback) {
+    state_->devicesChanged = std::move(callback);
+}
+
+std::string LinphoneBackend::systemDefaultDevice(core::DeviceRole role) const {
+    const auto machine = state_->readSound();
+    return role == core::DeviceRole::capture ? machine.defaultCapture : machine.defaultPlayback;
+}
+
+void LinphoneBackend::startMetering() {
+    logWarning("the level meter is not available yet");
+}
+
+void LinphoneBackend::stopMetering() {}
+
+std::optional<core::AudioLevels> LinphoneBackend::audioLevels() const {
+    return std::nullopt;  // the levels cannot be read yet
+}
+
+LinphoneCore* BackendCoreAccess::core(const LinphoneBackend& backend) {
+    return StackCoreAccess::core(backend.state_->stack);
+}
+
+}  // namespace kelvane::sip

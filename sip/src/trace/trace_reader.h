@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelvane/core/lines/sip_trace.h"
+#include "trace/trace_wire.h"
+
+namespace kelvane::sip {
+
+// A request as it arrived: what the stack's callbacks do not tell (where it came from, its
+// Request-URI), kept for a short while so a callback can look it up.
+struct ReceivedRequest {
+    std::string method;
+    std::string callId;
+    std::string cseq;  // the CSeq header's value, e.g. "7 NOTIFY"
+    std::string requestUser;
+    std::string from;  // the From header's value
+    WireEnd source;
+};
+
+// The final answer to a REGISTER, as it arrived.
+struct RegisterAnswer {
+    int status = 0;
+    std::string phrase;
+    std::string server;  // its "Server", else its "User-Agent"
+    WireEnd far;
+    bool expiresZero = false;  // it granted no time: its Expires, or its Contact's expires, is 0
+};
+
+// Reads the SIP messages out of belle-sip's message-level log lines. It feeds the trace sink, tells
+// the switch listener the "Server" header of each response, remembers where recent requests came from
+// and over which flow each registration was accepted. Safe on any thread; never calls the stack.
+class TraceReader {
+public:
+    static constexpr std::size_t kRecentRequests = 64;
+
+    // One line of the stack's log; lines of other domains than belle-sip's are ignored.
+    void take(std::string_view domain, std::string_view text);
+
+    // Null detaches; returns once no call into the old sink is under way.
+    void setSink(core::ISipTraceSink* sink);
+    void setServerListener(std::function<void(std::string)> listener);
+
+    std::optional<ReceivedRequest> receivedRequest(std::string_view callId, std::string_view cseq) const;
+    // Where the last 2xx answer to a REGISTER of this address of record came from.
+    std::optional<WireEnd> registrarFlow(std::string_view addressOfRecord) const;
+    // The last final answer to a REGISTER of this address of record since the last take, taken out.
+    std::optional<RegisterAnswer> takeRegisterAnswer(std::string_view addressOfRecord);
+    // Forgets every connection, request and flow (the stack stopped).
+    void reset();
+
+private:
+    void message(core::SipDirection direction, const WireEnd& far, std::string text);
+    std::string localAddressFor(core::SipDirection direction, const WireEnd& far,
+                                std::string_view text) const;
+
+    mutable std::mutex lock_;
+    core::ISipTraceSink* sink_ = nullptr;
+    std::function<void(std::string)> serverListener_;
+    std::string lastChannel_;
+    std::map<std::string, std::string, std::less<>> localAddresses_;  // by channel
+    std::map<std::string, MessageSplitter, std::less<>> streams_;     // by channel
+    std::deque<ReceivedRequest> recent_;
+    std::map<std::string, WireEnd, std::less<>> flows_;           // by address of record
+    std::map<std::string, RegisterAnswer, std::less<>> answers_;  // by address of record
+};
+
+}  // namespace kelvane::sip

@@ -1,0 +1,113 @@
+#include "kelvane/sip/backend/linphone_stack.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "kelvane/core/runtime/event_loop.h"
+#include "backend/linphone_stack_core.h"
+#include "log_capture.h"
+#include "pulse_server.h"
+
+namespace kelvane::sip {
+namespace {
+
+using core::LogLevel;
+using testing::LogCapture;
+using testing::makeTempDir;
+
+class LinphoneStackTest : public ::testing::Test {
+protected:
+    void SetUp() override { files_ = makeTempDir("kelvane-stack") / "linphone"; }
+    void TearDown() override { std::filesystem::remove_all(files_.parent_path()); }
+
+    LinphoneOptions options(std::uint16_t port = 0) {
+        LinphoneOptions o;
+        o.port = port;
+        o.nullSoundDevice = true;
+        return o;
+    }
+
+    core::EventLoop loop_;
+    std::filesystem::path files_;
+};
+
+TEST_F(LinphoneStackTest, AFixedPortHeldForTcpFailsTheStart) {
+    LogCapture capture;
+    // Hold a TCP port whose UDP twin is free.
+    const int holder = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(holder, 1), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
+    const auto port = ntohs(address.sin_port);
+
+    LinphoneStack stack(loop_, options(port), files_);
+    const auto result = stack.start();
+    EXPECT_FALSE(result.started);
+    EXPECT_EQ(result.error.rfind("failed to start the SIP stack: ", 0), 0u) << result.error;
+    EXPECT_FALSE(stack.running());
+    EXPECT_EQ(stack.boundPort(), 0);
+    EXPECT_EQ(StackCoreAccess::core(stack), nullptr);
+    EXPECT_TRUE(capture.has("sip", LogLevel::warning,
+                            "could not bind TCP to the same port as UDP (" + std::to_string(port) + ")"));
+
+    ::close(holder);
+    const auto retried = stack.start();
+    ASSERT_TRUE(retried.started) << retried.error;
+    EXPECT_EQ(stack.boundPort(), port);
+    EXPECT_EQ(stack.tcpPort(), port);
+}
+
+TEST_F(LinphoneStackTest, AFixedPortHeldForUdpFailsTheStart) {
+    const int holder = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
+    const auto port = ntohs(address.sin_port);
+
+    LinphoneStack stack(loop_, options(port), files_);
+    const auto result = stack.start();
+    EXPECT_FALSE(result.started);
+    EXPECT_EQ(result.error,
+              "failed to start the SIP stack: could not bind UDP to port " + std::to_string(port));
+    EXPECT_FALSE(stack.running());
+    ::close(holder);
+}
+
+TEST_F(LinphoneStackTest, TlsTrustsTheSystemStoreAndAConfiguredAuthority) {
+    const auto authority = files_.parent_path() / "authority.pem";
+    std::filesystem::create_directories(files_.parent_path());
+    std::ofstream(authority) << "-----BEGIN CERTIFICATE-----\n-----END CERTIFICATE-----\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "TLS through mbedTLS, trusting what the operating system trusts"},
+        {authority.string(),
+         "TLS through mbedTLS, trusting what the operating system trusts and the authority at " +
+             authority.string()},
+        {"/nonexistent/authority.pem",
+         "trusting what the operating system trusts; the authority at /nonexistent/authority.pem could not "
+         "be read"},
+    };
+    for (const auto& [file, expected] : cases) {
+        LogCapture capture;
+        auto o = options();
+        o.certificateAuthorityFile = file;
+        LinphoneStack stack(loop_, o, files_);
+        ASSERT_TRUE(stack.start().started);
+        EXPECT_TRUE(stack.tlsAvailable());
+        EXPECT_TRUE(capture.has("sip", LogLevel::info, expected)) << file;
+    }
+}
+
+}  // namespace
+}  // namespace kelvane::sip
