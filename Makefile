@@ -6,6 +6,8 @@ RELEASE_DIR := build/release
 
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
+# Precompiled headers are hashed by content; their definitions and time stamps need not match.
+export CCACHE_SLOPPINESS := pch_defines,time_macros
 export CCACHE_DIR ?= $(HOME)/.cache/kelvane-ccache
 export QT_RCC_SOURCE_DATE_OVERRIDE := 1
 

@@ -1,3 +1,13 @@
+set(KELVANE_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# kelvane_precompile(<target> [<headers>...])
+# Precompiles the standard headers nearly every file includes, and the given ones, once per target.
+function(kelvane_precompile target)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <atomic> <chrono> <cstdint> <functional> <map> <memory> <mutex> <optional> <set> <string>
+    <string_view> <thread> <unordered_map> <utility> <variant> <vector> ${ARGN})
+endfunction()
+
 # kelvane_library(<name> [LINKS <targets>...])
 # A shared library from <dir>/src/*.cpp with public headers under <dir>/include.
 function(kelvane_library name)
@@ -8,22 +18,61 @@ function(kelvane_library name)
                                      PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+  kelvane_precompile(${name})
 endfunction()
 
-# kelvane_tests(<name> [LINKS <targets>...])
-# One test program from <dir>/tests/*.cpp; every test case becomes a CTest test.
+# kelvane_tests(<name> [LINKS <targets>...] [PEER_SUITES <suites>...])
+# One test program from <dir>/tests/*.cpp. Each test suite runs as one CTest test "<lib>.<Suite>"; a suite that
+# starts real peers or daemons (its name ends in "Peer", or it is listed in PEER_SUITES) runs each case in a
+# process of its own, "<lib>.<Suite>.<Case>", labelled "peer". "<lib>.suites" fails when the program holds a
+# suite that was not registered, so no test is ever skipped silently.
 function(kelvane_tests name)
   if(NOT KELVANE_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;PEER_SUITES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN/../lib")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "KELVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  kelvane_precompile(${name} <gtest/gtest.h> <gmock/gmock.h>)
+
+  string(REGEX REPLACE "^kelvane_(.*)_tests$" "\\1" lib ${name})
+  set(environment "KELVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  set(space "[ \t\r\n]*")
+  set(identifier "[A-Za-z_][A-Za-z0-9_]*")
+  set(suites "")
+  foreach(source IN LISTS sources)
+    # Test files are read here, so a new case must configure again.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    file(READ ${source} text)
+    string(PREPEND text "\n")
+    string(REGEX MATCHALL "[^A-Za-z0-9_](TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\(${space}${identifier}${space},${space}${identifier}"
+           found "${text}")
+    foreach(match IN LISTS found)
+      string(REGEX REPLACE "^.*\\(${space}(${identifier})${space},${space}(${identifier})$" "\\1;\\2" pair "${match}")
+      list(GET pair 0 suite)
+      list(GET pair 1 case)
+      list(APPEND suites ${suite})
+      if(suite MATCHES "Peer$" OR suite IN_LIST ARG_PEER_SUITES)
+        # Plain, parameterised ("<prefix>/Suite.Case/<n>") and typed ("Suite/<n>.Case") names of one case.
+        add_test(NAME ${lib}.${suite}.${case} COMMAND ${name}
+                 --gtest_filter=${suite}.${case}:*/${suite}.${case}/*:${suite}/*.${case})
+        set_tests_properties(${lib}.${suite}.${case} PROPERTIES LABELS peer ENVIRONMENT "${environment}")
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES suites)
+  foreach(suite IN LISTS suites)
+    if(NOT (suite MATCHES "Peer$" OR suite IN_LIST ARG_PEER_SUITES))
+      add_test(NAME ${lib}.${suite} COMMAND ${name} --gtest_filter=${suite}.*:*/${suite}.*:${suite}/*.*)
+      set_tests_properties(${lib}.${suite} PROPERTIES ENVIRONMENT "${environment}")
+    endif()
+  endforeach()
+  add_test(NAME ${lib}.suites
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> "-DSUITES=${suites}"
+                   -P ${KELVANE_CMAKE_DIR}/CheckTestSuites.cmake)
 endfunction()
 
 # kelvane_benchmarks(<name> [LINKS <targets>...])

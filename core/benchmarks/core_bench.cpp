@@ -58,5 +58,3 @@ void casefold(benchmark::State& state) {
 BENCHMARK(casefold);
 
 }  // namespace
-
-

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "fake_backend.h"
-#include "line_catcher.h"
 #include "kelvane/core/calls/call_controller.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/runtime/logging.h"
+#include "line_catcher.h"
 
 namespace kelvane::core::testing {
 

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "kelvane/core/audio/audio_backend.h"
-#include "kelvane/core/calls/call_backend.h"
 #include "kelvane/core/audio/codec_backend.h"
-#include "kelvane/core/runtime/event_loop.h"
+#include "kelvane/core/calls/call_backend.h"
 #include "kelvane/core/lines/line_watch_backend.h"
 #include "kelvane/core/lines/sip_backend.h"
+#include "kelvane/core/runtime/event_loop.h"
 
 namespace kelvane::core::testing {
 

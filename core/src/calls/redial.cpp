@@ -1,8 +1,8 @@
 #include <array>
 #include <utility>
 
-#include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/calls/redial.h"
+#include "kelvane/core/runtime/logging.h"
 
 namespace kelvane::core {
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <utility>
 
-#include "kelvane/core/services/metrics.h"
 #include "kelvane/core/lines/registration.h"
+#include "kelvane/core/services/metrics.h"
 
 namespace kelvane::core {
 

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "group_json.h"
-#include "kelvane/core/lines/accounts.h"
 #include "kelvane/core/calls/call_history.h"
 #include "kelvane/core/calls/dialling.h"
+#include "kelvane/core/lines/accounts.h"
 
 namespace kelvane::core {
 namespace {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "json_members.h"
-#include "kelvane/core/lines/accounts.h"
 #include "kelvane/core/audio/ringtones.h"
+#include "kelvane/core/lines/accounts.h"
 
 namespace kelvane::core {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "group_json.h"
-#include "kelvane/core/lines/accounts.h"
 #include "kelvane/core/catalogues/countries.h"
+#include "kelvane/core/lines/accounts.h"
 #include "kelvane/core/services/webhook_placeholders.h"
 
 namespace kelvane::core {

@@ -10,8 +10,8 @@
 
 #include "call_fixture.h"
 #include "kelvane/core/runtime/logging.h"
-#include "kelvane/core/services/metrics.h"
 #include "kelvane/core/runtime/text.h"
+#include "kelvane/core/services/metrics.h"
 
 namespace kelvane::core {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "kelvane/core/settings/account_config.h"
 #include "kelvane/core/calls/call_model.h"
-#include "kelvane/core/settings/config_model.h"
 #include "kelvane/core/recording/consent.h"
+#include "kelvane/core/settings/account_config.h"
+#include "kelvane/core/settings/config_model.h"
 
 using namespace kelvane::core;
 using kelvane::core::testing::expectRoundTrip;

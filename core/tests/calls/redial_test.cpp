@@ -8,8 +8,8 @@
 #include "call_fixture.h"
 #include "fake_backend.h"
 #include "kelvane/core/calls/call_controller.h"
-#include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/calls/redial.h"
+#include "kelvane/core/runtime/event_loop.h"
 #include "recording_scheduler.h"
 
 using namespace kelvane::core;

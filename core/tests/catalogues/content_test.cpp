@@ -1,6 +1,7 @@
 #include "kelvane/core/catalogues/content.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>

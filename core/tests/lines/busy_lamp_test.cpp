@@ -7,10 +7,10 @@
 #include "call_fixture.h"
 #include "fake_backend.h"
 #include "kelvane/core/lines/busy_lamp_controller.h"
-#include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/lines/lamp_state.h"
-#include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/lines/watched_line.h"
+#include "kelvane/core/runtime/event_loop.h"
+#include "kelvane/core/runtime/logging.h"
 
 namespace kelvane::core {
 namespace {

@@ -9,13 +9,13 @@
 #include "call_fixture.h"
 #include "enum_round_trip.h"
 #include "fake_backend.h"
+#include "kelvane/core/calls/redial.h"
 #include "kelvane/core/lines/engine.h"
-#include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/lines/in_memory_credentials.h"
+#include "kelvane/core/lines/registration.h"
+#include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/services/metrics.h"
-#include "kelvane/core/calls/redial.h"
-#include "kelvane/core/lines/registration.h"
 #include "recording_scheduler.h"
 
 using namespace kelvane::core;

@@ -4,11 +4,11 @@
 #include <array>
 #include <cstdlib>
 
-#include "line_catcher.h"
 #include "kelvane/core/runtime/breadcrumbs.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/core/runtime/text.h"
+#include "line_catcher.h"
 
 using namespace kelvane::core;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "kelvane/core/settings/config_model.h"
-#include "kelvane/core/recording/retention.h"
 #include "kelvane/core/audio/ringtones.h"
+#include "kelvane/core/recording/retention.h"
+#include "kelvane/core/settings/config_model.h"
 
 using namespace kelvane::core;
 using namespace std::chrono_literals;

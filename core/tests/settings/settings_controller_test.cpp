@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "kelvane/core/settings/config_store.h"
 #include "kelvane/core/runtime/event_loop.h"
+#include "kelvane/core/settings/config_store.h"
 #include "test_folder.h"
 
 using namespace kelvane::core;

@@ -1,6 +1,7 @@
 #include "kelvane/core/settings/settings_document.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "kelvane/core/audio/ringtones.h"
 

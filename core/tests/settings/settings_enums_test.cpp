@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "kelvane/core/services/http_method.h"
-#include "kelvane/core/settings/setting_changes.h"
-#include "kelvane/core/settings/settings_enums.h"
 #include "kelvane/core/services/telemetry_mode.h"
 #include "kelvane/core/services/webhook_placeholders.h"
+#include "kelvane/core/settings/setting_changes.h"
+#include "kelvane/core/settings/settings_enums.h"
 
 using namespace kelvane::core;
 using kelvane::core::testing::expectRoundTrip;

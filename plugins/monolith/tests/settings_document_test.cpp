@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdio>
@@ -10,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "kelvane/core/settings/config_store.h"
 #include "kelvane/core/runtime/paths.h"
+#include "kelvane/core/settings/config_store.h"
 
 using namespace kelvane;
 namespace fs = std::filesystem;

@@ -3,13 +3,13 @@
 #include <linphone/core.h>
 #include <linphone/factory.h>
 
+#include "backend/linphone_backend_core.h"
+#include "backend/linphone_stack_core.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/core/runtime/version.h"
 #include "kelvane/sip/backend/loop_poster.h"
-#include "backend/linphone_backend_core.h"
-#include "backend/linphone_stack_core.h"
 #include "registration/registration_accounts.h"
 #include "registration/switch_notify.h"
 #include "trace/trace_tap.h"

@@ -10,13 +10,13 @@
 #include <mutex>
 #include <sstream>
 
+#include "backend/linphone_stack_core.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/sip/backend/loop_poster.h"
 #include "kelvane/sip/backend/stack_log.h"
-#include "backend/linphone_stack_core.h"
-#include "trace/text_utf8.h"
 #include "registration/tls_verdict.h"
+#include "trace/text_utf8.h"
 
 namespace kelvane::sip {
 namespace {

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <set>
 
+#include "backend/linphone_stack_core.h"
 #include "kelvane/core/lines/accounts.h"
 #include "kelvane/core/runtime/logging.h"
-#include "backend/linphone_stack_core.h"
 #include "registration/registration_outcome.h"
 
 namespace kelvane::sip {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "kelvane/core/settings/account_config.h"
 #include "kelvane/core/lines/credential_provider.h"
 #include "kelvane/core/lines/sip_backend.h"
+#include "kelvane/core/settings/account_config.h"
 #include "kelvane/sip/backend/linphone_stack.h"
 #include "kelvane/sip/backend/loop_poster.h"
 #include "registration/switch_requests.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "kelvane/core/runtime/logging.h"
 #include "backend/linphone_stack_core.h"
+#include "kelvane/core/runtime/logging.h"
 
 namespace kelvane::sip {
 namespace {

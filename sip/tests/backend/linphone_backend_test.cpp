@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <thread>
 
+#include "backend/linphone_backend_core.h"
 #include "kelvane/core/lines/credential_provider.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/runtime/version.h"
-#include "backend/linphone_backend_core.h"
 #include "log_capture.h"
 #include "pulse_server.h"
 #include "sip_probe.h"

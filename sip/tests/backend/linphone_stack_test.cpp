@@ -8,8 +8,8 @@
 
 #include <fstream>
 
-#include "kelvane/core/runtime/event_loop.h"
 #include "backend/linphone_stack_core.h"
+#include "kelvane/core/runtime/event_loop.h"
 #include "log_capture.h"
 #include "pulse_server.h"
 

@@ -6,8 +6,8 @@
 
 #include "kelvane/core/lines/accounts.h"
 #include "kelvane/core/lines/credential_provider.h"
-#include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/lines/sip_trace.h"
+#include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/sip/backend/linphone_backend.h"
 #include "pulse_server.h"
 #include "sip_peer.h"

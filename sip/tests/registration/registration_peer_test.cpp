@@ -6,14 +6,14 @@
 #include <map>
 
 #include "kelvane/core/lines/accounts.h"
-#include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/lines/sip_trace.h"
+#include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/sip/backend/linphone_stack.h"
 #include "log_capture.h"
 #include "pulse_server.h"
 #include "registration/registration_accounts.h"
-#include "sip_peer.h"
 #include "registration/switch_notify.h"
+#include "sip_peer.h"
 #include "trace/trace_tap.h"
 
 namespace kelvane::sip {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "kelvane/core/calls/call_log.h"
-#include "kelvane/core/contacts/contact_store.h"
 #include "kelvane/core/catalogues/store_status.h"
+#include "kelvane/core/contacts/contact_store.h"
 
 struct sqlite3;
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "kelvane/core/settings/account_config.h"
 #include "kelvane/core/calls/auto_answer.h"
 #include "kelvane/core/calls/call_model.h"
 #include "kelvane/core/calls/dialling.h"
+#include "kelvane/core/settings/account_config.h"
 
 namespace kelvane::core {
 

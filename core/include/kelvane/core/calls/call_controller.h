@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "kelvane/core/settings/account_config.h"
 #include "kelvane/core/calls/auto_answer.h"
 #include "kelvane/core/calls/call_backend.h"
 #include "kelvane/core/calls/call_model.h"
-#include "kelvane/core/settings/config_model.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/runtime/logging.h"
+#include "kelvane/core/settings/account_config.h"
+#include "kelvane/core/settings/config_model.h"
 
 namespace kelvane::core {
 

@@ -10,8 +10,8 @@
 #include "kelvane/core/calls/call_log.h"
 #include "kelvane/core/calls/call_model.h"
 #include "kelvane/core/calls/call_record.h"
-#include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/catalogues/store_status.h"
+#include "kelvane/core/runtime/event_loop.h"
 
 namespace kelvane::core {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kelvane/core/settings/account_config.h"
 #include "kelvane/core/calls/call_model.h"
+#include "kelvane/core/settings/account_config.h"
 
 namespace kelvane::core {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The read-only documents compiled into the core library: per interface language a content document
 // ("taxonomy", "prompts", "automations") and a country catalogue named "countries-" + language.

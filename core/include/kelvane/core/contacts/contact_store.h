@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "kelvane/core/contacts/contact.h"
 #include "kelvane/core/catalogues/store_status.h"
+#include "kelvane/core/contacts/contact.h"
 
 namespace kelvane::core {
 

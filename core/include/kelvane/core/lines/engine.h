@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "kelvane/core/settings/account_config.h"
-#include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/lines/registration.h"
 #include "kelvane/core/lines/sip_backend.h"
+#include "kelvane/core/runtime/event_loop.h"
+#include "kelvane/core/settings/account_config.h"
 
 namespace kelvane::core {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "kelvane/core/settings/account_config.h"
+#include "kelvane/core/lines/sip_backend.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/runtime/logging.h"
-#include "kelvane/core/lines/sip_backend.h"
+#include "kelvane/core/settings/account_config.h"
 
 namespace kelvane::core {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "kelvane/core/settings/account_config.h"
+#include "kelvane/core/ai/taxonomy.h"
 #include "kelvane/core/calls/call_model.h"
 #include "kelvane/core/calls/call_record.h"
 #include "kelvane/core/contacts/contact.h"
-#include "kelvane/core/ai/taxonomy.h"
+#include "kelvane/core/settings/account_config.h"
 
 namespace kelvane::core {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kelvane/core/settings/account_config.h"
 #include "kelvane/core/audio/ringtones.h"
+#include "kelvane/core/settings/account_config.h"
 
 namespace kelvane::core {
 

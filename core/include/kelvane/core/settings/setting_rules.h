@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "kelvane/core/settings/account_config.h"
 #include "kelvane/core/recording/consent.h"
+#include "kelvane/core/settings/account_config.h"
 #include "kelvane/core/settings/settings_enums.h"
 #include "kelvane/core/settings/settings_groups.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "kelvane/core/settings/account_config.h"
 #include "kelvane/core/settings/config_model.h"

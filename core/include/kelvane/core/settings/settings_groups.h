@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "kelvane/core/recording/consent.h"
-#include "kelvane/core/services/http_method.h"
-#include "kelvane/core/runtime/logging.h"
-#include "kelvane/core/settings/phone_button.h"
 #include "kelvane/core/recording/retention.h"
-#include "kelvane/core/settings/settings_enums.h"
+#include "kelvane/core/runtime/logging.h"
+#include "kelvane/core/services/http_method.h"
 #include "kelvane/core/services/telemetry_mode.h"
+#include "kelvane/core/settings/phone_button.h"
+#include "kelvane/core/settings/settings_enums.h"
 
 // The settings groups the core knows, each kept in the configuration as compact JSON text under its
 // group name ("api", "appearance", ...). Readers never fail: a missing key, a member of the wrong type

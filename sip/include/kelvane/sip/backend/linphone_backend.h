@@ -11,9 +11,9 @@
 #include "kelvane/core/calls/call_backend.h"
 #include "kelvane/core/lines/sip_backend.h"
 #include "kelvane/core/lines/sip_trace.h"
-#include "kelvane/sip/devices/device_watch.h"
 #include "kelvane/sip/backend/linphone_options.h"
 #include "kelvane/sip/backend/linphone_stack.h"
+#include "kelvane/sip/devices/device_watch.h"
 #include "kelvane/sip/devices/sound_devices.h"
 
 namespace kelvane::core {

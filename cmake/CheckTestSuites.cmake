@@ -1,0 +1,26 @@
+cmake_policy(VERSION 3.25)
+# Fails when a test program holds a suite that was not registered as a CTest test.
+# Called with -DPROGRAM=<test program> -DSUITES=<registered suites, ;-separated>.
+execute_process(COMMAND ${PROGRAM} --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed: ${status}")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(missing "")
+foreach(line IN LISTS lines)
+  # Suites stand at the start of a line and end in "."; their cases are indented.
+  if(NOT line MATCHES "^([^ ][^ ]*)\\.")
+    continue()
+  endif()
+  set(suite ${CMAKE_MATCH_1})
+  # "<prefix>/Suite" of parameterised suites and "Suite/<n>" of typed ones.
+  string(REGEX REPLACE "^[^/]*/([^/]+)$" "\\1" bare "${suite}")
+  string(REGEX REPLACE "^([^/]+)/[0-9]+$" "\\1" typed "${suite}")
+  if(NOT suite IN_LIST SUITES AND NOT bare IN_LIST SUITES AND NOT typed IN_LIST SUITES)
+    list(APPEND missing ${suite})
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "test suites never run by CTest: ${missing}")
+endif()
+message(STATUS "every suite of ${PROGRAM} is registered")
