@@ -25,9 +25,15 @@ std::string RecordingController::relativePath(const std::string& id,
     const std::tm local = localParts(std::chrono::time_point_cast<std::chrono::seconds>(start));
     char date[32];
     std::snprintf(date, sizeof date, "%04d/%02d/%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    std::string path = std::string(date) + "/" + cleaned(id);
-    if (!stem.empty()) path += "/" + cleaned(stem);
-    return path + ".mp3";
+    std::string path(date);
+    path += '/';
+    path += cleaned(id);
+    if (!stem.empty()) {
+        path += '/';
+        path += cleaned(stem);
+    }
+    path += ".mp3";
+    return path;
 }
 
 }  // namespace kelvane::core

@@ -2,31 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include "ring_samples.h"
+
 #include <stdexcept>
 #include <vector>
 
 using namespace kelvane::core;
-
-namespace {
-
-constexpr std::uint64_t kUnset = ~std::uint64_t{0};
-
-std::vector<std::int16_t> counting(std::size_t n, std::int16_t first) {
-    std::vector<std::int16_t> out(n);
-    std::iota(out.begin(), out.end(), first);
-    return out;
-}
-
-void write(RecordingRing& ring, std::uint64_t timestamp, const std::vector<std::int16_t>& samples) {
-    ring.write(timestamp, samples.data(), samples.size());
-}
-
-}  // namespace
+using kelvane::core::testing::counting;
+using kelvane::core::testing::kUnsetClock;
+using kelvane::core::testing::writeAll;
 
 TEST(RecordingRing, AWriteWithoutSamplesMovesOnlyTheClock) {
     RecordingRing ring(16, 4);
-    EXPECT_EQ(ring.begins(), kUnset);
+    EXPECT_EQ(ring.begins(), kUnsetClock);
     const std::int16_t one = 7;
     ring.write(480, nullptr, 160);
     EXPECT_EQ(ring.begins(), 480u);
@@ -45,8 +33,8 @@ TEST(RecordingRing, AWriteWithoutSamplesMovesOnlyTheClock) {
 
 TEST(RecordingRing, AFullFrameTableDropsTheNewestFrameWhole) {
     RecordingRing ring(10, 3);  // 16 samples, 4 frame slots
-    for (std::uint64_t i = 0; i < 4; ++i) write(ring, i * 2, counting(2, std::int16_t(i * 2)));
-    write(ring, 8, counting(2, 8));
+    for (std::uint64_t i = 0; i < 4; ++i) writeAll(ring, i * 2, counting(2, std::int16_t(i * 2)));
+    writeAll(ring, 8, counting(2, 8));
     EXPECT_EQ(ring.dropped(), 2u);
     EXPECT_EQ(ring.waiting(), 8u);
     EXPECT_EQ(ring.clock(), 10u);  // the clock moves even for a dropped frame
@@ -64,11 +52,11 @@ TEST(RecordingRing, AFullFrameTableDropsTheNewestFrameWhole) {
 
 TEST(RecordingRing, AFrameOneSampleTooLongForTheStoreIsDroppedWhole) {
     RecordingRing ring(16, 16);
-    write(ring, 0, counting(10, 0));
-    write(ring, 10, counting(7, 10));  // 6 would fit
+    writeAll(ring, 0, counting(10, 0));
+    writeAll(ring, 10, counting(7, 10));  // 6 would fit
     EXPECT_EQ(ring.dropped(), 7u);
     EXPECT_EQ(ring.waiting(), 10u);
-    write(ring, 17, counting(6, 17));
+    writeAll(ring, 17, counting(6, 17));
     EXPECT_EQ(ring.dropped(), 7u);
     EXPECT_EQ(ring.waiting(), 16u);
 }
@@ -77,9 +65,9 @@ TEST(RecordingRing, FramesWrapPastTheEndOfTheStoreAndReadBackInOrder) {
     RecordingRing ring(16, 8);
     std::vector<std::int16_t> into(16);
     RecordingRing::Frame frame;
-    write(ring, 100, counting(12, 0));
+    writeAll(ring, 100, counting(12, 0));
     ASSERT_TRUE(ring.read(frame, into));
-    write(ring, 112, counting(10, 12));  // stored at 12..15 and 0..5
+    writeAll(ring, 112, counting(10, 12));  // stored at 12..15 and 0..5
     ASSERT_TRUE(ring.read(frame, into));
     EXPECT_EQ(frame.timestamp, 112u);
     EXPECT_EQ(frame.samples, 10u);
@@ -89,8 +77,8 @@ TEST(RecordingRing, FramesWrapPastTheEndOfTheStoreAndReadBackInOrder) {
 
 TEST(RecordingRing, AFrameLongerThanTheSpanIsCountedAndTheNextStaysReadable) {
     RecordingRing ring(1024, 8);
-    write(ring, 0, counting(320, 0));
-    write(ring, 320, counting(160, 320));
+    writeAll(ring, 0, counting(320, 0));
+    writeAll(ring, 320, counting(160, 320));
     std::vector<std::int16_t> into(200);
     RecordingRing::Frame frame;
     EXPECT_FALSE(ring.read(frame, into));
@@ -103,8 +91,8 @@ TEST(RecordingRing, AFrameLongerThanTheSpanIsCountedAndTheNextStaysReadable) {
 
 TEST(RecordingRing, WaitingCountsSamplesNotFrames) {
     RecordingRing ring(1024, 8);
-    write(ring, 0, counting(320, 0));
-    write(ring, 320, counting(160, 0));
+    writeAll(ring, 0, counting(320, 0));
+    writeAll(ring, 320, counting(160, 0));
     std::vector<std::int16_t> into(320);
     RecordingRing::Frame frame;
     ASSERT_TRUE(ring.read(frame, into));
@@ -113,17 +101,17 @@ TEST(RecordingRing, WaitingCountsSamplesNotFrames) {
 
 TEST(RecordingRing, RestartEmptiesTheRingAndForgetsTheClock) {
     RecordingRing ring(16, 4);
-    write(ring, 50, counting(12, 0));
-    write(ring, 62, counting(12, 0));
+    writeAll(ring, 50, counting(12, 0));
+    writeAll(ring, 62, counting(12, 0));
     ring.restart();
     EXPECT_EQ(ring.waiting(), 0u);
     EXPECT_EQ(ring.dropped(), 0u);
     EXPECT_EQ(ring.clock(), 0u);
-    EXPECT_EQ(ring.begins(), kUnset);
+    EXPECT_EQ(ring.begins(), kUnsetClock);
     std::vector<std::int16_t> into(16);
     RecordingRing::Frame frame;
     EXPECT_FALSE(ring.read(frame, into));
-    write(ring, 7, counting(16, 1));
+    writeAll(ring, 7, counting(16, 1));
     ASSERT_TRUE(ring.read(frame, into));
     EXPECT_EQ(frame.timestamp, 7u);
     EXPECT_EQ(into, counting(16, 1));

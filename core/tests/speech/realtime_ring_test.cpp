@@ -2,24 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include "ring_samples.h"
+
 #include <vector>
 
 using namespace kelvane::core;
+using kelvane::core::testing::counting;
+using kelvane::core::testing::kUnsetClock;
+using kelvane::core::testing::writeAll;
 
 namespace {
-
-constexpr std::uint64_t kUnset = ~std::uint64_t{0};
-
-std::vector<std::int16_t> counting(std::size_t n, std::int16_t first) {
-    std::vector<std::int16_t> out(n);
-    std::iota(out.begin(), out.end(), first);
-    return out;
-}
-
-void write(RealtimeRing& ring, std::uint64_t clock, const std::vector<std::int16_t>& samples) {
-    ring.write(clock, samples.data(), samples.size());
-}
 
 // Samples until the ring stops accepting single-sample runs or single samples, whichever binds.
 std::uint64_t accepted(RealtimeRing& ring, std::uint64_t clockStep) {
@@ -48,9 +40,9 @@ TEST(RealtimeRing, CapacitiesAreRoundedUpToPowersOfTwo) {
 
 TEST(RealtimeRing, TouchingWritesFormOneRunAndAGapStartsAnother) {
     RealtimeRing ring(1024, 8);
-    write(ring, 0, counting(160, 0));
-    write(ring, 160, counting(160, 160));
-    write(ring, 400, counting(160, 400));
+    writeAll(ring, 0, counting(160, 0));
+    writeAll(ring, 160, counting(160, 160));
+    writeAll(ring, 400, counting(160, 400));
 
     std::vector<std::int16_t> into(1024);
     RealtimeRing::Frame frame;
@@ -68,7 +60,7 @@ TEST(RealtimeRing, TouchingWritesFormOneRunAndAGapStartsAnother) {
 
 TEST(RealtimeRing, ReadsHandBackPiecesOfARunWithTheirClocks) {
     RealtimeRing ring(1024, 8);
-    write(ring, 1000, counting(250, 0));
+    writeAll(ring, 1000, counting(250, 0));
     std::vector<std::int16_t> into(100);
     RealtimeRing::Frame frame;
     std::uint64_t clocks[3] = {};
@@ -87,8 +79,8 @@ TEST(RealtimeRing, ReadsHandBackPiecesOfARunWithTheirClocks) {
 
 TEST(RealtimeRing, DroppedSamplesAreReportedOnceWithTheNextRun) {
     RealtimeRing ring(256, 8);
-    write(ring, 0, counting(200, 0));
-    write(ring, 200, counting(100, 200));  // no room: dropped whole
+    writeAll(ring, 0, counting(200, 0));
+    writeAll(ring, 200, counting(100, 200));  // no room: dropped whole
     EXPECT_EQ(ring.lost(), 100u);
     EXPECT_EQ(ring.waiting(), 200u);
     EXPECT_EQ(ring.clock(), 300u);
@@ -97,7 +89,7 @@ TEST(RealtimeRing, DroppedSamplesAreReportedOnceWithTheNextRun) {
     RealtimeRing::Frame frame;
     ASSERT_TRUE(ring.read(frame, into));
     EXPECT_EQ(frame.lost, 0u);
-    write(ring, 300, counting(100, 300));
+    writeAll(ring, 300, counting(100, 300));
     ASSERT_TRUE(ring.read(frame, into));  // the rest of the first run
     EXPECT_EQ(frame.count, 50u);
     EXPECT_EQ(frame.lost, 0u);
@@ -114,11 +106,11 @@ TEST(RealtimeRing, DroppedSamplesAreReportedOnceWithTheNextRun) {
 
 TEST(RealtimeRing, AFullRunTableDropsANewRunButNotAnExtension) {
     RealtimeRing ring(1024, 2);
-    write(ring, 0, counting(10, 0));
-    write(ring, 20, counting(10, 20));
-    write(ring, 40, counting(10, 40));  // a third run: no slot left
+    writeAll(ring, 0, counting(10, 0));
+    writeAll(ring, 20, counting(10, 20));
+    writeAll(ring, 40, counting(10, 40));  // a third run: no slot left
     EXPECT_EQ(ring.lost(), 10u);
-    write(ring, 30, counting(10, 30));  // extends the second run
+    writeAll(ring, 30, counting(10, 30));  // extends the second run
     EXPECT_EQ(ring.lost(), 10u);
     EXPECT_EQ(ring.waiting(), 30u);
 }
@@ -127,14 +119,14 @@ TEST(RealtimeRing, TheLastRunIsNeverLeftUntilALaterOneExists) {
     RealtimeRing ring(1024, 4);
     std::vector<std::int16_t> into(1024);
     RealtimeRing::Frame frame;
-    write(ring, 0, counting(100, 0));
+    writeAll(ring, 0, counting(100, 0));
     ASSERT_TRUE(ring.read(frame, into));
     EXPECT_FALSE(ring.read(frame, into));
-    write(ring, 100, counting(50, 100));  // still the same run
+    writeAll(ring, 100, counting(50, 100));  // still the same run
     ASSERT_TRUE(ring.read(frame, into));
     EXPECT_EQ(frame.clock, 100u);
     EXPECT_EQ(frame.count, 50u);
-    write(ring, 500, counting(10, 500));
+    writeAll(ring, 500, counting(10, 500));
     ASSERT_TRUE(ring.read(frame, into));
     EXPECT_EQ(frame.clock, 500u);
     EXPECT_EQ(ring.waiting(), 0u);
@@ -142,17 +134,17 @@ TEST(RealtimeRing, TheLastRunIsNeverLeftUntilALaterOneExists) {
 
 TEST(RealtimeRing, AWriteWithoutSamplesMovesOnlyTheClockAndRestartForgetsAll) {
     RealtimeRing ring(64, 4);
-    EXPECT_EQ(ring.begins(), kUnset);
+    EXPECT_EQ(ring.begins(), kUnsetClock);
     ring.write(320, nullptr, 160);
     EXPECT_EQ(ring.begins(), 320u);
     EXPECT_EQ(ring.clock(), 480u);
     EXPECT_EQ(ring.waiting(), 0u);
-    write(ring, 480, counting(100, 0));  // dropped
+    writeAll(ring, 480, counting(100, 0));  // dropped
     ring.restart();
-    EXPECT_EQ(ring.begins(), kUnset);
+    EXPECT_EQ(ring.begins(), kUnsetClock);
     EXPECT_EQ(ring.clock(), 0u);
     EXPECT_EQ(ring.lost(), 0u);
-    write(ring, 7, counting(40, 0));
+    writeAll(ring, 7, counting(40, 0));
     std::vector<std::int16_t> into(64);
     RealtimeRing::Frame frame;
     ASSERT_TRUE(ring.read(frame, into));

@@ -5,16 +5,10 @@
 #include <vector>
 
 #include "kelvane/core/speech/realtime_ring.h"
+#include "ring_samples.h"
 
 using namespace kelvane::core;
-
-namespace {
-
-std::int16_t sampleAt(std::uint64_t clock) {
-    return static_cast<std::int16_t>((clock * 0x9E3779B1u) >> 7);
-}
-
-}  // namespace
+using namespace kelvane::core::testing;
 
 // A producer and a consumer move a long stream with gaps through a small ring. The producer writes
 // again whatever the full ring dropped, so every sample must arrive once, in clock order, and the
@@ -26,6 +20,7 @@ TEST(RealtimeRingThreads, ALongStreamArrivesWholeAndInOrder) {
     std::atomic<bool> producing{true};
     std::uint64_t retried = 0;
     std::uint64_t total = 0;
+    const auto lost = [](const RealtimeRing& r) { return r.lost(); };
 
     std::thread producer([&] {
         std::vector<std::int16_t> frame(400);
@@ -34,29 +29,13 @@ TEST(RealtimeRingThreads, ALongStreamArrivesWholeAndInOrder) {
             if (n % 5 == 4 || n + 1 == kFrames) clock += kGap;  // a new run; the last one carries every drop
             const std::uint64_t count = 1 + (n * 53) % 400;
             for (std::uint64_t i = 0; i < count; ++i) frame[i] = sampleAt(clock + i);
-            for (;;) {
-                const std::uint64_t before = ring.lost();
-                ring.write(clock, frame.data(), count);
-                if (ring.lost() == before) break;
-                retried += count;
-                std::this_thread::yield();
-            }
+            retried += writeUntilTaken(ring, clock, frame.data(), count, lost);
             clock += count;
             total += count;
         }
         producing = false;
     });
-
-    std::thread watcher([&] {
-        std::uint64_t last = 0;
-        while (producing) {
-            const std::uint64_t clock = ring.clock();
-            EXPECT_GE(clock, last);
-            EXPECT_LE(ring.waiting(), 4096u);
-            last = clock;
-            std::this_thread::yield();
-        }
-    });
+    std::thread watcher = watchAside(ring, producing, 4096);
 
     std::vector<std::int16_t> into(256);
     RealtimeRing::Frame frame;
