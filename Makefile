@@ -3,6 +3,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 TEST_DIR := build/test
 RELEASE_DIR := build/release
+TSAN_DIR := build/tsan
 
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
@@ -11,7 +12,7 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros
 export CCACHE_DIR ?= $(HOME)/.cache/kelvane-ccache
 export QT_RCC_SOURCE_DATE_OVERRIDE := 1
 
-.PHONY: run test deps
+.PHONY: run test tsan deps
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,3 +27,10 @@ test: deps
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# The lock-free rings' threaded tests under ThreadSanitizer, in a tree of their own.
+tsan:
+	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_TSAN=ON \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+	@cmake --build $(TSAN_DIR) -j $(JOBS) --target kelvane_rings_tsan
+	@TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/bin/kelvane_rings_tsan
