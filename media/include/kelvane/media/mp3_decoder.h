@@ -25,9 +25,10 @@ public:
     Mp3Decoder(const Mp3Decoder&) = delete;
     Mp3Decoder& operator=(const Mp3Decoder&) = delete;
 
-    // missing when the path does not exist, malformed when it holds no MP3 stream. A file without
-    // LAME's tag is scanned whole here, so its length and seeking are exact too. Throws the standard
-    // file-system error only when the system will not say whether a path that failed to open exists.
+    // missing when the path does not exist, malformed when it holds no MP3 stream (or is no regular
+    // file). A file without LAME's tag, or whose tag claims more than the file can hold, is read
+    // through once here, so its length and seeking are exact too. Throws the standard file-system
+    // error only when the system will not say whether a path that failed to open exists.
     DecoderStatus open(const std::filesystem::path& file);
     // Interleaved samples of every channel; fewer than asked at the end, 0 past it or when closed.
     std::uint64_t read(std::span<std::int16_t> samples);
