@@ -372,6 +372,7 @@ TEST_F(CallsPeer, ACallAnsweredElsewhereSaysSo) {
 }
 
 TEST_F(CallsPeer, TheSwitchsOwnCallKeepsItsIdentityAndAutoAnswer) {
+    backend_->refuseSecondCalls(true);  // a page from the switch still comes through
     registerWith("switch_calling.xml");
     ASSERT_TRUE(waitFor([&] { return events_.has("in-1", "incoming"); }));
     ASSERT_TRUE(waitFor([&] { return events_.has("in-1", "identity"); }));
