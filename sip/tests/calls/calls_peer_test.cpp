@@ -172,15 +172,10 @@ protected:
 
     template <typename Done>
     bool waitFor(Done done, int seconds = 15) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) loop_.runFor(milliseconds(20));
-        return done();
+        return testing::runUntil(loop_, done, seconds);
     }
 
-    void runFor(milliseconds time) {
-        const auto until = std::chrono::steady_clock::now() + time;
-        while (std::chrono::steady_clock::now() < until) loop_.runFor(milliseconds(20));
-    }
+    void runFor(milliseconds time) { testing::runLoopFor(loop_, time); }
 
     bool ended(const std::string& id) const { return events_.has(id, "ended") || events_.has(id, "refused"); }
 
