@@ -24,7 +24,8 @@ namespace kelvane::sip {
 // The calls in the stack: placing, answering, rejecting and ending them, numbering and refusing the
 // ones that arrive, and turning the stack's call states into the engine's events. The stack's call
 // callback only posts; everything else runs on the loop's thread, and every event reaches the
-// observer through a closure posted to the loop.
+// observer through a closure posted to the loop. The operations are in stack_calls.cpp, what the
+// stack reports in call_events.cpp.
 class StackCalls {
 public:
     static constexpr auto kStrandedDelay = std::chrono::milliseconds(1000);
