@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "kelvane/core/lines/accounts.h"
 #include "kelvane/core/lines/credential_provider.h"
