@@ -5,6 +5,7 @@
 
 #include "backend/linphone_backend_core.h"
 #include "backend/linphone_stack_core.h"
+#include "calls/stack_calls.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/runtime/paths.h"
@@ -37,20 +38,23 @@ struct LinphoneBackend::State {
                    [this](const std::string& id, const core::RegistrationOutcome& outcome) {
                        if (observer != nullptr) observer->onRegistrationOutcome(id, outcome);
                    }),
+          calls(loop, stack, accounts, tap.reader(), tap.transports()),
           switches(
               loop, stack, tap.reader(), [this] { return accounts.switchLines(); },
-              [this](const std::string& id, core::SwitchRequest request, const std::string&) {
-                  // No call of this backend carries the NOTIFY's Call-ID yet: the call is unnamed.
-                  if (callObserver != nullptr) callObserver->onSwitchRequest(id, request, {});
+              [this](const std::string& id, core::SwitchRequest request, const std::string& sipCallId) {
+                  if (auto* observer = calls.observer())
+                      observer->onSwitchRequest(id, request, calls.callWithSipCallId(sipCallId));
               }),
           poster(loop) {
         stack.setLifecycleHooks(
             [this] {
                 installCallbacks();
+                calls.attach();
                 switches.attach();
             },
             [this] {
                 switches.detach();
+                calls.detach();
                 accounts.clear();
                 removeCallbacks();
             });
@@ -69,7 +73,6 @@ struct LinphoneBackend::State {
 
     // Engine thread only.
     core::ISipBackend::Observer* observer = nullptr;
-    core::ICallBackend::Observer* callObserver = nullptr;
     std::function<void(core::DeviceRole)> deviceLost;
     std::function<void()> devicesChanged;
     core::Volumes volumes;
@@ -80,6 +83,7 @@ struct LinphoneBackend::State {
     TraceTap tap;  // reads the stack's log from before it starts until after it stopped
     LinphoneStack stack;
     StackAccounts accounts;
+    StackCalls calls;
     SwitchNotifies switches;
     LoopPoster poster;  // last: closures still queued turn into no-ops before the rest goes
 };
@@ -145,7 +149,72 @@ void LinphoneBackend::setSwitchListener(std::function<void(std::string)> listene
 }
 
 void LinphoneBackend::setCallObserver(core::ICallBackend::Observer* observer) {
-    state_->callObserver = observer;
+    state_->calls.setObserver(observer);
+}
+
+void LinphoneBackend::placeCall(const std::string& callId, const std::string& accountId,
+                                const std::string& target) {
+    state_->calls.placeCall(callId, accountId, target);
+}
+
+void LinphoneBackend::noteSeance(const std::string& callId, const std::string& seanceId) {
+    state_->calls.noteSeance(callId, seanceId);
+}
+
+void LinphoneBackend::answerCall(const std::string& callId) {
+    state_->calls.answerCall(callId);
+}
+
+void LinphoneBackend::rejectCall(const std::string& callId, int status) {
+    state_->calls.rejectCall(callId, status);
+}
+
+void LinphoneBackend::refuseIncomingCalls(bool refuse) {
+    state_->calls.refuseIncomingCalls(refuse);
+}
+
+void LinphoneBackend::refuseSecondCalls(bool refuse) {
+    state_->calls.refuseSecondCalls(refuse);
+}
+
+void LinphoneBackend::hangUpCall(const std::string& callId) {
+    state_->calls.hangUpCall(callId);
+}
+
+void LinphoneBackend::setCallMuted(const std::string&, bool) {
+    logWarning("muting a call is not available yet");
+}
+
+void LinphoneBackend::holdCall(const std::string&) {
+    logWarning("holding a call is not available yet");
+}
+
+void LinphoneBackend::resumeCall(const std::string&) {
+    logWarning("resuming a call is not available yet");
+}
+
+void LinphoneBackend::routeAudioTo(const std::vector<std::string>&) {
+    logWarning("routing call audio is not available yet");
+}
+
+void LinphoneBackend::reconnectAudio() {
+    logWarning("reconnecting call audio is not available yet");
+}
+
+void LinphoneBackend::transferCall(const std::string&, const std::string&) {
+    logWarning("transferring a call is not available yet");
+}
+
+void LinphoneBackend::transferCallToCall(const std::string&, const std::string&) {
+    logWarning("transferring a call to another call is not available yet");
+}
+
+void LinphoneBackend::sendDtmf(const std::string&, char, core::DtmfTransport) {
+    logWarning("sending DTMF is not available yet");
+}
+
+std::optional<core::CallMediaStats> LinphoneBackend::callMediaStats(const std::string&) const {
+    return std::nullopt;  // statistics come with the media
 }
 
 bool LinphoneBackend::running() const {
@@ -164,7 +233,7 @@ bool LinphoneBackend::nullSoundDevice() const {
     return state_->stack.nullSoundDevice();
 }
 
-void LinphoneBackend::setObserver(Observer* observer) {
+void LinphoneBackend::setObserver(core::ISipBackend::Observer* observer) {
     state_->observer = observer;
 }
 

@@ -273,6 +273,12 @@ bool StackAccounts::has(const std::string& accountId) const {
     return accounts_.contains(accountId);
 }
 
+LinphoneAccount* StackAccounts::stackAccount(const std::string& accountId) const {
+    std::lock_guard<std::mutex> guard(lock_);
+    const auto found = accounts_.find(accountId);
+    return found == accounts_.end() ? nullptr : found->second.stack;
+}
+
 std::vector<SwitchLine> StackAccounts::switchLines() const {
     std::vector<SwitchLine> lines;
     std::lock_guard<std::mutex> guard(lock_);

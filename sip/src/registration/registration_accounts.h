@@ -51,6 +51,8 @@ public:
     void clear();
 
     bool has(const std::string& accountId) const;
+    // The account's object in the stack, null when unknown; loop's thread.
+    LinphoneAccount* stackAccount(const std::string& accountId) const;
     // The accounts as the switch check needs them, in id order; any thread.
     std::vector<SwitchLine> switchLines() const;
 

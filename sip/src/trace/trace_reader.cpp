@@ -11,17 +11,6 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-// "channel [P]", "channel[P]" or "Channel [P]" at the front: P.
-std::string channelNamed(std::string_view text) {
-    if (!startsWith(text, "channel") && !startsWith(text, "Channel")) return {};
-    text.remove_prefix(7);
-    if (startsWith(text, " ")) text.remove_prefix(1);
-    if (!startsWith(text, "[")) return {};
-    const auto close = text.find(']');
-    if (close == std::string_view::npos) return {};
-    return std::string(text.substr(1, close - 1));
-}
-
 // The sent-by of the top Via: this side's published address for our requests and their answers.
 std::string viaSentBy(std::string_view text) {
     const auto via = headerValue(text, "via", "v");
@@ -122,6 +111,7 @@ std::string TraceReader::localAddressFor(core::SipDirection direction, const Wir
 void TraceReader::message(core::SipDirection direction, const WireEnd& far, std::string text) {
     const auto start = startLineOf(text);
     if (direction == core::SipDirection::in && start) {
+        keepForDialogs(*start, far, text);
         if (start->request) {
             ReceivedRequest request;
             request.method = start->method;
@@ -153,6 +143,29 @@ void TraceReader::message(core::SipDirection direction, const WireEnd& far, std:
     if (sink_ == nullptr) return;
     std::string local = localAddressFor(direction, far, text);
     sink_->onSipMessage(traceRecordOf(direction, far, std::move(local), std::move(text)));
+}
+
+void TraceReader::keepForDialogs(const StartLine& start, const WireEnd& far, const std::string& text) {
+    DialogMessage kept;
+    kept.cseq = headerValue(text, "cseq").value_or(std::string());
+    if (kept.cseq.ends_with(" REGISTER")) return;
+    kept.callId = headerValue(text, "call-id", "i").value_or(std::string());
+    if (kept.callId.empty()) return;
+    kept.sequence = ++sequence_;
+    kept.start = start;
+    kept.text = text;
+    kept.source = far;
+    dialogs_.push_back(std::move(kept));
+    while (dialogs_.size() > kDialogMessages) dialogs_.pop_front();
+}
+
+std::vector<DialogMessage> TraceReader::receivedSince(std::string_view callId, std::uint64_t after) const {
+    std::vector<DialogMessage> found;
+    std::lock_guard<std::mutex> guard(lock_);
+    for (const auto& message : dialogs_) {
+        if (message.sequence > after && message.callId == callId) found.push_back(message);
+    }
+    return found;
 }
 
 void TraceReader::setSink(core::ISipTraceSink* sink) {
@@ -196,6 +209,7 @@ void TraceReader::reset() {
     localAddresses_.clear();
     streams_.clear();
     recent_.clear();
+    dialogs_.clear();
     flows_.clear();
     answers_.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kelvane/core/lines/sip_trace.h"
 #include "trace/trace_wire.h"
@@ -21,6 +23,16 @@ struct ReceivedRequest {
     std::string cseq;  // the CSeq header's value, e.g. "7 NOTIFY"
     std::string requestUser;
     std::string from;  // the From header's value
+    WireEnd source;
+};
+
+// A message received within a dialog, whole, as it arrived; `sequence` grows with every one.
+struct DialogMessage {
+    std::uint64_t sequence = 0;
+    StartLine start;
+    std::string callId;
+    std::string cseq;
+    std::string text;
     WireEnd source;
 };
 
@@ -39,6 +51,7 @@ struct RegisterAnswer {
 class TraceReader {
 public:
     static constexpr std::size_t kRecentRequests = 64;
+    static constexpr std::size_t kDialogMessages = 256;
 
     // One line of the stack's log; lines of other domains than belle-sip's are ignored.
     void take(std::string_view domain, std::string_view text);
@@ -48,6 +61,9 @@ public:
     void setServerListener(std::function<void(std::string)> listener);
 
     std::optional<ReceivedRequest> receivedRequest(std::string_view callId, std::string_view cseq) const;
+    // The messages received with this Call-ID after the one numbered `after`, oldest first; REGISTER
+    // transactions are left out. Only the last kDialogMessages of all calls are kept.
+    std::vector<DialogMessage> receivedSince(std::string_view callId, std::uint64_t after) const;
     // Where the last 2xx answer to a REGISTER of this address of record came from.
     std::optional<WireEnd> registrarFlow(std::string_view addressOfRecord) const;
     // The last final answer to a REGISTER of this address of record since the last take, taken out.
@@ -57,6 +73,7 @@ public:
 
 private:
     void message(core::SipDirection direction, const WireEnd& far, std::string text);
+    void keepForDialogs(const StartLine& start, const WireEnd& far, const std::string& text);
     std::string localAddressFor(core::SipDirection direction, const WireEnd& far,
                                 std::string_view text) const;
 
@@ -67,6 +84,8 @@ private:
     std::map<std::string, std::string, std::less<>> localAddresses_;  // by channel
     std::map<std::string, MessageSplitter, std::less<>> streams_;     // by channel
     std::deque<ReceivedRequest> recent_;
+    std::deque<DialogMessage> dialogs_;
+    std::uint64_t sequence_ = 0;
     std::map<std::string, WireEnd, std::less<>> flows_;           // by address of record
     std::map<std::string, RegisterAnswer, std::less<>> answers_;  // by address of record
 };

@@ -14,6 +14,7 @@ void TraceTap::install() {
     setStackLineTap([this](std::string_view domain, std::string_view text) {
         verdicts_.take(domain, text);
         reader_.take(domain, text);
+        transports_.take(domain, text);
     });
 }
 
@@ -23,6 +24,7 @@ void TraceTap::remove() {
     setStackLineTap(nullptr);
     reader_.reset();
     verdicts_.reset();
+    transports_.reset();
 }
 
 }  // namespace kelvane::sip

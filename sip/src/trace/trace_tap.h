@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calls/dialog_transports.h"
 #include "registration/tls_verdict.h"
 #include "trace/trace_reader.h"
 
@@ -20,10 +21,12 @@ public:
 
     TraceReader& reader() { return reader_; }
     ConnectVerdicts& verdicts() { return verdicts_; }
+    DialogTransports& transports() { return transports_; }
 
 private:
     TraceReader reader_;
     ConnectVerdicts verdicts_;
+    DialogTransports transports_;
     bool installed_ = false;
 };
 

@@ -155,25 +155,61 @@ std::vector<std::string> MessageSplitter::take(std::string_view bytes) {
     return whole;
 }
 
-std::optional<std::string> headerValue(std::string_view message, std::string_view name,
-                                       std::string_view compact) {
+namespace {
+
+// Calls `take` with the text after the colon of every header of that name, in message order, until
+// it returns false. Folded continuation lines are not joined: the stack never sends them.
+template <typename Take>
+void forEachHeader(std::string_view message, std::string_view name, std::string_view compact, Take take) {
     std::size_t at = message.find('\n');  // the start line is not a header
     while (at != std::string_view::npos && at + 1 < message.size()) {
         const std::size_t begin = at + 1;
         std::size_t end = message.find('\n', begin);
         std::string_view line = message.substr(begin, end == std::string_view::npos ? end : end - begin);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) return std::nullopt;
+        if (line.empty()) return;
         const auto colon = line.find(':');
         if (colon != std::string_view::npos) {
             const std::string_view key = trimmed(line.substr(0, colon));
             if (sameWithoutCase(key, name) || (!compact.empty() && sameWithoutCase(key, compact))) {
-                return std::string(trimmed(line.substr(colon + 1)));
+                if (!take(line.substr(colon + 1))) return;
             }
         }
         at = end;
     }
-    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> headerValue(std::string_view message, std::string_view name,
+                                       std::string_view compact) {
+    std::optional<std::string> found;
+    forEachHeader(message, name, compact, [&](std::string_view value) {
+        found = std::string(trimmed(value));
+        return false;
+    });
+    return found;
+}
+
+std::vector<std::string> headerValues(std::string_view message, std::string_view name,
+                                      std::string_view compact) {
+    std::vector<std::string> values;
+    forEachHeader(message, name, compact, [&](std::string_view value) {
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+        if (!value.empty()) values.emplace_back(value);
+        return true;
+    });
+    return values;
+}
+
+std::string channelNamed(std::string_view text) {
+    if (!startsWith(text, "channel") && !startsWith(text, "Channel")) return {};
+    text.remove_prefix(7);
+    if (startsWith(text, " ")) text.remove_prefix(1);
+    if (!startsWith(text, "[")) return {};
+    const auto close = text.find(']');
+    if (close == std::string_view::npos) return {};
+    return std::string(text.substr(1, close - 1));
 }
 
 std::optional<StartLine> startLineOf(std::string_view message) {

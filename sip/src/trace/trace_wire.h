@@ -52,6 +52,15 @@ private:
 std::optional<std::string> headerValue(std::string_view message, std::string_view name,
                                        std::string_view compact = {});
 
+// Every value of the headers of that name (or its compact form), in message order: leading blanks
+// removed, trailing ones kept, values of nothing but blanks left out.
+std::vector<std::string> headerValues(std::string_view message, std::string_view name,
+                                      std::string_view compact = {});
+
+// The connection named at the front of one of belle-sip's lines: "channel [P]", "channel[P]" or
+// "Channel [P]" gives P; anything else gives nothing.
+std::string channelNamed(std::string_view logLine);
+
 // "METHOD uri" for a request; "code phrase (CSeq method)" for a response; empty for neither.
 std::string summaryOf(std::string_view message);
 

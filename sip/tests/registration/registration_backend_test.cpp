@@ -70,9 +70,7 @@ protected:
 
     template <typename Done>
     bool waitFor(Done done, int seconds = 15) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) loop_.runFor(milliseconds(20));
-        return done();
+        return testing::runUntil(loop_, done, seconds);
     }
 
     std::filesystem::path profile_;

@@ -133,16 +133,10 @@ protected:
 
     template <typename Done>
     bool waitFor(Done done, int seconds = 15) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) loop_.runFor(milliseconds(20));
-        return done();
+        return testing::runUntil(loop_, done, seconds);
     }
 
-    // Lets the stack run a while, so what it would do by itself has the chance to happen.
-    void runFor(milliseconds time) {
-        const auto until = std::chrono::steady_clock::now() + time;
-        while (std::chrono::steady_clock::now() < until) loop_.runFor(milliseconds(20));
-    }
+    void runFor(milliseconds time) { testing::runLoopFor(loop_, time); }
 
     std::vector<std::string> summaries(core::SipDirection direction) const {
         std::vector<std::string> out;

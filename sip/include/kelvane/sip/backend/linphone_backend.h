@@ -23,7 +23,8 @@ class ICredentialProvider;
 
 namespace kelvane::sip {
 
-// The SIP backend over liblinphone: registration and the machine's sound devices so far.
+// The SIP backend over liblinphone: registration, calls in and out, and the machine's sound devices;
+// call media, hold and transfers are not there yet.
 //
 // Threads. The stack's core lives on the engine thread: the engine's EventLoop iterates it every 20 ms
 // and every stack callback arrives inside an iteration, where it only posts a closure back onto the
@@ -33,12 +34,15 @@ namespace kelvane::sip {
 // loop runs: the stack keeps iterations out while they work. They must not overlap each other or
 // another operation. The device watch calls back on its own thread and only posts. The stack's log
 // also comes from its media threads and goes straight to the logger, never back into the stack; the
-// SIP message trace and the transport verdicts are read from its lines under locks of their own.
-// Nothing else of the backend is reached from another thread, so its tables need no locks.
+// SIP message trace, the transport verdicts and the connections of the INVITEs are read from its
+// lines under locks of their own. Nothing else of the backend is reached from another thread, so its
+// tables (accounts, calls) need no locks.
 //
 // Closures of the backend carry a liveness token, so the backend may be destroyed with closures still
 // queued: they then run as no-ops. It must not be destroyed from inside one of its own closures.
-class LinphoneBackend : public core::ISipBackend, public core::IAudioDeviceBackend {
+class LinphoneBackend : public core::ISipBackend,
+                        public core::ICallBackend,
+                        public core::IAudioDeviceBackend {
 public:
     using WatchMaker = std::function<std::unique_ptr<DeviceWatch>(std::function<void()> onChange)>;
 
@@ -71,15 +75,34 @@ public:
     void setTraceSink(core::ISipTraceSink* sink);
     // Told the "Server" header of every response received, on the thread that iterates the stack.
     void setSwitchListener(std::function<void(std::string)> listener);
-    // Hears the switch's requests to take or hold a call (`onSwitchRequest`); null detaches.
-    void setCallObserver(core::ICallBackend::Observer* observer);
 
     // core::ISipBackend
-    void setObserver(Observer* observer) override;
+    void setObserver(core::ISipBackend::Observer* observer) override;
     void requestRegistration(const core::AccountConfig& account) override;
     void requestUnregistration(const std::string& accountId) override;
     void forgetAccount(const std::string& accountId) override;
     void addressesChanged() override;
+
+    // core::ICallBackend
+    // Also hears the switch's requests to take or hold a call.
+    void setCallObserver(core::ICallBackend::Observer* observer) override;
+    void placeCall(const std::string& callId, const std::string& accountId, const std::string& target) override;
+    void noteSeance(const std::string& callId, const std::string& seanceId) override;
+    void answerCall(const std::string& callId) override;
+    void rejectCall(const std::string& callId, int status) override;
+    void refuseIncomingCalls(bool refuse) override;
+    void refuseSecondCalls(bool refuse) override;
+    void hangUpCall(const std::string& callId) override;
+    // Media and transfers come with the audio bridge: until then these only say so.
+    void setCallMuted(const std::string& callId, bool muted) override;
+    void holdCall(const std::string& callId) override;
+    void resumeCall(const std::string& callId) override;
+    void routeAudioTo(const std::vector<std::string>& callIds) override;
+    void reconnectAudio() override;
+    void transferCall(const std::string& callId, const std::string& target) override;
+    void transferCallToCall(const std::string& callId, const std::string& otherCallId) override;
+    void sendDtmf(const std::string& callId, char digit, core::DtmfTransport transport) override;
+    std::optional<core::CallMediaStats> callMediaStats(const std::string& callId) const override;
 
     // core::IAudioDeviceBackend
     // The machine's devices in the order the sound system lists them; empty while stopped.
