@@ -22,9 +22,10 @@ run: deps
 	@cmake --build $(RELEASE_DIR) -j $(JOBS)
 	@bash scripts/run.sh $(RELEASE_DIR)
 
+# Unoptimised with line tables only: half the compile time of -O1 -g, and sanitizer reports still name lines.
 test: deps
 	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
