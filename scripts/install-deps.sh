@@ -21,6 +21,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev sip-tester kamailio baresip sox jq sqlite3 xvfb xauth
   dbus gnome-keyring libsecret-tools pulseaudio pulseaudio-utils iproute2 procps openssl
+  protobuf-compiler nghttp2-server
 )
 
 missing=()
