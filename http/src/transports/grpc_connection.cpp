@@ -1,7 +1,7 @@
 #include "transports/grpc_connection.h"
 
 #include "kelvane/core/runtime/logging.h"
-#include "transports/grpc_trust.h"
+#include "kelvane/http/transports/machine_trust.h"
 
 #include <netdb.h>
 #include <openssl/err.h>

@@ -2,7 +2,7 @@
 
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/http/transports/grpc_wire.h"
-#include "transports/grpc_trust.h"
+#include "kelvane/http/transports/split_url.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>

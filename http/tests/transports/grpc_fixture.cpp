@@ -83,23 +83,6 @@ std::vector<std::string> RecordingSink::messages() {
     return messages_;
 }
 
-WarningCatcher::WarningCatcher() {
-    core::Logger::instance().setSink(std::shared_ptr<core::ILogSink>(this, [](core::ILogSink*) {}));
-}
-
-WarningCatcher::~WarningCatcher() { core::Logger::instance().setSink(nullptr); }
-
-void WarningCatcher::write(const core::LogRecord& record) {
-    if (record.level > core::LogLevel::warning) return;
-    std::lock_guard lock(mutex_);
-    lines_.emplace_back(std::string(record.source) + ": " + std::string(record.message));
-}
-
-std::vector<std::string> WarningCatcher::lines() {
-    std::lock_guard lock(mutex_);
-    return lines_;
-}
-
 int freePort() {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};

@@ -47,19 +47,6 @@ private:
     std::vector<std::string> messages_;
 };
 
-// Catches what the logger writes at warning level or above while it lives.
-class WarningCatcher final : public core::ILogSink {
-public:
-    WarningCatcher();
-    ~WarningCatcher() override;
-    void write(const core::LogRecord& record) override;
-    std::vector<std::string> lines();
-
-private:
-    std::mutex mutex_;
-    std::vector<std::string> lines_;
-};
-
 // A port on 127.0.0.1 that nothing listens on (it was free a moment ago).
 int freePort();
 

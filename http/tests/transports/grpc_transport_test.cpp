@@ -2,14 +2,14 @@
 #include "transports/grpc_connection.h"
 #include "transports/grpc_fixture.h"
 #include "transports/h2_peer.h"
-#include "transports/test_pki.h"
+#include "log_lines.h"
+#include "tls_certificates.h"
 
 #include "kelvane/http/transports/grpc_wire.h"
 
 #include <gtest/gtest.h>
 #include <nghttp2/nghttp2ver.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -20,11 +20,20 @@ namespace {
 using Event = H2Peer::Event;
 using core::IGrpcTransport;
 
+// "source: message" of every line at warning level or above but the certificate judge's own.
+std::vector<std::string> warningsIn(const LogLines& log) {
+    std::vector<std::string> found;
+    for (const auto& line : log.lines()) {
+        if (line.level <= core::LogLevel::warning && line.source != "http") {
+            found.push_back(line.source + ": " + line.message);
+        }
+    }
+    return found;
+}
+
 class GrpcTransportPeer : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { std::signal(SIGPIPE, SIG_IGN); }
-
-    const TestPki& pki = TestPki::instance();
+    const TestCertificates& pki = testCertificates();
     Nghttp2GrpcTransport transport;
     RecordingSink sink;
 
@@ -50,8 +59,8 @@ TEST_F(GrpcTransportPeer, ReportsTheLinkedLibraryVersion) {
 }
 
 TEST_F(GrpcTransportPeer, ExchangesMessagesInOrderBothWays) {
-    WarningCatcher warnings;
-    H2Peer peer(pki.localhost.certificate, pki.localhost.key, [](H2Peer& p, Event event, const SeenRequest&) {
+    LogLines log;
+    H2Peer peer(pki.localhost, [](H2Peer& p, Event event, const SeenRequest&) {
         if (event != Event::endStream) return;
         p.grpcHeaders();
         const std::string split = grpcwire::framed(std::string(5000, 's'));
@@ -93,11 +102,11 @@ TEST_F(GrpcTransportPeer, ExchangesMessagesInOrderBothWays) {
         {"x-folder-id", "f1"},
     };
     EXPECT_EQ(seen.headers, expected);
-    EXPECT_TRUE(warnings.lines().empty());
+    EXPECT_TRUE(warningsIn(log).empty());
 }
 
 TEST_F(GrpcTransportPeer, TrailersEndTheCallWhileTheCallerStillWrites) {
-    H2Peer peer(pki.localhost.certificate, pki.localhost.key, [](H2Peer& p, Event event, const SeenRequest&) {
+    H2Peer peer(pki.localhost, [](H2Peer& p, Event event, const SeenRequest&) {
         if (event == Event::request) p.grpcHeaders();
         if (event == Event::message) p.trailers(16, "bad%20key 100%zz%2");
     });
@@ -125,7 +134,7 @@ TEST_F(GrpcTransportPeer, FailuresAPeerCanProduce) {
     };
     const std::string handshake = "the TLS handshake with this recogniser failed: ";
     const std::vector<Row> rows{
-        {"another name", &pki.otherName, nullptr, 14, handshake},
+        {"another name", &pki.elsewhere, nullptr, 14, handshake},
         {"self-signed", &pki.selfSigned, nullptr, 14, handshake},
         {"HTTP 404",
          &pki.localhost,
@@ -172,9 +181,9 @@ TEST_F(GrpcTransportPeer, FailuresAPeerCanProduce) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        WarningCatcher warnings;
+        LogLines log;
         RecordingSink rowSink;
-        H2Peer peer(row.keys->certificate, row.keys->key, [&](H2Peer& p, Event event, const SeenRequest&) {
+        H2Peer peer(*row.keys, [&](H2Peer& p, Event event, const SeenRequest&) {
             if (event == Event::request && row.answer) row.answer(p);
         });
         auto stream = transport.open(callTo(peer.address()), rowSink);
@@ -183,8 +192,9 @@ TEST_F(GrpcTransportPeer, FailuresAPeerCanProduce) {
         EXPECT_EQ(rowSink.sentence().substr(0, row.sentence.size()), row.sentence) << rowSink.sentence();
         EXPECT_TRUE(rowSink.messages().empty());
         EXPECT_FALSE(stream->write("after the end"));
-        ASSERT_EQ(warnings.lines().size(), 1u);
-        EXPECT_EQ(warnings.lines()[0].rfind("realtime: grpc: " + row.sentence, 0), 0u) << warnings.lines()[0];
+        const auto warnings = warningsIn(log);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].rfind("realtime: grpc: " + row.sentence, 0), 0u) << warnings[0];
     }
 }
 
@@ -207,7 +217,7 @@ TEST_F(GrpcTransportPeer, AddressesThatCannotBeTried) {
 }
 
 TEST_F(GrpcTransportPeer, DestroyingTheStreamReportsNothing) {
-    H2Peer peer(pki.localhost.certificate, pki.localhost.key, [](H2Peer& p, Event event, const SeenRequest&) {
+    H2Peer peer(pki.localhost, [](H2Peer& p, Event event, const SeenRequest&) {
         if (event == Event::request) p.grpcHeaders();
     });
     {
@@ -227,7 +237,7 @@ TEST_F(GrpcTransportPeer, DestroyingTheStreamReportsNothing) {
 TEST_F(GrpcTransportPeer, AServerWithoutHttp2IsRefused) {
     const int port = freePort();
     ServerProcess server({"openssl", "s_server", "-quiet", "-www", "-accept", "127.0.0.1:" + std::to_string(port),
-                          "-cert", pki.localhost.certificate, "-key", pki.localhost.key});
+                          "-cert", pki.localhost.certificate.string(), "-key", pki.localhost.key.string()});
     ASSERT_TRUE(server.waitListening(port));
     auto stream = transport.open(callTo("https://localhost:" + std::to_string(port)), sink);
     ASSERT_TRUE(sink.waitClosed());
@@ -245,7 +255,7 @@ TEST_F(GrpcTransportPeer, AWebServersPageIsNotGrpc) {
     const int port = freePort();
     {
         ServerProcess server({"nghttpd", "-a", "127.0.0.1", "-d", htdocs.string(), std::to_string(port),
-                              pki.localhost.key, pki.localhost.certificate});
+                              pki.localhost.key.string(), pki.localhost.certificate.string()});
         ASSERT_TRUE(server.waitListening(port));
         auto call = callTo("https://localhost:" + std::to_string(port));
         call.path = "/index.html";

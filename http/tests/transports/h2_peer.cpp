@@ -100,10 +100,10 @@ struct H2PeerCallbacks {
     }
 };
 
-H2Peer::H2Peer(const std::string& certificate, const std::string& key, Script script) : script_(std::move(script)) {
+H2Peer::H2Peer(const KeyPair& keys, Script script) : script_(std::move(script)) {
     context_ = SSL_CTX_new(TLS_server_method());
-    if (context_ == nullptr || SSL_CTX_use_certificate_chain_file(context_, certificate.c_str()) != 1 ||
-        SSL_CTX_use_PrivateKey_file(context_, key.c_str(), SSL_FILETYPE_PEM) != 1) {
+    if (context_ == nullptr || SSL_CTX_use_certificate_chain_file(context_, keys.certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context_, keys.key.c_str(), SSL_FILETYPE_PEM) != 1) {
         throw std::runtime_error("the test peer's certificate did not load");
     }
     SSL_CTX_set_alpn_select_cb(context_, &selectH2, nullptr);

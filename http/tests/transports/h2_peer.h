@@ -6,6 +6,8 @@
 #include <nghttp2/nghttp2.h>
 #include <openssl/ssl.h>
 
+#include "tls_certificates.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -34,7 +36,7 @@ public:
     enum class Event { request, message, endStream };
     using Script = std::function<void(H2Peer&, Event, const SeenRequest&)>;
 
-    H2Peer(const std::string& certificate, const std::string& key, Script script);
+    H2Peer(const KeyPair& keys, Script script);
     ~H2Peer();
     H2Peer(const H2Peer&) = delete;
     H2Peer& operator=(const H2Peer&) = delete;
