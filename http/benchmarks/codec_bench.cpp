@@ -13,13 +13,14 @@ namespace pb = kelvane::http::protobuf;
 namespace {
 
 constexpr int kFields = 256;
-const std::string kPayload(48, 'a');
+// Ten milliseconds of 16 kHz 16-bit audio, the smallest chunk a live recogniser is sent.
+const std::string kPayload(320, 'a');
 
 // The shape of a streaming request: numbers, an enumeration, a short byte string and a nested message.
 void encodeWithCodec(std::string& out) {
     for (int i = 0; i < kFields; ++i) {
         pb::putInt(out, 1, i * 1000);
-        pb::putEnum(out, 2, i % 5 - 1);
+        pb::putEnum(out, 2, i % 5);
         pb::putBytes(out, 3, kPayload);
         std::string inner;
         pb::putInt(inner, 1, 16000);
@@ -38,13 +39,13 @@ inline char* varint(char* at, std::uint64_t value) {
 }
 
 void encodeByHand(std::string& out) {
-    out.resize(kFields * 96);
+    out.resize(kFields * (kPayload.size() + 48));
     char* at = out.data();
     for (int i = 0; i < kFields; ++i) {
         *at++ = 0x08;
         at = varint(at, static_cast<std::uint64_t>(static_cast<std::int64_t>(i * 1000)));
         *at++ = 0x10;
-        at = varint(at, static_cast<std::uint64_t>(static_cast<std::int64_t>(i % 5 - 1)));
+        at = varint(at, static_cast<std::uint64_t>(i % 5));
         *at++ = 0x1A;
         at = varint(at, kPayload.size());
         at = std::copy(kPayload.begin(), kPayload.end(), at);
