@@ -248,7 +248,7 @@ void Stream::loop() {
     bool ending = false;
     {
         std::lock_guard lock(mutex_);
-        ending = !closing_ && !streamClosed_ && ended_ && !recorded_;
+        ending = !closing_ && !streamClosed_ && serverEnded_ && !recorded_;
     }
     if (ending && nghttp2_submit_rst_stream(session_, NGHTTP2_FLAG_NONE, streamId_, NGHTTP2_NO_ERROR) == 0) {
         flush(false);  // a courtesy: failing on a closed socket changes nothing
@@ -359,6 +359,7 @@ int Stream::onFrame(nghttp2_session*, const nghttp2_frame* frame, void* self) {
     if ((headers || frame->hd.type == NGHTTP2_DATA) && (frame->hd.flags & NGHTTP2_FLAG_END_STREAM)) {
         std::lock_guard lock(stream.mutex_);
         stream.ended_ = true;
+        stream.serverEnded_ = true;
     }
     return 0;
 }

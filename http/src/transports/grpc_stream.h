@@ -67,6 +67,7 @@ private:
     std::string grpcMessage_;
     std::string wrongContentType_;
     bool streamClosed_ = false;
+    bool serverEnded_ = false;  // the server's END_STREAM came
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
