@@ -27,12 +27,9 @@ void RecordingSink::opened() {
 }
 
 void RecordingSink::message(std::string_view body) {
-    {
-        std::lock_guard lock(mutex_);
-        messages_.emplace_back(body);
-        changed_.notify_all();
-    }
-    if (onMessage) onMessage(body);
+    std::lock_guard lock(mutex_);
+    messages_.emplace_back(body);
+    changed_.notify_all();
 }
 
 void RecordingSink::closed(int code, std::string_view message) {
@@ -51,11 +48,6 @@ bool RecordingSink::waitOpened() {
 bool RecordingSink::waitClosed() {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, kWait, [&] { return closed_ > 0; });
-}
-
-bool RecordingSink::waitMessages(std::size_t count) {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, kWait, [&] { return messages_.size() >= count; });
 }
 
 int RecordingSink::openedCount() {

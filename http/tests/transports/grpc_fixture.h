@@ -1,15 +1,13 @@
 #pragma once
 
-// What the gRPC transport tests share: a sink that records what it is told, warnings caught from the
-// logger, a free port, and outside servers started for a test.
+// What the gRPC transport tests share: a sink that records what it is told, a free port, and outside
+// servers started for a test.
 
-#include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/services/grpc_transport.h"
 
 #include <sys/types.h>
 
 #include <condition_variable>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,16 +24,12 @@ public:
     // Each waits up to ten seconds.
     bool waitOpened();
     bool waitClosed();
-    bool waitMessages(std::size_t count);
 
     int openedCount();
     int closedCount();
     int code();
     std::string sentence();
     std::vector<std::string> messages();
-
-    // Called on the I/O thread after a message is recorded.
-    std::function<void(std::string_view)> onMessage;
 
 private:
     std::mutex mutex_;

@@ -111,7 +111,6 @@ TEST_F(GrpcTransportPeer, TrailersEndTheCallWhileTheCallerStillWrites) {
         if (event == Event::message) p.trailers(16, "bad%20key 100%zz%2");
     });
     auto stream = transport.open(callTo("https://127.0.0.1:" + std::to_string(peer.port())), sink);
-    sink.onMessage = nullptr;
     ASSERT_TRUE(stream->write("audio"));
     ASSERT_TRUE(sink.waitClosed());
     EXPECT_EQ(sink.code(), 16);
@@ -173,7 +172,7 @@ TEST_F(GrpcTransportPeer, FailuresAPeerCanProduce) {
          },
          7,
          "denied"},
-        {"reset before answering",
+        {"headers alone",
          &pki.localhost,
          [](H2Peer& p) { p.headers({{":status", "200"}}, true); },
          2,
