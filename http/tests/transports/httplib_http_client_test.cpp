@@ -95,11 +95,12 @@ TEST(HttpClient, HeadersGoOutSafeAndTheUserAgentCanBeReplaced) {
         RawServer server(reply(204, "No Content", ""));
         HttpRequest request;
         request.method = HttpMethod::get;
-        request.url = server.url();
+        request.url = server.url("/x\r\nInjected: no");
         request.headers = {
             {"X Token", "a\r\nInjected: yes"}, {"Authorization", "Bearer k"}, {"X-Two", "1"}, {"x-two", "2"}};
         EXPECT_EQ(HttplibHttpClient().send(request, kNever).status, 204);
         const std::string head = server.head();
+        EXPECT_EQ(head.rfind("GET /x%0D%0AInjected:%20no HTTP/1.1\r\n", 0), 0u) << head;
         EXPECT_NE(head.find("\r\nX%20Token: a  Injected: yes\r\n"), std::string::npos) << head;
         EXPECT_EQ(head.find("\r\nInjected"), std::string::npos) << head;
         EXPECT_NE(head.find("\r\nAuthorization: Bearer k\r\n"), std::string::npos) << head;
