@@ -1,7 +1,6 @@
 #pragma once
 
-#include <sys/types.h>
-
+#include "server_process.h"
 #include "tls_certificates.h"
 
 namespace kelvane::http::testing {
@@ -11,15 +10,12 @@ namespace kelvane::http::testing {
 class OpenSslPeer {
 public:
     explicit OpenSslPeer(const KeyPair& pair);
-    ~OpenSslPeer();
-    OpenSslPeer(const OpenSslPeer&) = delete;
-    OpenSslPeer& operator=(const OpenSslPeer&) = delete;
 
     int port() const { return port_; }
 
 private:
-    pid_t pid_ = -1;
     int port_ = 0;
+    ServerProcess process_;
 };
 
 }  // namespace kelvane::http::testing

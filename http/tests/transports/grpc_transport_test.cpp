@@ -1,8 +1,10 @@
 #include "kelvane/http/transports/nghttp2_grpc_transport.h"
 #include "transports/grpc_connection.h"
-#include "transports/grpc_fixture.h"
+#include "transports/recording_sink.h"
 #include "transports/h2_peer.h"
 #include "log_lines.h"
+#include "openssl_peer.h"
+#include "server_process.h"
 #include "tls_certificates.h"
 
 #include "kelvane/http/transports/grpc_wire.h"
@@ -234,11 +236,8 @@ TEST_F(GrpcTransportPeer, DestroyingTheStreamReportsNothing) {
 }
 
 TEST_F(GrpcTransportPeer, AServerWithoutHttp2IsRefused) {
-    const int port = freePort();
-    ServerProcess server({"openssl", "s_server", "-quiet", "-www", "-accept", "127.0.0.1:" + std::to_string(port),
-                          "-cert", pki.localhost.certificate.string(), "-key", pki.localhost.key.string()});
-    ASSERT_TRUE(server.waitListening(port));
-    auto stream = transport.open(callTo("https://localhost:" + std::to_string(port)), sink);
+    OpenSslPeer server(pki.localhost);
+    auto stream = transport.open(callTo("https://localhost:" + std::to_string(server.port())), sink);
     ASSERT_TRUE(sink.waitClosed());
     EXPECT_EQ(sink.code(), 14);
     EXPECT_EQ(sink.sentence(), "this address does not speak HTTP/2, which gRPC requires");

@@ -1,11 +1,8 @@
 #pragma once
 
-// What the gRPC transport tests share: a sink that records what it is told, a free port, and outside
-// servers started for a test.
+// A gRPC stream sink that records what it is told.
 
 #include "kelvane/core/services/grpc_transport.h"
-
-#include <sys/types.h>
 
 #include <condition_variable>
 #include <memory>
@@ -41,21 +38,5 @@ private:
     std::vector<std::string> messages_;
 };
 
-// A port on 127.0.0.1 that nothing listens on (it was free a moment ago).
-int freePort();
-
-// An outside server: started with an argument vector, stopped with SIGTERM when destroyed.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::vector<std::string>& arguments);
-    ~ServerProcess();
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
-    // Waits up to ten seconds for a connection to the port on 127.0.0.1 to succeed.
-    bool waitListening(int port);
-
-private:
-    pid_t pid_ = -1;
-};
 
 }  // namespace kelvane::http::testing
