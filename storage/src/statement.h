@@ -40,6 +40,14 @@ public:
         return code_;
     }
 
+    // Ready for the next row: the last step and every binding are forgotten.
+    void reset() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+        position_ = 0;
+        if (statement_ != nullptr) code_ = SQLITE_OK;
+    }
+
     std::string text(int column) const {
         const auto* bytes = sqlite3_column_text(statement_, column);
         if (bytes == nullptr) return {};
