@@ -20,10 +20,11 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
+    // Always binds text: an empty view without storage would otherwise bind NULL.
     Statement& bind(std::string_view text) {
         if (ready())
-            code_ = sqlite3_bind_text(statement_, ++position_, text.data(), static_cast<int>(text.size()),
-                                      SQLITE_TRANSIENT);
+            code_ = sqlite3_bind_text(statement_, ++position_, text.data() != nullptr ? text.data() : "",
+                                      static_cast<int>(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
     Statement& bind(std::int64_t value) {
