@@ -147,7 +147,7 @@ StoreStatus SqliteStore::defaultProvider(core::ProviderKind kind, ProviderConfig
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     Statement read(connection_, selectProviders(" WHERE kind = ? AND is_default <> 0 AND enabled <> 0 "
-                                                   "ORDER BY created_at, id LIMIT 1;"));
+                                                "ORDER BY created_at, id LIMIT 1;"));
     const int stepped = read.bind(core::toString(kind)).step();
     if (stepped == SQLITE_DONE) return StoreStatus::missing;
     if (stepped != SQLITE_ROW) return remember(stepped);

@@ -97,27 +97,27 @@ StoreStatus SqliteStore::installTemplates(Installed& installed) {
     std::vector<ShippedRow> rows;
     for (auto& shipped : core::shippedTemplates(contentLanguage_)) {
         std::string key = shipped.code;
-        rows.push_back({std::move(key), [t = std::move(shipped)](Statement& s, const std::string& id,
-                                                                  std::int64_t now) {
-                            s.bind(id)
-                                .bind(t.code)
-                                .bind(t.name)
-                                .bind(core::toString(t.kind))
-                                .bind(core::toString(t.shape))
-                                .bind(t.system)
-                                .bind(t.body)
-                                .bind(core::toString(t.languagePolicy))
-                                .bind(t.language)
-                                .bind(core::encodeParams(t.params))
-                                .bind(t.enabled)
-                                .bind(now)
-                                .bind(now)
-                                .bind(core::joinCodes(t.instructions))
-                                .bind(core::toString(t.realtimeMode))
-                                .bind(t.realtimeNear)
-                                .bind(core::toString(t.turnPolicy))
-                                .bind(t.position);
-                        }});
+        rows.push_back(
+            {std::move(key), [t = std::move(shipped)](Statement& s, const std::string& id, std::int64_t now) {
+                 s.bind(id)
+                     .bind(t.code)
+                     .bind(t.name)
+                     .bind(core::toString(t.kind))
+                     .bind(core::toString(t.shape))
+                     .bind(t.system)
+                     .bind(t.body)
+                     .bind(core::toString(t.languagePolicy))
+                     .bind(t.language)
+                     .bind(core::encodeParams(t.params))
+                     .bind(t.enabled)
+                     .bind(now)
+                     .bind(now)
+                     .bind(core::joinCodes(t.instructions))
+                     .bind(core::toString(t.realtimeMode))
+                     .bind(t.realtimeNear)
+                     .bind(core::toString(t.turnPolicy))
+                     .bind(t.position);
+             }});
     }
     return installRows(kTemplateKind, kInsertTemplate, rows, installed);
 }
@@ -126,19 +126,19 @@ StoreStatus SqliteStore::installAutomations(Installed& installed) {
     std::vector<ShippedRow> rows;
     for (auto& shipped : core::shippedAutomations(contentLanguage_)) {
         std::string key = shipped.code;
-        rows.push_back({std::move(key), [r = std::move(shipped)](Statement& s, const std::string& id,
-                                                                  std::int64_t now) {
-                            s.bind(id)
-                                .bind(r.code)
-                                .bind(r.name)
-                                .bind(r.enabled)
-                                .bind(r.ordinal)
-                                .bind(core::encodeConditions(r.conditions))
-                                .bind(core::toString(r.action))
-                                .bind(r.templateCode)
-                                .bind(now)
-                                .bind(now);
-                        }});
+        rows.push_back(
+            {std::move(key), [r = std::move(shipped)](Statement& s, const std::string& id, std::int64_t now) {
+                 s.bind(id)
+                     .bind(r.code)
+                     .bind(r.name)
+                     .bind(r.enabled)
+                     .bind(r.ordinal)
+                     .bind(core::encodeConditions(r.conditions))
+                     .bind(core::toString(r.action))
+                     .bind(r.templateCode)
+                     .bind(now)
+                     .bind(now);
+             }});
     }
     return installRows(kAutomationKind, kInsertAutomation, rows, installed);
 }
@@ -147,18 +147,18 @@ StoreStatus SqliteStore::installTaxonomy(Installed& installed) {
     std::vector<ShippedRow> rows;
     for (auto& shipped : core::starterTaxonomy(contentLanguage_)) {
         std::string key = std::string(core::toString(shipped.kind)) + "/" + shipped.code;
-        rows.push_back({std::move(key), [e = std::move(shipped)](Statement& s, const std::string& id,
-                                                                  std::int64_t now) {
-                            s.bind(id)
-                                .bind(core::toString(e.kind))
-                                .bind(e.code)
-                                .bind(e.title)
-                                .bind(e.description)
-                                .bind(e.severity ? core::toString(*e.severity) : std::string_view())
-                                .bind(e.ordinal)
-                                .bind(now)
-                                .bind(now);
-                        }});
+        rows.push_back(
+            {std::move(key), [e = std::move(shipped)](Statement& s, const std::string& id, std::int64_t now) {
+                 s.bind(id)
+                     .bind(core::toString(e.kind))
+                     .bind(e.code)
+                     .bind(e.title)
+                     .bind(e.description)
+                     .bind(e.severity ? core::toString(*e.severity) : std::string_view())
+                     .bind(e.ordinal)
+                     .bind(now)
+                     .bind(now);
+             }});
     }
     return installRows(kTaxonomyKind, kInsertTaxonomy, rows, installed);
 }
@@ -171,7 +171,8 @@ StoreStatus SqliteStore::fillEmptyShippedPrompts(int& filled) {
     for (const auto& shipped : core::shippedTemplates(contentLanguage_)) {
         if (shipped.body.empty()) continue;
         update.reset();
-        const int stepped = update.bind(shipped.system).bind(shipped.body).bind(now).bind(shipped.code).step();
+        const int stepped =
+            update.bind(shipped.system).bind(shipped.body).bind(now).bind(shipped.code).step();
         if (stepped != SQLITE_DONE) return remember(stepped);
         filled += sqlite3_changes(connection_);
     }
@@ -196,9 +197,11 @@ StoreStatus SqliteStore::installShippedPrompts() {
     // Written once the work stands, so a rolled-back call claims nothing.
     if (status != StoreStatus::ok) return status;
     if (offered > 0)
-        logInfo("offered " + std::to_string(offered) + " shipped prompts and rules this database had not seen");
+        logInfo("offered " + std::to_string(offered) +
+                " shipped prompts and rules this database had not seen");
     if (filled > 0)
-        logInfo("filled in " + std::to_string(filled) + " shipped prompt(s) that had been seeded with no words");
+        logInfo("filled in " + std::to_string(filled) +
+                " shipped prompt(s) that had been seeded with no words");
     return status;
 }
 

@@ -14,11 +14,12 @@ template <typename Bound>
 StoreStatus SqliteStore::sumUsage(std::string_view tail, const Bound& bound, UsageTotals& totals) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
-    Statement sum(connection_,
-                  "SELECT COUNT(*), COALESCE(SUM(prompt_tokens), 0), COALESCE(SUM(answer_tokens), 0), "
-                  "COALESCE(SUM(cost_micros), 0), COUNT(DISTINCT CASE WHEN currency <> '' THEN currency END), "
-                  "COALESCE(MAX(currency), '')" +
-                      std::string(tail));
+    Statement sum(
+        connection_,
+        "SELECT COUNT(*), COALESCE(SUM(prompt_tokens), 0), COALESCE(SUM(answer_tokens), 0), "
+        "COALESCE(SUM(cost_micros), 0), COUNT(DISTINCT CASE WHEN currency <> '' THEN currency END), "
+        "COALESCE(MAX(currency), '')" +
+            std::string(tail));
     const int stepped = sum.bind(bound).step();
     if (stepped != SQLITE_ROW) return remember(stepped);
     UsageTotals read;

@@ -76,14 +76,16 @@ TEST_F(Providers, NewProviderGetsAnIdAndTimesAndReadsBackWhole) {
     config.createdAt = config.updatedAt = read.createdAt;
     read.updatedAt = read.createdAt;
     EXPECT_EQ(read.kind, config.kind);
-    EXPECT_EQ(std::tie(read.type, read.name, read.endpoint, read.model, read.region, read.params, read.currency,
-                       read.realtimeEndpoint, read.language, read.realtimeModel, read.modelsSeen),
-              std::tie(config.type, config.name, config.endpoint, config.model, config.region, config.params,
-                       config.currency, config.realtimeEndpoint, config.language, config.realtimeModel,
-                       config.modelsSeen));
-    EXPECT_EQ(std::tie(read.inPriceMicros, read.outPriceMicros, read.readTimeoutSeconds, read.realtimePriceMicros),
-              std::tie(config.inPriceMicros, config.outPriceMicros, config.readTimeoutSeconds,
-                       config.realtimePriceMicros));
+    EXPECT_EQ(
+        std::tie(read.type, read.name, read.endpoint, read.model, read.region, read.params, read.currency,
+                 read.realtimeEndpoint, read.language, read.realtimeModel, read.modelsSeen),
+        std::tie(config.type, config.name, config.endpoint, config.model, config.region, config.params,
+                 config.currency, config.realtimeEndpoint, config.language, config.realtimeModel,
+                 config.modelsSeen));
+    EXPECT_EQ(
+        std::tie(read.inPriceMicros, read.outPriceMicros, read.readTimeoutSeconds, read.realtimePriceMicros),
+        std::tie(config.inPriceMicros, config.outPriceMicros, config.readTimeoutSeconds,
+                 config.realtimePriceMicros));
     EXPECT_EQ(std::tie(read.hasSecret, read.enabled, read.isDefault, read.isRealtimeDefault),
               std::tie(config.hasSecret, config.enabled, config.isDefault, config.isRealtimeDefault));
 
@@ -133,8 +135,9 @@ TEST_F(Providers, DefaultFlagsMoveWithinOneKind) {
     EXPECT_EQ(found.id, "asr");
 
     // Among several enabled defaults the oldest wins, then the smallest id.
-    ASSERT_EQ(testing::runSql(file, "UPDATE providers SET is_default = 1, enabled = 1, created_at = 50;"
-                                    "UPDATE providers SET created_at = 40 WHERE id IN ('b', 'live');"),
+    ASSERT_EQ(testing::runSql(file,
+                              "UPDATE providers SET is_default = 1, enabled = 1, created_at = 50;"
+                              "UPDATE providers SET created_at = 40 WHERE id IN ('b', 'live');"),
               SQLITE_OK);
     ASSERT_EQ(store.defaultProvider(ProviderKind::llm, found), StoreStatus::ok);
     EXPECT_EQ(found.id, "b");
@@ -146,8 +149,9 @@ TEST_F(Providers, ListsAppendOldestFirstAndRemovalAnswersMissingForUnknownIds) {
     saved("z", ProviderKind::llm);
     saved("y", ProviderKind::llm);
     saved("x", ProviderKind::asr);
-    ASSERT_EQ(testing::runSql(file, "UPDATE providers SET created_at = 10; UPDATE providers SET created_at = 5 "
-                                    "WHERE id = 'z';"),
+    ASSERT_EQ(testing::runSql(file,
+                              "UPDATE providers SET created_at = 10; UPDATE providers SET created_at = 5 "
+                              "WHERE id = 'z';"),
               SQLITE_OK);
     std::vector<ProviderConfig> list(1);
     list[0].id = "already";
@@ -166,8 +170,9 @@ TEST_F(Providers, ListsAppendOldestFirstAndRemovalAnswersMissingForUnknownIds) {
 
 TEST_F(Providers, DamagedColumnsReadAsTheirDefaults) {
     saved("p", ProviderKind::llm);
-    ASSERT_EQ(testing::runSql(file, "UPDATE providers SET kind = 'whisper', params = '{\"a\":1}', "
-                                    "models_seen = 'not json';"),
+    ASSERT_EQ(testing::runSql(file,
+                              "UPDATE providers SET kind = 'whisper', params = '{\"a\":1}', "
+                              "models_seen = 'not json';"),
               SQLITE_OK);
     ProviderConfig read;
     ASSERT_EQ(store.provider("p", read), StoreStatus::ok);
@@ -178,8 +183,9 @@ TEST_F(Providers, DamagedColumnsReadAsTheirDefaults) {
 
 TEST_F(Providers, FailedSaveLeavesTheTableAsItWas) {
     saved("a", ProviderKind::llm, true);
-    ASSERT_EQ(testing::runSql(file, "CREATE TRIGGER refuse AFTER UPDATE OF is_default ON providers "
-                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END;"),
+    ASSERT_EQ(testing::runSql(file,
+                              "CREATE TRIGGER refuse AFTER UPDATE OF is_default ON providers "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END;"),
               SQLITE_OK);
     ProviderConfig b;
     b.id = "b";

@@ -41,7 +41,9 @@ protected:
     }
 
     std::string sql(const std::string& commands) { return shell(file, commands); }
-    void run(const std::string& commands) { ASSERT_EQ(testing::runSql(file, commands), SQLITE_OK) << commands; }
+    void run(const std::string& commands) {
+        ASSERT_EQ(testing::runSql(file, commands), SQLITE_OK) << commands;
+    }
 
     testing::LogRemover removeLog;
     std::shared_ptr<testing::LogCapture> log = testing::LogCapture::install();
@@ -71,13 +73,14 @@ TEST_F(ShippedContent, FreshDatabaseReceivesTheCatalogueOnceWithOneLinePerCall) 
               "super_summary|plain|interface|subtitles|0|provider||\n"
               "realtime|plain|interface|subtitles|1|provider||\n");
     const auto installedAt = std::stoll(sql("SELECT MIN(created_at) FROM prompt_templates;"));
-    EXPECT_GE(installedAt, std::chrono::duration_cast<std::chrono::seconds>(before.time_since_epoch()).count());
+    EXPECT_GE(installedAt,
+              std::chrono::duration_cast<std::chrono::seconds>(before.time_since_epoch()).count());
 
     const auto rules = core::shippedAutomations("en");
     std::string ruleRows;
     for (const auto& r : rules)
-        ruleRows += r.code + "|" + std::to_string(r.ordinal) + "|" + std::string(core::toString(r.action)) + "|" +
-                    r.templateCode + "|" + core::encodeConditions(r.conditions) + "|1|\n";
+        ruleRows += r.code + "|" + std::to_string(r.ordinal) + "|" + std::string(core::toString(r.action)) +
+                    "|" + r.templateCode + "|" + core::encodeConditions(r.conditions) + "|1|\n";
     EXPECT_EQ(sql("SELECT code, ordinal, action, template_code, conditions, built_in, tag_code "
                   "FROM automations ORDER BY ordinal;"),
               ruleRows);
@@ -96,7 +99,8 @@ TEST_F(ShippedContent, FreshDatabaseReceivesTheCatalogueOnceWithOneLinePerCall) 
     EXPECT_EQ(sql("SELECT kind, COUNT(*) FROM seeded GROUP BY kind ORDER BY kind;"),
               "automation|8\ntaxonomy|24\ntemplate|15\n");
     EXPECT_EQ(sql("SELECT kind FROM seeded WHERE code = 'tag/vip'; "
-                  "SELECT COUNT(*) FROM seeded WHERE seeded_at < " + std::to_string(installedAt) + ";"),
+                  "SELECT COUNT(*) FROM seeded WHERE seeded_at < " +
+                  std::to_string(installedAt) + ";"),
               "taxonomy\n0\n");
 
     const std::string everything =
@@ -104,9 +108,10 @@ TEST_F(ShippedContent, FreshDatabaseReceivesTheCatalogueOnceWithOneLinePerCall) 
             "SELECT * FROM seeded;");
     installBoth();
     EXPECT_TRUE(storageLines().empty());
-    EXPECT_EQ(sql("SELECT * FROM prompt_templates; SELECT * FROM automations; SELECT * FROM taxonomy_entries; "
-                  "SELECT * FROM seeded;"),
-              everything);
+    EXPECT_EQ(
+        sql("SELECT * FROM prompt_templates; SELECT * FROM automations; SELECT * FROM taxonomy_entries; "
+            "SELECT * FROM seeded;"),
+        everything);
 }
 
 TEST_F(ShippedContent, DeletedTemplateStaysGoneUntilTheCatalogueIsRestored) {
@@ -117,9 +122,10 @@ TEST_F(ShippedContent, DeletedTemplateStaysGoneUntilTheCatalogueIsRestored) {
     EXPECT_EQ(sql("SELECT COUNT(*) FROM prompt_templates WHERE code = 'summary';"), "0\n");
 
     ASSERT_EQ(store.restoreShippedTemplates(), StoreStatus::ok) << store.lastError();
-    EXPECT_EQ(sql("SELECT COUNT(*), SUM(built_in), SUM(id = 'mine'), SUM(code = 'summary') FROM prompt_templates; "
-                  "SELECT COUNT(*) FROM seeded WHERE kind = 'template';"),
-              "15|15|0|1\n15\n");
+    EXPECT_EQ(
+        sql("SELECT COUNT(*), SUM(built_in), SUM(id = 'mine'), SUM(code = 'summary') FROM prompt_templates; "
+            "SELECT COUNT(*) FROM seeded WHERE kind = 'template';"),
+        "15|15|0|1\n15\n");
     EXPECT_EQ(sql("SELECT COUNT(*) FROM automations;"), "8\n");
 }
 
@@ -129,7 +135,8 @@ TEST_F(ShippedContent, RestoringRulesForgetsEveryRunAndRestoringTheTaxonomyEvery
         "INSERT INTO automation_runs (automation_id, recording_id) SELECT id, 'r1' FROM automations;"
         "INSERT INTO automations (id, name) VALUES ('mine', 'My rule');"
         "UPDATE automations SET enabled = 0 WHERE code = 'summary';"
-        "INSERT INTO taxonomy_entries (id, kind, code, title) VALUES ('billing', 'tag', 'billing', 'Billing');"
+        "INSERT INTO taxonomy_entries (id, kind, code, title) VALUES ('billing', 'tag', 'billing', "
+        "'Billing');"
         "DELETE FROM taxonomy_entries WHERE code = 'vip';");
 
     ASSERT_EQ(store.restoreShippedAutomations(), StoreStatus::ok) << store.lastError();
@@ -137,14 +144,16 @@ TEST_F(ShippedContent, RestoringRulesForgetsEveryRunAndRestoringTheTaxonomyEvery
                   "automations;"),
               "0\n8|8|8\n");
     ASSERT_EQ(store.restoreShippedTaxonomy(), StoreStatus::ok) << store.lastError();
-    EXPECT_EQ(sql("SELECT COUNT(*), SUM(code = 'billing'), SUM(code = 'vip') FROM taxonomy_entries;"), "24|0|1\n");
+    EXPECT_EQ(sql("SELECT COUNT(*), SUM(code = 'billing'), SUM(code = 'vip') FROM taxonomy_entries;"),
+              "24|0|1\n");
     EXPECT_EQ(storageLines().size(), 2u);  // the two installations only: restoring says nothing
 }
 
 TEST_F(ShippedContent, KeyMissingFromSeededIsInstalledAlone) {
     installBoth();
     storageLines();
-    run("DELETE FROM prompt_templates WHERE code = 'qa'; DELETE FROM seeded WHERE kind = 'template' AND code = 'qa';"
+    run("DELETE FROM prompt_templates WHERE code = 'qa'; DELETE FROM seeded WHERE kind = 'template' AND code "
+        "= 'qa';"
         "DELETE FROM taxonomy_entries WHERE code = 'churn-risk';"
         "DELETE FROM seeded WHERE code = 'red_flag/churn-risk';");
     installBoth();
@@ -163,7 +172,8 @@ TEST_F(ShippedContent, OnlyBuiltInTemplatesWithAnEmptyBodyAreFilled) {
         "UPDATE prompt_templates SET body = '', built_in = 2 WHERE code = 'entities';"
         "UPDATE prompt_templates SET system = '' WHERE code = 'tags';");
     ASSERT_EQ(store.installShippedPrompts(), StoreStatus::ok);
-    EXPECT_THAT(storageLines(), ElementsAre("filled in 2 shipped prompt(s) that had been seeded with no words"));
+    EXPECT_THAT(storageLines(),
+                ElementsAre("filled in 2 shipped prompt(s) that had been seeded with no words"));
 
     const auto qa = core::shippedTemplates("en")[8];
     EXPECT_EQ(sql("SELECT code, system <> '', body <> '' FROM prompt_templates "
@@ -173,8 +183,10 @@ TEST_F(ShippedContent, OnlyBuiltInTemplatesWithAnEmptyBodyAreFilled) {
 }
 
 TEST_F(ShippedContent, UsersOwnRowWithAShippedCodeIsKeptAndCountsAsOffered) {
-    run("INSERT INTO taxonomy_entries (id, kind, code, title) VALUES ('mine', 'tag', 'vip', 'Very important');"
-        "INSERT INTO prompt_templates (id, code, name, body) VALUES ('my-qa', 'qa', 'Ask it', 'Q: {{question}}');"
+    run("INSERT INTO taxonomy_entries (id, kind, code, title) VALUES ('mine', 'tag', 'vip', 'Very "
+        "important');"
+        "INSERT INTO prompt_templates (id, code, name, body) VALUES ('my-qa', 'qa', 'Ask it', 'Q: "
+        "{{question}}');"
         "INSERT INTO automations (id, code, name, action) VALUES ('my-tags', 'tags', 'My labels', 'stop');");
     installBoth();
     EXPECT_THAT(storageLines(), ElementsAre(std::string("offered 21 ") + kPromptsLine,

@@ -78,7 +78,8 @@ inline std::string shell(const std::filesystem::path& database, const std::strin
 // Every plugin's tables, as a full start of the program declares them.
 inline core::StoreStatus declareEveryCollection(SqliteStore& store) {
     for (const auto& c : allCollections())
-        if (const auto declared = store.declareCollections(std::string(c.owner), c.version, std::string(c.ddl));
+        if (const auto declared =
+                store.declareCollections(std::string(c.owner), c.version, std::string(c.ddl));
             declared != core::StoreStatus::ok)
             return declared;
     return core::StoreStatus::ok;

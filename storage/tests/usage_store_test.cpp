@@ -92,8 +92,9 @@ TEST_F(Usage, TotalsNameACurrencyOnlyWhenThereIsExactlyOne) {
     spend(at(101), 500, "");
     spend(at(102), 250, "EUR");
     UsageTotals totals = since(at(0));
-    EXPECT_EQ(std::tie(totals.calls, totals.promptTokens, totals.answerTokens, totals.costMicros, totals.currency),
-              std::make_tuple(3, std::int64_t{30}, std::int64_t{3}, std::int64_t{1750}, std::string("EUR")));
+    EXPECT_EQ(
+        std::tie(totals.calls, totals.promptTokens, totals.answerTokens, totals.costMicros, totals.currency),
+        std::make_tuple(3, std::int64_t{30}, std::int64_t{3}, std::int64_t{1750}, std::string("EUR")));
 
     spend(at(103), 7, "USD");
     totals = since(at(0));

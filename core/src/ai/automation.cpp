@@ -15,10 +15,11 @@ using group_json::stringAt;
 using Ordered = nlohmann::ordered_json;
 
 constexpr std::array<std::string_view, 4> kActionTexts = {"transcribe", "generate", "tag", "stop"};
-constexpr std::array<std::string_view, 10> kFieldTexts = {
-    "direction", "account", "duration", "number", "category", "tag", "language", "red_flag", "hour", "source"};
+constexpr std::array<std::string_view, 10> kFieldTexts = {"direction", "account", "duration", "number",
+                                                          "category",  "tag",     "language", "red_flag",
+                                                          "hour",      "source"};
 constexpr std::array<std::string_view, 7> kOpTexts = {"is",      "is_not",  "contains", "at_least",
-                                                       "at_most", "present", "absent"};
+                                                      "at_most", "present", "absent"};
 
 std::optional<Condition> conditionFrom(const nlohmann::json& element) {
     if (!element.is_object()) return std::nullopt;

@@ -14,8 +14,8 @@ using group_json::stringAt;
 constexpr std::array<std::string_view, 13> kKindTexts = {
     "summary",   "super_summary", "action_items", "topics", "entities", "categorise", "tags",
     "red_flags", "translation",   "qa",           "score",  "custom",   "realtime"};
-constexpr std::array<std::string_view, 9> kShapeTexts = {"plain", "list", "labels", "score", "rubric",
-                                                          "flags", "qa",   "json",   "moments"};
+constexpr std::array<std::string_view, 9> kShapeTexts = {"plain", "list", "labels", "score",  "rubric",
+                                                         "flags", "qa",   "json",   "moments"};
 constexpr std::array<std::string_view, 3> kLanguageTexts = {"as_spoken", "interface", "fixed"};
 constexpr std::array<std::string_view, 4> kRealtimeTexts = {"subtitles", "prompt", "translate", "knowledge"};
 constexpr std::array<std::string_view, 3> kTurnTexts = {"provider", "silence", "manual"};

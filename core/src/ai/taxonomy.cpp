@@ -78,7 +78,8 @@ std::vector<TaxonomyEntry> starterTaxonomy(std::string_view language) {
         group_json::readString(element, "description", entry.description);
         entry.severity = parseSeverity(group_json::stringAt(element, "severity"));
         entry.builtIn = true;
-        entry.ordinal = !entries.empty() && entries.back().kind == entry.kind ? entries.back().ordinal + 1 : 0;
+        entry.ordinal =
+            !entries.empty() && entries.back().kind == entry.kind ? entries.back().ordinal + 1 : 0;
         entries.push_back(std::move(entry));
     }
     return entries;

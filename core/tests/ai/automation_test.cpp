@@ -9,9 +9,10 @@ using namespace kelvane::core;
 
 TEST(AutomationTexts, EveryEnumerationRoundTripsAndFallsBack) {
     const char* actions[] = {"transcribe", "generate", "tag", "stop"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(parseAction(toString(static_cast<Action>(i))), static_cast<Action>(i));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(parseAction(toString(static_cast<Action>(i))), static_cast<Action>(i));
     EXPECT_EQ(toString(Action::stop), actions[3]);
-    const char* fields[] = {"direction", "account", "duration", "number", "category",
+    const char* fields[] = {"direction", "account",  "duration", "number", "category",
                             "tag",       "language", "red_flag", "hour",   "source"};
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(toString(static_cast<ConditionField>(i)), fields[i]);
@@ -51,20 +52,21 @@ TEST(Conditions, AreStoredAsCompactArraysAndReadBackTolerantly) {
     EXPECT_EQ(back[0].value, "sales");
 
     // Unknown names drop only their own element; a missing value reads as empty.
-    const auto kept = decodeConditions(
-        R"([{"field":"weather","op":"is","value":"x"}, 7, {"field":"hour","op":"at_least"},)"
-        R"( {"op":"is"}, {"field":"tag","op":"matches"}])");
+    const auto kept =
+        decodeConditions(R"([{"field":"weather","op":"is","value":"x"}, 7, {"field":"hour","op":"at_least"},)"
+                         R"( {"op":"is"}, {"field":"tag","op":"matches"}])");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].field, ConditionField::hour);
     EXPECT_EQ(kept[0].op, ConditionOp::atLeast);
     EXPECT_EQ(kept[0].value, "");
-    for (const char* unreadable : {"", "[", "{}", R"("x")"}) EXPECT_TRUE(decodeConditions(unreadable).empty());
+    for (const char* unreadable : {"", "[", "{}", R"("x")"})
+        EXPECT_TRUE(decodeConditions(unreadable).empty());
 }
 
 TEST(Conditions, ShippedRulesAreTheEightInCatalogueOrder) {
     const auto rules = shippedAutomations("en");
     ASSERT_EQ(rules.size(), 8u);
-    const char* codes[] = {"transcribe", "summary", "super-summary", "categorise",
+    const char* codes[] = {"transcribe", "summary",   "super-summary", "categorise",
                            "tags",       "red-flags", "sales-quality", "support-quality"};
     for (std::size_t i = 0; i < rules.size(); ++i) {
         EXPECT_EQ(rules[i].code, codes[i]);

@@ -12,8 +12,8 @@
 #include "kelvane/core/ai/provider_store.h"
 #include "kelvane/core/ai/usage_store.h"
 #include "kelvane/core/calls/call_log.h"
-#include "kelvane/core/contacts/contact_store.h"
 #include "kelvane/core/catalogues/store_status.h"
+#include "kelvane/core/contacts/contact_store.h"
 
 struct sqlite3;
 
@@ -77,7 +77,8 @@ public:
 
     // IUsageStore
     core::StoreStatus recordUsage(core::UsageEntry& entry) override;
-    core::StoreStatus usageSince(std::chrono::system_clock::time_point since, core::UsageTotals& totals) override;
+    core::StoreStatus usageSince(std::chrono::system_clock::time_point since,
+                                 core::UsageTotals& totals) override;
     core::StoreStatus usageFor(const std::string& recordingId, core::UsageTotals& totals) override;
     core::StoreStatus forgetUsageBefore(std::chrono::system_clock::time_point before) override;
 
@@ -107,8 +108,8 @@ private:
     core::StoreStatus countRecordingsOn(const std::string& callId);
     core::StoreStatus alreadySeeded(std::string_view kind, std::set<std::string>& keys);
     core::StoreStatus rememberSeeded(std::string_view kind, const std::vector<std::string>& keys);
-    core::StoreStatus installRows(std::string_view kind, std::string_view insert, std::span<const ShippedRow> rows,
-                                  Installed& installed);
+    core::StoreStatus installRows(std::string_view kind, std::string_view insert,
+                                  std::span<const ShippedRow> rows, Installed& installed);
     core::StoreStatus installTemplates(Installed& installed);
     core::StoreStatus installAutomations(Installed& installed);
     core::StoreStatus installTaxonomy(Installed& installed);

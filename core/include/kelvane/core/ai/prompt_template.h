@@ -29,7 +29,17 @@ enum class ArtifactKind {
 };
 
 // The shape an answer is asked in and read in.
-enum class AnswerShape { plain = 0, list = 1, labels = 2, score = 3, rubric = 4, flags = 5, qa = 6, json = 7, moments = 8 };
+enum class AnswerShape {
+    plain = 0,
+    list = 1,
+    labels = 2,
+    score = 3,
+    rubric = 4,
+    flags = 5,
+    qa = 6,
+    json = 7,
+    moments = 8
+};
 
 // Which language the answer is written in.
 enum class LanguagePolicy { asSpoken = 0, interface = 1, fixed = 2 };

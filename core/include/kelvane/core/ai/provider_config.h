@@ -27,7 +27,7 @@ struct ProviderConfig {
     std::string endpoint;  // empty uses the type's own
     std::string model;
     std::string region;
-    Parameters params;  // knob values a person changed, and extra service parameters
+    Parameters params;                // knob values a person changed, and extra service parameters
     std::int64_t inPriceMicros = 0;   // per million input tokens
     std::int64_t outPriceMicros = 0;  // per million output tokens
     std::string currency;
