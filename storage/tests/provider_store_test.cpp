@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "file_store_fixture.h"
 #include "kelvane/core/runtime/text.h"
 #include "kelvane/storage/sqlite_store.h"
-#include "store_test_support.h"
 
 namespace kelvane::storage {
 namespace {
@@ -17,13 +17,8 @@ std::int64_t seconds(system_clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
 
-class Providers : public ::testing::Test {
+class Providers : public testing::FileStoreTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(store.open(file), StoreStatus::ok) << store.lastError();
-        ASSERT_EQ(testing::declareEveryCollection(store), StoreStatus::ok) << store.lastError();
-    }
-
     ProviderConfig saved(std::string id, ProviderKind kind, bool isDefault = false, bool enabled = true) {
         ProviderConfig config;
         config.id = std::move(id);
@@ -33,12 +28,6 @@ protected:
         EXPECT_EQ(store.save(config), StoreStatus::ok) << store.lastError();
         return config;
     }
-
-    std::string sql(const std::string& commands) { return testing::shell(file, commands); }
-
-    testing::TempDir dir;
-    std::filesystem::path file = dir.file("kelvane.db");
-    SqliteStore store;
 };
 
 TEST_F(Providers, NewProviderGetsAnIdAndTimesAndReadsBackWhole) {
@@ -100,7 +89,7 @@ TEST_F(Providers, NewProviderGetsAnIdAndTimesAndReadsBackWhole) {
 
 TEST_F(Providers, SavingAgainKeepsTheStoredCreationTime) {
     ProviderConfig config = saved("", ProviderKind::asr);
-    ASSERT_EQ(testing::runSql(file, "UPDATE providers SET created_at = 1000, updated_at = 1000;"), SQLITE_OK);
+    run("UPDATE providers SET created_at = 1000, updated_at = 1000;");
     config.name = "Renamed";
     ASSERT_EQ(store.save(config), StoreStatus::ok);
     ProviderConfig read;
@@ -135,10 +124,8 @@ TEST_F(Providers, DefaultFlagsMoveWithinOneKind) {
     EXPECT_EQ(found.id, "asr");
 
     // Among several enabled defaults the oldest wins, then the smallest id.
-    ASSERT_EQ(testing::runSql(file,
-                              "UPDATE providers SET is_default = 1, enabled = 1, created_at = 50;"
-                              "UPDATE providers SET created_at = 40 WHERE id IN ('b', 'live');"),
-              SQLITE_OK);
+    run("UPDATE providers SET is_default = 1, enabled = 1, created_at = 50;"
+        "UPDATE providers SET created_at = 40 WHERE id IN ('b', 'live');");
     ASSERT_EQ(store.defaultProvider(ProviderKind::llm, found), StoreStatus::ok);
     EXPECT_EQ(found.id, "b");
     ASSERT_EQ(store.defaultProvider(ProviderKind::asr, found), StoreStatus::ok);
@@ -149,10 +136,8 @@ TEST_F(Providers, ListsAppendOldestFirstAndRemovalAnswersMissingForUnknownIds) {
     saved("z", ProviderKind::llm);
     saved("y", ProviderKind::llm);
     saved("x", ProviderKind::asr);
-    ASSERT_EQ(testing::runSql(file,
-                              "UPDATE providers SET created_at = 10; UPDATE providers SET created_at = 5 "
-                              "WHERE id = 'z';"),
-              SQLITE_OK);
+    run("UPDATE providers SET created_at = 10; UPDATE providers SET created_at = 5 "
+        "WHERE id = 'z';");
     std::vector<ProviderConfig> list(1);
     list[0].id = "already";
     ASSERT_EQ(store.providers(ProviderKind::llm, list), StoreStatus::ok);
@@ -170,10 +155,8 @@ TEST_F(Providers, ListsAppendOldestFirstAndRemovalAnswersMissingForUnknownIds) {
 
 TEST_F(Providers, DamagedColumnsReadAsTheirDefaults) {
     saved("p", ProviderKind::llm);
-    ASSERT_EQ(testing::runSql(file,
-                              "UPDATE providers SET kind = 'whisper', params = '{\"a\":1}', "
-                              "models_seen = 'not json';"),
-              SQLITE_OK);
+    run("UPDATE providers SET kind = 'whisper', params = '{\"a\":1}', "
+        "models_seen = 'not json';");
     ProviderConfig read;
     ASSERT_EQ(store.provider("p", read), StoreStatus::ok);
     EXPECT_EQ(read.kind, ProviderKind::asr);
@@ -183,10 +166,8 @@ TEST_F(Providers, DamagedColumnsReadAsTheirDefaults) {
 
 TEST_F(Providers, FailedSaveLeavesTheTableAsItWas) {
     saved("a", ProviderKind::llm, true);
-    ASSERT_EQ(testing::runSql(file,
-                              "CREATE TRIGGER refuse AFTER UPDATE OF is_default ON providers "
-                              "BEGIN SELECT RAISE(ABORT, 'refused'); END;"),
-              SQLITE_OK);
+    run("CREATE TRIGGER refuse AFTER UPDATE OF is_default ON providers "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     ProviderConfig b;
     b.id = "b";
     b.kind = ProviderKind::llm;

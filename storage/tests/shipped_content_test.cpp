@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "file_store_fixture.h"
 #include "kelvane/core/ai/automation.h"
 #include "kelvane/core/ai/prompt_template.h"
 #include "kelvane/storage/sqlite_store.h"
-#include "store_test_support.h"
 
 namespace kelvane::storage {
 namespace {
@@ -17,13 +17,8 @@ using testing::shell;
 constexpr const char* kPromptsLine = "shipped prompts and rules this database had not seen";
 constexpr const char* kDictionaryLine = "shipped dictionary entries this database had not seen";
 
-class ShippedContent : public ::testing::Test {
+class ShippedContent : public testing::FileStoreTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(store.open(file), StoreStatus::ok) << store.lastError();
-        ASSERT_EQ(testing::declareEveryCollection(store), StoreStatus::ok) << store.lastError();
-    }
-
     void installBoth() {
         ASSERT_EQ(store.installShippedPrompts(), StoreStatus::ok) << store.lastError();
         ASSERT_EQ(store.installShippedTaxonomy(), StoreStatus::ok) << store.lastError();
@@ -40,17 +35,9 @@ protected:
         return found;
     }
 
-    std::string sql(const std::string& commands) { return shell(file, commands); }
-    void run(const std::string& commands) {
-        ASSERT_EQ(testing::runSql(file, commands), SQLITE_OK) << commands;
-    }
-
     testing::LogRemover removeLog;
     std::shared_ptr<testing::LogCapture> log = testing::LogCapture::install();
     std::size_t seen = 0;
-    testing::TempDir dir;
-    std::filesystem::path file = dir.file("kelvane.db");
-    SqliteStore store;
 };
 
 TEST_F(ShippedContent, FreshDatabaseReceivesTheCatalogueOnceWithOneLinePerCall) {

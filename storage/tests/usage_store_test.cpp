@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "file_store_fixture.h"
 #include "kelvane/core/runtime/text.h"
 #include "kelvane/storage/sqlite_store.h"
-#include "store_test_support.h"
 
 namespace kelvane::storage {
 namespace {
@@ -17,13 +17,8 @@ system_clock::time_point at(std::int64_t seconds, int milliseconds = 0) {
     return system_clock::time_point(std::chrono::seconds(seconds) + std::chrono::milliseconds(milliseconds));
 }
 
-class Usage : public ::testing::Test {
+class Usage : public testing::FileStoreTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(store.open(file), StoreStatus::ok) << store.lastError();
-        ASSERT_EQ(testing::declareEveryCollection(store), StoreStatus::ok) << store.lastError();
-    }
-
     void spend(system_clock::time_point when, std::int64_t cost, const std::string& currency,
                const std::string& recording = "r1", std::int32_t promptTokens = 10) {
         UsageEntry entry;
@@ -41,12 +36,6 @@ protected:
         EXPECT_EQ(store.usageSince(bound, totals), StoreStatus::ok) << store.lastError();
         return totals;
     }
-
-    std::string sql(const std::string& commands) { return testing::shell(file, commands); }
-
-    testing::TempDir dir;
-    std::filesystem::path file = dir.file("kelvane.db");
-    SqliteStore store;
 };
 
 TEST_F(Usage, RecordingFillsInTheIdAndTheCurrentSecond) {
@@ -128,8 +117,7 @@ TEST_F(Usage, RecordingTotalsCountOnlyItsEntriesAndOrphanedMoneyStillCounts) {
               std::make_tuple(2, std::int64_t{12}, std::int64_t{300}, std::string("EUR")));
 
     // A removed recording leaves its rows with no recording: still money spent this month.
-    ASSERT_EQ(testing::runSql(file, "UPDATE usage_ledger SET recording_id = '' WHERE recording_id = 'r1';"),
-              SQLITE_OK);
+    run("UPDATE usage_ledger SET recording_id = '' WHERE recording_id = 'r1';");
     ASSERT_EQ(store.usageFor("r1", totals), StoreStatus::ok);
     EXPECT_EQ(totals.calls, 0);
     EXPECT_EQ(totals.costMicros, 0);
@@ -139,7 +127,7 @@ TEST_F(Usage, RecordingTotalsCountOnlyItsEntriesAndOrphanedMoneyStillCounts) {
 TEST_F(Usage, FailedSumLeavesTheTotalsUntouched) {
     spend(at(10), 100, "EUR");
     UsageTotals totals = since(at(0));
-    ASSERT_EQ(testing::runSql(file, "DROP TABLE usage_ledger;"), SQLITE_OK);
+    run("DROP TABLE usage_ledger;");
     EXPECT_EQ(store.usageSince(at(0), totals), StoreStatus::failed);
     EXPECT_THAT(store.lastError(), ::testing::HasSubstr("no such table"));
     EXPECT_EQ(store.usageFor("r1", totals), StoreStatus::failed);

@@ -2,16 +2,16 @@
 
 #include <limits>
 
-#include "enum_texts.h"
 #include "kelvane/core/catalogues/content.h"
+#include "model_text.h"
 #include "settings/group_json.h"
 
 namespace kelvane::core {
 namespace {
 
-using enum_texts::parseFrom;
-using enum_texts::textOf;
 using group_json::stringAt;
+using model_text::textOf;
+using model_text::valueOf;
 using Ordered = nlohmann::ordered_json;
 
 constexpr std::array<std::string_view, 4> kActionTexts = {"transcribe", "generate", "tag", "stop"};
@@ -40,23 +40,23 @@ std::vector<Condition> conditionsFrom(const nlohmann::json& array) {
 }  // namespace
 
 std::string_view toString(Action action) {
-    return textOf(kActionTexts, action, 1);
+    return textOf(kActionTexts, action, kActionTexts[1]);
 }
 std::string_view toString(ConditionField field) {
-    return textOf(kFieldTexts, field, 4);
+    return textOf(kFieldTexts, field, kFieldTexts[4]);
 }
 std::string_view toString(ConditionOp op) {
-    return textOf(kOpTexts, op, 0);
+    return textOf(kOpTexts, op, kOpTexts[0]);
 }
 
 std::optional<Action> parseAction(std::string_view text) {
-    return parseFrom<Action>(kActionTexts, text);
+    return valueOf<Action>(kActionTexts, text);
 }
 std::optional<ConditionField> parseConditionField(std::string_view text) {
-    return parseFrom<ConditionField>(kFieldTexts, text);
+    return valueOf<ConditionField>(kFieldTexts, text);
 }
 std::optional<ConditionOp> parseConditionOp(std::string_view text) {
-    return parseFrom<ConditionOp>(kOpTexts, text);
+    return valueOf<ConditionOp>(kOpTexts, text);
 }
 
 std::string encodeConditions(const std::vector<Condition>& conditions) {

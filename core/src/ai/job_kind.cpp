@@ -1,6 +1,6 @@
 #include "kelvane/core/ai/job_kind.h"
 
-#include "enum_texts.h"
+#include "model_text.h"
 
 namespace kelvane::core {
 namespace {
@@ -10,11 +10,11 @@ constexpr std::array<std::string_view, 3> kKindTexts = {"transcribe", "generate"
 }  // namespace
 
 std::string_view toString(JobKind kind) {
-    return enum_texts::textOf(kKindTexts, kind, 0);
+    return model_text::textOf(kKindTexts, kind, kKindTexts[0]);
 }
 
 std::optional<JobKind> parseJobKind(std::string_view text) {
-    return enum_texts::parseFrom<JobKind>(kKindTexts, text);
+    return model_text::valueOf<JobKind>(kKindTexts, text);
 }
 
 }  // namespace kelvane::core

@@ -1,15 +1,15 @@
 #include "kelvane/core/ai/prompt_template.h"
 
-#include "enum_texts.h"
 #include "kelvane/core/catalogues/content.h"
+#include "model_text.h"
 #include "settings/group_json.h"
 
 namespace kelvane::core {
 namespace {
 
-using enum_texts::parseFrom;
-using enum_texts::textOf;
 using group_json::stringAt;
+using model_text::textOf;
+using model_text::valueOf;
 
 constexpr std::array<std::string_view, 13> kKindTexts = {
     "summary",   "super_summary", "action_items", "topics", "entities", "categorise", "tags",
@@ -23,35 +23,35 @@ constexpr std::array<std::string_view, 3> kTurnTexts = {"provider", "silence", "
 }  // namespace
 
 std::string_view toString(ArtifactKind kind) {
-    return textOf(kKindTexts, kind, 11);
+    return textOf(kKindTexts, kind, kKindTexts[11]);
 }
 std::string_view toString(AnswerShape shape) {
-    return textOf(kShapeTexts, shape, 0);
+    return textOf(kShapeTexts, shape, kShapeTexts[0]);
 }
 std::string_view toString(LanguagePolicy policy) {
-    return textOf(kLanguageTexts, policy, 0);
+    return textOf(kLanguageTexts, policy, kLanguageTexts[0]);
 }
 std::string_view toString(RealtimeMode mode) {
-    return textOf(kRealtimeTexts, mode, 0);
+    return textOf(kRealtimeTexts, mode, kRealtimeTexts[0]);
 }
 std::string_view toString(TurnPolicy policy) {
-    return textOf(kTurnTexts, policy, 0);
+    return textOf(kTurnTexts, policy, kTurnTexts[0]);
 }
 
 std::optional<ArtifactKind> parseArtifactKind(std::string_view text) {
-    return parseFrom<ArtifactKind>(kKindTexts, text);
+    return valueOf<ArtifactKind>(kKindTexts, text);
 }
 std::optional<AnswerShape> parseAnswerShape(std::string_view text) {
-    return parseFrom<AnswerShape>(kShapeTexts, text);
+    return valueOf<AnswerShape>(kShapeTexts, text);
 }
 std::optional<LanguagePolicy> parseLanguagePolicy(std::string_view text) {
-    return parseFrom<LanguagePolicy>(kLanguageTexts, text);
+    return valueOf<LanguagePolicy>(kLanguageTexts, text);
 }
 std::optional<RealtimeMode> parseRealtimeMode(std::string_view text) {
-    return parseFrom<RealtimeMode>(kRealtimeTexts, text);
+    return valueOf<RealtimeMode>(kRealtimeTexts, text);
 }
 std::optional<TurnPolicy> parseTurnPolicy(std::string_view text) {
-    return parseFrom<TurnPolicy>(kTurnTexts, text);
+    return valueOf<TurnPolicy>(kTurnTexts, text);
 }
 
 std::vector<PromptTemplate> shippedTemplates(std::string_view language) {

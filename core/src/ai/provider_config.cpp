@@ -1,6 +1,6 @@
 #include "kelvane/core/ai/provider_config.h"
 
-#include "enum_texts.h"
+#include "model_text.h"
 
 namespace kelvane::core {
 namespace {
@@ -10,11 +10,11 @@ constexpr std::array<std::string_view, 2> kKindTexts = {"asr", "llm"};
 }  // namespace
 
 std::string_view toString(ProviderKind kind) {
-    return enum_texts::textOf(kKindTexts, kind, 0);
+    return model_text::textOf(kKindTexts, kind, kKindTexts[0]);
 }
 
 std::optional<ProviderKind> parseProviderKind(std::string_view text) {
-    return enum_texts::parseFrom<ProviderKind>(kKindTexts, text);
+    return model_text::valueOf<ProviderKind>(kKindTexts, text);
 }
 
 }  // namespace kelvane::core

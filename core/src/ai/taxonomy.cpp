@@ -1,7 +1,7 @@
 #include "kelvane/core/ai/taxonomy.h"
 
-#include "enum_texts.h"
 #include "kelvane/core/catalogues/content.h"
+#include "model_text.h"
 #include "settings/group_json.h"
 
 namespace kelvane::core {
@@ -18,19 +18,19 @@ bool codeCharacter(char c) {
 }  // namespace
 
 std::string_view toString(TaxonomyKind kind) {
-    return enum_texts::textOf(kKindTexts, kind, 0);
+    return model_text::textOf(kKindTexts, kind, kKindTexts[0]);
 }
 
 std::optional<TaxonomyKind> parseTaxonomyKind(std::string_view text) {
-    return enum_texts::parseFrom<TaxonomyKind>(kKindTexts, text);
+    return model_text::valueOf<TaxonomyKind>(kKindTexts, text);
 }
 
 std::string_view toString(Severity severity) {
-    return enum_texts::textOf(kSeverityTexts, severity, 1);
+    return model_text::textOf(kSeverityTexts, severity, kSeverityTexts[1]);
 }
 
 std::optional<Severity> parseSeverity(std::string_view text) {
-    return enum_texts::parseFrom<Severity>(kSeverityTexts, text);
+    return model_text::valueOf<Severity>(kSeverityTexts, text);
 }
 
 bool validTaxonomyCode(std::string_view code) {
