@@ -133,7 +133,10 @@ StoreStatus SqliteStore::calls(const core::CallLogQuery& query, std::vector<core
     if (!query.numberKey.empty()) read.bind(query.numberKey);
     if (!query.text.empty()) {
         // The user's text is a LIKE pattern as typed: '%' and '_' in it are wildcards.
-        const std::string pattern = "%" + core::casefolded(query.text) + "%";
+        // Appended rather than added to a literal, which GCC 12 misreads as an overlapping copy.
+        std::string pattern(1, '%');
+        pattern += core::casefolded(query.text);
+        pattern += '%';
         for (int i = 0; i < 4; ++i) read.bind(pattern);
     }
     if (query.cursor) {

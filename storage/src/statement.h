@@ -20,10 +20,11 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
+    // Always binds text: an empty view without storage would otherwise bind NULL.
     Statement& bind(std::string_view text) {
         if (ready())
-            code_ = sqlite3_bind_text(statement_, ++position_, text.data(), static_cast<int>(text.size()),
-                                      SQLITE_TRANSIENT);
+            code_ = sqlite3_bind_text(statement_, ++position_, text.data() != nullptr ? text.data() : "",
+                                      static_cast<int>(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
     Statement& bind(std::int64_t value) {
@@ -38,6 +39,14 @@ public:
         if (!ready()) return code_;
         code_ = sqlite3_step(statement_);
         return code_;
+    }
+
+    // Ready for the next row: the last step and every binding are forgotten.
+    void reset() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+        position_ = 0;
+        if (statement_ != nullptr) code_ = SQLITE_OK;
     }
 
     std::string text(int column) const {

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "kelvane/core/runtime/logging.h"
+#include "kelvane/storage/collections.h"
+#include "kelvane/storage/sqlite_store.h"
 
 namespace kelvane::storage::testing {
 
@@ -71,6 +73,16 @@ inline std::string shell(const std::filesystem::path& database, const std::strin
     }
     std::filesystem::remove(script);
     return output;
+}
+
+// Every plugin's tables, as a full start of the program declares them.
+inline core::StoreStatus declareEveryCollection(SqliteStore& store) {
+    for (const auto& c : allCollections())
+        if (const auto declared =
+                store.declareCollections(std::string(c.owner), c.version, std::string(c.ddl));
+            declared != core::StoreStatus::ok)
+            return declared;
+    return core::StoreStatus::ok;
 }
 
 inline std::vector<std::string> lines(const std::string& text) {

@@ -29,6 +29,12 @@ void readString(const Json& object, std::string_view key, std::string& field) {
     if (found && found->is_string()) field = found->get<std::string>();
 }
 
+std::string stringAt(const Json& object, std::string_view key) {
+    std::string text;
+    readString(object, key, text);
+    return text;
+}
+
 std::optional<std::int64_t> wholeNumber(const Json& value) {
     constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
     constexpr auto kMin = std::numeric_limits<std::int64_t>::min();

@@ -23,6 +23,8 @@ const Json* member(const Json& value, std::string_view key);
 // Each reader leaves `field` as it is when the member is missing or of another JSON type.
 void readBool(const Json& object, std::string_view key, bool& field);
 void readString(const Json& object, std::string_view key, std::string& field);
+// The member's text, or empty text when it is missing or no string.
+std::string stringAt(const Json& object, std::string_view key);
 // A whole number, clamped into [low, high]; fractions are cut toward zero.
 void readClamped(const Json& object, std::string_view key, std::int32_t low, std::int32_t high,
                  std::int32_t& field);

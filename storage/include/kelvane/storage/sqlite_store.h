@@ -3,9 +3,14 @@
 #include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "kelvane/core/ai/provider_store.h"
+#include "kelvane/core/ai/usage_store.h"
 #include "kelvane/core/calls/call_log.h"
 #include "kelvane/core/catalogues/store_status.h"
 #include "kelvane/core/contacts/contact_store.h"
@@ -17,7 +22,10 @@ namespace kelvane::storage {
 // The one SQLite database of the system, behind the core's store interfaces. Every operation takes
 // the store's lock for its whole run, so one store may be used from any thread; two stores on one
 // file meet only in SQLite's file locking.
-class SqliteStore final : public core::IContactStore, public core::ICallLog {
+class SqliteStore final : public core::IContactStore,
+                          public core::ICallLog,
+                          public core::IProviderStore,
+                          public core::IUsageStore {
 public:
     SqliteStore();
     ~SqliteStore() override;
@@ -38,6 +46,16 @@ public:
     // Runs an owner's repeatable DDL when the database has not seen that owner at this version yet.
     core::StoreStatus declareCollections(const std::string& owner, int version, const std::string& ddl);
 
+    // Shipped content in the content language. Each call is one transaction that offers only the
+    // items this database was never offered, so a shipped item the user deleted stays deleted; an
+    // item whose code a row already holds leaves that row alone and counts as offered.
+    core::StoreStatus installShippedPrompts();  // templates and rules, then empty shipped bodies filled
+    core::StoreStatus installShippedTaxonomy();
+    // Throw every row of the kind away, hand-written ones too, and install the catalogue again.
+    core::StoreStatus restoreShippedTemplates();
+    core::StoreStatus restoreShippedTaxonomy();
+    core::StoreStatus restoreShippedAutomations();  // also forgets which rules ran
+
     // IContactStore
     core::StoreStatus contacts(std::vector<core::Contact>& out) override;
     core::StoreStatus save(core::Contact& contact) override;
@@ -50,7 +68,29 @@ public:
     core::StoreStatus clearCalls() override;
     core::StoreStatus removeCallsBefore(std::chrono::system_clock::time_point before, int& removed) override;
 
+    // IProviderStore
+    core::StoreStatus save(core::ProviderConfig& config) override;
+    core::StoreStatus providers(core::ProviderKind kind, std::vector<core::ProviderConfig>& out) override;
+    core::StoreStatus provider(const std::string& id, core::ProviderConfig& out) override;
+    core::StoreStatus defaultProvider(core::ProviderKind kind, core::ProviderConfig& out) override;
+    core::StoreStatus removeProvider(const std::string& id) override;
+
+    // IUsageStore
+    core::StoreStatus recordUsage(core::UsageEntry& entry) override;
+    core::StoreStatus usageSince(std::chrono::system_clock::time_point since,
+                                 core::UsageTotals& totals) override;
+    core::StoreStatus usageFor(const std::string& recordingId, core::UsageTotals& totals) override;
+    core::StoreStatus forgetUsageBefore(std::chrono::system_clock::time_point before) override;
+
 private:
+    // One catalogue item: its key in `seeded` and how it fills the kind's insert (id and time given).
+    struct ShippedRow;
+    // The keys a kind's installation settled and how many of them it inserted.
+    struct Installed {
+        std::vector<std::string> keys;
+        int inserted = 0;
+    };
+
     core::StoreStatus remember(int code);
     core::StoreStatus execute(const std::string& sql);
     // Runs a one-row DELETE bound to `id`; missing when it removed nothing.
@@ -66,6 +106,20 @@ private:
     bool hasColumn(const std::string& table, const std::string& column);
     bool hasTable(const std::string& name);
     core::StoreStatus countRecordingsOn(const std::string& callId);
+    core::StoreStatus alreadySeeded(std::string_view kind, std::set<std::string>& keys);
+    core::StoreStatus rememberSeeded(std::string_view kind, const std::vector<std::string>& keys);
+    core::StoreStatus installRows(std::string_view kind, std::string_view insert,
+                                  std::span<const ShippedRow> rows, Installed& installed);
+    core::StoreStatus installTemplates(Installed& installed);
+    core::StoreStatus installAutomations(Installed& installed);
+    core::StoreStatus installTaxonomy(Installed& installed);
+    core::StoreStatus fillEmptyShippedPrompts(int& filled);
+    // Clears the kind with `clearing`, then installs it again, in one transaction.
+    core::StoreStatus restoreShipped(const char* clearing, std::string_view kind,
+                                     core::StoreStatus (SqliteStore::*install)(Installed&));
+    // One sum over the ledger; `tail` holds the one placeholder that `bound` fills.
+    template <typename Bound>
+    core::StoreStatus sumUsage(std::string_view tail, const Bound& bound, core::UsageTotals& totals);
     void closeConnection();
 
     mutable std::recursive_mutex guard_;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Dictionary entries of the AI side: categories, tags, red flags and instruction texts.
 namespace kelvane::core {
@@ -38,5 +39,16 @@ std::optional<TaxonomyKind> parseTaxonomyKind(std::string_view text);
 // "low", "medium", "high"; "medium" for a value out of range.
 std::string_view toString(Severity severity);
 std::optional<Severity> parseSeverity(std::string_view text);
+
+// 1 to 64 bytes of a-z, 0-9 and "-", neither first nor last a "-".
+bool validTaxonomyCode(std::string_view code);
+// The valid codes joined with ",", in order; invalid ones are left out without a word.
+std::string joinCodes(const std::vector<std::string>& codes);
+// The valid pieces between the commas, in order; nothing is trimmed.
+std::vector<std::string> splitCodes(std::string_view text);
+
+// The shipped starter entries of the content language (English when it has none), in catalogue
+// order, with ordinals counted per run of one kind.
+std::vector<TaxonomyEntry> starterTaxonomy(std::string_view language);
 
 }  // namespace kelvane::core
