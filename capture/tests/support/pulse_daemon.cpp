@@ -116,9 +116,11 @@ NoSoundServer::~NoSoundServer() {
 }
 
 FakeApplication FakeApplication::plays(const std::string& sink, const std::filesystem::path& wav,
-                                       const std::string& binary, const std::string& name) {
+                                       const std::string& binary, const std::string& name,
+                                       const std::vector<std::string>& properties) {
     std::vector<std::string> args = {"/usr/bin/paplay", "-d", sink};
     for (auto& p : applicationProperties(binary, name)) args.push_back(p);
+    for (auto& p : properties) args.push_back("--property=" + p);
     args.push_back(wav.string());
     return FakeApplication(spawn(args, environ));
 }

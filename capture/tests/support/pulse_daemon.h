@@ -46,7 +46,7 @@ private:
 class FakeApplication {
 public:
     static FakeApplication plays(const std::string& sink, const std::filesystem::path& wav, const std::string& binary,
-                                 const std::string& name);
+                                 const std::string& name, const std::vector<std::string>& properties = {});
     static FakeApplication holds(const std::string& source, const std::string& binary, const std::string& name);
     FakeApplication(FakeApplication&& other) noexcept;
     FakeApplication& operator=(FakeApplication&&) = delete;
