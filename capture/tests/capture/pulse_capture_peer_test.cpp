@@ -91,12 +91,12 @@ protected:
         testing::writeTone(high_, 1000, 60);
     }
 
-    // Waits until the server lists that many streams of the kind ("sink-inputs", "source-outputs").
-    bool streams(const std::string& kind, std::size_t count) {
+    // Waits until the server lists a stream of the kind ("sink-inputs", "source-outputs") of that binary.
+    bool streamOf(const std::string& kind, const std::string& binary) {
         return waitFor([&] {
             std::string out;
-            daemon_->pactl("list short " + kind, &out);
-            return static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')) >= count;
+            daemon_->pactl("list " + kind, &out);
+            return out.find("application.process.binary = \"" + binary + "\"") != std::string::npos;
         });
     }
 
@@ -177,8 +177,8 @@ TEST_F(CapturePeer, AutomaticSidesChooseInUseThenPhoneThenDefault) {
 
     auto plays = FakeApplication::plays("kelvane_speakers", low_, "zoom", "Zoom");
     auto holds = FakeApplication::holds("kelvane_room", "zoom", "Zoom");
-    ASSERT_TRUE(streams("sink-inputs", 1));
-    ASSERT_TRUE(streams("source-outputs", 1));
+    ASSERT_TRUE(streamOf("sink-inputs", "zoom"));
+    ASSERT_TRUE(streamOf("source-outputs", "zoom"));
     ASSERT_EQ(capture->start({}, nullptr), CaptureError::none);
     EXPECT_EQ(capture->status().outputDevice, "Desk Speakers");
     EXPECT_EQ(capture->status().inputDevice, "Room Microphone");
@@ -189,7 +189,7 @@ TEST_F(CapturePeer, AutomaticSidesChooseInUseThenPhoneThenDefault) {
 
 TEST_F(CapturePeer, FarSideFollowsTheApplicationToAnotherOutput) {
     auto plays = FakeApplication::plays("kelvane_speakers", low_, "zoom", "Zoom");
-    ASSERT_TRUE(streams("sink-inputs", 1));
+    ASSERT_TRUE(streamOf("sink-inputs", "zoom"));
     auto capture = makeSystemCapture();
     Collector got;
     ASSERT_EQ(capture->start({}, got.callback()), CaptureError::none);
