@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "detector/pulse_watch.h"
-#include "support/pulse_daemon.h"
+#include "kelvane/testkit/pulse_daemon.h"
 
 namespace kelvane::capture {
 namespace {
 
-using testing::FakeApplication;
-using testing::PulseDaemon;
+using testkit::FakeApplication;
+using testkit::PulseDaemon;
 
 // A daemon with a speaker and a microphone, one application holding the microphone and playing.
 struct Machine {
@@ -20,10 +20,10 @@ struct Machine {
                   "module-null-source source_name=bench_mic description=Microphone"}) {
         if (!daemon.available()) return;
         tone = daemon.dir() / "tone.wav";
-        testing::writeTone(tone, 440, 60);
+        testkit::writeTone(tone, 440, 60);
         apps.push_back(FakeApplication::holds("bench_mic", "zoom", "Zoom"));
         apps.push_back(FakeApplication::plays("bench_speakers", tone, "zoom", "Zoom"));
-        testing::waitFor([this] {
+        testkit::waitFor([this] {
             std::string out;
             daemon.pactl("list short source-outputs", &out);
             return out.find("bench_mic") != std::string::npos || !out.empty();

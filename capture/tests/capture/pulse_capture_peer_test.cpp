@@ -9,17 +9,17 @@
 
 #include "kelvane/capture/capture/system_capture.h"
 #include "support/log_lines.h"
-#include "support/pulse_daemon.h"
+#include "kelvane/testkit/pulse_daemon.h"
 
 namespace kelvane::capture {
 namespace {
 
 using namespace std::chrono_literals;
 using core::LogLevel;
-using testing::FakeApplication;
+using testkit::FakeApplication;
 using testing::LogLines;
-using testing::PulseDaemon;
-using testing::waitFor;
+using testkit::PulseDaemon;
+using testkit::waitFor;
 
 // The power of one frequency in 16 kHz samples.
 double powerAt(const std::vector<std::int16_t>& samples, double hertz) {
@@ -87,8 +87,8 @@ protected:
         ASSERT_TRUE(daemon_->pactl("set-default-source kelvane_mic"));
         low_ = daemon_->dir() / "low.wav";
         high_ = daemon_->dir() / "high.wav";
-        testing::writeTone(low_, 440, 60);
-        testing::writeTone(high_, 1000, 60);
+        testkit::writeTone(low_, 440, 60);
+        testkit::writeTone(high_, 1000, 60);
     }
 
     // Waits until the server lists a stream of the kind ("sink-inputs", "source-outputs") of that binary.

@@ -2,7 +2,7 @@
 
 #include "kelvane/capture/detector/conversation_detector.h"
 #include "support/log_lines.h"
-#include "support/pulse_daemon.h"
+#include "kelvane/testkit/pulse_daemon.h"
 
 namespace kelvane::capture {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using core::LogLevel;
 
 TEST(WithoutSoundServer, CaptureAndDetectorSaySo) {
-    testing::NoSoundServer none;
+    testkit::NoSoundServer none;
     testing::LogLines log;
 
     auto capture = makeSystemCapture();
@@ -20,7 +20,7 @@ TEST(WithoutSoundServer, CaptureAndDetectorSaySo) {
     auto detector = makeConversationDetector();
     EXPECT_FALSE(detector->available());
     ASSERT_EQ(detector->start(DetectorSettings{}, nullptr, nullptr), CaptureError::none);
-    EXPECT_TRUE(testing::waitFor([&] { return !log.at(LogLevel::warning).empty(); }));
+    EXPECT_TRUE(testkit::waitFor([&] { return !log.at(LogLevel::warning).empty(); }));
     EXPECT_EQ(log.at(LogLevel::warning).front(),
               "this machine's audio engine would not list its devices, so nothing here can watch for a conversation");
     EXPECT_FALSE(detector->talking());

@@ -6,17 +6,17 @@
 
 #include "kelvane/capture/detector/conversation_detector.h"
 #include "support/log_lines.h"
-#include "support/pulse_daemon.h"
+#include "kelvane/testkit/pulse_daemon.h"
 
 namespace kelvane::capture {
 namespace {
 
 using namespace std::chrono_literals;
 using core::LogLevel;
-using testing::FakeApplication;
+using testkit::FakeApplication;
 using testing::LogLines;
-using testing::PulseDaemon;
-using testing::waitFor;
+using testkit::PulseDaemon;
+using testkit::waitFor;
 
 // What the detector told its owner.
 struct Told {
@@ -61,7 +61,7 @@ protected:
             "module-null-source source_name=kelvane_mic description=Microphone"});
         if (!daemon_->available()) GTEST_SKIP() << "no PulseAudio daemon";
         tone_ = daemon_->dir() / "tone.wav";
-        testing::writeTone(tone_, 440, 60);
+        testkit::writeTone(tone_, 440, 60);
     }
 
     bool trailShows(const IConversationDetector& detector, const std::string& letters) {

@@ -1,4 +1,4 @@
-#include "support/pulse_daemon.h"
+#include "kelvane/testkit/pulse_daemon.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -15,14 +15,8 @@
 
 extern char** environ;
 
-namespace kelvane::capture::testing {
+namespace kelvane::testkit {
 namespace {
-
-std::filesystem::path makeTempDir(const std::string& stem) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) return {};
-    return pattern;
-}
 
 pid_t spawn(std::vector<std::string> args, char** envp) {
     std::vector<char*> argv;
@@ -56,8 +50,14 @@ void putLe(std::ofstream& out, std::uint32_t value, int bytes) {
 
 }  // namespace
 
+std::filesystem::path makeTempDir(const std::string& stem) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) return {};
+    return pattern;
+}
+
 PulseDaemon::PulseDaemon(const std::vector<std::string>& modules) {
-    dir_ = makeTempDir("kelvane-capture-pulse");
+    dir_ = makeTempDir("kelvane-pulse");
     if (dir_.empty() || ::access("/usr/bin/pulseaudio", X_OK) != 0) return;
     const std::string socket = (dir_ / "native").string();
     std::vector<std::string> args = {"/usr/bin/pulseaudio",
@@ -176,4 +176,4 @@ bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds deadli
     return true;
 }
 
-}  // namespace kelvane::capture::testing
+}  // namespace kelvane::testkit

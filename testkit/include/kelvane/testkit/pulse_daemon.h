@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace kelvane::capture::testing {
+namespace kelvane::testkit {
 
 // A private PulseAudio daemon, the test's own child, reached through PULSE_SERVER while it lives.
 // Each entry of `modules` is a module line such as "module-null-sink sink_name=a".
@@ -19,6 +19,7 @@ public:
     PulseDaemon(const PulseDaemon&) = delete;
     PulseDaemon& operator=(const PulseDaemon&) = delete;
 
+    // False where the daemon cannot be run.
     bool available() const { return ready_; }
     const std::filesystem::path& dir() const { return dir_; }
     // Runs pactl against this server; true when it exits 0. `output` receives what it printed.
@@ -64,7 +65,10 @@ private:
 // A mono 16 kHz WAV file of a half-scale sine tone.
 void writeTone(const std::filesystem::path& file, double hertz, double seconds);
 
+// A fresh directory under the system's temporary directory; empty when it cannot be made.
+std::filesystem::path makeTempDir(const std::string& stem);
+
 // Polls `done` every 20 ms until it holds or the deadline passes; returns its last answer.
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds deadline = std::chrono::seconds(10));
 
-}  // namespace kelvane::capture::testing
+}  // namespace kelvane::testkit
