@@ -1,5 +1,7 @@
 #include "kelvane/capture/applications/applications.h"
 
+#include "applications/ascii.h"
+
 namespace kelvane::capture {
 namespace {
 
@@ -62,10 +64,7 @@ void useApplications(Applications applications) {
 }
 
 std::string plainly(std::string_view process) {
-    std::string plain(process);
-    for (auto& c : plain) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    std::string plain = asciiLowered(std::string(process));
     if (plain.size() > 4 && plain.ends_with(".exe")) plain.resize(plain.size() - 4);
     return plain;
 }

@@ -3,24 +3,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "applications/ascii.h"
+
 namespace kelvane::capture::posix {
-namespace {
-
-std::string lowered(std::string text) {
-    for (auto& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
-}  // namespace
-
 std::string imageOf(unsigned long processId) {
     if (processId == 0) return {};
     const std::filesystem::path process = "/proc/" + std::to_string(processId);
     std::error_code error;
     const auto exe = std::filesystem::read_symlink(process / "exe", error);
-    if (!error && !exe.filename().empty()) return lowered(exe.filename().string());
+    if (!error && !exe.filename().empty()) return asciiLowered(exe.filename().string());
     std::ifstream comm(process / "comm");
     std::string line;
     if (comm && std::getline(comm, line)) return line;

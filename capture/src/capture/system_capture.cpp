@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "applications/ascii.h"
+
 namespace kelvane::capture {
 namespace {
 
@@ -17,10 +19,6 @@ int scoreOf(const Device& device) {
         score += 1;
     }
     return score;
-}
-
-char lowered(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 }  // namespace
@@ -65,7 +63,7 @@ bool namesDevice(std::string_view wanted, const Device& device) {
     if (device.id == wanted) return true;
     if (device.name.size() != wanted.size()) return false;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (lowered(device.name[i]) != lowered(wanted[i])) return false;
+        if (asciiLower(device.name[i]) != asciiLower(wanted[i])) return false;
     }
     return true;
 }

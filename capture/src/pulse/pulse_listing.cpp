@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "applications/ascii.h"
+
 namespace kelvane::capture {
 namespace {
 
@@ -37,10 +39,7 @@ PulseStream streamOf(std::uint32_t index, std::uint32_t device, std::uint32_t cl
     stream.hasClient = client != PA_INVALID_INDEX;
     stream.corked = corked != 0;
     stream.processId = processIdOf(property(properties, PA_PROP_APPLICATION_PROCESS_ID));
-    stream.binary = property(properties, PA_PROP_APPLICATION_PROCESS_BINARY);
-    for (auto& c : stream.binary) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    stream.binary = asciiLowered(property(properties, PA_PROP_APPLICATION_PROCESS_BINARY));
     stream.application = property(properties, PA_PROP_APPLICATION_NAME);
     return stream;
 }
@@ -55,6 +54,13 @@ struct StreamQuery {
     bool failed = false;
 };
 
+// True when the callback carries no item: the list ended (failing when eol is negative).
+template <typename Query>
+bool ended(Query* query, const void* info, int eol) {
+    if (eol < 0) query->failed = true;
+    return eol != 0 || info == nullptr;
+}
+
 void onServer(pa_context*, const pa_server_info* info, void* data) {
     auto* query = static_cast<NodeQuery*>(data);
     if (info == nullptr) {
@@ -65,51 +71,42 @@ void onServer(pa_context*, const pa_server_info* info, void* data) {
     query->nodes->defaultSource = textOf(info->default_source_name);
 }
 
+// What sinks and sources have alike.
+template <typename Info>
+PulseNode nodeOf(const Info& info) {
+    PulseNode node;
+    node.index = info.index;
+    node.name = textOf(info.name);
+    node.description = textOf(info.description);
+    node.phone = listsPhone(property(info.proplist, PA_PROP_DEVICE_INTENDED_ROLES));
+    return node;
+}
+
 void onSink(pa_context*, const pa_sink_info* info, int eol, void* data) {
     auto* query = static_cast<NodeQuery*>(data);
-    if (eol != 0) {
-        query->failed = query->failed || eol < 0;
-        return;
-    }
-    PulseNode node;
-    node.index = info->index;
-    node.name = textOf(info->name);
-    node.description = textOf(info->description);
+    if (ended(query, info, eol)) return;
+    PulseNode node = nodeOf(*info);
     node.monitorSource = textOf(info->monitor_source_name);
-    node.phone = listsPhone(property(info->proplist, PA_PROP_DEVICE_INTENDED_ROLES));
     query->nodes->sinks.push_back(std::move(node));
 }
 
 void onSource(pa_context*, const pa_source_info* info, int eol, void* data) {
     auto* query = static_cast<NodeQuery*>(data);
-    if (eol != 0) {
-        query->failed = query->failed || eol < 0;
-        return;
-    }
-    PulseNode node;
-    node.index = info->index;
-    node.name = textOf(info->name);
-    node.description = textOf(info->description);
+    if (ended(query, info, eol)) return;
+    PulseNode node = nodeOf(*info);
     node.monitor = info->monitor_of_sink != PA_INVALID_INDEX;
-    node.phone = listsPhone(property(info->proplist, PA_PROP_DEVICE_INTENDED_ROLES));
     query->nodes->sources.push_back(std::move(node));
 }
 
 void onSinkInput(pa_context*, const pa_sink_input_info* info, int eol, void* data) {
     auto* query = static_cast<StreamQuery*>(data);
-    if (eol != 0) {
-        query->failed = query->failed || eol < 0;
-        return;
-    }
+    if (ended(query, info, eol)) return;
     query->streams->push_back(streamOf(info->index, info->sink, info->client, info->corked, info->proplist));
 }
 
 void onSourceOutput(pa_context*, const pa_source_output_info* info, int eol, void* data) {
     auto* query = static_cast<StreamQuery*>(data);
-    if (eol != 0) {
-        query->failed = query->failed || eol < 0;
-        return;
-    }
+    if (ended(query, info, eol)) return;
     query->streams->push_back(streamOf(info->index, info->source, info->client, info->corked, info->proplist));
 }
 
