@@ -43,9 +43,14 @@ void onListed(pa_context*, const void*, int eol, void* data) {
     if (eol != 0) --*static_cast<int*>(data);
 }
 
-// The least a pass can cost: the two lists, through libpulse alone.
+// The least a pass can cost: the two lists, through libpulse alone, of the same streams (a watching
+// detector's meter is a stream the server lists too).
 void BareLists(benchmark::State& state) {
     if (!machine().daemon.available()) return state.SkipWithError("no PulseAudio daemon");
+    PulseLoop watching;
+    if (!watching.connect(std::chrono::seconds(2))) return state.SkipWithError("no connection");
+    PulseWatch meters(watching, DetectorSettings{});
+    meters.refresh(std::chrono::steady_clock::now());
     pa_mainloop* loop = pa_mainloop_new();
     pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "bench");
     pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);

@@ -55,13 +55,6 @@ bool PulseLoop::iterate(std::chrono::milliseconds wait) {
            pa_mainloop_dispatch(loop_) >= 0;
 }
 
-void PulseLoop::dispatchPending() {
-    if (loop_ == nullptr) return;
-    // Bounded: a busy server must not keep the caller here.
-    for (int round = 0; round < 64 && pa_mainloop_iterate(loop_, 0, nullptr) > 0; ++round) {
-    }
-}
-
 bool PulseLoop::finish(pa_operation* operation, std::chrono::milliseconds wait) {
     if (operation == nullptr) return false;
     const auto deadline = std::chrono::steady_clock::now() + wait;

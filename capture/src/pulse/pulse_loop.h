@@ -35,8 +35,6 @@ public:
 
     // Runs the loop once, waiting at most `wait` for something to happen.
     bool iterate(std::chrono::milliseconds wait);
-    // Dispatches whatever is ready without waiting.
-    void dispatchPending();
     // Runs the loop until the operation is done; unreferences it. False when it failed or took too long.
     bool finish(pa_operation* operation, std::chrono::milliseconds wait = std::chrono::seconds(2));
 
