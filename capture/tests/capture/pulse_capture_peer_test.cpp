@@ -109,8 +109,8 @@ protected:
 TEST_F(CapturePeer, NamedDevicesDeliverWholeFramesOfWhatTheyHear) {
     auto far = FakeApplication::plays("kelvane_speakers", low_, "zoom", "Zoom");
     auto room = FakeApplication::plays("kelvane_air", high_, "voice", "Voice");
-    auto capture = makeSystemCapture();
     Collector got;
+    auto capture = makeSystemCapture();
     CaptureRequest request;
     request.outputDevice = "desk SPEAKERS";
     request.inputDevice = "kelvane_room";
@@ -165,6 +165,7 @@ TEST_F(CapturePeer, RequestsThatCannotOpenLeaveNothingRunning) {
         const auto calls = got.calls();
         std::this_thread::sleep_for(100ms);
         EXPECT_EQ(got.calls(), calls);
+        capture->stop();
     }
 }
 
@@ -190,8 +191,8 @@ TEST_F(CapturePeer, AutomaticSidesChooseInUseThenPhoneThenDefault) {
 TEST_F(CapturePeer, FarSideFollowsTheApplicationToAnotherOutput) {
     auto plays = FakeApplication::plays("kelvane_speakers", low_, "zoom", "Zoom");
     ASSERT_TRUE(streamOf("sink-inputs", "zoom"));
+    Collector got;  // outlives the capture, which delivers until it goes
     auto capture = makeSystemCapture();
-    Collector got;
     ASSERT_EQ(capture->start({}, got.callback()), CaptureError::none);
     ASSERT_EQ(capture->status().outputDevice, "Desk Speakers");
 
@@ -213,11 +214,11 @@ TEST_F(CapturePeer, LostOutputStopsDeliveringAndResumesWhenBack) {
     const std::string spare = "module-null-sink sink_name=kelvane_spare sink_properties=device.description=Spare";
     std::string module;
     ASSERT_TRUE(daemon_->pactl("load-module " + spare, &module));
+    Collector got;
     auto capture = makeSystemCapture();
     CaptureRequest request;
     request.outputDevice = "kelvane_spare";
     request.inputDevice = "Desk Microphone";
-    Collector got;
     ASSERT_EQ(capture->start(request, got.callback()), CaptureError::none);
     ASSERT_TRUE(waitFor([&] { return capture->status().farDeliveries > 0; }, 10s));
 

@@ -74,9 +74,9 @@ protected:
 };
 
 TEST_F(DetectorPeer, BeginsAndEndsForAnApplicationHoldingTheMicrophoneAndPlaying) {
+    Told told;
     auto detector = makeConversationDetector();
     EXPECT_TRUE(detector->available());
-    Told told;
     ASSERT_EQ(detector->start(quick(), told.beginning(), told.ending()), CaptureError::none);
     ASSERT_TRUE(trailShows(*detector, "...."));
 
@@ -136,8 +136,8 @@ TEST_F(DetectorPeer, NothingBeginsForStreamsThatAreNoConversation) {
         auto settings = quick();
         settings.neverReport = c.neverReport;
         if (c.ownHolder) settings.ownProcessId = static_cast<std::uint32_t>(apps.front().pid());
+        Told told;  // outlives the detector, whose thread calls into it
         auto detector = makeConversationDetector();
-        Told told;
         ASSERT_EQ(detector->start(settings, told.beginning(), told.ending()), CaptureError::none);
         EXPECT_TRUE(trailShows(*detector, c.letters)) << detector->trail();
         std::this_thread::sleep_for(1s);
@@ -169,8 +169,8 @@ TEST_F(DetectorPeer, HoldersOwnOutputByNameOrProcess) {
         auto plays = FakeApplication::plays("kelvane_speakers", tone_, c.player, c.player, properties);
         auto settings = quick();
         settings.neverReport = c.neverReport;
+        Told told;  // outlives the detector, whose thread calls into it
         auto detector = makeConversationDetector();
-        Told told;
         ASSERT_EQ(detector->start(settings, told.beginning(), told.ending()), CaptureError::none);
         ASSERT_TRUE(waitFor([&] { return told.beginnings() == 1; }, 15s)) << detector->trail();
         EXPECT_EQ(told.began[0].process, c.process);
@@ -181,8 +181,8 @@ TEST_F(DetectorPeer, HoldersOwnOutputByNameOrProcess) {
 TEST_F(DetectorPeer, StartFromTheBeginningCallbackIsRefused) {
     auto holds = FakeApplication::holds("kelvane_mic", "zoom", "Zoom");
     auto plays = FakeApplication::plays("kelvane_speakers", tone_, "zoom", "Zoom");
-    auto detector = makeConversationDetector();
     std::atomic<int> answer{-1};
+    auto detector = makeConversationDetector();
     ASSERT_EQ(detector->start(
                   quick(),
                   [&](const Conversation&) {
