@@ -1,9 +1,9 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <string>
+
+#include "kelvane/testkit/pulse_daemon.h"
 
 namespace kelvane::sip::testing {
 
@@ -12,28 +12,15 @@ namespace kelvane::sip::testing {
 class PulseServer {
 public:
     PulseServer();
-    ~PulseServer();
-    bool available() const { return ready_; }
+    bool available() const { return daemon_.available(); }
     // Runs pactl against this server; true when it exits 0.
-    bool pactl(const std::string& arguments) const;
+    bool pactl(const std::string& arguments) const { return daemon_.pactl(arguments); }
 
 private:
-    std::filesystem::path dir_;
-    pid_t pid_ = -1;
-    bool ready_ = false;
+    testkit::PulseDaemon daemon_;
 };
 
-// Points libpulse at a socket where nobody answers, for as long as it lives.
-class NoSoundServer {
-public:
-    NoSoundServer();
-    ~NoSoundServer();
-
-private:
-    std::string old_;
-    bool had_ = false;
-};
-
-std::filesystem::path makeTempDir(const std::string& stem);
+using testkit::makeTempDir;
+using testkit::NoSoundServer;
 
 }  // namespace kelvane::sip::testing
