@@ -1,7 +1,9 @@
 #pragma once
 
-#include <sys/types.h>
+#include <cstdint>
+#include <memory>
 
+#include "sip_peer.h"
 #include "tls_certificates.h"
 
 namespace kelvane::http::testing {
@@ -11,15 +13,12 @@ namespace kelvane::http::testing {
 class OpenSslPeer {
 public:
     explicit OpenSslPeer(const KeyPair& pair);
-    ~OpenSslPeer();
-    OpenSslPeer(const OpenSslPeer&) = delete;
-    OpenSslPeer& operator=(const OpenSslPeer&) = delete;
 
-    int port() const { return port_; }
+    std::uint16_t port() const { return port_; }
 
 private:
-    pid_t pid_ = -1;
-    int port_ = 0;
+    std::uint16_t port_ = 0;
+    std::unique_ptr<sip::testing::Peer> process_;
 };
 
 }  // namespace kelvane::http::testing
