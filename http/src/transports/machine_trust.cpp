@@ -123,12 +123,12 @@ int verifyWithTheMachine(X509_STORE_CTX* context, void*) {
 std::string trustTheMachine(SSL_CTX* context, const std::string& host) {
     if (context == nullptr) return "there is no TLS context to tell about this machine's certificates";
     auto* copy = new std::string(host);
-    if (hostSlot() < 0 || SSL_CTX_set_ex_data(context, hostSlot(), copy) != 1) {
-        delete copy;
-        return "this machine could not be asked about certificates, so every one will be refused";
-    }
+    const bool stored = hostSlot() >= 0 && SSL_CTX_set_ex_data(context, hostSlot(), copy) == 1;
+    if (!stored) delete copy;
+    // Installed either way: without a stored name it refuses every chain, whatever else the context trusts.
     SSL_CTX_set_cert_verify_callback(context, verifyWithTheMachine, nullptr);
-    return "asking this machine about every certificate";
+    return stored ? "asking this machine about every certificate"
+                  : "this machine could not be asked about certificates, so every one will be refused";
 }
 
 void trustTheMachine(httplib::Client& client, const std::string& host) {

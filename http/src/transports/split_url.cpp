@@ -19,7 +19,7 @@ SplitUrl split(std::string_view address) {
     const std::string_view authority = rest.substr(0, slash);
     if (slash == std::string_view::npos) {
         out.base = std::string(address);
-        out.path = "/";
+        out.path.push_back('/');  // not = "/": GCC 12 warns falsely of overlapping copies
     } else {
         out.base = std::string(address.substr(0, schemeLength + slash));
         out.path = std::string(rest.substr(slash));
