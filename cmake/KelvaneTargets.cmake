@@ -1,7 +1,8 @@
 set(KELVANE_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # kelvane_precompile(<target> [<headers>...])
-# Precompiles the standard headers nearly every file includes, and the given ones, once per target.
+# Precompiles the standard headers nearly every file includes, and the given ones, once per target. Test
+# programs gain from it (GoogleTest's headers are heavy); libraries measured slower with it than without.
 function(kelvane_precompile target)
   target_precompile_headers(${target} PRIVATE
     <algorithm> <atomic> <chrono> <cstdint> <functional> <map> <memory> <mutex> <optional> <set> <string>
@@ -18,7 +19,6 @@ function(kelvane_library name)
                                      PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
-  kelvane_precompile(${name})
 endfunction()
 
 # kelvane_tests(<name> [LINKS <targets>...] [PEER_SUITES <suites>...])
