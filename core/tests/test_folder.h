@@ -43,15 +43,20 @@ inline std::string readText(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The access bits as the stat tool prints them ("600"), so the modes are read back by a standard tool.
-inline std::string modeByStatTool(const std::filesystem::path& file) {
-    const std::string command = "stat -c %a '" + file.string() + "' 2>/dev/null";
+// What a shell command prints on its standard output, without the line ends at its close; for
+// reading files back with standard tools.
+inline std::string commandOutput(const std::string& command) {
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return {};
-    std::array<char, 64> buffer{};
+    std::array<char, 512> buffer{};
     std::string out;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
     ::pclose(pipe);
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
     return out;
+}
+
+// The access bits as the stat tool prints them ("600"), so the modes are read back by a standard tool.
+inline std::string modeByStatTool(const std::filesystem::path& file) {
+    return commandOutput("stat -c %a '" + file.string() + "' 2>/dev/null");
 }
