@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kSourceTexts{"native", "external", "imported"};
 constexpr std::array<std::string_view, 5> kAccessTexts{"created", "played", "exported", "deleted", "expired"};
-constexpr std::array<std::string_view, 4> kEncoderTexts{"ok", "unwritable", "failed", "no-room"};
 
 }  // namespace
 
@@ -23,10 +22,6 @@ std::optional<RecordingSource> parseRecordingSource(std::string_view text) {
 
 std::string_view toString(RecordingAccess access) {
     return model_text::textOf(kAccessTexts, access, "played");
-}
-
-std::string_view toString(EncoderStatus status) {
-    return model_text::textOf(kEncoderTexts, status, "failed");
 }
 
 bool Recording::hasAudio() const {

@@ -9,6 +9,7 @@
 
 #include "kelvane/core/calls/call_model.h"
 #include "kelvane/core/recording/consent.h"
+#include "kelvane/core/recording/encoder_status.h"
 
 namespace kelvane::core {
 
@@ -22,11 +23,6 @@ std::optional<RecordingSource> parseRecordingSource(std::string_view text);  // 
 // "deleted", "expired"; "played" outside the list.
 enum class RecordingAccess : std::int32_t { created = 0, played = 1, exported = 2, deleted = 3, expired = 4 };
 std::string_view toString(RecordingAccess access);
-
-// How writing a recording's audio went: "ok", "unwritable" (the file could not be created or
-// written), "failed", "no-room" (the disk is down to its free-space floor); "failed" outside the list.
-enum class EncoderStatus : std::int32_t { ok = 0, unwritable = 1, failed = 2, noRoom = 3 };
-std::string_view toString(EncoderStatus status);
 
 // Time points are of the system clock; the epoch means "not set". The store keeps whole seconds.
 
