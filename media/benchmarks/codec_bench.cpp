@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -102,6 +103,12 @@ void BareLame(benchmark::State& state) {
 }
 BENCHMARK(BareLame)->Unit(benchmark::kMillisecond);
 
+double processSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // The whole recording path after the rings: a producer fills the feed in 20 ms frames, the recorder
 // thread drains it through the timeline writer into the encoder, and stop finishes the file.
 void RecorderAndEncoder(benchmark::State& state) {
@@ -113,17 +120,21 @@ void RecorderAndEncoder(benchmark::State& state) {
         return encoder;
     });
     for (auto _ : state) {
+        const double before = processSeconds();
         recorder.start();
         for (std::size_t at = 0; at < kFrames; at += kBlock) {
             feed.nearSide().write(at, near().data() + at, kBlock);
             feed.farSide().write(at, far().data() + at, kBlock);
         }
         recorder.stop();
+        state.SetIterationTime(processSeconds() - before);
     }
     reportRealtime(state);
     std::filesystem::remove(file);
 }
-BENCHMARK(RecorderAndEncoder)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Timed by the processor time of every thread, the recorder's own included: the cost, not the
+// waiting of a thread that runs below normal priority.
+BENCHMARK(RecorderAndEncoder)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Reads in one-second pieces, as playback and recognisers do.
 void Mp3Decoder(benchmark::State& state) {

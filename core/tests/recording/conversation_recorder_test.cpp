@@ -203,6 +203,21 @@ TEST_F(ConversationRecorderTest, AnOverlongFrameCountsItsSamples) {
     EXPECT_EQ(line->source, "recording");
 }
 
+TEST_F(ConversationRecorderTest, AJumpInTheProducersClockIsAGapNotTenMinutesOfSilence) {
+    startRecorder();
+    const std::uint64_t jump = 600 * kRate;
+    talk(0, kRate);
+    talk(kRate + jump, 2 * kRate + jump);
+    const RecordingOutcome outcome = recorder->stop();
+    // The jump is seen within a drain's hold-back of where it happened.
+    EXPECT_NEAR(double(outcome.durationMs), 2000, 100);
+    EXPECT_GE(outcome.gapSamples, jump - kRate / 10);
+    EXPECT_LE(outcome.gapSamples, jump);
+    EXPECT_EQ(outcome.durationMs * kRate / 1000 + outcome.gapSamples, 2 * kRate + jump);
+    EXPECT_TRUE(holds(main().first, 0, 0, kRate));
+    EXPECT_TRUE(log->find("the recording has gaps in it: " + std::to_string(outcome.gapSamples) + " samples"));
+}
+
 TEST_F(ConversationRecorderTest, AFailingEncoderEndsTheRecordingEarly) {
     startRecorder();
     encoders.tapes.at("")->failWrite = 0;

@@ -23,9 +23,10 @@ public:
     // How far ahead of the written timeline audio is held by default: a minute at 16 kHz.
     static constexpr std::uint64_t kDefaultLookAhead = 16000 * 60;
 
-    // The channel count is clamped to 1..2. Audio offered, or a timeline advanced, further than
-    // `lookAhead` past what is held is taken for a jump in the producer's clock: what is held is
-    // written, the jump is skipped (not written as silence), logged, and counted in skipped().
+    // The channel count is clamped to 1..2. Audio offered more than `lookAhead` ahead of the written
+    // timeline, or an advance more than `lookAhead` past what is held, is taken for a jump in the
+    // producer's clock: what is held is written, the jump is skipped (not written as silence),
+    // logged, and counted in skipped().
     TimelineWriter(std::uint32_t channels, IAudioEncoder& encoder, std::uint64_t start,
                    std::uint64_t lookAhead = kDefaultLookAhead);
     TimelineWriter(const TimelineWriter&) = delete;
