@@ -7,9 +7,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
+#include "kelvane/core/recording/conversation_recorder.h"
 #include "kelvane/media/mp3_decoder.h"
 #include "kelvane/media/mp3_encoder.h"
 
@@ -49,6 +51,9 @@ std::filesystem::path scratch(const char* name) {
 void reportRealtime(benchmark::State& state) {
     state.counters["realtime"] =
         benchmark::Counter(double(state.iterations()) * kFrames / kRate, benchmark::Counter::kIsRate);
+    // Seconds of work per minute of audio.
+    state.counters["s_per_minute"] = benchmark::Counter(double(state.iterations()) * kFrames / kRate / 60,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void encodeWithOurs(const std::filesystem::path& file) {
@@ -97,6 +102,39 @@ void BareLame(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 BENCHMARK(BareLame)->Unit(benchmark::kMillisecond);
+
+double processSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The whole recording path after the rings: a producer fills the feed in 20 ms frames, the recorder
+// thread drains it through the timeline writer into the encoder, and stop finishes the file.
+void RecorderAndEncoder(benchmark::State& state) {
+    const auto file = scratch("recorder");
+    core::RecordingFeed feed(kRate, kBlock);
+    core::ConversationRecorder recorder(feed, [&](const std::string&) -> std::unique_ptr<core::IAudioEncoder> {
+        auto encoder = std::make_unique<media::Mp3Encoder>();
+        if (encoder->open(file, {kRate, 2, 32}) != core::EncoderStatus::ok) return nullptr;
+        return encoder;
+    });
+    for (auto _ : state) {
+        const double before = processSeconds();
+        recorder.start();
+        for (std::size_t at = 0; at < kFrames; at += kBlock) {
+            feed.nearSide().write(at, near().data() + at, kBlock);
+            feed.farSide().write(at, far().data() + at, kBlock);
+        }
+        recorder.stop();
+        state.SetIterationTime(processSeconds() - before);
+    }
+    reportRealtime(state);
+    std::filesystem::remove(file);
+}
+// Timed by the processor time of every thread, the recorder's own included: the cost, not the
+// waiting of a thread that runs below normal priority.
+BENCHMARK(RecorderAndEncoder)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Reads in one-second pieces, as playback and recognisers do.
 void Mp3Decoder(benchmark::State& state) {

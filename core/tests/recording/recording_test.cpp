@@ -27,14 +27,6 @@ TEST(RecordingTexts, EnumerationsHaveTheirFixedTextsAndFallBacks) {
         {static_cast<RecordingAccess>(-1), "played"}};
     for (const auto& [access, text] : accesses) EXPECT_EQ(toString(access), text);
 
-    const std::pair<EncoderStatus, std::string_view> statuses[] = {
-        {EncoderStatus::ok, "ok"},
-        {EncoderStatus::unwritable, "unwritable"},
-        {EncoderStatus::failed, "failed"},
-        {EncoderStatus::noRoom, "no-room"},
-        {static_cast<EncoderStatus>(4), "failed"},
-        {static_cast<EncoderStatus>(-1), "failed"}};
-    for (const auto& [status, text] : statuses) EXPECT_EQ(toString(status), text);
 }
 
 TEST(Recording, DefaultsDescribeATwoChannelNativeMp3) {

@@ -24,7 +24,6 @@ std::optional<RecordingSource> parseRecordingSource(std::string_view text);  // 
 enum class RecordingAccess : std::int32_t { created = 0, played = 1, exported = 2, deleted = 3, expired = 4 };
 std::string_view toString(RecordingAccess access);
 
-
 // Time points are of the system clock; the epoch means "not set". The store keeps whole seconds.
 
 // One call that took part in a recording.
