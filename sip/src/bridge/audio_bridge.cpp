@@ -157,30 +157,43 @@ void AudioBridge::tick() {
             port.receiveLevel_.store(0, std::memory_order_relaxed);
             continue;
         }
-        const float gain = port.gain();
-        for (std::size_t s = 0; s < kBridgeFrame; ++s)
-            plan.gained[i][s] = gain == 1.0f ? plan.raw[i][s] : saturate(std::lround(plan.raw[i][s] * gain));
+        // Gains in Q15: a float multiply and round per sample costs more than the whole mix.
+        const std::int64_t gain = std::llround(std::clamp(port.gain(), 0.0f, 16.0f) * 32768.0f);
+        if (gain == 32768) plan.gained[i] = plan.raw[i];
+        else
+            for (std::size_t s = 0; s < kBridgeFrame; ++s)
+                plan.gained[i][s] = saturate(static_cast<std::int32_t>((plan.raw[i][s] * gain + 16384) >> 15));
         port.receiveLevel_.store(signalLevel(plan.gained[i].data(), kBridgeFrame), std::memory_order_relaxed);
     }
 
     for (std::size_t i = 0; i < plan.entries.size(); ++i) {
         Plan::Entry& entry = plan.entries[i];
-        bool audible = false;
-        plan.sum.fill(0);
+        std::size_t heard = 0;
+        const Frame* only = nullptr;
         for (const Plan::Source& source : entry.sources) {
             if (!plan.audible[source.index]) continue;
-            audible = true;
             const Frame& frame = source.beforeGain ? plan.raw[source.index] : plan.gained[source.index];
+            if (++heard == 1) {
+                only = &frame;
+                continue;
+            }
+            if (heard == 2)
+                for (std::size_t s = 0; s < kBridgeFrame; ++s) plan.sum[s] = (*only)[s];
             for (std::size_t s = 0; s < kBridgeFrame; ++s) plan.sum[s] += frame[s];
         }
-        if (!audible) {
+        if (heard == 0) {
             entry.port->transmitLevel_.store(0, std::memory_order_relaxed);
             entry.port->consume(clock, nullptr);
             continue;
         }
-        for (std::size_t s = 0; s < kBridgeFrame; ++s) plan.mix[s] = saturate(plan.sum[s]);
-        entry.port->transmitLevel_.store(signalLevel(plan.mix.data(), kBridgeFrame), std::memory_order_relaxed);
-        entry.port->consume(clock, plan.mix.data());
+        // One source passes as it is; only a real mix is summed and saturated.
+        const std::int16_t* mix = only->data();
+        if (heard > 1) {
+            for (std::size_t s = 0; s < kBridgeFrame; ++s) plan.mix[s] = saturate(plan.sum[s]);
+            mix = plan.mix.data();
+        }
+        entry.port->transmitLevel_.store(signalLevel(mix, kBridgeFrame), std::memory_order_relaxed);
+        entry.port->consume(clock, mix);
     }
 
     ticks_.store(count + 1, std::memory_order_release);
