@@ -1,0 +1,70 @@
+#include "kelvane/sip/bridge/device_port.h"
+
+#include <algorithm>
+#include <array>
+
+#include "drift_resampler.h"
+#include "kelvane/sip/bridge/bridge_format.h"
+
+namespace kelvane::sip {
+
+namespace {
+
+constexpr std::size_t kRingSize = 32 * kBridgeFrame;
+// Two frames each way: the card delivers and takes 20 ms at a time, at moments of its own.
+constexpr std::size_t kTarget = 2 * kBridgeFrame;
+
+}  // namespace
+
+DevicePort::DevicePort()
+    : captureRing_(kRingSize),
+      playbackRing_(kRingSize),
+      captureResampler_(std::make_unique<DriftResampler>(kTarget)),
+      playbackResampler_(std::make_unique<DriftResampler>(kTarget)) {}
+
+DevicePort::~DevicePort() = default;
+
+void DevicePort::captured(const std::int16_t* samples, std::size_t count) { captureRing_.push(samples, count); }
+
+void DevicePort::playable(std::int16_t* into, std::size_t count) {
+    if (playbackRing_.waiting() > playbackRing_.capacity() / 2) playbackRing_.trimTo(kTarget);
+    const std::size_t got = playbackRing_.pop(into, count);
+    std::fill(into + got, into + count, std::int16_t{0});
+    // The bridge needs a tick or two to fill the ring after a start; only shortfalls after that
+    // are underruns.
+    if (got >= count) playbackPrimed_.store(true, std::memory_order_relaxed);
+    else if (playbackPrimed_.load(std::memory_order_relaxed)) playbackShort_.fetch_add(1, std::memory_order_relaxed);
+}
+
+void DevicePort::setRunning(bool running) {
+    if (running && !running_.load(std::memory_order_relaxed)) restart_.store(true, std::memory_order_release);
+    running_.store(running, std::memory_order_release);
+}
+
+void DevicePort::restartOnClock() {
+    if (!restart_.exchange(false, std::memory_order_acquire)) return;
+    captureRing_.trimTo(0);
+    captureResampler_->reset();
+    playbackResampler_->reset();
+    playbackPrimed_.store(false, std::memory_order_relaxed);
+}
+
+bool DevicePort::produce(std::int16_t* frame) {
+    if (!running()) return false;
+    restartOnClock();
+    // Nothing captured yet (the first read of a card blocks a while): no audio rather than a
+    // frame of made-up silence.
+    if (captureRing_.waiting() == 0) return false;
+    const std::size_t got = captureResampler_->pull(captureRing_, frame, kBridgeFrame);
+    if (got < kBridgeFrame) captureShort_.fetch_add(1, std::memory_order_relaxed);
+    return true;
+}
+
+void DevicePort::consume(std::uint64_t, const std::int16_t* mix) {
+    if (!running()) return;
+    restartOnClock();
+    static constexpr std::array<std::int16_t, kBridgeFrame> kSilence{};
+    playbackResampler_->push(mix != nullptr ? mix : kSilence.data(), kBridgeFrame, playbackRing_);
+}
+
+}  // namespace kelvane::sip

@@ -1,0 +1,107 @@
+#include "kelvane/sip/bridge/device_port.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "bridge/bridge_signals.h"
+#include "kelvane/sip/bridge/audio_bridge.h"
+
+namespace kelvane::sip {
+namespace {
+
+using test::FakeParty;
+using test::toneAmplitude;
+
+// A sound card whose clock runs `ppm` off the bridge's: it captures a tone and plays whatever the
+// bridge gives it, 20 ms of its own time at a go.
+struct FakeCard {
+    explicit FakeCard(double ppm) : rate(kBridgeRate * (1 + ppm * 1e-6)) {}
+
+    // Advances the card by one bridge tick of time.
+    void run(DevicePort& port) {
+        owed += rate * 0.020;
+        const auto count = static_cast<std::size_t>(owed);
+        owed -= static_cast<double>(count);
+        std::vector<std::int16_t> chunk(count);
+        tone.fill(chunk.data(), count);
+        port.captured(chunk.data(), count);
+        played.resize(count);
+        port.playable(played.data(), count);
+    }
+
+    double rate;
+    double owed = 0;
+    test::Tone tone{700, 8000};
+    std::vector<std::int16_t> played;
+};
+
+TEST(DevicePort, DriftingCardSettlesWithoutUnderOrOverrun) {
+    for (const double ppm : {-1000.0, 0.0, 1000.0}) {
+        SCOPED_TRACE(ppm);
+        AudioBridge bridge;
+        auto device = std::make_shared<DevicePort>();
+        auto call = std::make_shared<FakeParty>(1000);
+        bridge.setDevice(device);
+        const int slot = bridge.attach(call);
+        bridge.wire({{0, slot}, {slot, 0}});
+        device->setRunning(true);
+        FakeCard card(ppm);
+
+        // The card and the clock take turns in either order across the run.
+        const auto step = [&](int i) {
+            if ((i / 7) % 2) {
+                card.run(*device);
+                bridge.tick();
+            } else {
+                bridge.tick();
+                card.run(*device);
+            }
+        };
+        int i = 0;
+        for (; i < 50 * 30; ++i) step(i);  // settling
+        const auto captureShort = device->captureShort();
+        const auto playbackShort = device->playbackShort();
+        const auto overruns = device->overruns();
+        for (; i < 50 * 120; ++i) step(i);
+
+        EXPECT_EQ(device->captureShort(), captureShort);
+        EXPECT_EQ(device->playbackShort(), playbackShort);
+        EXPECT_EQ(device->overruns(), overruns);
+        EXPECT_LT(device->captureWaiting(), 4 * kBridgeFrame);
+        EXPECT_LT(device->playbackWaiting(), 4 * kBridgeFrame);
+        // The audio survives the resampling both ways.
+        EXPECT_NEAR(toneAmplitude(call->heard, 700), 8000, 400);
+        std::vector<std::int16_t> played(card.played.begin(), card.played.begin() + kBridgeFrame);
+        EXPECT_NEAR(toneAmplitude(played, 1000), 8000, 400);
+    }
+}
+
+TEST(DevicePort, SilentUntilTheCardRuns) {
+    AudioBridge bridge;
+    auto device = std::make_shared<DevicePort>();
+    auto call = std::make_shared<FakeParty>(1000);
+    bridge.setDevice(device);
+    const int slot = bridge.attach(call);
+    bridge.wire({{0, slot}, {slot, 0}});
+    FakeCard card(0);
+    for (int i = 0; i < 5; ++i) {
+        card.run(*device);
+        bridge.tick();
+    }
+    EXPECT_EQ(call->heardAudio.back(), false);
+    EXPECT_EQ(device->playbackWaiting(), 0u);
+    EXPECT_EQ(device->receiveLevel(), 0);
+
+    device->setRunning(true);
+    for (int i = 0; i < 5; ++i) {
+        card.run(*device);
+        bridge.tick();
+    }
+    EXPECT_EQ(call->heardAudio.back(), true);
+    EXPECT_GT(device->receiveLevel(), 0);
+    EXPECT_GT(device->transmitLevel(), 0);
+}
+
+}  // namespace
+}  // namespace kelvane::sip
