@@ -66,8 +66,21 @@ TEST(WaveformLevels, SidesAreKeptApartAndShortRecordingsStillGetTheFewestBuckets
     EXPECT_TRUE(waveformOf({1, 2}, 0, 16000).empty());
 }
 
-TEST(WaveformCache, ByteLayoutForOneAndTwoSides) {
+// A ten-second one-channel recording and its first waveform.
+class WaveformCache : public ::testing::Test {
+protected:
+    Waveform written() {
+        writeMp3(file, 16000, 1, 16000 * 10);
+        Waveform w;
+        EXPECT_TRUE(waveformFor(file, w));
+        return w;
+    }
+
     TestFolder folder;
+    std::filesystem::path file = folder / "call.mp3";
+};
+
+TEST_F(WaveformCache, ByteLayoutForOneAndTwoSides) {
     for (unsigned channels : {1u, 2u}) {
         const auto file = folder / ("call" + std::to_string(channels) + ".mp3");
         writeMp3(file, 16000, channels, 16000 * 100);
@@ -87,12 +100,8 @@ TEST(WaveformCache, ByteLayoutForOneAndTwoSides) {
     }
 }
 
-TEST(WaveformCache, ReusedUntilTheRecordingChanges) {
-    TestFolder folder;
-    const auto file = folder / "call.mp3";
-    writeMp3(file, 16000, 1, 16000 * 10);
-    Waveform first;
-    ASSERT_TRUE(waveformFor(file, first));
+TEST_F(WaveformCache, ReusedUntilTheRecordingChanges) {
+    const Waveform first = written();
 
     // A doctored cache proves that the cache, not the recording, answers.
     auto bytes = readBytes(waveformCacheFor(file));
@@ -114,12 +123,8 @@ TEST(WaveformCache, ReusedUntilTheRecordingChanges) {
     EXPECT_EQ(cached.near, first.near);
 }
 
-TEST(WaveformCache, DamagedCachesAreIgnored) {
-    TestFolder folder;
-    const auto file = folder / "call.mp3";
-    writeMp3(file, 16000, 1, 16000 * 10);
-    Waveform w;
-    ASSERT_TRUE(waveformFor(file, w));
+TEST_F(WaveformCache, DamagedCachesAreIgnored) {
+    Waveform w = written();
     const auto good = readBytes(waveformCacheFor(file));
 
     auto withCount = [&](std::uint32_t n) {
@@ -150,8 +155,7 @@ TEST(WaveformCache, DamagedCachesAreIgnored) {
     EXPECT_EQ(readBytes(waveformCacheFor(file)), good);
 }
 
-TEST(WaveformCache, NoMp3NoWaveformAndNoCache) {
-    TestFolder folder;
+TEST_F(WaveformCache, NoMp3NoWaveformAndNoCache) {
     writeText(folder / "notes.mp3", std::string(5000, 'x'));
     Waveform w;
     EXPECT_FALSE(waveformFor(folder / "notes.mp3", w));
@@ -159,9 +163,8 @@ TEST(WaveformCache, NoMp3NoWaveformAndNoCache) {
     EXPECT_TRUE(w.empty());
     EXPECT_FALSE(std::filesystem::exists(waveformCacheFor(folder / "notes.mp3")));
     // A cache without its recording is not used.
-    writeMp3(folder / "call.mp3", 16000, 1, 16000);
-    ASSERT_TRUE(waveformFor(folder / "call.mp3", w));
-    std::filesystem::copy_file(waveformCacheFor(folder / "call.mp3"), waveformCacheFor(folder / "none.mp3"));
+    written();
+    std::filesystem::copy_file(waveformCacheFor(file), waveformCacheFor(folder / "none.mp3"));
     EXPECT_FALSE(cachedWaveform(folder / "none.mp3", w));
 }
 
