@@ -91,7 +91,9 @@ public:
     std::string_view type() const override { return "test"; }
     core::StreamingCapabilities capabilities(const core::AsrEndpoint&) const override { return {}; }
     std::string address(const core::AsrEndpoint& endpoint, const core::StreamingOptions&) const override {
-        return noAddress ? std::string() : "wss://speech.example/listen?key=" + endpoint.secret;
+        if (noAddress) return {};
+        if (!endpoint.address.empty()) return endpoint.address;
+        return "wss://speech.example/listen?key=" + endpoint.secret;
     }
     core::NamedValues headers(const core::AsrEndpoint&) const override { return headerPairs; }
     Messages opening(const core::AsrEndpoint&, const core::StreamingOptions&) const override { return openings; }
