@@ -189,6 +189,9 @@ private:
             if (ec == beast::error::timeout) return end(WebSocketStatus::timeout, reason);
             return end(unreachable(ec) ? WebSocketStatus::unreachable : WebSocketStatus::failed, reason);
         }
+        // Audio goes out in small messages, each as soon as it is heard.
+        error_code ignored;
+        beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ignored);
         if constexpr (Secure) {
             SSL* ssl = ws_.next_layer().native_handle();
             const Target& target = shared_.target;
@@ -359,7 +362,7 @@ struct LinkRunner::Io {
     Io(const core::WebSocketEndpoint& endpoint, ILinkEvents& events)
         : work(net::make_work_guard(context)), shared(endpoint, events) {}
 
-    net::io_context context;
+    net::io_context context{1};  // one thread runs it
     net::executor_work_guard<net::io_context::executor_type> work;
     Shared shared;
     std::shared_ptr<Link> current;  // touched on the I/O thread only
