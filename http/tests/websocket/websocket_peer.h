@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tls_certificates.h"
+
+namespace kelvane::http::testing {
+
+// A WebSocket server of the test's own on 127.0.0.1, over Beast, plain or over TLS.
+class WebSocketPeer {
+public:
+    enum class Mode {
+        echo,         // sends every message back as it came
+        refuse,       // answers the upgrade with `refusal`
+        closeAtOnce,  // closes each connection right after opening it
+        silent,       // takes the connection and never answers
+    };
+    struct Options {
+        Mode mode = Mode::echo;
+        unsigned refusal = 401;
+        const KeyPair* tls = nullptr;
+    };
+
+    explicit WebSocketPeer(Options options);
+    ~WebSocketPeer();
+    WebSocketPeer(const WebSocketPeer&) = delete;
+    WebSocketPeer& operator=(const WebSocketPeer&) = delete;
+
+    int port() const;
+    // "ws://" or "wss://" at the host and this port, with the path.
+    std::string url(const std::string& host = "127.0.0.1", const std::string& path = "/listen") const;
+
+    // The headers of the last upgrade request, in order, as received.
+    std::vector<std::pair<std::string, std::string>> lastHeaders() const;
+    int connections() const;
+    // The close code and reason of the first close frame a client sent, once one came.
+    std::optional<std::pair<int, std::string>> closeSeen(std::chrono::milliseconds wait) const;
+
+    struct State;
+
+private:
+    std::shared_ptr<State> state_;
+};
+
+// A free TCP port on 127.0.0.1 that nothing listens on.
+int closedPort();
+
+}  // namespace kelvane::http::testing
