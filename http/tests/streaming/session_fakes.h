@@ -156,7 +156,7 @@ public:
 };
 
 // Keeps every sink call as a line, and the final result.
-class RecordingSink final : public core::IStreamingAsrSink {
+class RecordingAsrSink final : public core::IStreamingAsrSink {
 public:
     void listening() override { add("listening"); }
     void partial(const core::AsrPartial& partial) override {

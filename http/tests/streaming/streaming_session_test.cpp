@@ -20,7 +20,7 @@ using testing::AdapterLog;
 using testing::FakeFactory;
 using testing::FakeSocket;
 using testing::LogLines;
-using testing::RecordingSink;
+using testing::RecordingAsrSink;
 using testing::TestAdapter;
 using ::testing::ElementsAre;
 
@@ -50,7 +50,7 @@ protected:
 
     LogLines logs;
     FakeFactory factory;
-    RecordingSink sink;
+    RecordingAsrSink sink;
     std::shared_ptr<AdapterLog> adapterLog = std::make_shared<AdapterLog>();
     core::AsrEndpoint endpoint;
     core::StreamingOptions options;
@@ -261,7 +261,7 @@ TEST_F(StreamingSessionTest, ReadsErrorTextsOfMessagesTheAdapterDoesNotKnow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         session.reset();
-        RecordingSink fresh;
+        RecordingAsrSink fresh;
         auto adapter = std::make_unique<TestAdapter>();
         session = std::make_unique<StreamingSession>(factory, std::move(adapter), endpoint, options, fresh, nullptr);
         socket().opens();
@@ -336,7 +336,7 @@ TEST_F(StreamingSessionTest, MapsEverySocketOutcome) {
         {static_cast<WebSocketStatus>(42), AsrStatus::failed},
     };
     for (const auto& [status, expected] : cases) {
-        RecordingSink fresh;
+        RecordingAsrSink fresh;
         session = std::make_unique<StreamingSession>(factory, std::make_unique<TestAdapter>(), endpoint, options,
                                                      fresh, nullptr);
         socket().opens();
@@ -359,7 +359,7 @@ TEST_F(StreamingSessionTest, DestructionFinishesOnce) {
     EXPECT_EQ(*destroyed, 1);
     EXPECT_THAT(sink.lines(), ElementsAre("listening", "finished cancelled closed from here"));
 
-    RecordingSink quiet;
+    RecordingAsrSink quiet;
     session = std::make_unique<StreamingSession>(factory, std::make_unique<TestAdapter>(), endpoint, options, quiet,
                                                  nullptr);
     socket().reportsClosing = false;
@@ -369,7 +369,7 @@ TEST_F(StreamingSessionTest, DestructionFinishesOnce) {
 
 TEST(StreamingSessionRefused, DestructionReportsTheRefusal) {
     BeastWebSocketFactory factory;
-    RecordingSink sink;
+    RecordingAsrSink sink;
     auto adapter = std::make_unique<TestAdapter>();
     adapter->noAddress = true;
     auto session = std::make_unique<StreamingSession>(factory, std::move(adapter), core::AsrEndpoint{},

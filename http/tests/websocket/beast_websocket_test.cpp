@@ -220,7 +220,7 @@ TEST(WebSocketClientPeer, ASessionRunsOverTheClientFromOpeningToDrain) {
     testing::LogLines logs;
     WebSocketPeer peer({});
     BeastWebSocketFactory factory;
-    testing::RecordingSink sink;
+    testing::RecordingAsrSink sink;
     auto adapter = std::make_unique<testing::TestAdapter>();
     adapter->openings = {R"({"type":"t","turns":[{"text":"hi","start":5,"end":10}]})"};
     adapter->closings = {R"({"type":"done","finished":true})"};
