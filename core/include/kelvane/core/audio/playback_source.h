@@ -16,4 +16,12 @@ public:
     virtual bool finished() const = 0;
 };
 
+// The telephone's audio as a place to play a source into; null stops playing.
+class IPlaybackDevice {
+public:
+    virtual ~IPlaybackDevice() = default;
+    virtual void playFrom(IPlaybackSource* source) = 0;
+    virtual std::uint32_t playbackRate() const = 0;
+};
+
 }  // namespace kelvane::core
