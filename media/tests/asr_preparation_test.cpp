@@ -61,6 +61,11 @@ TEST_F(AsrPreparation, WithoutAPieceAskedForTheRecordingGoesAsItIs) {
 TEST_F(AsrPreparation, FailuresAreSentencesAndLeaveNothingBehind) {
     writeText(folder / "notes.mp3", "not audio at all");
     writeText(folder / "file", "");
+    {
+        Mp3Encoder encoder;
+        ASSERT_EQ(encoder.open(folder / "empty.mp3", {kRate, 1, 32}), core::EncoderStatus::ok);
+        ASSERT_EQ(encoder.finish(), core::EncoderStatus::ok);
+    }
     struct Case {
         core::AsrInput input;
         std::filesystem::path directory;
@@ -70,6 +75,7 @@ TEST_F(AsrPreparation, FailuresAreSentencesAndLeaveNothingBehind) {
         {piece({}), scratch, "there is no file to send"},
         {piece(folder / "not-there.mp3"), scratch, "the recording would not open: missing"},
         {piece(folder / "notes.mp3"), scratch, "the recording would not open: malformed"},
+        {piece(folder / "empty.mp3"), scratch, "the recording holds no audio"},
         {piece(mono, "audio/wav", 1u), scratch, "the recording does not have the channel this request wants"},
         {piece(stereo, "audio/wav", 2u), scratch, "the recording does not have the channel this request wants"},
         {piece(stereo, "audio/wav", 0u, 10'000ms), scratch,
