@@ -14,9 +14,10 @@ struct ResampleState {
     bool started = false;
 };
 
-// Linear interpolation in 32.32 fixed point, appended to `out`. Lowering the rate first passes the
-// block through a two-tap average against aliasing. Equal rates, or a rate of 0, copy the input.
-// Blocks of one stream may be of any length: the fraction is carried in the state.
+// Linear interpolation in 32.32 fixed point, appended to `out`. Lowering the rate first smooths the
+// input (each sample averaged with the previous smoothed one) against aliasing. Equal rates, or a
+// rate of 0, copy the input. Blocks of one stream may be of any length: the fraction is carried in
+// the state.
 void resample(ResampleState& state, std::span<const std::int16_t> in, std::uint32_t from, std::uint32_t to,
               std::vector<std::int16_t>& out);
 
