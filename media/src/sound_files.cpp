@@ -8,6 +8,7 @@
 #include "kelvane/media/mp3_decoder.h"
 #include "kelvane/media/mp3_encoder.h"
 #include "kelvane/media/wav_reader.h"
+#include "sides.h"
 
 namespace kelvane::media {
 
@@ -20,12 +21,9 @@ core::RecordingLibrary::FileFacts factsOf(std::uint32_t sampleRate, std::uint32_
 // Every step of the encoder, stopping at the first that fails.
 bool encode(const std::filesystem::path& target, const WavInfo& wav, const std::vector<std::int16_t>& samples) {
     const auto frames = std::min<std::uint64_t>(samples.size() / wav.channels, wav.frames);
-    std::vector<std::int16_t> first(frames);
-    std::vector<std::int16_t> second(wav.channels >= 2 ? frames : 0);
-    for (std::uint64_t i = 0; i < frames; ++i) {
-        first[i] = samples[i * wav.channels];
-        if (!second.empty()) second[i] = samples[i * wav.channels + 1];
-    }
+    std::vector<std::int16_t> first;
+    std::vector<std::int16_t> second;
+    splitSides(std::span(samples).first(frames * wav.channels), wav.channels, first, second);
     Mp3Encoder encoder;
     return encoder.open(target, {wav.sampleRate, std::min<std::uint32_t>(wav.channels, 2), 32}) ==
                core::EncoderStatus::ok &&

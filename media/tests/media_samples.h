@@ -29,11 +29,12 @@ inline std::vector<std::int16_t> chord(std::size_t frames, std::uint32_t rate, d
     return out;
 }
 
-// An MP3 file of `frames` frames written in blocks of 320 frames, as the recorder writes.
-inline void writeMp3(const std::filesystem::path& file, std::uint32_t rate, std::uint32_t channels,
-                     std::size_t frames) {
-    const auto first = chord(frames, rate);
-    const auto second = channels == 2 ? chord(frames, rate, 1.5) : std::vector<std::int16_t>{};
+// An MP3 file of the given channels (`second` empty for one channel), written in blocks of 320
+// frames, as the recorder writes.
+inline void writeMp3Of(const std::filesystem::path& file, std::uint32_t rate, const std::vector<std::int16_t>& first,
+                       const std::vector<std::int16_t>& second = {}) {
+    const std::uint32_t channels = second.empty() ? 1 : 2;
+    const std::size_t frames = first.size();
     Mp3Encoder encoder;
     ASSERT_EQ(encoder.open(file, {rate, channels, 32}), core::EncoderStatus::ok);
     for (std::size_t at = 0; at < frames; at += 320) {
@@ -44,6 +45,13 @@ inline void writeMp3(const std::filesystem::path& file, std::uint32_t rate, std:
                   core::EncoderStatus::ok);
     }
     ASSERT_EQ(encoder.finish(), core::EncoderStatus::ok);
+}
+
+// An MP3 file of `frames` frames of moving chords, a different one on the second channel.
+inline void writeMp3(const std::filesystem::path& file, std::uint32_t rate, std::uint32_t channels,
+                     std::size_t frames) {
+    writeMp3Of(file, rate, chord(frames, rate),
+               channels == 2 ? chord(frames, rate, 1.5) : std::vector<std::int16_t>{});
 }
 
 inline std::string quoted(const std::filesystem::path& file) {
