@@ -1,0 +1,25 @@
+#pragma once
+
+// File helpers of the recordings library. Stored paths come from the database, so every one is
+// checked before it names a file.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace kelvane::core::library_files {
+
+// The stored text as a path under the recordings directory: relative, with no ".." part.
+std::optional<std::filesystem::path> safeRelative(std::string_view stored);
+
+// The size of the file, 0 when it cannot be read.
+std::uint64_t sizeOf(const std::filesystem::path& file);
+
+// True when the first twelve bytes are a RIFF/WAVE header.
+bool looksLikeWave(const std::filesystem::path& file);
+
+// True when `inner` is `outer` or lies below it; both already resolved.
+bool liesWithin(const std::filesystem::path& inner, const std::filesystem::path& outer);
+
+}  // namespace kelvane::core::library_files
