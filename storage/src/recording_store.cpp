@@ -24,13 +24,38 @@ constexpr std::string_view kRecordingColumns =
     "FROM recordings";
 
 // Every column a save writes, in the table's order; transcript_count is the transcript store's.
-constexpr std::array<std::string_view, 32> kWrittenColumns = {
-    "id",          "source",         "account_id",    "direction",        "started_at",     "duration_ms",
-    "party_count", "remote_number",  "number_key",    "remote_uri",       "remote_name",    "file_path",
-    "format",      "sample_rate",    "channels",      "channel_layout",   "bytes",          "has_gaps",
-    "consent",     "consent_at",     "pinned",        "category_code",    "super_summary",  "content_language",
-    "red_flag_count", "created_at",  "updated_at",    "deleted_at",       "score",          "title",
-    "unfinished",  "seance_id"};
+constexpr std::array<std::string_view, 32> kWrittenColumns = {"id",
+                                                              "source",
+                                                              "account_id",
+                                                              "direction",
+                                                              "started_at",
+                                                              "duration_ms",
+                                                              "party_count",
+                                                              "remote_number",
+                                                              "number_key",
+                                                              "remote_uri",
+                                                              "remote_name",
+                                                              "file_path",
+                                                              "format",
+                                                              "sample_rate",
+                                                              "channels",
+                                                              "channel_layout",
+                                                              "bytes",
+                                                              "has_gaps",
+                                                              "consent",
+                                                              "consent_at",
+                                                              "pinned",
+                                                              "category_code",
+                                                              "super_summary",
+                                                              "content_language",
+                                                              "red_flag_count",
+                                                              "created_at",
+                                                              "updated_at",
+                                                              "deleted_at",
+                                                              "score",
+                                                              "title",
+                                                              "unfinished",
+                                                              "seance_id"};
 
 std::string upsertText() {
     std::string columns;
@@ -143,9 +168,10 @@ StoreStatus SqliteStore::writeLegs(const Recording& recording) {
 StoreStatus SqliteStore::writeStems(Recording& recording) {
     Statement clear(connection_, "DELETE FROM recording_stems WHERE recording_id = ?;");
     if (const int stepped = clear.bind(recording.id).step(); stepped != SQLITE_DONE) return remember(stepped);
-    Statement insert(connection_,
-                     "INSERT INTO recording_stems (id, recording_id, call_id, file_path, offset_ms, duration_ms, "
-                     "bytes, remote_number, remote_name, dropped_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+    Statement insert(
+        connection_,
+        "INSERT INTO recording_stems (id, recording_id, call_id, file_path, offset_ms, duration_ms, "
+        "bytes, remote_number, remote_name, dropped_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
     for (auto& stem : recording.stems) {
         if (stem.id.empty()) stem.id = core::makeUuid();
         insert.reset();
@@ -234,13 +260,14 @@ StoreStatus SqliteStore::readChildren(Recording& recording) {
                    "FROM recording_calls WHERE recording_id = ? ORDER BY joined_ms;");
     legs.bind(recording.id);
     while (legs.step() == SQLITE_ROW)
-        recording.legs.push_back({legs.text(0), legs.integer(1), legs.integer(2), legs.text(3), legs.text(4),
-                                  legs.text(5)});
+        recording.legs.push_back(
+            {legs.text(0), legs.integer(1), legs.integer(2), legs.text(3), legs.text(4), legs.text(5)});
     if (!legs.prepared()) return remember(legs.code());
 
-    Statement stems(connection_,
-                    "SELECT id, call_id, file_path, offset_ms, duration_ms, bytes, remote_number, remote_name, "
-                    "dropped_at FROM recording_stems WHERE recording_id = ? ORDER BY offset_ms;");
+    Statement stems(
+        connection_,
+        "SELECT id, call_id, file_path, offset_ms, duration_ms, bytes, remote_number, remote_name, "
+        "dropped_at FROM recording_stems WHERE recording_id = ? ORDER BY offset_ms;");
     stems.bind(recording.id);
     while (stems.step() == SQLITE_ROW) {
         core::RecordingStem stem;
@@ -276,15 +303,17 @@ StoreStatus SqliteStore::readTags(std::vector<Recording>& recordings) {
         }
         return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
     };
-    if (const auto tags = readCodes("SELECT recording_id, tag_code FROM recording_tags WHERE recording_id IN (" +
-                                        marks + ") ORDER BY tag_code;",
-                                    &Recording::tags);
+    if (const auto tags =
+            readCodes("SELECT recording_id, tag_code FROM recording_tags WHERE recording_id IN (" + marks +
+                          ") ORDER BY tag_code;",
+                      &Recording::tags);
         tags != StoreStatus::ok)
         return tags;
-    return readCodes("SELECT DISTINCT recording_id, flag_code FROM red_flags WHERE dismissed = 0 AND "
-                     "recording_id IN (" +
-                         marks + ") ORDER BY flag_code;",
-                     &Recording::red_flags);
+    return readCodes(
+        "SELECT DISTINCT recording_id, flag_code FROM red_flags WHERE dismissed = 0 AND "
+        "recording_id IN (" +
+            marks + ") ORDER BY flag_code;",
+        &Recording::red_flags);
 }
 
 StoreStatus SqliteStore::recordings(const core::RecordingQuery& query, std::vector<Recording>& out) {
@@ -314,33 +343,39 @@ StoreStatus SqliteStore::recordings(const core::RecordingQuery& query, std::vect
         clauses.emplace_back(*query.transcribed ? "transcript_count > 0" : "transcript_count = 0");
     if (query.generated) {
         if (artifacts)
-            clauses.emplace_back(std::string(*query.generated ? "" : "NOT ") +
-                                 "EXISTS (SELECT 1 FROM artifacts WHERE artifacts.recording_id = recordings.id "
-                                 "AND artifacts.status = 'done')");
+            clauses.emplace_back(
+                std::string(*query.generated ? "" : "NOT ") +
+                "EXISTS (SELECT 1 FROM artifacts WHERE artifacts.recording_id = recordings.id "
+                "AND artifacts.status = 'done')");
         else
             clauses.emplace_back(*query.generated ? "0" : "1");
     }
     const bool byLanguage = !query.language.empty() && transcripts;
     if (!query.language.empty())
-        clauses.emplace_back(byLanguage ? "id IN (SELECT recording_id FROM transcripts WHERE is_primary <> 0 AND "
-                                          "(detected_language = ? OR (detected_language = '' AND "
-                                          "requested_language = ?)))"
-                                        : "0");
+        clauses.emplace_back(byLanguage
+                                 ? "id IN (SELECT recording_id FROM transcripts WHERE is_primary <> 0 AND "
+                                   "(detected_language = ? OR (detected_language = '' AND "
+                                   "requested_language = ?)))"
+                                 : "0");
     if (!query.category_code.empty()) clauses.emplace_back("category_code = ?");
     if (!query.tag_code.empty())
         clauses.emplace_back("id IN (SELECT recording_id FROM recording_tags WHERE tag_code = ?)");
     if (!query.red_flag_code.empty())
-        clauses.emplace_back("id IN (SELECT recording_id FROM red_flags WHERE flag_code = ? AND dismissed = 0)");
+        clauses.emplace_back(
+            "id IN (SELECT recording_id FROM red_flags WHERE flag_code = ? AND dismissed = 0)");
     if (query.flagged) clauses.emplace_back(*query.flagged ? "red_flag_count > 0" : "red_flag_count = 0");
     if (!query.text.empty()) {
         std::string text =
-            "(casefold(remote_name) LIKE ? OR casefold(remote_number) LIKE ? OR casefold(super_summary) LIKE ? "
+            "(casefold(remote_name) LIKE ? OR casefold(remote_number) LIKE ? OR casefold(super_summary) LIKE "
+            "? "
             "OR casefold(category_code) LIKE ? OR id IN (SELECT recording_id FROM recording_calls WHERE "
             "casefold(remote_name) LIKE ? OR casefold(remote_number) LIKE ?)";
         if (searchTranscripts)
             text +=
-                " OR id IN (SELECT t.recording_id FROM transcript_search JOIN transcript_segments s ON s.rowid = "
-                "transcript_search.rowid JOIN transcripts t ON t.id = s.transcript_id WHERE transcript_search "
+                " OR id IN (SELECT t.recording_id FROM transcript_search JOIN transcript_segments s ON "
+                "s.rowid = "
+                "transcript_search.rowid JOIN transcripts t ON t.id = s.transcript_id WHERE "
+                "transcript_search "
                 "MATCH ?)";
         if (searchArtifacts)
             text +=
@@ -406,12 +441,13 @@ StoreStatus SqliteStore::recording(const std::string& id, Recording& out) {
 
 StoreStatus SqliteStore::blankAndDetach(const Recording& recording) {
     const std::int64_t now = wholeSeconds(std::chrono::system_clock::now());
-    Statement blank(connection_,
-                    "UPDATE recordings SET account_id = '', remote_number = '', number_key = '', remote_uri = '', "
-                    "remote_name = '', title = '', file_path = '', super_summary = '', category_code = '', "
-                    "content_language = '', duration_ms = 0, party_count = 0, bytes = 0, sample_rate = 0, "
-                    "red_flag_count = 0, pinned = 0, has_gaps = 0, transcript_count = 0, score = 0, "
-                    "deleted_at = ?, updated_at = ? WHERE id = ?;");
+    Statement blank(
+        connection_,
+        "UPDATE recordings SET account_id = '', remote_number = '', number_key = '', remote_uri = '', "
+        "remote_name = '', title = '', file_path = '', super_summary = '', category_code = '', "
+        "content_language = '', duration_ms = 0, party_count = 0, bytes = 0, sample_rate = 0, "
+        "red_flag_count = 0, pinned = 0, has_gaps = 0, transcript_count = 0, score = 0, "
+        "deleted_at = ?, updated_at = ? WHERE id = ?;");
     if (const int stepped = blank.bind(now).bind(now).bind(recording.id).step(); stepped != SQLITE_DONE)
         return remember(stepped);
 
@@ -423,7 +459,8 @@ StoreStatus SqliteStore::blankAndDetach(const Recording& recording) {
     // recording they were spent on.
     static constexpr std::array<Detach, 10> kDetach = {{
         {"transcript_segments",
-         "DELETE FROM transcript_segments WHERE transcript_id IN (SELECT id FROM transcripts WHERE recording_id "
+         "DELETE FROM transcript_segments WHERE transcript_id IN (SELECT id FROM transcripts WHERE "
+         "recording_id "
          "= ?);"},
         {"transcripts", "DELETE FROM transcripts WHERE recording_id = ?;"},
         {"recording_stems", "DELETE FROM recording_stems WHERE recording_id = ?;"},
@@ -438,7 +475,8 @@ StoreStatus SqliteStore::blankAndDetach(const Recording& recording) {
     for (const auto& detach : kDetach) {
         if (!hasTable(std::string(detach.table))) continue;
         Statement run(connection_, detach.sql);
-        if (const int stepped = run.bind(recording.id).step(); stepped != SQLITE_DONE) return remember(stepped);
+        if (const int stepped = run.bind(recording.id).step(); stepped != SQLITE_DONE)
+            return remember(stepped);
     }
     for (const auto& leg : recording.legs)
         if (const auto counted = countRecordingsOn(leg.call_id); counted != StoreStatus::ok) return counted;
@@ -479,10 +517,13 @@ StoreStatus SqliteStore::dropAudio(const std::string& id, std::vector<std::strin
 
     const std::int64_t now = wholeSeconds(std::chrono::system_clock::now());
     return inTransaction([&] {
-        Statement audio(connection_, "UPDATE recordings SET file_path = '', bytes = 0, updated_at = ? WHERE id = ?;");
-        if (const int stepped = audio.bind(now).bind(id).step(); stepped != SQLITE_DONE) return remember(stepped);
-        Statement stems(connection_,
-                        "UPDATE recording_stems SET dropped_at = ? WHERE recording_id = ? AND dropped_at = 0;");
+        Statement audio(connection_,
+                        "UPDATE recordings SET file_path = '', bytes = 0, updated_at = ? WHERE id = ?;");
+        if (const int stepped = audio.bind(now).bind(id).step(); stepped != SQLITE_DONE)
+            return remember(stepped);
+        Statement stems(
+            connection_,
+            "UPDATE recording_stems SET dropped_at = ? WHERE recording_id = ? AND dropped_at = 0;");
         const int stepped = stems.bind(now).bind(id).step();
         return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
     });
@@ -508,10 +549,12 @@ StoreStatus SqliteStore::dropStems(const std::string& id, std::vector<std::strin
     return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
 }
 
-StoreStatus SqliteStore::noteAccess(const std::string& id, core::RecordingAccess what, const std::string& detail) {
+StoreStatus SqliteStore::noteAccess(const std::string& id, core::RecordingAccess what,
+                                    const std::string& detail) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
-    Statement insert(connection_, "INSERT INTO access_log (id, recording_id, what, detail, at) VALUES (?, ?, ?, ?, ?);");
+    Statement insert(connection_,
+                     "INSERT INTO access_log (id, recording_id, what, detail, at) VALUES (?, ?, ?, ?, ?);");
     const int stepped = insert.bind(core::makeUuid())
                             .bind(id)
                             .bind(core::toString(what))

@@ -152,9 +152,9 @@ RecordingLibrary::Report RecordingLibrary::recover() {
         ++report.found;
     }
     if (report.found > 0)
-        Logger::instance().log(LogLevel::info, kSource,
-                               "found " + std::to_string(report.found) +
-                                   " recording(s) on the disk that no row knew about");
+        Logger::instance().log(
+            LogLevel::info, kSource,
+            "found " + std::to_string(report.found) + " recording(s) on the disk that no row knew about");
     return report;
 }
 

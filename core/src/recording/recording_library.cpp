@@ -185,8 +185,8 @@ RecordingLibrary::Brought RecordingLibrary::bring(const std::filesystem::path& s
         discard(target);
         const std::string path = readablePath(target);
         const std::array attributes{LogAttribute("path", path), LogAttribute("status", toString(saved))};
-        Logger::instance().log(LogLevel::warning, kImportSource, "the imported conversation could not be written down",
-                               attributes);
+        Logger::instance().log(LogLevel::warning, kImportSource,
+                               "the imported conversation could not be written down", attributes);
         return brought;
     }
 

@@ -58,7 +58,8 @@ public:
 
     using Prober = std::function<FileFacts(const std::filesystem::path&)>;
     // Answers true when it has written the destination in the library's format.
-    using Converter = std::function<bool(const std::filesystem::path& source, const std::filesystem::path& target)>;
+    using Converter =
+        std::function<bool(const std::filesystem::path& source, const std::filesystem::path& target)>;
     // True keeps a recording's stems that retention would drop.
     using StemHold = std::function<bool(const std::string& recordingId)>;
 
