@@ -100,7 +100,8 @@ TEST_F(RecordingStore, SaveFillsIdsAndTimesAndReadsEveryFieldBack) {
     r.content_language = "de";
     r.red_flag_count = 2;
     r.score = -3;
-    r.legs = {{"call-2", 500, 900, "555", "sip:555@pbx", "Bob"}, {"call-1", 0, 1000, "+49 30 1234", "", "Alice"}};
+    r.legs = {{"call-2", 500, 900, "555", "sip:555@pbx", "Bob"},
+              {"call-1", 0, 1000, "+49 30 1234", "", "Alice"}};
     r.stems = {stem("", "2026/01/01/x/a.mp3", 0), stem("kept-id", "2026/01/01/x/b.mp3", 500)};
     const auto before = std::chrono::floor<std::chrono::seconds>(system_clock::now());
 
@@ -193,10 +194,13 @@ TEST_F(RecordingStore, ListingConditions) {
     run("INSERT INTO recording_tags (recording_id, tag_code) VALUES ('a', 'vip');"
         "INSERT INTO red_flags (id, recording_id, flag_code) VALUES ('f1', 'a', 'threat');"
         "INSERT INTO red_flags (id, recording_id, flag_code, dismissed) VALUES ('f2', 'c', 'waved', 1);"
-        "INSERT INTO transcripts (id, recording_id, is_primary, detected_language) VALUES ('tb', 'b', 1, 'de');"
-        "INSERT INTO transcripts (id, recording_id, is_primary, requested_language) VALUES ('tc', 'c', 1, 'fr');"
+        "INSERT INTO transcripts (id, recording_id, is_primary, detected_language) VALUES ('tb', 'b', 1, "
+        "'de');"
+        "INSERT INTO transcripts (id, recording_id, is_primary, requested_language) VALUES ('tc', 'c', 1, "
+        "'fr');"
         "UPDATE recordings SET transcript_count = 1 WHERE id IN ('b', 'c');"
-        "INSERT INTO artifacts (id, recording_id, status) VALUES ('ab', 'b', 'done'), ('ac', 'c', 'queued');");
+        "INSERT INTO artifacts (id, recording_id, status) VALUES ('ab', 'b', 'done'), ('ac', 'c', "
+        "'queued');");
 
     const auto where = [](auto set) {
         RecordingQuery q;
@@ -234,7 +238,8 @@ TEST_F(RecordingStore, ListingConditions) {
         {"name", where([](auto& q) { q.text = "ALICE"; }), {"a"}},
         {"summary", where([](auto& q) { q.text = "budget"; }), {"c"}},
         {"leg name", where([](auto& q) { q.text = "zed"; }), {"a"}},
-        {"two conditions", where([](auto& q) {
+        {"two conditions",
+         where([](auto& q) {
              q.pinned = false;
              q.transcribed = true;
              q.from = at(2500);
@@ -280,7 +285,8 @@ TEST_F(RecordingStore, PagesNeverRepeatOrSkipRecordingsOfOneSecond) {
     RecordingQuery all;
     const Ids everything = ids(all);
     ASSERT_EQ(everything.size(), 24u);
-    EXPECT_EQ(Ids(everything.begin(), everything.begin() + 6), (Ids{"r24", "r23", "r22", "r21", "r20", "r19"}));
+    EXPECT_EQ(Ids(everything.begin(), everything.begin() + 6),
+              (Ids{"r24", "r23", "r22", "r21", "r20", "r19"}));
     Ids paged;
     RecordingQuery page;
     page.limit = 10;
@@ -314,7 +320,8 @@ protected:
         r.stems = {stem("s1", "2026/r/s1.mp3", 0), stem("s2", "2026/r/s2.mp3", 10, 1767261700)};
         saved(r);
         startedAt("other", 50);
-        run("INSERT INTO transcripts (id, recording_id, raw_path) VALUES ('t1', 'r', '2026/t1.json'), ('t2', 'r', '');"
+        run("INSERT INTO transcripts (id, recording_id, raw_path) VALUES ('t1', 'r', '2026/t1.json'), ('t2', "
+            "'r', '');"
             "INSERT INTO transcript_segments (transcript_id, ordinal, text) VALUES ('t1', 0, 'budget talk');"
             "INSERT INTO recording_tags (recording_id, tag_code) VALUES ('r', 'vip');"
             "INSERT INTO red_flags (id, recording_id, flag_code) VALUES ('f', 'r', 'threat');"
@@ -330,8 +337,9 @@ protected:
 
     std::string hangingOff() {
         std::string counts;
-        for (const char* table : {"transcripts", "recording_stems", "recording_calls", "recording_tags", "red_flags",
-                                  "code_suggestions", "artifacts", "automation_runs", "usage_ledger"})
+        for (const char* table :
+             {"transcripts", "recording_stems", "recording_calls", "recording_tags", "red_flags",
+              "code_suggestions", "artifacts", "automation_runs", "usage_ledger"})
             counts += count(table, "r");
         return counts + sql("SELECT count(*) FROM transcript_segments;");
     }
@@ -434,7 +442,8 @@ TEST_F(RecordingStore, TheAccessLogIsNewestFirst) {
     ASSERT_EQ(store.noteAccess("a", RecordingAccess::created, "recovered"), StoreStatus::ok);
     ASSERT_EQ(store.noteAccess("b", RecordingAccess::exported, "csv"), StoreStatus::ok);
     run("INSERT INTO access_log (id, recording_id, what, detail, at) VALUES "
-        "('old', 'a', 'played', '', 10), ('odd', 'a', 'listened', '', 10), ('gone', 'b', 'expired', 'retention', 5);");
+        "('old', 'a', 'played', '', 10), ('odd', 'a', 'listened', '', 10), ('gone', 'b', 'expired', "
+        "'retention', 5);");
 
     std::vector<AccessEntry> log;
     ASSERT_EQ(store.accessLog("", log), StoreStatus::ok);
@@ -478,7 +487,8 @@ TEST(RecordingStoreAlone, TablesNeverDeclaredAreEmpty) {
     SqliteStore store;
     ASSERT_EQ(store.open(dir.file("kelvane.db")), StoreStatus::ok);
     for (const auto& c : {telephoneCollection(), mediaStorageCollection()})
-        ASSERT_EQ(store.declareCollections(std::string(c.owner), c.version, std::string(c.ddl)), StoreStatus::ok);
+        ASSERT_EQ(store.declareCollections(std::string(c.owner), c.version, std::string(c.ddl)),
+                  StoreStatus::ok);
     Recording r;
     r.remote_name = "Alice";
     r.file_path = "2026/a.mp3";
