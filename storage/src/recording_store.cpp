@@ -322,8 +322,8 @@ StoreStatus SqliteStore::recordings(const core::RecordingQuery& query, std::vect
     if (connection_ == nullptr) return StoreStatus::unavailable;
 
     // Tables of collections this database never declared hold nothing.
-    const bool artifacts = hasTable("artifacts");
-    const bool transcripts = hasTable("transcripts");
+    const bool artifacts = query.generated && hasTable("artifacts");
+    const bool transcripts = !query.language.empty() && hasTable("transcripts");
     const std::string expression = query.text.empty() ? std::string() : matchExpression(query.text);
     const bool searchTranscripts = !expression.empty() && hasTable("transcript_search");
     const bool searchArtifacts = !expression.empty() && hasTable("artifact_search");

@@ -17,6 +17,16 @@ std::optional<std::filesystem::path> safeRelative(std::string_view stored) {
     return path;
 }
 
+bool hasAudio(const RecordingLibrary::FileFacts& facts) {
+    return facts.readable && facts.durationMs > 0;
+}
+
+void describe(Recording& recording, const RecordingLibrary::FileFacts& facts) {
+    recording.duration_ms = static_cast<std::int64_t>(facts.durationMs);
+    recording.sample_rate = facts.sampleRate;
+    recording.channels = facts.channels;
+}
+
 std::uint64_t sizeOf(const std::filesystem::path& file) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);

@@ -8,10 +8,18 @@
 #include <optional>
 #include <string_view>
 
+#include "kelvane/core/recording/recording.h"
+#include "kelvane/core/recording/recording_library.h"
+
 namespace kelvane::core::library_files {
 
 // The stored text as a path under the recordings directory: relative, with no ".." part.
 std::optional<std::filesystem::path> safeRelative(std::string_view stored);
+
+bool hasAudio(const RecordingLibrary::FileFacts& facts);
+
+// Takes the length, rate and channels as the facts give them, even 0.
+void describe(Recording& recording, const RecordingLibrary::FileFacts& facts);
 
 // The size of the file, 0 when it cannot be read.
 std::uint64_t sizeOf(const std::filesystem::path& file);

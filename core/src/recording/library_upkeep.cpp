@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::string_view kSource = "recording";
 
-bool hasAudio(const RecordingLibrary::FileFacts& facts) {
-    return facts.readable && facts.durationMs > 0;
-}
-
 std::string_view layoutFor(std::uint32_t channels) {
     return channels > 1 ? "near-far" : "mixed";
 }
@@ -32,23 +28,15 @@ std::chrono::system_clock::time_point lastWritten(const std::filesystem::path& f
 
 RecordingLibrary::Report RecordingLibrary::finish() {
     Report report;
-    if (store_ == nullptr) {
-        report.status = StoreStatus::unavailable;
-        return report;
-    }
     std::vector<Recording> recordings;
-    if (const auto listed = store_->recordings(RecordingQuery{}, recordings); listed != StoreStatus::ok) {
-        report.status = listed;
-        return report;
-    }
-    if (!prober_) return report;
+    if (report.status = list(false, recordings); report.status != StoreStatus::ok || !prober_) return report;
 
     for (auto& recording : recordings) {
         if (!recording.unfinished) continue;
         // A path that could lead out of the directory is never probed: the row has no audio.
         const std::filesystem::path file = fileFor(recording);
         const FileFacts facts = file.empty() ? FileFacts{} : prober_(file);
-        if (hasAudio(facts)) {
+        if (library_files::hasAudio(facts)) {
             recording.duration_ms = static_cast<std::int64_t>(facts.durationMs);
             if (facts.sampleRate != 0) recording.sample_rate = facts.sampleRate;
             if (facts.channels != 0) {
@@ -86,13 +74,8 @@ RecordingLibrary::Report RecordingLibrary::recover() {
         return report;
     }
     if (!prober_) return report;
-    RecordingQuery everything;
-    everything.include_deleted = true;
     std::vector<Recording> recordings;
-    if (const auto listed = store_->recordings(everything, recordings); listed != StoreStatus::ok) {
-        report.status = listed;
-        return report;
-    }
+    if (report.status = list(true, recordings); report.status != StoreStatus::ok) return report;
     std::unordered_set<std::string> knownPaths;
     std::unordered_set<std::string> knownIds;
     for (const auto& recording : recordings) {
@@ -131,15 +114,13 @@ RecordingLibrary::Report RecordingLibrary::recover() {
             continue;
 
         const FileFacts facts = prober_(entry.path());
-        if (!hasAudio(facts)) continue;
+        if (!library_files::hasAudio(facts)) continue;
 
         Recording recording;
         recording.id = makeUuid();
         recording.source = RecordingSource::native;
         recording.file_path = rel;
-        recording.duration_ms = static_cast<std::int64_t>(facts.durationMs);
-        recording.sample_rate = facts.sampleRate;
-        recording.channels = facts.channels;
+        library_files::describe(recording, facts);
         recording.channel_layout = layoutFor(facts.channels);
         recording.bytes = library_files::sizeOf(entry.path());
         recording.started_at = lastWritten(entry.path()) - std::chrono::milliseconds(recording.duration_ms);

@@ -62,6 +62,13 @@ bool RecordingLibrary::hasRoom() const {
     return freeBytes() > floor;
 }
 
+StoreStatus RecordingLibrary::list(bool includeDeleted, std::vector<Recording>& into) const {
+    if (store_ == nullptr) return StoreStatus::unavailable;
+    RecordingQuery query;
+    query.include_deleted = includeDeleted;
+    return store_->recordings(query, into);
+}
+
 StoreStatus RecordingLibrary::remove(const std::string& id) {
     if (store_ == nullptr) return StoreStatus::unavailable;
     std::vector<std::string> files;
@@ -133,7 +140,7 @@ RecordingLibrary::Brought RecordingLibrary::bring(const std::filesystem::path& s
         return brought;
     }
     const FileFacts facts = prober_(source);
-    if (!facts.readable || facts.durationMs == 0) {
+    if (!library_files::hasAudio(facts)) {
         brought.outcome = BringOutcome::unreadable;
         return brought;
     }
@@ -142,9 +149,7 @@ RecordingLibrary::Brought RecordingLibrary::bring(const std::filesystem::path& s
     recording.id = makeUuid();
     recording.source = RecordingSource::imported;
     recording.started_at = start;
-    recording.duration_ms = static_cast<std::int64_t>(facts.durationMs);
-    recording.sample_rate = facts.sampleRate;
-    recording.channels = facts.channels;
+    library_files::describe(recording, facts);
     recording.channel_layout = "mixed";
     recording.consent = ConsentPosture::silent;
     recording.remote_name = readablePath(source.stem());
@@ -159,11 +164,7 @@ RecordingLibrary::Brought RecordingLibrary::bring(const std::filesystem::path& s
     if (converter_ && converter_(source, target)) {
         // The encoder may write a rate MP3 lacks as another: the row describes the written file.
         const FileFacts written = prober_(target);
-        if (written.readable && written.durationMs > 0) {
-            recording.duration_ms = static_cast<std::int64_t>(written.durationMs);
-            recording.sample_rate = written.sampleRate;
-            recording.channels = written.channels;
-        }
+        if (library_files::hasAudio(written)) library_files::describe(recording, written);
     } else if (library_files::looksLikeWave(source)) {
         // A WAV file under the ".mp3" name would be a recording nothing can play.
         discard(target);

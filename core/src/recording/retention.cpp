@@ -91,15 +91,8 @@ RetentionVerdict sweepRecordings(std::span<const Recording> recordings, const Re
 
 RecordingLibrary::Report RecordingLibrary::sweep(std::chrono::system_clock::time_point now) {
     Report report;
-    if (store_ == nullptr) {
-        report.status = StoreStatus::unavailable;
-        return report;
-    }
     std::vector<Recording> recordings;
-    if (const auto listed = store_->recordings(RecordingQuery{}, recordings); listed != StoreStatus::ok) {
-        report.status = listed;
-        return report;
-    }
+    if (report.status = list(false, recordings); report.status != StoreStatus::ok) return report;
     // Recordings still being written are not the sweep's.
     std::erase_if(recordings, [](const Recording& r) { return r.unfinished; });
     const RetentionVerdict verdict = sweepRecordings(recordings, policy_, now);

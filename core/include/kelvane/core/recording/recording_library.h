@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "kelvane/core/catalogues/store_status.h"
 #include "kelvane/core/recording/recording.h"
@@ -89,6 +90,8 @@ public:
     bool hasRoom() const;  // strictly above the free-space floor
 
 private:
+    // The store's recordings, deleted ones only when asked; unavailable without a store.
+    StoreStatus list(bool includeDeleted, std::vector<Recording>& into) const;
     // Deletes one file named relative to the directory; true when it was deleted.
     bool unlink(const std::string& relative);
     bool copyIn(const std::filesystem::path& source, const std::filesystem::path& target);
