@@ -49,6 +49,10 @@ public:
         if (statement_ != nullptr) code_ = SQLITE_OK;
     }
 
+    bool prepared() const { return statement_ != nullptr; }
+    // The last prepare, bind or step result.
+    int code() const { return code_; }
+
     std::string text(int column) const {
         const auto* bytes = sqlite3_column_text(statement_, column);
         if (bytes == nullptr) return {};

@@ -14,6 +14,7 @@
 #include "kelvane/core/calls/call_log.h"
 #include "kelvane/core/catalogues/store_status.h"
 #include "kelvane/core/contacts/contact_store.h"
+#include "kelvane/core/recording/recording_store.h"
 
 struct sqlite3;
 
@@ -24,6 +25,7 @@ namespace kelvane::storage {
 // file meet only in SQLite's file locking.
 class SqliteStore final : public core::IContactStore,
                           public core::ICallLog,
+                          public core::IRecordingStore,
                           public core::IProviderStore,
                           public core::IUsageStore {
 public:
@@ -68,6 +70,18 @@ public:
     core::StoreStatus clearCalls() override;
     core::StoreStatus removeCallsBefore(std::chrono::system_clock::time_point before, int& removed) override;
 
+    // IRecordingStore. Listings give recordings that started in the same second newest row first,
+    // so pages taken by offset never repeat or skip one.
+    core::StoreStatus save(core::Recording& recording) override;
+    core::StoreStatus recordings(const core::RecordingQuery& query, std::vector<core::Recording>& out) override;
+    core::StoreStatus recording(const std::string& id, core::Recording& out) override;
+    core::StoreStatus removeRecording(const std::string& id, std::vector<std::string>& files) override;
+    core::StoreStatus dropAudio(const std::string& id, std::vector<std::string>& files) override;
+    core::StoreStatus dropStems(const std::string& id, std::vector<std::string>& files) override;
+    core::StoreStatus noteAccess(const std::string& id, core::RecordingAccess what,
+                                 const std::string& detail) override;
+    core::StoreStatus accessLog(const std::string& id, std::vector<core::AccessEntry>& out) override;
+
     // IProviderStore
     core::StoreStatus save(core::ProviderConfig& config) override;
     core::StoreStatus providers(core::ProviderKind kind, std::vector<core::ProviderConfig>& out) override;
@@ -106,6 +120,12 @@ private:
     bool hasColumn(const std::string& table, const std::string& column);
     bool hasTable(const std::string& name);
     core::StoreStatus countRecordingsOn(const std::string& callId);
+    core::StoreStatus readChildren(core::Recording& recording);
+    core::StoreStatus readTags(std::vector<core::Recording>& recordings);
+    core::StoreStatus writeLegs(const core::Recording& recording);
+    core::StoreStatus writeStems(core::Recording& recording);
+    // The removal's work between "BEGIN IMMEDIATE;" and "COMMIT;".
+    core::StoreStatus blankAndDetach(const core::Recording& recording);
     core::StoreStatus alreadySeeded(std::string_view kind, std::set<std::string>& keys);
     core::StoreStatus rememberSeeded(std::string_view kind, const std::vector<std::string>& keys);
     core::StoreStatus installRows(std::string_view kind, std::string_view insert,

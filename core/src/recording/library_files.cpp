@@ -1,0 +1,55 @@
+#include "library_files.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+#include "kelvane/core/runtime/paths.h"
+
+namespace kelvane::core::library_files {
+
+std::optional<std::filesystem::path> safeRelative(std::string_view stored) {
+    if (stored.empty()) return std::nullopt;
+    std::filesystem::path path = fromUtf8(stored);
+    if (path.has_root_path()) return std::nullopt;
+    for (const auto& part : path)
+        if (part == "..") return std::nullopt;
+    return path;
+}
+
+bool hasAudio(const RecordingLibrary::FileFacts& facts) {
+    return facts.readable && facts.durationMs > 0;
+}
+
+void describe(Recording& recording, const RecordingLibrary::FileFacts& facts) {
+    recording.duration_ms = static_cast<std::int64_t>(facts.durationMs);
+    recording.sample_rate = facts.sampleRate;
+    recording.channels = facts.channels;
+}
+
+std::uint64_t sizeOf(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return error ? 0 : static_cast<std::uint64_t>(size);
+}
+
+bool looksLikeWave(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, 12> head{};
+    if (!in.read(head.data(), head.size())) return false;
+    const std::string_view text(head.data(), head.size());
+    return text.substr(0, 4) == "RIFF" && text.substr(8, 4) == "WAVE";
+}
+
+bool liesWithin(const std::filesystem::path& inner, const std::filesystem::path& outer) {
+    auto a = inner.begin();
+    auto b = outer.begin();
+    for (; b != outer.end(); ++a, ++b) {
+        // A trailing separator of the outer path shows as an empty last part.
+        if (b->empty() && std::next(b) == outer.end()) return true;
+        if (a == inner.end() || *a != *b) return false;
+    }
+    return true;
+}
+
+}  // namespace kelvane::core::library_files

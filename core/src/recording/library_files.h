@@ -1,0 +1,33 @@
+#pragma once
+
+// File helpers of the recordings library. Stored paths come from the database, so every one is
+// checked before it names a file.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "kelvane/core/recording/recording.h"
+#include "kelvane/core/recording/recording_library.h"
+
+namespace kelvane::core::library_files {
+
+// The stored text as a path under the recordings directory: relative, with no ".." part.
+std::optional<std::filesystem::path> safeRelative(std::string_view stored);
+
+bool hasAudio(const RecordingLibrary::FileFacts& facts);
+
+// Takes the length, rate and channels as the facts give them, even 0.
+void describe(Recording& recording, const RecordingLibrary::FileFacts& facts);
+
+// The size of the file, 0 when it cannot be read.
+std::uint64_t sizeOf(const std::filesystem::path& file);
+
+// True when the first twelve bytes are a RIFF/WAVE header.
+bool looksLikeWave(const std::filesystem::path& file);
+
+// True when `inner` is `outer` or lies below it; both already resolved.
+bool liesWithin(const std::filesystem::path& inner, const std::filesystem::path& outer);
+
+}  // namespace kelvane::core::library_files
