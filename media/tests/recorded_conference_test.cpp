@@ -26,7 +26,7 @@ Decoded decoded(const std::filesystem::path& mp3) {
 
 TEST(RecordedConference, TwoCallsMakeATwoChannelFileAndAOneChannelStemEachOfTheirRowsLength) {
     TestFolder folder;
-    core::testing::FakeTaps taps;
+    core::testing::FakeTaps taps{48000, 960};  // not the encoders' default rate
     core::RecordingController controller(
         taps,
         [](const std::filesystem::path& file, const core::EncoderSettings& settings)

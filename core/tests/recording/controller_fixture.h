@@ -52,7 +52,9 @@ private:
 
 class RecordingControllerFixture : public ::testing::Test {
 protected:
-    static constexpr std::uint32_t kRate = 16000;
+    // Not the encoders' default rate, so the feed's rate is seen to reach them.
+    static constexpr std::uint32_t kRate = 8000;
+    static constexpr std::size_t kSecond = kRate;  // samples per channel
     using Plan = RecordingController::ConsentPlan;
     using Account = RecordingController::AccountRecording;
 
@@ -111,7 +113,7 @@ protected:
     }
 
     std::shared_ptr<LineCatcher> log = std::make_shared<LineCatcher>();
-    FakeTaps taps;
+    FakeTaps taps{kRate, kRate / 50};
     FakeVoice voice;
     FakeStore store;
     EncoderShelf encoders;

@@ -49,10 +49,10 @@ TEST_F(RecordingConsentTest, AnnounceKeepsNothingBeforeTheNoticeStartsAndEveryth
     EXPECT_EQ(store.saves.front().consent_at, Clock::time_point{});
     EXPECT_EQ(finished.recording.consent, ConsentPosture::announce);
     const auto& tape = encoders.tape(mainFile(finished.recording));
-    ASSERT_EQ(tape.first.size(), 32000u);
+    ASSERT_EQ(tape.first.size(), 2u * kSecond);
     for (const auto* side : {&tape.first, &tape.second}) {
-        EXPECT_TRUE(allSilent(*side, 0, 16000));
-        EXPECT_TRUE(allAudio(*side, 16000, 32000));
+        EXPECT_TRUE(allSilent(*side, 0, kSecond));
+        EXPECT_TRUE(allAudio(*side, kSecond, 2 * kSecond));
     }
 }
 

@@ -162,9 +162,9 @@ TEST_F(RecordingControllerTest, AHeldCallKeepsNothingUntilItIsResumedInTheSameSe
     const auto finished = c.stop("c1");
 
     const auto& tape = encoders.tape(mainFile(finished.recording));
-    ASSERT_EQ(tape.first.size(), 32000u);
-    EXPECT_TRUE(allSilent(tape.first, 0, 16000) && allSilent(tape.second, 0, 16000));
-    EXPECT_TRUE(allAudio(tape.first, 16000, 32000) && allAudio(tape.second, 16000, 32000));
+    ASSERT_EQ(tape.first.size(), 2u * kSecond);
+    EXPECT_TRUE(allSilent(tape.first, 0, kSecond) && allSilent(tape.second, 0, kSecond));
+    EXPECT_TRUE(allAudio(tape.first, kSecond, 2 * kSecond) && allAudio(tape.second, kSecond, 2 * kSecond));
 }
 
 TEST_F(RecordingControllerTest, AnUnrecordedCallAnswersTheDefaults) {
@@ -205,11 +205,11 @@ TEST_F(RecordingControllerTest, PausingDropsBothSidesUntilResumed) {
     const auto finished = c.stop("c1");
 
     const auto& tape = encoders.tape(mainFile(finished.recording));
-    ASSERT_EQ(tape.first.size(), 48000u);
+    ASSERT_EQ(tape.first.size(), 3u * kSecond);
     for (const auto* side : {&tape.first, &tape.second}) {
-        EXPECT_TRUE(allAudio(*side, 0, 16000));
-        EXPECT_TRUE(allSilent(*side, 16000, 32000));
-        EXPECT_TRUE(allAudio(*side, 32000, 48000));
+        EXPECT_TRUE(allAudio(*side, 0, kSecond));
+        EXPECT_TRUE(allSilent(*side, kSecond, 2 * kSecond));
+        EXPECT_TRUE(allAudio(*side, 2 * kSecond, 3 * kSecond));
     }
 }
 
@@ -245,10 +245,10 @@ TEST_F(RecordingControllerTest, MutingEveryCallDropsTheNearSideOnly) {
     const auto finished = c.stop("c1");
 
     const auto& tape = encoders.tape(mainFile(finished.recording));
-    ASSERT_EQ(tape.first.size(), 48000u);
-    EXPECT_TRUE(allAudio(tape.first, 0, 32000));
-    EXPECT_TRUE(allSilent(tape.first, 32000, 48000));
-    EXPECT_TRUE(allAudio(tape.second, 0, 48000));
+    ASSERT_EQ(tape.first.size(), 3u * kSecond);
+    EXPECT_TRUE(allAudio(tape.first, 0, 2 * kSecond));
+    EXPECT_TRUE(allSilent(tape.first, 2 * kSecond, 3 * kSecond));
+    EXPECT_TRUE(allAudio(tape.second, 0, 3 * kSecond));
 }
 
 TEST_F(RecordingControllerTest, AutomaticRecordingStartsAlwaysAndAsksOncePerCall) {
