@@ -57,6 +57,8 @@ protected:
     static constexpr std::size_t kSecond = kRate;  // samples per channel
     using Plan = RecordingController::ConsentPlan;
     using Account = RecordingController::AccountRecording;
+    using Ids = std::vector<std::string>;
+    using Lines = std::vector<std::pair<LogLevel, std::string>>;  // level and "call" attribute
 
     void SetUp() override {
         Logger::instance().setLevel(LogLevel::info);
@@ -100,8 +102,8 @@ protected:
     }
 
     // Lines of the controller in source "recording" with the message, as (level, call attribute).
-    std::vector<std::pair<LogLevel, std::string>> lines(const std::string& message) const {
-        std::vector<std::pair<LogLevel, std::string>> found;
+    Lines lines(const std::string& message) const {
+        Lines found;
         for (const auto& line : log->lines) {
             if (line.source != "recording" || line.message != message) continue;
             std::string call = "<none>";

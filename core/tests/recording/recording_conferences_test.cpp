@@ -10,8 +10,6 @@ using namespace std::chrono_literals;
 using testing::ended;
 using testing::held;
 using testing::liveCall;
-using Ids = std::vector<std::string>;
-using Lines = std::vector<std::pair<LogLevel, std::string>>;
 
 class RecordingConferencesTest : public testing::RecordingControllerFixture {};
 

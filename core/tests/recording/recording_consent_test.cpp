@@ -11,8 +11,6 @@ using testing::allAudio;
 using testing::allSilent;
 using testing::held;
 using testing::liveCall;
-using Ids = std::vector<std::string>;
-using Lines = std::vector<std::pair<LogLevel, std::string>>;
 using Clock = std::chrono::system_clock;
 
 const std::string kNoticeFailed =

@@ -14,8 +14,6 @@ using testing::allSilent;
 using testing::held;
 using testing::liveCall;
 using testing::muted;
-using Ids = std::vector<std::string>;
-using Lines = std::vector<std::pair<LogLevel, std::string>>;
 
 class RecordingControllerTest : public testing::RecordingControllerFixture {};
 
