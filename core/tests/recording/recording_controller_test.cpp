@@ -68,6 +68,19 @@ TEST_F(RecordingControllerTest, NoFactoryFailsBeforeTheRoomCheckAndNoRoomWarnsOn
     EXPECT_FALSE(c.recording());
 }
 
+TEST_F(RecordingControllerTest, AMainFileThatWillNotOpenLeavesNothingBehind) {
+    RecordingController c(taps, [](const auto&, const auto&) { return std::unique_ptr<IAudioEncoder>(); }, directory,
+                          &store, &voice);
+    c.setConsent(silent());
+    EXPECT_EQ(c.start("c1", {liveCall("c1")}), EncoderStatus::unwritable);
+    ASSERT_EQ(taps.opened.size(), 1u);
+    EXPECT_EQ(taps.closed, taps.opened);
+    EXPECT_TRUE(taps.told.empty());
+    EXPECT_TRUE(store.saves.empty());
+    EXPECT_FALSE(c.recording());
+    EXPECT_TRUE(log->lines.empty());
+}
+
 TEST_F(RecordingControllerTest, TheFirstRowIsUnfinishedAndTheFinalOneKeepsWhatAPersonChanged) {
     auto& c = make();
     c.setAccountPolicies({{"work", Account{RecordingPolicy::never, posture(ConsentPosture::confirm)}}});

@@ -72,6 +72,7 @@ public:
     };
 
     // Given the full path of a file; answers an opened encoder, or null when the file cannot be made.
+    // Asked on the engine thread for a main file and on a recorder's own thread for a stem.
     using EncoderFactory =
         std::function<std::unique_ptr<IAudioEncoder>(const std::filesystem::path& file, const EncoderSettings&)>;
 
