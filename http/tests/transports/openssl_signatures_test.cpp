@@ -1,11 +1,12 @@
 #include "kelvane/http/transports/openssl_signatures.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <random>
+
+#include "temp_folder.h"
 
 namespace kelvane::http {
 namespace {
@@ -45,19 +46,6 @@ std::string outputOf(const std::string& command) {
     return out;
 }
 
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "kelvane-signatures-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~Folder() { fs::remove_all(path_); }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
-
 struct Vector {
     std::string key;
     std::string message;
@@ -93,7 +81,7 @@ TEST(UpdateSignatures, AcceptsTheRfcVectorsAndNothingAltered) {
 }
 
 TEST(UpdateSignatures, AcceptsWhatOpensslSignsWithLineBreaksAndPadding) {
-    Folder folder;
+    testing::TempFolder folder;
     const std::string message = "{\"version\":\"2.4.1\",\"packages\":[]}\n";
     std::ofstream(folder / "manifest", std::ios::binary) << message;
     const std::string quiet = " 2>/dev/null";
@@ -150,7 +138,7 @@ TEST(UpdateSignatures, RefusesMalformedKeysAndSignatures) {
 }
 
 TEST(UpdateSignatures, DigestsFilesAsSha256sumDoes) {
-    Folder folder;
+    testing::TempFolder folder;
     std::ofstream(folder / "empty", std::ios::binary).flush();
     std::mt19937 random(11);
     std::string bytes((5 << 20) + 123, '\0');

@@ -13,6 +13,7 @@
 
 #include "kelvane/core/runtime/version.h"
 #include "loopback_server.h"
+#include "temp_folder.h"
 #include "tls_certificates.h"
 
 namespace kelvane::http {
@@ -208,14 +209,6 @@ TEST_F(UpdateFetch, ACaFileIsTrustedInsteadOfTheMachinesStore) {
 
 class UpdateDownload : public UpdateServers {
 protected:
-    void SetUp() override {
-        UpdateServers::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "kelvane-update-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        target_ = folder_ / "package.bin";
-    }
-    void TearDown() override { fs::remove_all(folder_); }
 
     bool download(const std::string& url, const core::IUpdateTransport::Progress& progress = {}) {
         const auto reports = [&](std::uint64_t received, std::uint64_t total) {
@@ -225,8 +218,8 @@ protected:
         return HttplibUpdateTransport(std::chrono::seconds(5), {}).download(url, target_, reports, error_);
     }
 
-    fs::path folder_;
-    fs::path target_;
+    testing::TempFolder folder_;
+    const fs::path target_ = folder_ / "package.bin";
     std::string error_ = "left from before";
     std::vector<std::pair<std::uint64_t, std::uint64_t>> reports_;
 };
