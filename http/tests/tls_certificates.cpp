@@ -78,6 +78,7 @@ const TestCertificates& testCertificates() {
         c.elsewhere = makeLeaf(dir, "elsewhere", "DNS:elsewhere.example", "authority");
         c.selfSigned = makeLeaf(dir, "self", here, "");
         c.foreign = makeLeaf(dir, "foreign", here, "stranger");
+        c.stranger = dir / "stranger.pem";
         ::setenv("SSL_CERT_FILE", c.authority.c_str(), 1);
         ::setenv("SSL_CERT_DIR", (dir / "no-such-directory").c_str(), 1);
         return c;

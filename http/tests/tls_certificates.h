@@ -18,6 +18,7 @@ struct TestCertificates {
     KeyPair elsewhere;                // from the authority, for "elsewhere.example" only
     KeyPair selfSigned;               // its own issuer, for "localhost" and 127.0.0.1
     KeyPair foreign;                  // from an authority nobody trusts, for "localhost" and 127.0.0.1
+    std::filesystem::path stranger;   // that authority's certificate, for a CA file of its own
 };
 
 // Makes the certificates on first use and points SSL_CERT_FILE at the authority (before this machine's

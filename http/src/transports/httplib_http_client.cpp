@@ -11,9 +11,8 @@
 #include <system_error>
 #include <thread>
 
+#include "client_setup.h"
 #include "file_slices.h"
-#include "kelvane/core/runtime/version.h"
-#include "kelvane/core/services/header_safety.h"
 #include "kelvane/http/transports/machine_trust.h"
 #include "kelvane/http/transports/multipart.h"
 #include "kelvane/http/transports/split_url.h"
@@ -63,18 +62,9 @@ httplib::ContentProviderWithoutLength readerFor(const std::filesystem::path& fil
     };
 }
 
-httplib::Headers headersOf(const HttpRequest& request) {
-    httplib::Headers headers;
-    for (const auto& [name, value] : request.headers)
-        headers.emplace(core::headerSafeName(name), core::headerSafeValue(value));
-    if (headers.find("User-Agent") == headers.end())
-        headers.emplace("User-Agent", std::string(core::userAgent()));
-    return headers;
-}
-
 httplib::Result call(httplib::Client& client, const std::string& path, const HttpRequest& request,
                      const std::function<bool()>& abandoned) {
-    const httplib::Headers headers = headersOf(request);
+    const httplib::Headers headers = safeHeaders(request.headers);
     if (!request.parts.empty()) {
         Multipart body = multipartOf(request.parts);
         const auto size = body.size;
