@@ -129,7 +129,14 @@ void CallMedia::requestHold(const std::string& callId, bool hold) {
     const CallEntry* entry = calls_.entry(callId);
     if (entry == nullptr || attachedTo_ == nullptr) return;
     note(core::LogLevel::info, *entry, hold ? "holding it" : "resuming it");
-    media_[callId].holdRetries = 0;
+    Media& media = media_[callId];
+    media.holdRetries = 0;
+    if (media.requestPending) {
+        // The stack takes no second update while one is on the wire: this one follows it.
+        media.holdWanted = hold;
+        media.queued = true;
+        return;
+    }
     applyHold(*entry, hold);
 }
 
@@ -138,6 +145,8 @@ void CallMedia::requestHold(const std::string& callId, bool hold) {
 void CallMedia::applyHold(const CallEntry& entry, bool hold) {
     Media& media = media_[entry.id];
     media.holdWanted = hold;
+    media.holdOnWire = hold;
+    media.queued = false;
     LinphoneCallParams* params = linphone_core_create_call_params(attachedTo_, entry.call);
     if (params == nullptr) return;
     linphone_call_params_set_audio_direction(params, hold ? LinphoneMediaDirectionSendOnly
@@ -154,29 +163,30 @@ void CallMedia::applyHold(const CallEntry& entry, bool hold) {
 void CallMedia::settle(const CallEntry& entry, Media& media) {
     if (!media.requestPending) return;
     const LinphoneCallParams* current = linphone_call_get_current_params(entry.call);
-    const LinphoneMediaDirection wanted =
-        media.holdWanted ? LinphoneMediaDirectionSendOnly : LinphoneMediaDirectionSendRecv;
-    if (current != nullptr && linphone_call_params_get_audio_direction(current) == wanted) {
-        media.requestPending = false;
-        return;
-    }
-    if (!glared(entry, media)) {
-        media.requestPending = false;
-        return;
-    }
+    const LinphoneMediaDirection asked =
+        media.holdOnWire ? LinphoneMediaDirectionSendOnly : LinphoneMediaDirectionSendRecv;
+    if ((current != nullptr && linphone_call_params_get_audio_direction(current) == asked) ||
+        !glared(entry, media))
+        return settled(entry, media);
     const GlareAnswer answer = answerGlare(entry.id, media.holdRetries, entry.placedByUs);
     if (answer.attempt == 0) {
-        media.requestPending = false;
         note(core::LogLevel::warning, entry, gaveUpSentence(media.holdRetries));
-        return;
+        return settled(entry, media);
     }
     note(core::LogLevel::info, entry, retryingSentence(answer));
-    poster_.postAfter(answer.delay, [this, generation = generation_.load(), callId = entry.id,
-                                     hold = media.holdWanted] {
+    // The retry asks what is wanted when it leaves: a hold or resume asked meanwhile is not lost.
+    poster_.postAfter(answer.delay, [this, generation = generation_.load(), callId = entry.id] {
         std::lock_guard<std::mutex> guard(lock_);
         if (generation != generation_.load()) return;
-        if (const CallEntry* again = calls_.entry(callId)) applyHold(*again, hold);
+        const CallEntry* again = calls_.entry(callId);
+        const auto media = media_.find(callId);
+        if (again != nullptr && media != media_.end()) applyHold(*again, media->second.holdWanted);
     });
+}
+
+void CallMedia::settled(const CallEntry& entry, Media& media) {
+    media.requestPending = false;
+    if (media.queued) applyHold(entry, media.holdWanted);
 }
 
 // The answer to the request was 491 Request Pending. The wire says so first; the stack's error info

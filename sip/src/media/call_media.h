@@ -50,8 +50,10 @@ private:
         bool remoteHold = false;
         bool remoteHoldTold = false;
         bool earlyMedia = false;
-        bool holdWanted = false;
+        bool holdWanted = false;  // the last asked
+        bool holdOnWire = false;  // what the request on the wire asks
         bool requestPending = false;
+        bool queued = false;  // asked while a request was on the wire; sent when it settles
         std::uint32_t holdRetries = 0;
         std::uint64_t answersAfter = 0;  // the trace's last message when the request left
     };
@@ -61,6 +63,7 @@ private:
     void requestHold(const std::string& callId, bool hold);
     void applyHold(const CallEntry& entry, bool hold);
     void settle(const CallEntry& entry, Media& media);
+    void settled(const CallEntry& entry, Media& media);
     bool glared(const CallEntry& entry, const Media& media) const;
     void sample(const CallEntry& entry);
     void sampleEveryCall();

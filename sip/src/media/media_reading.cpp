@@ -11,8 +11,13 @@
 namespace kelvane::sip {
 namespace {
 
-// The stack counts what it sent with each packet's 12-byte RTP header; what it received without.
+// The stack counts bytes with each packet's 12-byte RTP header, both ways.
 constexpr std::uint64_t kRtpHeader = 12;
+
+std::uint64_t payloadBytes(std::uint64_t bytes, std::uint64_t packets) {
+    const std::uint64_t headers = packets * kRtpHeader;
+    return bytes > headers ? bytes - headers : 0;
+}
 
 std::uint32_t count32(std::uint64_t value) {
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(value, std::numeric_limits<std::uint32_t>::max()));
@@ -53,10 +58,9 @@ std::optional<core::CallMediaStats> readMediaOf(LinphoneCall* call, std::string_
     core::CallMediaStats reading;
     if (const rtp_stats_t* rtp = linphone_call_stats_get_rtp_stats(stats)) {
         reading.sentPackets = count32(rtp->packet_sent);
-        const std::uint64_t headers = rtp->packet_sent * kRtpHeader;
-        reading.sentBytes = rtp->sent > headers ? rtp->sent - headers : 0;
+        reading.sentBytes = payloadBytes(rtp->sent, rtp->packet_sent);
         reading.receivedPackets = count32(rtp->packet_recv);
-        reading.receivedBytes = rtp->hw_recv;
+        reading.receivedBytes = payloadBytes(rtp->hw_recv, rtp->packet_recv);
         reading.receivedLost = count32(rtp->cum_packet_loss);
         reading.receivedDiscarded = count32(rtp->discarded);
     }
