@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -14,37 +13,16 @@
 #include <vector>
 
 #include "backend/linphone_backend_core.h"
-#include "kelvane/core/lines/accounts.h"
-#include "kelvane/core/lines/credential_provider.h"
 #include "kelvane/core/lines/sip_trace.h"
-#include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/runtime/version.h"
 #include "kelvane/sip/backend/linphone_backend.h"
-#include "log_capture.h"
-#include "pulse_server.h"
 #include "rtp_tone.h"
-#include "sip_peer.h"
+#include "switch_fixture.h"
 
 namespace kelvane::sip {
 namespace {
 
 using std::chrono::milliseconds;
-using testing::Peer;
-using testing::sippScenario;
-
-struct OnePassword : core::ICredentialProvider {
-    std::optional<std::string> password(const std::string& key) const override {
-        if (key == "alice@127.0.0.1") return "secret1";
-        return std::nullopt;
-    }
-};
-
-struct Registered : core::ISipBackend::Observer {
-    void onRegistrationOutcome(const std::string&, const core::RegistrationOutcome& outcome) override {
-        if (outcome.registered) ++count;
-    }
-    int count = 0;
-};
 
 // The media events the engine hears, per call; of progress only the stage.
 struct MediaEvents : core::ICallBackend::Observer {
@@ -85,8 +63,6 @@ struct MediaEvents : core::ICallBackend::Observer {
 
     std::map<std::string, std::vector<std::string>> byCall;
 };
-
-struct QuietWatch : DeviceWatch {};
 
 std::string bodyOf(const std::string& message) {
     const auto at = message.find("\r\n\r\n");
@@ -140,51 +116,15 @@ void writeTone(const std::filesystem::path& file) {
         put16(static_cast<std::uint16_t>(static_cast<std::int16_t>(6000 * std::sin(2 * M_PI * 440 * i / kRate))));
 }
 
-class CallMediaPeer : public ::testing::Test {
+class CallMediaPeer : public testing::SwitchFixture {
 protected:
     void SetUp() override {
-        profile_ = testing::makeTempDir("kelvane-media");
-        ::setenv("KELVANE_PROFILE", profile_.c_str(), 1);
-        std::ofstream(profile_ / "users.csv") << "SEQUENTIAL\nalice;secret1\n";
-        LinphoneOptions options;
-        options.nullSoundDevice = true;
-        backend_ = std::make_unique<LinphoneBackend>(
-            loop_, passwords_, options,
-            LinphoneBackend::MachineAccess{[] { return MachineSound{}; },
-                                           [](std::function<void()>) -> std::unique_ptr<DeviceWatch> {
-                                               return std::make_unique<QuietWatch>();
-                                           }});
-        backend_->setObserver(&registered_);
+        SwitchFixture::SetUp();
         backend_->setCallObserver(&events_);
-        backend_->setTraceSink(&trace_);
-    }
-
-    void TearDown() override {
-        backend_->setTraceSink(nullptr);
-        backend_.reset();
-        ::unsetenv("KELVANE_PROFILE");
-        std::error_code ignored;
-        std::filesystem::remove_all(profile_, ignored);
     }
 
     void registerWithTheSwitch() {
-        switchPort_ = testing::freePort();
-        switch_ = std::make_unique<Peer>(std::vector<std::string>{
-            "sipp", "-sf", sippScenario("media_switch.xml").string(), "-i", "127.0.0.1", "-p",
-            std::to_string(switchPort_), "-t", "u1", "-inf", (profile_ / "users.csv").string(), "-key", "rtpport",
-            std::to_string(tone_.port()), "-nostdin", "-nd"});
-        ASSERT_TRUE(switch_->started());
-        ASSERT_TRUE(testing::waitForListener("-lun", switchPort_));
-        ASSERT_TRUE(backend_->start().started);
-        core::AccountConfig line;
-        line.id = "line-1";
-        line.username = "alice";
-        line.domain = "127.0.0.1";
-        line.port = switchPort_;
-        line.transport = core::SipTransport::udp;
-        line.expirySeconds = std::chrono::seconds(120);
-        backend_->requestRegistration(line);
-        ASSERT_TRUE(waitFor([&] { return registered_.count > 0; }));
+        registerWith("media_switch.xml", false, {"-key", "rtpport", std::to_string(tone_.port())});
         // Until calls have sound cards of their own, what they send comes from a file.
         writeTone(profile_ / "tone.wav");
         linphone_core_set_play_file(BackendCoreAccess::core(*backend_), (profile_ / "tone.wav").c_str());
@@ -204,13 +144,6 @@ protected:
         ASSERT_TRUE(waitFor([&] { return events_.has(id, "ended"); })) << id;
     }
 
-    template <typename Done>
-    bool waitFor(Done done, int seconds = 15) {
-        return testing::runUntil(loop_, done, seconds);
-    }
-
-    void runFor(milliseconds time) { testing::runLoopFor(loop_, time); }
-
     // The INVITEs and re-INVITEs this side sent in its call to the user, in order.
     std::vector<core::SipMessage> invitesTo(const std::string& user) const {
         std::vector<core::SipMessage> found;
@@ -227,15 +160,6 @@ protected:
         int count = 0;
         for (const auto& invite : invitesTo(user)) count += linesStarting(bodyOf(invite.text), direction);
         return count;
-    }
-
-    std::vector<core::SipMessage> sent(const std::string& summary) const {
-        std::vector<core::SipMessage> found;
-        for (auto& message : trace_.messages()) {
-            if (message.direction == core::SipDirection::out && message.summary.starts_with(summary))
-                found.push_back(std::move(message));
-        }
-        return found;
     }
 
     // A final answer to an INVITE of ours arrived after the request.
@@ -255,17 +179,8 @@ protected:
         EXPECT_EQ(linesStarting(sdp, "a=tool:" + std::string(core::userAgent()) + "\r"), 1) << sdp;
     }
 
-    std::filesystem::path profile_;
-    core::EventLoop loop_;
-    OnePassword passwords_;
-    Registered registered_;
     MediaEvents events_;
-    core::SipTrace trace_{2000, 16 * 1024 * 1024};
-    testing::LogCapture log_;
     testing::ToneAnswerer tone_;
-    std::unique_ptr<LinphoneBackend> backend_;
-    std::uint16_t switchPort_ = 0;
-    std::unique_ptr<Peer> switch_;
 };
 
 TEST_F(CallMediaPeer, TheOfferFollowsTheCodecPlanOnAPortOfTheSystems) {
@@ -318,10 +233,7 @@ TEST_F(CallMediaPeer, TheOfferFollowsTheCodecPlanOnAPortOfTheSystems) {
     hangUp("call-1");
 
     // So does an answer.
-    auto caller = std::make_unique<Peer>(std::vector<std::string>{
-        "sipp", "127.0.0.1:" + std::to_string(backend_->boundPort()), "-sf", sippScenario("caller.xml").string(),
-        "-s", "alice", "-i", "127.0.0.1", "-p", std::to_string(testing::freePort()), "-m", "1", "-nostdin", "-nd",
-        "-timeout", "30"});
+    const auto far = caller("caller.xml");
     ASSERT_TRUE(waitFor([&] { return events_.has("in-1", "incoming"); }));
     backend_->answerCall("in-1");
     ASSERT_TRUE(waitFor([&] { return events_.has("in-1", "confirmed"); }));
