@@ -14,6 +14,7 @@
 #include "kelvane/core/lines/sip_trace.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/sip/backend/linphone_backend.h"
+#include "call_event_log.h"
 #include "log_capture.h"
 #include "pulse_server.h"
 #include "sip_peer.h"
@@ -37,63 +38,6 @@ using testing::sippScenario;
 
 constexpr const char* kSeance = "6f1c2a4e-8b3d-4e5f-9a7b-1c2d3e4f5a6b";
 
-std::string stageText(core::CallStage stage) {
-    switch (stage) {
-        case core::CallStage::calling:
-            return "calling";
-        case core::CallStage::early:
-            return "early";
-        case core::CallStage::confirmed:
-            return "confirmed";
-        case core::CallStage::disconnected:
-            return "ended";
-    }
-    return "?";
-}
-
-// What the engine hears, one line per event, per call.
-struct Events : core::ICallBackend::Observer {
-    void onIncomingCall(const core::IncomingCall& call) override {
-        incoming.push_back(call);
-        add(call.callId, call.refusedWith == core::CallEndReason::none
-                             ? "incoming"
-                             : "refused " + std::string(core::toString(call.refusedWith)));
-    }
-    void onCallProgress(const core::CallProgress& progress) override {
-        std::string line = stageText(progress.stage) + " " + std::to_string(progress.status);
-        if (!progress.reason.empty()) line += " " + progress.reason;
-        if (progress.endedHere) line += " [here]";
-        if (progress.answeredElsewhere) line += " [elsewhere]";
-        if (progress.failure != core::LocalFailure::none) line += " [local failure]";
-        add(progress.callId, line);
-    }
-    void onRemoteHoldChanged(const std::string& id, bool held) override { add(id, held ? "held" : "unheld"); }
-    void onEarlyMediaChanged(const std::string& id, bool on) override { add(id, on ? "early media" : "no early media"); }
-    void onRemoteIdentityChanged(const std::string& id, const core::SipAddress& address) override {
-        add(id, "identity " + address.displayName + " <" + address.uri + ">");
-    }
-    void onTransferProgress(const core::TransferProgress&) override {}
-    void onTransferRequested(const std::string&, const std::string&, const std::string&,
-                             const std::string&) override {}
-    void onCallReplaced(const std::string&, const std::string&) override {}
-    void onSwitchRequest(const std::string&, core::SwitchRequest, const std::string&) override {}
-
-    void add(const std::string& id, std::string line) { byCall[id].push_back(std::move(line)); }
-    std::vector<std::string> of(const std::string& id) const {
-        const auto found = byCall.find(id);
-        return found == byCall.end() ? std::vector<std::string>{} : found->second;
-    }
-    bool has(const std::string& id, const std::string& prefix) const {
-        for (const auto& line : of(id)) {
-            if (line.starts_with(prefix)) return true;
-        }
-        return false;
-    }
-
-    std::map<std::string, std::vector<std::string>> byCall;
-    std::vector<core::IncomingCall> incoming;
-};
-
 class CallsPeer : public testing::SwitchFixture {
 protected:
     void SetUp() override {
@@ -110,7 +54,7 @@ protected:
 
     bool ended(const std::string& id) const { return events_.has(id, "ended") || events_.has(id, "refused"); }
 
-    Events events_;
+    testing::CallEventLog events_;
 };
 
 TEST_F(CallsPeer, OutgoingCallRingsIsAnsweredAndHungUpHere) {

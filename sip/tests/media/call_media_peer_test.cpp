@@ -17,6 +17,7 @@
 #include "kelvane/core/runtime/version.h"
 #include "kelvane/sip/backend/linphone_backend.h"
 #include "rtp_tone.h"
+#include "call_event_log.h"
 #include "switch_fixture.h"
 
 namespace kelvane::sip {
@@ -24,45 +25,14 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// The media events the engine hears, per call; of progress only the stage.
-struct MediaEvents : core::ICallBackend::Observer {
-    void onIncomingCall(const core::IncomingCall& call) override { add(call.callId, "incoming"); }
-    void onCallProgress(const core::CallProgress& progress) override {
-        static const char* const kStages[] = {"calling", "early", "confirmed", "ended"};
-        add(progress.callId, kStages[static_cast<int>(progress.stage)]);
+// The lines of the far end's hold and of early media, in order.
+std::vector<std::string> mediaOf(const testing::CallEventLog& events, const std::string& id) {
+    std::vector<std::string> media;
+    for (const auto& line : events.of(id)) {
+        if (line.ends_with("held") || line.ends_with("early media")) media.push_back(line);
     }
-    void onRemoteHoldChanged(const std::string& id, bool held) override { add(id, held ? "held" : "unheld"); }
-    void onEarlyMediaChanged(const std::string& id, bool on) override {
-        add(id, on ? "early media" : "no early media");
-    }
-    void onRemoteIdentityChanged(const std::string&, const core::SipAddress&) override {}
-    void onTransferProgress(const core::TransferProgress&) override {}
-    void onTransferRequested(const std::string&, const std::string&, const std::string&,
-                             const std::string&) override {}
-    void onCallReplaced(const std::string&, const std::string&) override {}
-    void onSwitchRequest(const std::string&, core::SwitchRequest, const std::string&) override {}
-
-    void add(const std::string& id, std::string line) { byCall[id].push_back(std::move(line)); }
-    std::vector<std::string> of(const std::string& id) const {
-        const auto found = byCall.find(id);
-        return found == byCall.end() ? std::vector<std::string>{} : found->second;
-    }
-    bool has(const std::string& id, const std::string& line) const {
-        const auto lines = of(id);
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
-    // The lines that are not progress, in order.
-    std::vector<std::string> mediaOf(const std::string& id) const {
-        std::vector<std::string> media;
-        for (const auto& line : of(id)) {
-            if (line.find("held") != std::string::npos || line.find("early media") != std::string::npos)
-                media.push_back(line);
-        }
-        return media;
-    }
-
-    std::map<std::string, std::vector<std::string>> byCall;
-};
+    return media;
+}
 
 std::string bodyOf(const std::string& message) {
     const auto at = message.find("\r\n\r\n");
@@ -179,7 +149,7 @@ protected:
         EXPECT_EQ(linesStarting(sdp, "a=tool:" + std::string(core::userAgent()) + "\r"), 1) << sdp;
     }
 
-    MediaEvents events_;
+    testing::CallEventLog events_;
     testing::ToneAnswerer tone_;
 };
 
@@ -284,7 +254,7 @@ TEST_F(CallMediaPeer, HoldAndResumeTouchOnlyTheirCallAndStatisticsFollowIt) {
     ASSERT_TRUE(waitFor([&] { return invitesTo("bob").size() == 3 && answeredAfter(invitesTo("bob").back()); }));
     EXPECT_EQ(linesStarting(bodyOf(invitesTo("bob").back().text), "a=sendonly"), 0);  // sendrecv, the default
     EXPECT_EQ(invitesTo("ann").size(), 1u);  // the other call heard nothing of it
-    EXPECT_TRUE(events_.mediaOf("call-1").empty());
+    EXPECT_TRUE(mediaOf(events_, "call-1").empty());
 
     hangUp("call-1");
     ASSERT_TRUE(waitFor([&] { return !backend_->callMediaStats("call-1"); }, 3));
@@ -313,11 +283,11 @@ TEST_F(CallMediaPeer, TheFarEndsHoldAndEarlyMediaAreToldOnceEach) {
     call("call-1", "holds");
     ASSERT_TRUE(waitFor([&] { return events_.has("call-1", "unheld"); }));
     runFor(milliseconds(300));
-    EXPECT_EQ(events_.mediaOf("call-1"), (std::vector<std::string>{"held", "unheld"}));
+    EXPECT_EQ(mediaOf(events_, "call-1"), (std::vector<std::string>{"held", "unheld"}));
     hangUp("call-1");
 
     call("call-2", "early");
-    EXPECT_EQ(events_.mediaOf("call-2"), (std::vector<std::string>{"early media", "no early media"}));
+    EXPECT_EQ(mediaOf(events_, "call-2"), (std::vector<std::string>{"early media", "no early media"}));
     hangUp("call-2");
 }
 
