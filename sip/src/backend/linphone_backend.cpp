@@ -11,6 +11,8 @@
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/core/runtime/version.h"
 #include "kelvane/sip/backend/loop_poster.h"
+#include "media/call_media.h"
+#include "media/stack_codecs.h"
 #include "registration/registration_accounts.h"
 #include "registration/switch_notify.h"
 #include "trace/trace_tap.h"
@@ -39,6 +41,7 @@ struct LinphoneBackend::State {
                        if (observer != nullptr) observer->onRegistrationOutcome(id, outcome);
                    }),
           calls(loop, stack, accounts, tap.reader(), tap.transports()),
+          media(loop, stack, calls, tap.reader()),
           switches(
               loop, stack, tap.reader(), [this] { return accounts.switchLines(); },
               [this](const std::string& id, core::SwitchRequest request, const std::string& sipCallId) {
@@ -50,10 +53,12 @@ struct LinphoneBackend::State {
             [this] {
                 installCallbacks();
                 calls.attach();
+                media.attach();
                 switches.attach();
             },
             [this] {
                 switches.detach();
+                media.detach();
                 calls.detach();
                 accounts.clear();
                 removeCallbacks();
@@ -84,6 +89,7 @@ struct LinphoneBackend::State {
     LinphoneStack stack;
     StackAccounts accounts;
     StackCalls calls;
+    CallMedia media;
     SwitchNotifies switches;
     LoopPoster poster;  // last: closures still queued turn into no-ops before the rest goes
 };
@@ -185,12 +191,12 @@ void LinphoneBackend::setCallMuted(const std::string&, bool) {
     logWarning("muting a call is not available yet");
 }
 
-void LinphoneBackend::holdCall(const std::string&) {
-    logWarning("holding a call is not available yet");
+void LinphoneBackend::holdCall(const std::string& callId) {
+    state_->media.holdCall(callId);
 }
 
-void LinphoneBackend::resumeCall(const std::string&) {
-    logWarning("resuming a call is not available yet");
+void LinphoneBackend::resumeCall(const std::string& callId) {
+    state_->media.resumeCall(callId);
 }
 
 void LinphoneBackend::routeAudioTo(const std::vector<std::string>&) {
@@ -209,12 +215,12 @@ void LinphoneBackend::transferCallToCall(const std::string&, const std::string&)
     logWarning("transferring a call to another call is not available yet");
 }
 
-void LinphoneBackend::sendDtmf(const std::string&, char, core::DtmfTransport) {
-    logWarning("sending DTMF is not available yet");
+void LinphoneBackend::sendDtmf(const std::string& callId, char digit, core::DtmfTransport transport) {
+    state_->media.sendDtmf(callId, digit, transport);
 }
 
-std::optional<core::CallMediaStats> LinphoneBackend::callMediaStats(const std::string&) const {
-    return std::nullopt;  // statistics come with the media
+std::optional<core::CallMediaStats> LinphoneBackend::callMediaStats(const std::string& callId) const {
+    return state_->media.callMediaStats(callId);
 }
 
 bool LinphoneBackend::running() const {
@@ -295,6 +301,16 @@ void LinphoneBackend::stopMetering() {}
 
 std::optional<core::AudioLevels> LinphoneBackend::audioLevels() const {
     return std::nullopt;  // the levels cannot be read yet
+}
+
+std::vector<core::CodecInfo> LinphoneBackend::codecs() {
+    if (!state_->stack.running()) return {};
+    return offeredCodecs(StackCoreAccess::core(state_->stack));
+}
+
+void LinphoneBackend::applyCodecs(std::span<const core::CodecChoice> choices) {
+    if (!state_->stack.running()) return;
+    applyCodecPlan(StackCoreAccess::core(state_->stack), choices);
 }
 
 LinphoneCore* BackendCoreAccess::core(const LinphoneBackend& backend) {

@@ -1,6 +1,9 @@
 #include "kelvane/sip/backend/stack_log.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -56,19 +59,24 @@ bool CancellerStarvation::counted(std::string_view line) {
         }
     }
     if (!starved) return false;
-    std::optional<std::string> summary;
-    {
-        std::lock_guard<std::mutex> guard(lock_);
-        const auto now = clock_();
-        if (count_ == 0) begun_ = now;
-        ++count_;
-        if (now - begun_ >= std::chrono::seconds(60)) {
-            summary = sentence(count_, now - begun_);
-            count_ = 0;
-        }
-    }
-    if (summary) core::Logger::instance().log(core::LogLevel::info, kSource, *summary);
+    count(1);
     return true;
+}
+
+void CancellerStarvation::count(std::uint32_t times) {
+    if (times == 0) return;
+    if (const auto summary = add(times)) core::Logger::instance().log(core::LogLevel::info, kSource, *summary);
+}
+
+std::optional<std::string> CancellerStarvation::add(std::uint32_t times) {
+    std::lock_guard<std::mutex> guard(lock_);
+    const auto now = clock_();
+    if (count_ == 0) begun_ = now;
+    count_ += times;
+    if (now - begun_ < std::chrono::seconds(60)) return std::nullopt;
+    std::string summary = sentence(count_, now - begun_);
+    count_ = 0;
+    return summary;
 }
 
 void CancellerStarvation::flush() {
@@ -99,6 +107,27 @@ std::string CancellerStarvation::sentence(std::uint32_t count, std::chrono::nano
 }
 
 StackLogWriter::StackLogWriter(CancellerStarvation::Clock clock) : starvation_(std::move(clock)) {}
+
+namespace {
+std::atomic<std::uint64_t>& bridgeStarvation() {
+    static std::atomic<std::uint64_t> count{0};
+    return count;
+}
+}  // namespace
+
+void countBridgeStarvation(std::uint32_t times) {
+    bridgeStarvation().fetch_add(times, std::memory_order_relaxed);
+}
+
+void StackLogWriter::collectBridge() {
+    const std::uint64_t taken = bridgeStarvation().exchange(0, std::memory_order_relaxed);
+    starvation_.count(static_cast<std::uint32_t>(std::min<std::uint64_t>(taken, UINT32_MAX)));
+}
+
+void StackLogWriter::flush() {
+    collectBridge();
+    starvation_.flush();
+}
 
 void StackLogWriter::write(int stackLevel, std::string_view text) {
     const auto line = tidyStackLine(text);

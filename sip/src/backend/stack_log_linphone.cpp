@@ -105,6 +105,15 @@ void installStackLog(std::shared_ptr<StackLogWriter> writer, int stackLevel) {
     currentWriter() = std::move(writer);
 }
 
+void collectBridgeStarvation() {
+    std::shared_ptr<StackLogWriter> writer;
+    {
+        std::lock_guard<std::mutex> guard(writerLock());
+        writer = currentWriter();
+    }
+    if (writer) writer->collectBridge();
+}
+
 void setStackLogLevel(int stackLevel) {
     wantedLevel() = stackLevel;
     applyMask();

@@ -91,6 +91,18 @@ void StackCalls::stateChanged(LinphoneCall* call, LinphoneCallState state) {
     progressed(*entry, state);
 }
 
+const CallEntry* StackCalls::entry(const std::string& callId) const {
+    const auto found = calls_.find(callId);
+    return found == calls_.end() ? nullptr : &found->second;
+}
+
+const CallEntry* StackCalls::entryOf(const LinphoneCall* call) const {
+    for (const auto& [id, entry] : calls_) {
+        if (entry.call == call) return &entry;
+    }
+    return nullptr;
+}
+
 CallEntry* StackCalls::find(const std::string& callId) {
     const auto found = calls_.find(callId);
     return found == calls_.end() ? nullptr : &found->second;

@@ -9,6 +9,7 @@
 #include "calls/call_reading.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/runtime/text.h"
+#include "media/sdp_stamp.h"
 
 namespace kelvane::sip {
 namespace {
@@ -117,6 +118,7 @@ void StackCalls::placeCall(const std::string& callId, const std::string& lineId,
     linphone_core_set_default_account(core, account);
     LinphoneCallParams* params = linphone_core_create_call_params(core, nullptr);
     linphone_call_params_enable_video(params, FALSE);
+    stampSdp(params);
     addSeance(params, callId, seance);
     LinphoneCall* call = linphone_core_invite_address_with_params(core, address, params);
     linphone_call_params_unref(params);
@@ -156,6 +158,7 @@ void StackCalls::answerCall(const std::string& callId) {
     noteCall(core::LogLevel::info, callId, "answering");
     LinphoneCallParams* params = linphone_core_create_call_params(core, entry->call);
     linphone_call_params_enable_video(params, FALSE);
+    stampSdp(params);
     addSeance(params, callId, entry->seance);
     const int status = linphone_call_accept_with_params(entry->call, params);
     linphone_call_params_unref(params);

@@ -51,6 +51,12 @@ public:
     void refuseIncomingCalls(bool refuse) { refuseIncoming_ = refuse; }
     void refuseSecondCalls(bool refuse) { refuseSecond_ = refuse; }
 
+    // The calls held, by the engine's id; an entry lives until the stack releases its call. Loop's
+    // thread only.
+    const std::map<std::string, CallEntry>& entries() const { return calls_; }
+    const CallEntry* entry(const std::string& callId) const;
+    const CallEntry* entryOf(const LinphoneCall* call) const;
+
     // The engine's id of the call whose dialog has that SIP Call-ID; empty for none.
     std::string callWithSipCallId(const std::string& sipCallId) const;
     // Ends the calls still being set up on these dialogs, whose connection went away.

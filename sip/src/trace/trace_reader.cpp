@@ -110,6 +110,7 @@ std::string TraceReader::localAddressFor(core::SipDirection direction, const Wir
 
 void TraceReader::message(core::SipDirection direction, const WireEnd& far, std::string text) {
     const auto start = startLineOf(text);
+    keepSdp(direction, text);
     if (direction == core::SipDirection::in && start) {
         keepForDialogs(*start, far, text);
         if (start->request) {
@@ -143,6 +144,39 @@ void TraceReader::message(core::SipDirection direction, const WireEnd& far, std:
     if (sink_ == nullptr) return;
     std::string local = localAddressFor(direction, far, text);
     sink_->onSipMessage(traceRecordOf(direction, far, std::move(local), std::move(text)));
+}
+
+void TraceReader::keepSdp(core::SipDirection direction, const std::string& text) {
+    const auto type = headerValue(text, "content-type", "c");
+    if (!type || !type->starts_with("application/sdp")) return;
+    const auto bodyAt = text.find("\r\n\r\n");
+    if (bodyAt == std::string::npos) return;
+    std::string callId = headerValue(text, "call-id", "i").value_or(std::string());
+    if (callId.empty()) return;
+    auto kept = sdps_.find(callId);
+    if (kept == sdps_.end()) {
+        if (sdps_.size() >= kSdpCalls) {
+            auto oldest = sdps_.begin();
+            for (auto it = sdps_.begin(); it != sdps_.end(); ++it)
+                if (it->second.touched < oldest->second.touched) oldest = it;
+            sdps_.erase(oldest);
+        }
+        kept = sdps_.emplace(std::move(callId), Sdps()).first;
+    }
+    kept->second.touched = ++sdpTouches_;
+    (direction == core::SipDirection::out ? kept->second.sent : kept->second.received) = text.substr(bodyAt + 4);
+}
+
+std::uint64_t TraceReader::lastSequence() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return sequence_;
+}
+
+std::string TraceReader::lastSdp(std::string_view callId, core::SipDirection direction) const {
+    std::lock_guard<std::mutex> guard(lock_);
+    const auto kept = sdps_.find(callId);
+    if (kept == sdps_.end()) return {};
+    return direction == core::SipDirection::out ? kept->second.sent : kept->second.received;
 }
 
 void TraceReader::keepForDialogs(const StartLine& start, const WireEnd& far, const std::string& text) {
@@ -212,6 +246,7 @@ void TraceReader::reset() {
     dialogs_.clear();
     flows_.clear();
     answers_.clear();
+    sdps_.clear();
 }
 
 }  // namespace kelvane::sip

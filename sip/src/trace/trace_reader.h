@@ -52,6 +52,7 @@ class TraceReader {
 public:
     static constexpr std::size_t kRecentRequests = 64;
     static constexpr std::size_t kDialogMessages = 256;
+    static constexpr std::size_t kSdpCalls = 64;
 
     // One line of the stack's log; lines of other domains than belle-sip's are ignored.
     void take(std::string_view domain, std::string_view text);
@@ -64,6 +65,11 @@ public:
     // The messages received with this Call-ID after the one numbered `after`, oldest first; REGISTER
     // transactions are left out. Only the last kDialogMessages of all calls are kept.
     std::vector<DialogMessage> receivedSince(std::string_view callId, std::uint64_t after) const;
+    // The number of the last message kept for dialogs: what arrives later is numbered above it.
+    std::uint64_t lastSequence() const;
+    // The SDP body of the last message with this Call-ID sent (out) or received (in) that carried one;
+    // empty for none. Only the last kSdpCalls Call-IDs are kept.
+    std::string lastSdp(std::string_view callId, core::SipDirection direction) const;
     // Where the last 2xx answer to a REGISTER of this address of record came from.
     std::optional<WireEnd> registrarFlow(std::string_view addressOfRecord) const;
     // The last final answer to a REGISTER of this address of record since the last take, taken out.
@@ -73,6 +79,7 @@ public:
 
 private:
     void message(core::SipDirection direction, const WireEnd& far, std::string text);
+    void keepSdp(core::SipDirection direction, const std::string& text);
     void keepForDialogs(const StartLine& start, const WireEnd& far, const std::string& text);
     std::string localAddressFor(core::SipDirection direction, const WireEnd& far,
                                 std::string_view text) const;
@@ -86,6 +93,13 @@ private:
     std::deque<ReceivedRequest> recent_;
     std::deque<DialogMessage> dialogs_;
     std::uint64_t sequence_ = 0;
+    struct Sdps {
+        std::uint64_t touched = 0;
+        std::string sent;
+        std::string received;
+    };
+    std::map<std::string, Sdps, std::less<>> sdps_;  // by Call-ID
+    std::uint64_t sdpTouches_ = 0;
     std::map<std::string, WireEnd, std::less<>> flows_;           // by address of record
     std::map<std::string, RegisterAnswer, std::less<>> answers_;  // by address of record
 };

@@ -115,6 +115,33 @@ TEST(CancellerStarvation, CountsLinesFromManyThreads) {
     EXPECT_NE(lines.back().message.find("starved 4000 times in 0 s"), std::string::npos);
 }
 
+TEST(CancellerStarvation, TheBridgesDryRingsJoinTheStacksLines) {
+    LogCapture capture;
+    FakeClock clock;
+    StackLogWriter writer(clock.fn());
+    std::vector<std::thread> clocks;
+    for (int t = 0; t < 2; ++t) {
+        clocks.emplace_back([] {
+            for (int i = 0; i < 500; ++i) countBridgeStarvation();
+        });
+    }
+    for (auto& thread : clocks) thread.join();
+    writer.write(2, kStarved);
+    writer.collectBridge();
+    clock.now += seconds(61);
+    countBridgeStarvation(9);
+    EXPECT_TRUE(capture.from("linphone").empty());  // nothing until collected
+    writer.collectBridge();
+    auto lines = capture.from("linphone");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].message.find("starved 1010 times in 61 s"), std::string::npos) << lines[0].message;
+    countBridgeStarvation(3);
+    writer.flush();  // what the bridge counted last is not lost when the stack stops
+    lines = capture.from("linphone");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].message.find("starved 3 times"), std::string::npos) << lines[1].message;
+}
+
 TEST(CancellerStarvation, SentenceCutsTheRate) {
     EXPECT_EQ(
         CancellerStarvation::sentence(219, seconds(100)),

@@ -14,9 +14,11 @@
 #include "kelvane/core/lines/sip_trace.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/sip/backend/linphone_backend.h"
+#include "call_event_log.h"
 #include "log_capture.h"
 #include "pulse_server.h"
 #include "sip_peer.h"
+#include "switch_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -36,134 +38,11 @@ using testing::sippScenario;
 
 constexpr const char* kSeance = "6f1c2a4e-8b3d-4e5f-9a7b-1c2d3e4f5a6b";
 
-struct OnePassword : core::ICredentialProvider {
-    std::optional<std::string> password(const std::string& key) const override {
-        if (key == "alice@127.0.0.1") return "secret1";
-        return std::nullopt;
-    }
-};
-
-struct Registered : core::ISipBackend::Observer {
-    void onRegistrationOutcome(const std::string&, const core::RegistrationOutcome& outcome) override {
-        if (outcome.registered) ++count;
-    }
-    int count = 0;
-};
-
-std::string stageText(core::CallStage stage) {
-    switch (stage) {
-        case core::CallStage::calling:
-            return "calling";
-        case core::CallStage::early:
-            return "early";
-        case core::CallStage::confirmed:
-            return "confirmed";
-        case core::CallStage::disconnected:
-            return "ended";
-    }
-    return "?";
-}
-
-// What the engine hears, one line per event, per call.
-struct Events : core::ICallBackend::Observer {
-    void onIncomingCall(const core::IncomingCall& call) override {
-        incoming.push_back(call);
-        add(call.callId, call.refusedWith == core::CallEndReason::none
-                             ? "incoming"
-                             : "refused " + std::string(core::toString(call.refusedWith)));
-    }
-    void onCallProgress(const core::CallProgress& progress) override {
-        std::string line = stageText(progress.stage) + " " + std::to_string(progress.status);
-        if (!progress.reason.empty()) line += " " + progress.reason;
-        if (progress.endedHere) line += " [here]";
-        if (progress.answeredElsewhere) line += " [elsewhere]";
-        if (progress.failure != core::LocalFailure::none) line += " [local failure]";
-        add(progress.callId, line);
-    }
-    void onRemoteHoldChanged(const std::string& id, bool held) override { add(id, held ? "held" : "unheld"); }
-    void onEarlyMediaChanged(const std::string& id, bool on) override { add(id, on ? "early media" : "no early media"); }
-    void onRemoteIdentityChanged(const std::string& id, const core::SipAddress& address) override {
-        add(id, "identity " + address.displayName + " <" + address.uri + ">");
-    }
-    void onTransferProgress(const core::TransferProgress&) override {}
-    void onTransferRequested(const std::string&, const std::string&, const std::string&,
-                             const std::string&) override {}
-    void onCallReplaced(const std::string&, const std::string&) override {}
-    void onSwitchRequest(const std::string&, core::SwitchRequest, const std::string&) override {}
-
-    void add(const std::string& id, std::string line) { byCall[id].push_back(std::move(line)); }
-    std::vector<std::string> of(const std::string& id) const {
-        const auto found = byCall.find(id);
-        return found == byCall.end() ? std::vector<std::string>{} : found->second;
-    }
-    bool has(const std::string& id, const std::string& prefix) const {
-        for (const auto& line : of(id)) {
-            if (line.starts_with(prefix)) return true;
-        }
-        return false;
-    }
-
-    std::map<std::string, std::vector<std::string>> byCall;
-    std::vector<core::IncomingCall> incoming;
-};
-
-struct QuietWatch : DeviceWatch {};
-
-class CallsPeer : public ::testing::Test {
+class CallsPeer : public testing::SwitchFixture {
 protected:
     void SetUp() override {
-        profile_ = testing::makeTempDir("kelvane-calls");
-        ::setenv("KELVANE_PROFILE", profile_.c_str(), 1);
-        std::ofstream(profile_ / "users.csv") << "SEQUENTIAL\nalice;secret1\n";
-        LinphoneOptions options;
-        options.nullSoundDevice = true;
-        backend_ = std::make_unique<LinphoneBackend>(
-            loop_, passwords_, options,
-            LinphoneBackend::MachineAccess{[] { return MachineSound{}; },
-                                           [](std::function<void()>) -> std::unique_ptr<DeviceWatch> {
-                                               return std::make_unique<QuietWatch>();
-                                           }});
-        backend_->setObserver(&registered_);
+        SwitchFixture::SetUp();
         backend_->setCallObserver(&events_);
-        backend_->setTraceSink(&trace_);
-    }
-
-    void TearDown() override {
-        backend_->setTraceSink(nullptr);
-        backend_.reset();
-        ::unsetenv("KELVANE_PROFILE");
-        std::error_code ignored;
-        std::filesystem::remove_all(profile_, ignored);
-    }
-
-    // Starts the switch with the scenario and registers "line-1" (alice) with it.
-    void registerWith(const std::string& scenario, bool tcp = false) {
-        switchPort_ = testing::freePort();
-        switch_ = std::make_unique<Peer>(std::vector<std::string>{
-            "sipp", "-sf", sippScenario(scenario).string(), "-i", "127.0.0.1", "-p", std::to_string(switchPort_),
-            "-t", tcp ? "t1" : "u1", "-inf", (profile_ / "users.csv").string(), "-nostdin", "-nd"});
-        ASSERT_TRUE(switch_->started());
-        ASSERT_TRUE(testing::waitForListener(tcp ? "-ltn" : "-lun", switchPort_));
-        ASSERT_TRUE(backend_->start().started);
-        core::AccountConfig line;
-        line.id = "line-1";
-        line.username = "alice";
-        line.domain = "127.0.0.1";
-        line.port = switchPort_;
-        line.transport = tcp ? core::SipTransport::tcp : core::SipTransport::udp;
-        line.expirySeconds = std::chrono::seconds(120);
-        backend_->requestRegistration(line);
-        ASSERT_TRUE(waitFor([&] { return registered_.count > 0; }));
-    }
-
-    // A caller on a port of its own, calling alice at the phone.
-    std::unique_ptr<Peer> caller(const std::string& scenario) {
-        auto peer = std::make_unique<Peer>(std::vector<std::string>{
-            "sipp", "127.0.0.1:" + std::to_string(backend_->boundPort()), "-sf", sippScenario(scenario).string(),
-            "-s", "alice", "-i", "127.0.0.1", "-p", std::to_string(testing::freePort()), "-m", "1", "-nostdin",
-            "-nd", "-timeout", "30"});
-        EXPECT_TRUE(peer->started());
-        return peer;
     }
 
     // Lets the loop run until the peer exits; true when it ended its call as its scenario says.
@@ -173,39 +52,9 @@ protected:
         return exited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
-    template <typename Done>
-    bool waitFor(Done done, int seconds = 15) {
-        return testing::runUntil(loop_, done, seconds);
-    }
-
-    void runFor(milliseconds time) { testing::runLoopFor(loop_, time); }
-
     bool ended(const std::string& id) const { return events_.has(id, "ended") || events_.has(id, "refused"); }
 
-    std::string target(const std::string& user) const {
-        return "sip:" + user + "@127.0.0.1:" + std::to_string(switchPort_);
-    }
-
-    // The messages this side sent whose summary starts so, in order.
-    std::vector<core::SipMessage> sent(const std::string& summary) const {
-        std::vector<core::SipMessage> found;
-        for (auto& message : trace_.messages()) {
-            if (message.direction == core::SipDirection::out && message.summary.starts_with(summary))
-                found.push_back(std::move(message));
-        }
-        return found;
-    }
-
-    std::filesystem::path profile_;
-    core::EventLoop loop_;
-    OnePassword passwords_;
-    Registered registered_;
-    Events events_;
-    core::SipTrace trace_{1000, 8 * 1024 * 1024};
-    testing::LogCapture log_;
-    std::unique_ptr<LinphoneBackend> backend_;
-    std::uint16_t switchPort_ = 0;
-    std::unique_ptr<Peer> switch_;
+    testing::CallEventLog events_;
 };
 
 TEST_F(CallsPeer, OutgoingCallRingsIsAnsweredAndHungUpHere) {

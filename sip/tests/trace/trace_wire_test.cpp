@@ -155,5 +155,38 @@ TEST(TraceReader, FeedsTheSinkAndRemembersFlowsAnswersAndRequests) {
     EXPECT_FALSE(reader.registrarFlow("sip:alice@127.0.0.1"));
 }
 
+TEST(TraceReader, KeepsEachCallsLastSdpEachWay) {
+    TraceReader reader;
+    const auto message = [](const std::string& start, const std::string& callId, const std::string& body) {
+        return start + "\r\nVia: SIP/2.0/UDP 127.0.0.1:5099;branch=z9hG4bK.1\r\nCall-ID: " + callId +
+               "\r\nCSeq: 1 INVITE\r\n" + (body.empty() ? "" : "Content-Type: application/sdp\r\n") +
+               "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    const auto send = [&](const std::string& text) {
+        reader.take("belle-sip", "channel [0xc1]: message sent to [UDP://127.0.0.1:5070], size: [1] bytes\n" + text);
+    };
+    const auto receive = [&](const std::string& text) {
+        reader.take("belle-sip", "channel [0xc1]: received [1] new bytes from [UDP://127.0.0.1:5070]:\n" + text);
+    };
+    send(message("INVITE sip:bob@127.0.0.1 SIP/2.0", "c-1", "v=0\r\nm=audio 4000 RTP/AVP 0\r\n"));
+    const auto before = reader.lastSequence();
+    receive(message("SIP/2.0 180 Ringing", "c-1", ""));
+    receive(message("SIP/2.0 200 OK", "c-1", "v=0\r\nm=audio 5000 RTP/AVP 0\r\n"));
+    send(message("INVITE sip:bob@127.0.0.1 SIP/2.0", "c-1", "v=0\r\nm=audio 4000 RTP/AVP 0\r\na=sendonly\r\n"));
+    send(message("INFO sip:bob@127.0.0.1 SIP/2.0", "c-1", ""));  // no body: the last SDP stands
+
+    EXPECT_EQ(reader.lastSequence(), before + 2);
+    EXPECT_EQ(reader.lastSdp("c-1", core::SipDirection::out), "v=0\r\nm=audio 4000 RTP/AVP 0\r\na=sendonly\r\n");
+    EXPECT_EQ(reader.lastSdp("c-1", core::SipDirection::in), "v=0\r\nm=audio 5000 RTP/AVP 0\r\n");
+    EXPECT_EQ(reader.lastSdp("c-2", core::SipDirection::in), "");
+
+    for (std::size_t i = 0; i < TraceReader::kSdpCalls; ++i)
+        send(message("INVITE sip:bob@127.0.0.1 SIP/2.0", "other-" + std::to_string(i), "v=0\r\n"));
+    EXPECT_EQ(reader.lastSdp("c-1", core::SipDirection::out), "");  // the oldest call made room
+    EXPECT_EQ(reader.lastSdp("other-0", core::SipDirection::out), "v=0\r\n");
+    reader.reset();
+    EXPECT_EQ(reader.lastSdp("other-0", core::SipDirection::out), "");
+}
+
 }  // namespace
 }  // namespace kelvane::sip

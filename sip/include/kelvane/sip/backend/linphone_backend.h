@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kelvane/core/audio/audio_backend.h"
+#include "kelvane/core/audio/codec_backend.h"
 #include "kelvane/core/calls/call_backend.h"
 #include "kelvane/core/lines/sip_backend.h"
 #include "kelvane/core/lines/sip_trace.h"
@@ -23,8 +24,8 @@ class ICredentialProvider;
 
 namespace kelvane::sip {
 
-// The SIP backend over liblinphone: registration, calls in and out, and the machine's sound devices;
-// call media, hold and transfers are not there yet.
+// The SIP backend over liblinphone: registration, calls in and out with their media (hold, DTMF,
+// statistics, codecs), and the machine's sound devices; mute, routing and transfers are not there yet.
 //
 // Threads. The stack's core lives on the engine thread: the engine's EventLoop iterates it every 20 ms
 // and every stack callback arrives inside an iteration, where it only posts a closure back onto the
@@ -42,7 +43,8 @@ namespace kelvane::sip {
 // queued: they then run as no-ops. It must not be destroyed from inside one of its own closures.
 class LinphoneBackend : public core::ISipBackend,
                         public core::ICallBackend,
-                        public core::IAudioDeviceBackend {
+                        public core::IAudioDeviceBackend,
+                        public core::ICodecBackend {
 public:
     using WatchMaker = std::function<std::unique_ptr<DeviceWatch>(std::function<void()> onChange)>;
 
@@ -93,15 +95,18 @@ public:
     void refuseIncomingCalls(bool refuse) override;
     void refuseSecondCalls(bool refuse) override;
     void hangUpCall(const std::string& callId) override;
-    // Media and transfers come with the audio bridge: until then these only say so.
+    // Mute, routing and transfers come with the audio bridge: until then these only say so.
     void setCallMuted(const std::string& callId, bool muted) override;
+    // A re-INVITE making the audio send-only, and back to send-and-receive.
     void holdCall(const std::string& callId) override;
     void resumeCall(const std::string& callId) override;
     void routeAudioTo(const std::vector<std::string>& callIds) override;
     void reconnectAudio() override;
     void transferCall(const std::string& callId, const std::string& target) override;
     void transferCallToCall(const std::string& callId, const std::string& otherCallId) override;
+    // Only the sixteen DTMF symbols; anything else is logged and dropped.
     void sendDtmf(const std::string& callId, char digit, core::DtmfTransport transport) override;
+    // The last reading, taken every 500 ms and at each change of the call's media; any thread.
     std::optional<core::CallMediaStats> callMediaStats(const std::string& callId) const override;
 
     // core::IAudioDeviceBackend
@@ -117,6 +122,12 @@ public:
     void startMetering() override;
     void stopMetering() override;
     std::optional<core::AudioLevels> audioLevels() const override;
+
+    // core::ICodecBackend
+    // Offered codecs first; empty while stopped.
+    std::vector<core::CodecInfo> codecs() override;
+    // Offers the enabled choices in list order; does nothing while stopped.
+    void applyCodecs(std::span<const core::CodecChoice> choices) override;
 
     struct State;
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,12 +26,16 @@ public:
     // True when the line is a starvation line: it is then counted and must not be logged. The line
     // that closes a window of a minute or more logs the window's summary.
     bool counted(std::string_view line);
+    // Counts starvation seen elsewhere than in the stack's lines, as that many lines would.
+    void count(std::uint32_t times);
     // Logs the summary of a pending window, if any, and closes it.
     void flush();
 
     static std::string sentence(std::uint32_t count, std::chrono::nanoseconds elapsed);
 
 private:
+    std::optional<std::string> add(std::uint32_t times);
+
     Clock clock_;
     std::mutex lock_;
     std::uint32_t count_ = 0;
@@ -47,11 +52,21 @@ public:
 
     // `stackLevel` in the stack's numbering: 1 error, 2 warning, 3 info, 4 and 5 the chatty ones.
     void write(int stackLevel, std::string_view text);
-    void flush() { starvation_.flush(); }
+    // Joins what the bridge counted since the last time to the summary.
+    void collectBridge();
+    void flush();
 
 private:
     CancellerStarvation starvation_;
 };
+
+// The audio bridge's port rings running dry or overfull. With the stack's echo canceller off this is
+// where starving happens, and it joins the same summary. Counted from the bridge's clock thread with
+// no lock and no wait; the count waits for the backend to collect it.
+void countBridgeStarvation(std::uint32_t times = 1);
+// Joins the bridge's count to the current log writer's summary; the backend calls it every 500 ms on
+// the engine's loop, and the writer itself when it flushes.
+void collectBridgeStarvation();
 
 // The stack levels of liblinphone's log, in our numbering (1 error ... 5 debug), and back.
 // `linphoneLevel` is one bit of liblinphone's level mask.
