@@ -80,8 +80,8 @@ void BM_BareSpeexCanceller(benchmark::State& state) {
     realTime(state);
 }
 
-BENCHMARK(BM_EchoCancellingEncoder)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_BareSpeexCanceller)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_EchoCancellingEncoder)->Unit(benchmark::kSecond);
+BENCHMARK(BM_BareSpeexCanceller)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace kelvane::capture

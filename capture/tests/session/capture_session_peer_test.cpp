@@ -73,8 +73,8 @@ TEST_F(CaptureSessionPeer, AnArmedRecordingStartsWithTheHeldAudio) {
     const auto begun = Clock::now();
     ASSERT_EQ(session->beginRecording(), EncoderStatus::ok);
     ASSERT_TRUE(waitFor([&] { return session->elapsed() >= 500ms; }));
-    const auto outcome = session->endRecording();
     const auto recordedFor = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - begun);
+    const auto outcome = session->endRecording();
     EXPECT_EQ(outcome.status, EncoderStatus::ok);
     EXPECT_GE(outcome.durationMs, static_cast<std::uint64_t>(recordedFor.count()) + 1000);
 
