@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,12 @@ namespace kelvane::capture::testing {
 // Collects the capture library's log lines, from any thread, while it lives.
 class LogLines {
 public:
+    struct Line {
+        core::LogLevel level;
+        std::string message;
+        std::map<std::string, std::string> attributes;
+    };
+
     LogLines() : sink_(std::make_shared<Sink>()) {
         core::Logger::instance().setLevel(core::LogLevel::trace);
         core::Logger::instance().setSink(sink_);
@@ -22,8 +30,8 @@ public:
     std::vector<std::string> at(core::LogLevel level) const {
         std::lock_guard<std::mutex> guard(sink_->lock);
         std::vector<std::string> picked;
-        for (const auto& [l, message] : sink_->lines) {
-            if (l == level) picked.push_back(message);
+        for (const auto& line : sink_->lines) {
+            if (line.level == level) picked.push_back(line.message);
         }
         return picked;
     }
@@ -32,16 +40,31 @@ public:
         for (const auto& line : at(level)) n += line == message ? 1 : 0;
         return n;
     }
+    // The latest line with that message.
+    std::optional<Line> last(const std::string& message) const {
+        std::lock_guard<std::mutex> guard(sink_->lock);
+        for (auto line = sink_->lines.rbegin(); line != sink_->lines.rend(); ++line) {
+            if (line->message == message) return *line;
+        }
+        return std::nullopt;
+    }
+    std::size_t size() const {
+        std::lock_guard<std::mutex> guard(sink_->lock);
+        return sink_->lines.size();
+    }
 
 private:
     struct Sink : core::ILogSink {
         void write(const core::LogRecord& record) override {
             if (record.source != "capture") return;
+            Line line{record.level, std::string(record.message), {}};
+            for (const auto& attribute : record.attributes)
+                line.attributes.emplace(std::string(attribute.key), std::string(attribute.value));
             std::lock_guard<std::mutex> guard(lock);
-            lines.emplace_back(record.level, std::string(record.message));
+            lines.push_back(std::move(line));
         }
         std::mutex lock;
-        std::vector<std::pair<core::LogLevel, std::string>> lines;
+        std::vector<Line> lines;
     };
     std::shared_ptr<Sink> sink_;
 };
