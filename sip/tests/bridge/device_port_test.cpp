@@ -77,6 +77,35 @@ TEST(DevicePort, DriftingCardSettlesWithoutUnderOrOverrun) {
     }
 }
 
+TEST(DevicePort, WholeFramesFromTheStart) {
+    // A card whose reads fall now just before, now just after the tick: started from empty rings,
+    // a tick or a read would come up short at each change, until the drift control had built the
+    // fill up seconds later.
+    AudioBridge bridge;
+    auto device = std::make_shared<DevicePort>();
+    auto call = std::make_shared<FakeParty>(1000);
+    bridge.setDevice(device);
+    const int slot = bridge.attach(call);
+    bridge.wire({{0, slot}, {slot, 0}});
+    device->setRunning(true);
+    FakeCard card(0);
+    int audible = 0;
+    for (int i = 0; i < 100; ++i) {
+        if ((i / 7) % 2) {
+            card.run(*device);
+            bridge.tick();
+        } else {
+            bridge.tick();
+            card.run(*device);
+        }
+        audible += call->heardAudio.back() ? 1 : 0;
+    }
+    EXPECT_GE(audible, 97);
+    EXPECT_EQ(device->captureShort(), 0u);
+    EXPECT_EQ(device->playbackShort(), 0u);
+    EXPECT_NEAR(toneAmplitude(call->heard, 700), 8000, 400);
+}
+
 TEST(DevicePort, SilentUntilTheCardRuns) {
     AudioBridge bridge;
     auto device = std::make_shared<DevicePort>();
