@@ -30,8 +30,8 @@ void DevicePort::playable(std::int16_t* into, std::size_t count) {
     const std::size_t waiting = playbackRing_.waiting();
     if (waiting > playbackRing_.capacity() / 2) playbackRing_.trimTo(kTarget);
     // Silence until the bridge has filled the ring to its target, after a start or an underrun:
-    // played from a near-empty ring, every read would come up short until the slow drift control
-    // had built the fill up, seconds of broken sound.
+    // played from a near-empty ring, reads come up short whenever the card's moments and the
+    // clock's shift, until the slow drift control has built the fill up.
     if (!playbackPrimed_.load(std::memory_order_relaxed)) {
         std::fill(into, into + count, std::int16_t{0});
         if (waiting >= kTarget) playbackPrimed_.store(true, std::memory_order_relaxed);
