@@ -40,7 +40,7 @@ public:
 
     // Closes what is open, then opens `source` and `sink` (an empty name is the server's default
     // device) and returns at once. `opened` is called with nothing once both streams run, and the
-    // port runs from then on; or with the refusal. A card closed before it opened calls neither.
+    // port runs from then on; or with the refusal. Closing while it opens may leave `opened` uncalled.
     void open(std::string source, std::string sink, Opened opened);
     // Stops both streams and joins the card's thread; the port stops running.
     void close();
