@@ -18,6 +18,18 @@ std::int16_t saturate(std::int32_t value) {
     return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
 }
 
+// A gain in Q15 (32768 is 1): a float multiply and round per sample costs more than the whole mix.
+void applyGain(const Frame& in, std::int64_t gain, Frame& out) {
+    if (gain < 32768) {
+        // Below 1 nothing can overflow: 16-bit products, vector multiplies.
+        const auto g = static_cast<std::int16_t>(gain);
+        for (std::size_t s = 0; s < kBridgeFrame; ++s) out[s] = static_cast<std::int16_t>((in[s] * g + 16384) >> 15);
+        return;
+    }
+    for (std::size_t s = 0; s < kBridgeFrame; ++s)
+        out[s] = saturate(static_cast<std::int32_t>((in[s] * gain + 16384) >> 15));
+}
+
 }  // namespace
 
 struct AudioBridge::Plan {
@@ -35,9 +47,18 @@ struct AudioBridge::Plan {
     // The clock thread's scratch, sized with the plan so that a tick never allocates.
     std::vector<Frame> raw;
     std::vector<Frame> gained;
+    std::vector<const std::int16_t*> delivered;  // after the gain: `raw` itself at a gain of 1
     std::vector<char> audible;
+    std::vector<std::uint8_t> deliveredLevel;
+    std::vector<std::int16_t> rawLevel;  // -1 until some port needs it this tick
     Frame mix{};
     std::array<std::int32_t, kBridgeFrame> sum{};
+
+    // Measured at most once a tick, and only when some port hears it.
+    std::uint8_t levelBeforeGain(std::size_t i) {
+        if (rawLevel[i] < 0) rawLevel[i] = signalLevel(raw[i].data(), kBridgeFrame);
+        return static_cast<std::uint8_t>(rawLevel[i]);
+    }
 };
 
 AudioBridge::AudioBridge() : plan_(new Plan) {}
@@ -97,9 +118,13 @@ void AudioBridge::publish() {
         });
         if (!known) sources.push_back(source);
     }
-    plan->raw.resize(plan->entries.size());
-    plan->gained.resize(plan->entries.size());
-    plan->audible.resize(plan->entries.size());
+    const std::size_t count = plan->entries.size();
+    plan->raw.resize(count);
+    plan->gained.resize(count);
+    plan->delivered.resize(count);
+    plan->audible.resize(count);
+    plan->deliveredLevel.resize(count);
+    plan->rawLevel.resize(count);
 
     Plan* old = plan_.exchange(plan.release(), std::memory_order_acq_rel);
     retired_.push_back(Retired{old, ticks_.load(std::memory_order_acquire)});
@@ -157,42 +182,67 @@ void AudioBridge::tick() {
             port.receiveLevel_.store(0, std::memory_order_relaxed);
             continue;
         }
-        // Gains in Q15: a float multiply and round per sample costs more than the whole mix.
         const std::int64_t gain = std::llround(std::clamp(port.gain(), 0.0f, 16.0f) * 32768.0f);
-        if (gain == 32768) plan.gained[i] = plan.raw[i];
-        else
-            for (std::size_t s = 0; s < kBridgeFrame; ++s)
-                plan.gained[i][s] = saturate(static_cast<std::int32_t>((plan.raw[i][s] * gain + 16384) >> 15));
-        port.receiveLevel_.store(signalLevel(plan.gained[i].data(), kBridgeFrame), std::memory_order_relaxed);
+        plan.rawLevel[i] = -1;
+        if (gain == 32768) {
+            plan.delivered[i] = plan.raw[i].data();
+        } else {
+            applyGain(plan.raw[i], gain, plan.gained[i]);
+            plan.delivered[i] = plan.gained[i].data();
+        }
+        const std::uint8_t level = signalLevel(plan.delivered[i], kBridgeFrame);
+        plan.deliveredLevel[i] = level;
+        if (gain == 32768) plan.rawLevel[i] = level;
+        port.receiveLevel_.store(level, std::memory_order_relaxed);
     }
 
     for (std::size_t i = 0; i < plan.entries.size(); ++i) {
         Plan::Entry& entry = plan.entries[i];
         std::size_t heard = 0;
-        const Frame* only = nullptr;
+        const std::int16_t* only = nullptr;
+        const std::int16_t* pending = nullptr;
+        const Plan::Source* onlySource = nullptr;
+        // Sources go into the sum two at a time: half the passes over it.
         for (const Plan::Source& source : entry.sources) {
             if (!plan.audible[source.index]) continue;
-            const Frame& frame = source.beforeGain ? plan.raw[source.index] : plan.gained[source.index];
+            const std::int16_t* frame =
+                source.beforeGain ? plan.raw[source.index].data() : plan.delivered[source.index];
             if (++heard == 1) {
-                only = &frame;
-                continue;
+                only = frame;
+                onlySource = &source;
+            } else if (heard == 2) {
+                for (std::size_t s = 0; s < kBridgeFrame; ++s) plan.sum[s] = only[s] + frame[s];
+            } else if (pending == nullptr) {
+                pending = frame;
+            } else {
+                for (std::size_t s = 0; s < kBridgeFrame; ++s) plan.sum[s] += pending[s] + frame[s];
+                pending = nullptr;
             }
-            if (heard == 2)
-                for (std::size_t s = 0; s < kBridgeFrame; ++s) plan.sum[s] = (*only)[s];
-            for (std::size_t s = 0; s < kBridgeFrame; ++s) plan.sum[s] += frame[s];
         }
+        if (pending != nullptr)
+            for (std::size_t s = 0; s < kBridgeFrame; ++s) plan.sum[s] += pending[s];
         if (heard == 0) {
             entry.port->transmitLevel_.store(0, std::memory_order_relaxed);
             entry.port->consume(clock, nullptr);
             continue;
         }
-        // One source passes as it is; only a real mix is summed and saturated.
-        const std::int16_t* mix = only->data();
-        if (heard > 1) {
-            for (std::size_t s = 0; s < kBridgeFrame; ++s) plan.mix[s] = saturate(plan.sum[s]);
+        // One source passes as it is, its level known already; only a real mix is summed and saturated.
+        const std::int16_t* mix = only;
+        std::uint8_t level = 0;
+        if (heard == 1) {
+            level = onlySource->beforeGain ? plan.levelBeforeGain(onlySource->index)
+                                           : plan.deliveredLevel[onlySource->index];
+        } else {
+            std::uint32_t sum = 0;
+            for (std::size_t s = 0; s < kBridgeFrame; ++s) {
+                const std::int16_t value = saturate(plan.sum[s]);
+                plan.mix[s] = value;
+                sum += static_cast<std::uint32_t>(value < 0 ? -value : value);
+            }
             mix = plan.mix.data();
+            level = signalLevelOfSum(sum, kBridgeFrame);
         }
-        entry.port->transmitLevel_.store(signalLevel(mix, kBridgeFrame), std::memory_order_relaxed);
+        entry.port->transmitLevel_.store(level, std::memory_order_relaxed);
         entry.port->consume(clock, mix);
     }
 

@@ -27,13 +27,22 @@ DevicePort::~DevicePort() = default;
 void DevicePort::captured(const std::int16_t* samples, std::size_t count) { captureRing_.push(samples, count); }
 
 void DevicePort::playable(std::int16_t* into, std::size_t count) {
-    if (playbackRing_.waiting() > playbackRing_.capacity() / 2) playbackRing_.trimTo(kTarget);
+    const std::size_t waiting = playbackRing_.waiting();
+    if (waiting > playbackRing_.capacity() / 2) playbackRing_.trimTo(kTarget);
+    // Silence until the bridge has filled the ring to its target, after a start or an underrun:
+    // played from a near-empty ring, reads come up short whenever the card's moments and the
+    // clock's shift, until the slow drift control has built the fill up.
+    if (!playbackPrimed_.load(std::memory_order_relaxed)) {
+        std::fill(into, into + count, std::int16_t{0});
+        if (waiting >= kTarget) playbackPrimed_.store(true, std::memory_order_relaxed);
+        return;
+    }
     const std::size_t got = playbackRing_.pop(into, count);
     std::fill(into + got, into + count, std::int16_t{0});
-    // The bridge needs a tick or two to fill the ring after a start; only shortfalls after that
-    // are underruns.
-    if (got >= count) playbackPrimed_.store(true, std::memory_order_relaxed);
-    else if (playbackPrimed_.load(std::memory_order_relaxed)) playbackShort_.fetch_add(1, std::memory_order_relaxed);
+    if (got < count) {
+        playbackShort_.fetch_add(1, std::memory_order_relaxed);
+        playbackPrimed_.store(false, std::memory_order_relaxed);
+    }
 }
 
 void DevicePort::setRunning(bool running) {
@@ -46,17 +55,24 @@ void DevicePort::restartOnClock() {
     captureRing_.trimTo(0);
     captureResampler_->reset();
     playbackResampler_->reset();
+    capturePrimed_ = false;
     playbackPrimed_.store(false, std::memory_order_relaxed);
 }
 
 bool DevicePort::produce(std::int16_t* frame) {
     if (!running()) return false;
     restartOnClock();
-    // Nothing captured yet (the first read of a card blocks a while): no audio rather than a
-    // frame of made-up silence.
-    if (captureRing_.waiting() == 0) return false;
+    // Not yet captured up to the target (the first read of a card blocks a while, and a card
+    // delivers at moments of its own): no audio rather than frames patched with silence.
+    if (!capturePrimed_) {
+        if (captureRing_.waiting() < kTarget) return false;
+        capturePrimed_ = true;
+    }
     const std::size_t got = captureResampler_->pull(captureRing_, frame, kBridgeFrame);
-    if (got < kBridgeFrame) captureShort_.fetch_add(1, std::memory_order_relaxed);
+    if (got < kBridgeFrame) {
+        captureShort_.fetch_add(1, std::memory_order_relaxed);
+        capturePrimed_ = false;
+    }
     return true;
 }
 

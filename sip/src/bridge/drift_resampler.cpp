@@ -41,7 +41,9 @@ std::size_t DriftResampler::interpolate(std::int16_t* out, std::size_t room) {
         const double t = position_ - static_cast<double>(i);
         const double x0 = buffer_[i - 1], x1 = buffer_[i], x2 = buffer_[i + 1], x3 = buffer_[i + 2];
         const double y = x1 + 0.5 * t * (x2 - x0 + t * (2 * x0 - 5 * x1 + 4 * x2 - x3 + t * (3 * (x1 - x2) + x3 - x0)));
-        out[made++] = static_cast<std::int16_t>(std::clamp(std::lround(y), -32768L, 32767L));
+        // Rounded half away from zero as lround does, without its call per sample.
+        const double clamped = std::clamp(y, -32768.0, 32767.0);
+        out[made++] = static_cast<std::int16_t>(clamped + (clamped < 0 ? -0.5 : 0.5));
         position_ += step;
     }
     // Keep from the sample before the next position on.

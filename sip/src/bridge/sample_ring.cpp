@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace kelvane::sip {
 
@@ -15,7 +16,10 @@ bool SampleRing::push(const std::int16_t* samples, std::size_t count) {
         dropped_.fetch_add(count, std::memory_order_relaxed);
         return false;
     }
-    for (std::size_t i = 0; i < count; ++i) store_[(written + i) & mask_] = samples[i];
+    const std::size_t at = written & mask_;
+    const std::size_t first = std::min(count, store_.size() - at);
+    std::memcpy(store_.data() + at, samples, first * sizeof(std::int16_t));
+    std::memcpy(store_.data(), samples + first, (count - first) * sizeof(std::int16_t));
     written_.store(written + count, std::memory_order_release);
     return true;
 }
@@ -23,7 +27,10 @@ bool SampleRing::push(const std::int16_t* samples, std::size_t count) {
 std::size_t SampleRing::peek(std::int16_t* into, std::size_t count) const {
     const std::uint64_t read = read_.load(std::memory_order_relaxed);
     const std::size_t n = std::min<std::size_t>(count, written_.load(std::memory_order_acquire) - read);
-    for (std::size_t i = 0; i < n; ++i) into[i] = store_[(read + i) & mask_];
+    const std::size_t at = read & mask_;
+    const std::size_t first = std::min(n, store_.size() - at);
+    std::memcpy(into, store_.data() + at, first * sizeof(std::int16_t));
+    std::memcpy(into + first, store_.data(), (n - first) * sizeof(std::int16_t));
     return n;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -89,6 +90,52 @@ TEST(AudioBridge, GainsApplyToWhatAPortDeliversAndLinksBeforeTheGainSkipThem) {
     EXPECT_EQ(bench.a->receiveLevel(), 0);
     EXPECT_EQ(bench.device->transmitLevel(), 0);
     EXPECT_NEAR(toneAmplitude(tap->heard, kCallA), 8000, 60);
+}
+
+TEST(AudioBridge, MixesAreExactSumsAndTheirLevelsTheirOwn) {
+    // Five sayers at unit, lower and higher gains, loud enough together to saturate.
+    const double tones[] = {400, 700, 1000, 1300, 1600};
+    const float gains[] = {1, 0.5f, 2, 0.8f, 1};
+    AudioBridge bridge;
+    std::vector<std::shared_ptr<FakeParty>> sayers;
+    std::vector<std::vector<std::int16_t>> raw, gained;
+    for (int i = 0; i < 5; ++i) {
+        sayers.push_back(std::make_shared<FakeParty>(tones[i], 12000));
+        sayers.back()->setGain(gains[i]);
+        bridge.attach(sayers.back());
+        raw.emplace_back(kBridgeFrame);
+        test::Tone(tones[i], 12000).fill(raw.back().data(), kBridgeFrame);
+        const auto q15 = std::llround(gains[i] * 32768.0);
+        gained.push_back(raw.back());
+        for (auto& sample : gained.back())
+            sample = static_cast<std::int16_t>(std::clamp<std::int64_t>((sample * q15 + 16384) >> 15, INT16_MIN, INT16_MAX));
+    }
+    // Who hears whom (sayer indexes; negative: before the gain of sayer -1 - i).
+    const std::vector<std::vector<int>> hearing = {{0}, {-3}, {0, 1}, {0, 1, 2}, {1, -3, 3, 4}, {0, 1, 2, 3, 4}};
+    std::vector<std::shared_ptr<FakeParty>> listeners;
+    std::vector<BridgeLink> links;
+    for (const auto& sources : hearing) {
+        listeners.push_back(std::make_shared<FakeParty>());
+        const int slot = bridge.attach(listeners.back());
+        for (const int source : sources)
+            links.push_back({1 + (source < 0 ? -1 - source : source), slot, source < 0});
+    }
+    bridge.wire(links);
+    bridge.tick();
+
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(sayers[i]->receiveLevel(), signalLevel(gained[i].data(), kBridgeFrame));
+    for (std::size_t l = 0; l < hearing.size(); ++l) {
+        SCOPED_TRACE(l);
+        std::vector<std::int32_t> sum(kBridgeFrame, 0);
+        for (const int source : hearing[l])
+            for (std::size_t s = 0; s < kBridgeFrame; ++s)
+                sum[s] += source < 0 ? raw[-1 - source][s] : gained[source][s];
+        std::vector<std::int16_t> expected(kBridgeFrame);
+        for (std::size_t s = 0; s < kBridgeFrame; ++s)
+            expected[s] = static_cast<std::int16_t>(std::clamp<std::int32_t>(sum[s], INT16_MIN, INT16_MAX));
+        EXPECT_EQ(listeners[l]->heard, expected);
+        EXPECT_EQ(listeners[l]->transmitLevel(), signalLevel(expected.data(), kBridgeFrame));
+    }
 }
 
 TEST(AudioBridge, SignalLevelScale) {

@@ -36,34 +36,43 @@ struct FakeCard {
     std::vector<std::int16_t> played;
 };
 
-TEST(DevicePort, DriftingCardSettlesWithoutUnderOrOverrun) {
-    for (const double ppm : {-1000.0, 0.0, 1000.0}) {
-        SCOPED_TRACE(ppm);
-        AudioBridge bridge;
-        auto device = std::make_shared<DevicePort>();
-        auto call = std::make_shared<FakeParty>(1000);
+// The device and one call hearing each other.
+struct DeviceBench {
+    AudioBridge bridge;
+    std::shared_ptr<DevicePort> device = std::make_shared<DevicePort>();
+    std::shared_ptr<FakeParty> call = std::make_shared<FakeParty>(1000);
+
+    DeviceBench() {
         bridge.setDevice(device);
         const int slot = bridge.attach(call);
         bridge.wire({{0, slot}, {slot, 0}});
+    }
+
+    // The card and the clock take turns, in either order by turns of seven ticks.
+    void step(FakeCard& card, int i) {
+        if ((i / 7) % 2) {
+            card.run(*device);
+            bridge.tick();
+        } else {
+            bridge.tick();
+            card.run(*device);
+        }
+    }
+};
+
+TEST(DevicePort, DriftingCardSettlesWithoutUnderOrOverrun) {
+    for (const double ppm : {-1000.0, 0.0, 1000.0}) {
+        SCOPED_TRACE(ppm);
+        DeviceBench bench;
+        auto& device = bench.device;
         device->setRunning(true);
         FakeCard card(ppm);
-
-        // The card and the clock take turns in either order across the run.
-        const auto step = [&](int i) {
-            if ((i / 7) % 2) {
-                card.run(*device);
-                bridge.tick();
-            } else {
-                bridge.tick();
-                card.run(*device);
-            }
-        };
         int i = 0;
-        for (; i < 50 * 30; ++i) step(i);  // settling
+        for (; i < 50 * 30; ++i) bench.step(card, i);  // settling
         const auto captureShort = device->captureShort();
         const auto playbackShort = device->playbackShort();
         const auto overruns = device->overruns();
-        for (; i < 50 * 120; ++i) step(i);
+        for (; i < 50 * 120; ++i) bench.step(card, i);
 
         EXPECT_EQ(device->captureShort(), captureShort);
         EXPECT_EQ(device->playbackShort(), playbackShort);
@@ -71,36 +80,42 @@ TEST(DevicePort, DriftingCardSettlesWithoutUnderOrOverrun) {
         EXPECT_LT(device->captureWaiting(), 4 * kBridgeFrame);
         EXPECT_LT(device->playbackWaiting(), 4 * kBridgeFrame);
         // The audio survives the resampling both ways.
-        EXPECT_NEAR(toneAmplitude(call->heard, 700), 8000, 400);
+        EXPECT_NEAR(toneAmplitude(bench.call->heard, 700), 8000, 400);
         std::vector<std::int16_t> played(card.played.begin(), card.played.begin() + kBridgeFrame);
         EXPECT_NEAR(toneAmplitude(played, 1000), 8000, 400);
     }
 }
 
-TEST(DevicePort, SilentUntilTheCardRuns) {
-    AudioBridge bridge;
-    auto device = std::make_shared<DevicePort>();
-    auto call = std::make_shared<FakeParty>(1000);
-    bridge.setDevice(device);
-    const int slot = bridge.attach(call);
-    bridge.wire({{0, slot}, {slot, 0}});
+TEST(DevicePort, WholeFramesFromTheStart) {
+    // Started from empty rings, a tick or a card's read would come up short whenever their order
+    // changed, until the drift control had built the fill up seconds later.
+    DeviceBench bench;
+    bench.device->setRunning(true);
     FakeCard card(0);
-    for (int i = 0; i < 5; ++i) {
-        card.run(*device);
-        bridge.tick();
+    int audible = 0;
+    for (int i = 0; i < 100; ++i) {
+        bench.step(card, i);
+        audible += bench.call->heardAudio.back() ? 1 : 0;
     }
-    EXPECT_EQ(call->heardAudio.back(), false);
-    EXPECT_EQ(device->playbackWaiting(), 0u);
-    EXPECT_EQ(device->receiveLevel(), 0);
+    EXPECT_GE(audible, 97);
+    EXPECT_EQ(bench.device->captureShort(), 0u);
+    EXPECT_EQ(bench.device->playbackShort(), 0u);
+    EXPECT_NEAR(toneAmplitude(bench.call->heard, 700), 8000, 400);
+}
 
-    device->setRunning(true);
-    for (int i = 0; i < 5; ++i) {
-        card.run(*device);
-        bridge.tick();
-    }
-    EXPECT_EQ(call->heardAudio.back(), true);
-    EXPECT_GT(device->receiveLevel(), 0);
-    EXPECT_GT(device->transmitLevel(), 0);
+TEST(DevicePort, SilentUntilTheCardRuns) {
+    DeviceBench bench;
+    FakeCard card(0);
+    for (int i = 0; i < 5; ++i) bench.step(card, 7);
+    EXPECT_EQ(bench.call->heardAudio.back(), false);
+    EXPECT_EQ(bench.device->playbackWaiting(), 0u);
+    EXPECT_EQ(bench.device->receiveLevel(), 0);
+
+    bench.device->setRunning(true);
+    for (int i = 0; i < 5; ++i) bench.step(card, 7);
+    EXPECT_EQ(bench.call->heardAudio.back(), true);
+    EXPECT_GT(bench.device->receiveLevel(), 0);
+    EXPECT_GT(bench.device->transmitLevel(), 0);
 }
 
 }  // namespace

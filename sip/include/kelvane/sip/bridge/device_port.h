@@ -30,8 +30,9 @@ public:
     bool produce(std::int16_t* frame) override;
     void consume(std::uint64_t clock, const std::int16_t* mix) override;
 
-    // Ticks that found too little captured audio, and card reads that found too little to play,
-    // counted once the card has run long enough to settle; samples lost to full rings.
+    // Ticks that found too little captured audio, and card reads that found too little to play;
+    // samples lost to full rings. Each direction starts, and starts again after a shortfall, once
+    // its ring holds two frames.
     std::uint64_t captureShort() const { return captureShort_.load(std::memory_order_relaxed); }
     std::uint64_t playbackShort() const { return playbackShort_.load(std::memory_order_relaxed); }
     std::uint64_t overruns() const { return captureRing_.dropped() + playbackRing_.dropped(); }
@@ -50,6 +51,7 @@ private:
     std::atomic<std::uint64_t> captureShort_{0};
     std::atomic<std::uint64_t> playbackShort_{0};
     std::atomic<bool> playbackPrimed_{false};
+    bool capturePrimed_ = false;  // the clock thread's own
 };
 
 }  // namespace kelvane::sip
