@@ -39,6 +39,7 @@ public:
     void stop();
     AudioBridge& bridge() { return bridge_; }
     DevicePort& device() { return *device_; }
+    const DevicePort& device() const { return *device_; }
     DeviceWants& wants() { return wants_; }
     const DeviceWants& wants() const { return wants_; }
 

@@ -349,6 +349,11 @@ std::optional<core::AudioLevels> LinphoneBackend::audioLevels() const {
     return state_->audio.calls().levels();
 }
 
+std::optional<float> LinphoneBackend::microphoneLevelOnThePort() const {
+    if (!state_->stack.running() || state_->stack.nullSoundDevice()) return std::nullopt;
+    return state_->audio.calls().device().gain();
+}
+
 void LinphoneBackend::setSoundDeviceWantedCallback(std::function<void(bool)> callback) {
     state_->audio.calls().wants().setCallback(std::move(callback));
 }

@@ -58,6 +58,15 @@ struct Confirmed : core::ICallBackend::Observer {
 
 struct QuietWatch : DeviceWatch {};
 
+core::AudioDeviceInfo aCard() {
+    core::AudioDeviceInfo card;
+    card.driver = "pulse";
+    card.name = "Test card";
+    card.inputChannels = 1;
+    card.outputChannels = 2;
+    return card;
+}
+
 struct RingFrame {
     std::uint64_t timestamp;
     std::vector<std::int16_t> samples;
@@ -87,11 +96,14 @@ protected:
         profile_ = testing::makeTempDir("kelvane-bridge-calls");
         ::setenv("KELVANE_PROFILE", profile_.c_str(), 1);
         LinphoneOptions options;
-        options.nullSoundDevice = true;
+        options.nullSoundDevice = !withACard_;
+        MachineSound machine;
+        if (withACard_) machine.devices = {aCard()};
         backend_ = std::make_unique<LinphoneBackend>(
             loop_, passwords_, options,
-            LinphoneBackend::MachineAccess{[] { return MachineSound{}; },
-                                           [](std::function<void()>) -> std::unique_ptr<DeviceWatch> {
+            LinphoneBackend::MachineAccess{[machine] { return machine; },
+                                           [this](std::function<void()> onChange) -> std::unique_ptr<DeviceWatch> {
+                                               machineMoves_ = std::move(onChange);
                                                return std::make_unique<QuietWatch>();
                                            }});
         backend_->setObserver(&registered_);
@@ -137,6 +149,8 @@ protected:
     }
     void runFor(milliseconds time) { testing::runLoopFor(loop_, time); }
 
+    bool withACard_ = false;
+    std::function<void()> machineMoves_;
     std::filesystem::path profile_;
     core::EventLoop loop_;
     NoPasswords passwords_;
@@ -217,6 +231,26 @@ TEST_F(BridgeCallsPeer, RoutedCallsHearEachOtherAndRoutedApartDoNot) {
     ASSERT_TRUE(waitFor([&] { return calls_.ended.size() == 2; }));
 }
 
+class BridgeCallsOnACardPeer : public BridgeCallsPeer {
+protected:
+    BridgeCallsOnACardPeer() { withACard_ = true; }
+};
+
+TEST_F(BridgeCallsOnACardPeer, AChangeOfDevicesWaitsUntilTheCallsHaveLetTheDeviceGo) {
+    int changes = 0;
+    backend_->setDevicesChangedCallback([&] { ++changes; });
+    placeBoth();
+    machineMoves_();
+    runFor(milliseconds(300));
+    EXPECT_EQ(changes, 0);
+
+    backend_->hangUpCall("c1");
+    backend_->hangUpCall("c2");
+    EXPECT_TRUE(waitFor([&] { return changes == 1; }));
+    runFor(milliseconds(200));
+    EXPECT_EQ(changes, 1);
+}
+
 // A machine with a sound device, and no switch: the meter and the reasons to want the device.
 TEST(BackendMeterPeer, TheMeterWantsTheSoundDeviceAndLevelsAreRead) {
     const auto profile = testing::makeTempDir("kelvane-bridge-meter");
@@ -224,12 +258,7 @@ TEST(BackendMeterPeer, TheMeterWantsTheSoundDeviceAndLevelsAreRead) {
     core::EventLoop loop;
     NoPasswords passwords;
     MachineSound machine;
-    core::AudioDeviceInfo card;
-    card.driver = "pulse";
-    card.name = "Test card";
-    card.inputChannels = 1;
-    card.outputChannels = 2;
-    machine.devices = {card};
+    machine.devices = {aCard()};
     LinphoneBackend backend(loop, passwords, LinphoneOptions{},
                             LinphoneBackend::MachineAccess{[machine] { return machine; },
                                                            [](std::function<void()>) -> std::unique_ptr<DeviceWatch> {
@@ -247,6 +276,8 @@ TEST(BackendMeterPeer, TheMeterWantsTheSoundDeviceAndLevelsAreRead) {
     EXPECT_TRUE(backend.metering());
     // Slot 0 says nothing until a sound card drives it: levels of silence.
     EXPECT_EQ(backend.audioLevels(), (core::AudioLevels{0, 0}));
+    backend.applyVolumes({30, 80, 50, 50});
+    EXPECT_FLOAT_EQ(backend.microphoneLevelOnThePort().value_or(-1), 0.3f);
     backend.stopMetering();
     backend.stopMetering();
     EXPECT_EQ(wanted, (std::vector<bool>{true, false}));

@@ -147,6 +147,8 @@ public:
     // last one goes; on the engine thread.
     void setSoundDeviceWantedCallback(std::function<void(bool)> callback);
     bool metering() const;
+    // The microphone volume as slot 0's gain; empty while stopped or on the null device.
+    std::optional<float> microphoneLevelOnThePort() const;
 
     struct State;
 
