@@ -15,6 +15,7 @@
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/sip/backend/linphone_backend.h"
 #include "kelvane/sip/bridge/bridge_format.h"
+#include "log_capture.h"
 #include "pulse_server.h"
 #include "sip_peer.h"
 
@@ -149,6 +150,7 @@ protected:
     }
     void runFor(milliseconds time) { testing::runLoopFor(loop_, time); }
 
+    testing::LogCapture log_;
     bool withACard_ = false;
     std::function<void()> machineMoves_;
     std::filesystem::path profile_;
@@ -229,6 +231,31 @@ TEST_F(BridgeCallsPeer, RoutedCallsHearEachOtherAndRoutedApartDoNot) {
     backend_->hangUpCall("c1");
     backend_->hangUpCall("c2");
     ASSERT_TRUE(waitFor([&] { return calls_.ended.size() == 2; }));
+}
+
+// Counts the stack's lines that contain the text.
+std::size_t linesWith(const testing::LogCapture& log, const std::string& text) {
+    std::size_t count = 0;
+    for (const auto& line : log.lines())
+        if (line.message.find(text) != std::string::npos) ++count;
+    return count;
+}
+
+TEST_F(BridgeCallsPeer, ReInvitesRestartTheStreamOnTheSameCardAndPort) {
+    backend_->placeCall("c1", "line-1", target_("holds"));
+    ASSERT_TRUE(waitFor([&] { return calls_.confirmed.size() == 1; }));
+    core::RecordingFeed& feed = backend_->openRecording("rec");
+    backend_->recordCalls("rec", {"c1"}, false);
+    // Held by the far end and taken back, each by a re-INVITE, within two seconds and a half.
+    runFor(milliseconds(2500));
+    ASSERT_GE(linesWith(log_, "KelvaneCardRead"), 2u);  // the stream stopped and started again
+    drain(feed.farSide());
+    const std::size_t sent = first_.packetsHeard();
+    runFor(milliseconds(1000));
+
+    EXPECT_GT(test::toneAmplitude(lastSecond(drain(feed.farSide())), kFirst), 4000);
+    EXPECT_GT(first_.packetsHeard(), sent + 30);
+    EXPECT_EQ(linesWith(log_, "its audio runs on the stack's sound card"), 1u);
 }
 
 class BridgeCallsOnACardPeer : public BridgeCallsPeer {
