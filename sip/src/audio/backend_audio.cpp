@@ -43,6 +43,9 @@ BackendAudio::~BackendAudio() {
 void BackendAudio::attach() {
     LinphoneCore* core = StackCoreAccess::core(stack_);
     if (core == nullptr) return;
+    // The stack's fixed default RTP port would be shared with any other program that also takes it
+    // (the stack binds it for reuse), which then receives part of our calls' audio.
+    linphone_core_set_audio_port(core, -1);
     if (!cards_.install(core)) {
         core::Logger::instance().log(core::LogLevel::warning, "sip",
                                      "the stack does not list the call sound cards; calls will have no audio");

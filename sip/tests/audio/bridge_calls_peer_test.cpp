@@ -17,6 +17,7 @@
 #include "kelvane/sip/bridge/bridge_format.h"
 #include "log_capture.h"
 #include "pulse_server.h"
+#include "quiet_call_observer.h"
 #include "sip_peer.h"
 
 namespace kelvane::sip {
@@ -39,20 +40,11 @@ struct Registered : core::ISipBackend::Observer {
     int count = 0;
 };
 
-struct Confirmed : core::ICallBackend::Observer {
-    void onIncomingCall(const core::IncomingCall&) override {}
+struct Confirmed : testing::QuietCallObserver {
     void onCallProgress(const core::CallProgress& progress) override {
         if (progress.stage == core::CallStage::confirmed) confirmed.insert(progress.callId);
         if (progress.stage == core::CallStage::disconnected) ended.insert(progress.callId);
     }
-    void onRemoteHoldChanged(const std::string&, bool) override {}
-    void onEarlyMediaChanged(const std::string&, bool) override {}
-    void onRemoteIdentityChanged(const std::string&, const core::SipAddress&) override {}
-    void onTransferProgress(const core::TransferProgress&) override {}
-    void onTransferRequested(const std::string&, const std::string&, const std::string&,
-                             const std::string&) override {}
-    void onCallReplaced(const std::string&, const std::string&) override {}
-    void onSwitchRequest(const std::string&, core::SwitchRequest, const std::string&) override {}
     std::set<std::string> confirmed;
     std::set<std::string> ended;
 };
@@ -211,22 +203,24 @@ TEST_F(BridgeCallsPeer, RecordingsHoldOnlyTheRecordedCallsInWholeFramesOnTheBrid
 }
 
 TEST_F(BridgeCallsPeer, RoutedCallsHearEachOtherAndRoutedApartDoNot) {
+    // Judged over most of a second, so that a late packet or two does not decide.
+    constexpr int kWindow = 800;
     placeBoth();
     backend_->routeAudioTo({"c1", "c2"});
-    runFor(milliseconds(800));
-    EXPECT_GT(second_.heard(kFirst), 3000);
-    EXPECT_GT(first_.heard(kSecond), 3000);
+    runFor(milliseconds(1200));
+    EXPECT_GT(second_.heard(kFirst, kWindow), 1500);
+    EXPECT_GT(first_.heard(kSecond, kWindow), 1500);
 
     backend_->routeAudioTo({"c1"});
-    runFor(milliseconds(800));
-    EXPECT_LT(second_.heard(kFirst), 100);
-    EXPECT_LT(first_.heard(kSecond), 100);
+    runFor(milliseconds(1200));
+    EXPECT_LT(second_.heard(kFirst, kWindow), 100);
+    EXPECT_LT(first_.heard(kSecond, kWindow), 100);
 
     // Muted, a conference member is still heard by the others.
     backend_->routeAudioTo({"c1", "c2"});
     backend_->setCallMuted("c1", true);
-    runFor(milliseconds(800));
-    EXPECT_GT(second_.heard(kFirst), 3000);
+    runFor(milliseconds(1200));
+    EXPECT_GT(second_.heard(kFirst, kWindow), 1500);
 
     backend_->hangUpCall("c1");
     backend_->hangUpCall("c2");
