@@ -3,6 +3,7 @@
 #include <linphone/core.h>
 #include <linphone/factory.h>
 
+#include "audio/backend_audio.h"
 #include "backend/linphone_backend_core.h"
 #include "backend/linphone_stack_core.h"
 #include "calls/stack_calls.h"
@@ -36,6 +37,7 @@ struct LinphoneBackend::State {
           readSound(machine.readSound ? std::move(machine.readSound) : [] { return readMachineSound(); }),
           watchDevices(machine.watchDevices ? std::move(machine.watchDevices) : watchTheMachinesDevices),
           stack(loop, std::move(options), core::cacheDirectory() / "linphone", readSound),
+          audio(stack),
           accounts(loop, stack, &credentials, tap.reader(), tap.verdicts(),
                    [this](const std::string& id, const core::RegistrationOutcome& outcome) {
                        if (observer != nullptr) observer->onRegistrationOutcome(id, outcome);
@@ -49,9 +51,17 @@ struct LinphoneBackend::State {
                       observer->onSwitchRequest(id, request, calls.callWithSipCallId(sipCallId));
               }),
           poster(loop) {
+        calls.setAudioHooks(&audio);
+        audio.calls().wants().setOnFree([this] {
+            if (machineMoved) sayTheMachineMoved();
+        });
+        audio.setOnLastCall([this] {
+            if (machineMoved) sayTheMachineMoved();
+        });
         stack.setLifecycleHooks(
             [this] {
                 installCallbacks();
+                audio.attach();
                 calls.attach();
                 media.attach();
                 switches.attach();
@@ -60,6 +70,7 @@ struct LinphoneBackend::State {
                 switches.detach();
                 media.detach();
                 calls.detach();
+                audio.detach();
                 accounts.clear();
                 removeCallbacks();
             });
@@ -70,6 +81,8 @@ struct LinphoneBackend::State {
     void removeCallbacks();
     // On the engine thread, once the machine's devices settled after a change.
     void sayTheMachineMoved();
+    // The sound device is open for more than the level meter.
+    bool soundDeviceBusy() const;
 
     core::EventLoop& loop;
     const core::ICredentialProvider& credentials;
@@ -80,13 +93,14 @@ struct LinphoneBackend::State {
     core::ISipBackend::Observer* observer = nullptr;
     std::function<void(core::DeviceRole)> deviceLost;
     std::function<void()> devicesChanged;
-    core::Volumes volumes;
     std::vector<core::AudioDeviceInfo> lastDevices;
+    bool machineMoved = false;  // a change of devices waits until the sound device is free
 
     LinphoneCoreCbs* callbacks = nullptr;  // added to the core while it runs
     std::unique_ptr<DeviceWatch> deviceWatch;
     TraceTap tap;  // reads the stack's log from before it starts until after it stopped
     LinphoneStack stack;
+    BackendAudio audio;  // before the calls, which tell it of theirs until they go
     StackAccounts accounts;
     StackCalls calls;
     CallMedia media;
@@ -113,7 +127,18 @@ void LinphoneBackend::State::removeCallbacks() {
 }
 
 void LinphoneBackend::State::sayTheMachineMoved() {
+    if (soundDeviceBusy()) {
+        machineMoved = true;
+        return;
+    }
+    machineMoved = false;
     if (devicesChanged) devicesChanged();
+}
+
+bool LinphoneBackend::State::soundDeviceBusy() const {
+    const CallAudio& bridge = audio.calls();
+    if (stack.nullSoundDevice() || !stack.running()) return false;
+    return (bridge.hasCalls() || bridge.wants().count() > 0) && !bridge.onlyTheMeterHoldsTheDevice();
 }
 
 LinphoneBackend::LinphoneBackend(core::EventLoop& loop, const core::ICredentialProvider& credentials,
@@ -187,8 +212,8 @@ void LinphoneBackend::hangUpCall(const std::string& callId) {
     state_->calls.hangUpCall(callId);
 }
 
-void LinphoneBackend::setCallMuted(const std::string&, bool) {
-    logWarning("muting a call is not available yet");
+void LinphoneBackend::setCallMuted(const std::string& callId, bool muted) {
+    state_->audio.calls().setMuted(callId, muted);
 }
 
 void LinphoneBackend::holdCall(const std::string& callId) {
@@ -199,12 +224,17 @@ void LinphoneBackend::resumeCall(const std::string& callId) {
     state_->media.resumeCall(callId);
 }
 
-void LinphoneBackend::routeAudioTo(const std::vector<std::string>&) {
-    logWarning("routing call audio is not available yet");
+void LinphoneBackend::routeAudioTo(const std::vector<std::string>& callIds) {
+    state_->audio.calls().routeAudioTo(callIds);
 }
 
 void LinphoneBackend::reconnectAudio() {
-    logWarning("reconnecting call audio is not available yet");
+    CallAudio& audio = state_->audio.calls();
+    if (!state_->stack.running() || audio.routed().empty()) return;
+    audio.rewire();
+    core::Logger::instance().log(core::LogLevel::info, kSource,
+                                 "wired " + std::to_string(audio.routed().size()) +
+                                     " call(s) to the sound device again");
 }
 
 void LinphoneBackend::transferCall(const std::string&, const std::string&) {
@@ -276,8 +306,11 @@ core::AudioApplyResult LinphoneBackend::applyAudio(const core::AudioSettings& se
 }
 
 void LinphoneBackend::applyVolumes(const core::Volumes& volumes) {
-    state_->volumes = volumes;
-    logWarning("applying volumes is not available yet");
+    state_->audio.calls().applyVolumes(volumes);
+    core::Logger::instance().log(core::LogLevel::debug, kSource,
+                                 "volumes: microphone " + std::to_string(volumes.microphone) + ", speakers " +
+                                     std::to_string(volumes.speakers) + ", ring " + std::to_string(volumes.ring) +
+                                     ", other " + std::to_string(volumes.notifications));
 }
 
 void LinphoneBackend::setDeviceLostCallback(std::function<void(core::DeviceRole)> callback) {
@@ -294,13 +327,66 @@ std::string LinphoneBackend::systemDefaultDevice(core::DeviceRole role) const {
 }
 
 void LinphoneBackend::startMetering() {
-    logWarning("the level meter is not available yet");
+    CallAudio& audio = state_->audio.calls();
+    if (!state_->stack.running() || audio.metering()) return;
+    if (state_->stack.nullSoundDevice()) {
+        core::Logger::instance().log(core::LogLevel::debug, kSource,
+                                     "no level to meter: the null audio device is in use");
+        return;
+    }
+    const auto began = std::chrono::steady_clock::now();
+    audio.openMeter();
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+    core::Logger::instance().log(core::LogLevel::info, kSource,
+                                 "opened the sound device for the level meter in " + std::to_string(took.count()) +
+                                     " ms");
 }
 
-void LinphoneBackend::stopMetering() {}
+void LinphoneBackend::stopMetering() {
+    state_->audio.calls().closeMeter();
+}
+
+bool LinphoneBackend::metering() const {
+    return state_->audio.calls().metering();
+}
 
 std::optional<core::AudioLevels> LinphoneBackend::audioLevels() const {
-    return std::nullopt;  // the levels cannot be read yet
+    if (!state_->stack.running() || state_->stack.nullSoundDevice()) return std::nullopt;
+    return state_->audio.calls().levels();
+}
+
+std::optional<float> LinphoneBackend::microphoneLevelOnThePort() const {
+    if (!state_->stack.running() || state_->stack.nullSoundDevice()) return std::nullopt;
+    return state_->audio.calls().device().gain();
+}
+
+void LinphoneBackend::setSoundDeviceWantedCallback(std::function<void(bool)> callback) {
+    state_->audio.calls().wants().setCallback(std::move(callback));
+}
+
+void LinphoneBackend::watchSignals(const std::string& callId) {
+    state_->audio.calls().watchSignals(callId);
+}
+
+core::CallSignals& LinphoneBackend::feed() {
+    return state_->audio.calls().signals();
+}
+
+core::RecordingFeed& LinphoneBackend::openRecording(const std::string& recordingId) {
+    return state_->audio.calls().openRecording(recordingId);
+}
+
+void LinphoneBackend::recordCalls(const std::string& recordingId, const std::vector<std::string>& callIds,
+                                  bool stems) {
+    state_->audio.calls().recordCalls(recordingId, callIds, stems);
+}
+
+void LinphoneBackend::closeRecording(const std::string& recordingId) {
+    state_->audio.calls().closeRecording(recordingId);
+}
+
+core::RecordingFeed* LinphoneBackend::recordingRings(const std::string& recordingId) const {
+    return state_->audio.calls().recordingRings(recordingId);
 }
 
 std::vector<core::CodecInfo> LinphoneBackend::codecs() {

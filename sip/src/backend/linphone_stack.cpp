@@ -97,7 +97,7 @@ void switchOffStackBehaviour(LinphoneCore* core, const LinphoneOptions& options)
     linphone_core_enable_ipv6(core, FALSE);
     // The stack has no voice-activity switch of its own; comfort noise is its silence suppression.
     if (options.noVad) linphone_core_enable_generic_comfort_noise(core, FALSE);
-    // Until the audio bridge gives each call a card of its own, the stack never opens hardware.
+    // Until the backend's own sound cards are in, the stack never opens hardware.
     linphone_core_set_use_files(core, TRUE);
 }
 

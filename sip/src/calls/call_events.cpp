@@ -88,6 +88,7 @@ void StackCalls::stateChanged(LinphoneCall* call, LinphoneCallState state) {
         forget(entry->id);
         return;
     }
+    if (audio_ != nullptr) audio_->callStateChanged(entry->id, call, state);
     progressed(*entry, state);
 }
 
@@ -213,6 +214,7 @@ void StackCalls::arrived(LinphoneCall* call) {
     CallEntry& stored = calls_.insert_or_assign(id, std::move(entry)).first->second;
     publishIncoming(incoming);
     noteCallOnLine(core::LogLevel::info, id, line, "published as incoming, from " + incoming.remoteAddress);
+    if (!giveAudio(stored)) return;
     readWire(stored);  // the switch's asserted identity follows the From at once
 }
 
@@ -324,6 +326,7 @@ core::CallProgress StackCalls::endOf(CallEntry& entry) {
 void StackCalls::forget(const std::string& callId) {
     const auto found = calls_.find(callId);
     if (found == calls_.end()) return;
+    if (audio_ != nullptr) audio_->callEnds(callId);
     linphone_call_unref(found->second.call);
     calls_.erase(found);
 }

@@ -11,6 +11,7 @@
 namespace kelvane::sip {
 
 inline const std::string kConnectionLost = "the signalling connection went away";
+inline const std::string kNoAudioDevice = "no audio device";
 
 // Log lines about calls: source "sip", with the call's id and its line where known.
 void noteCallOnLine(core::LogLevel level, const std::string& callId, const std::string& lineId,

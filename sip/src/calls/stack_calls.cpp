@@ -73,7 +73,10 @@ void StackCalls::detach() {
         for (LinphoneCall* call : inFlight_) linphone_call_unref(call);
         inFlight_.clear();
     }
-    for (auto& [id, entry] : calls_) linphone_call_unref(entry.call);
+    for (auto& [id, entry] : calls_) {
+        if (audio_ != nullptr) audio_->callEnds(id);
+        linphone_call_unref(entry.call);
+    }
     calls_.clear();
     pendingSeances_.clear();
     if (attachedTo_ == nullptr) return;
@@ -137,7 +140,23 @@ void StackCalls::placeCall(const std::string& callId, const std::string& lineId,
     entry.seance = std::move(seance);
     entry.sipCallId = sipCallIdOf(call);
     if (const auto older = calls_.find(callId); older != calls_.end()) linphone_call_unref(older->second.call);
-    calls_.insert_or_assign(callId, std::move(entry));
+    giveAudio(calls_.insert_or_assign(callId, std::move(entry)).first->second);
+}
+
+// A call without a port of its own on the bridge would be silent both ways: it ends at once.
+bool StackCalls::giveAudio(CallEntry& entry) {
+    if (audio_ == nullptr || audio_->callBegins(entry.id, entry.call)) return true;
+    note(core::LogLevel::warning, entry, "no sound card of the stack is free for it; ending it");
+    entry.endedLocally = true;
+    entry.endPublished = true;
+    core::CallProgress progress = ended(entry.id, kNoAudioDevice);
+    progress.failure = core::LocalFailure::noAudioDevice;
+    publish(std::move(progress));
+    const int result = ringingHere(entry.call)
+                           ? linphone_call_decline(entry.call, LinphoneReasonTemporarilyUnavailable)
+                           : linphone_call_terminate(entry.call);
+    if (result != 0) note(core::LogLevel::warning, entry, "it would not end: " + refused(result));
+    return false;
 }
 
 void StackCalls::noteSeance(const std::string& callId, const std::string& seance) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calls/call_audio_hooks.h"
 #include "calls/call_entry.h"
 #include "calls/dialog_transports.h"
 #include "kelvane/core/calls/call_backend.h"
@@ -42,6 +43,8 @@ public:
 
     void setObserver(core::ICallBackend::Observer* observer) { observer_ = observer; }
     core::ICallBackend::Observer* observer() const { return observer_; }
+    // Null detaches; must outlive the calls while set.
+    void setAudioHooks(CallAudioHooks* hooks) { audio_ = hooks; }
 
     void placeCall(const std::string& callId, const std::string& lineId, const std::string& target);
     void noteSeance(const std::string& callId, const std::string& seance);
@@ -73,6 +76,7 @@ private:
     core::CallProgress endOf(CallEntry& entry);
     std::string lineOfInvitation(const std::optional<DialogMessage>& invite) const;
     std::optional<SwitchLine> switchLine(const std::string& lineId) const;
+    bool giveAudio(CallEntry& entry);
     void connectionLost(const std::string& transport, const std::string& far, std::vector<std::string> callIds);
 
     CallEntry* find(const std::string& callId);
@@ -89,6 +93,7 @@ private:
     LinphoneCore* attachedTo_ = nullptr;
 
     core::ICallBackend::Observer* observer_ = nullptr;
+    CallAudioHooks* audio_ = nullptr;
     std::map<std::string, CallEntry> calls_;       // by the engine's id
     std::map<std::string, std::string> pendingSeances_;
     std::atomic<bool> refuseIncoming_{false};

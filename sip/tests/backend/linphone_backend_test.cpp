@@ -333,9 +333,6 @@ TEST_F(LinphoneBackendTest, WhatIsNotBuiltYetSaysSoAndReportsNoSuccess) {
     core::AudioSettings settings;
     settings.speakers = {"PulseAudio", "alsa_output.usb-headset"};
     const auto applied = backend.applyAudio(settings);
-    backend.applyVolumes({});
-    backend.startMetering();
-    backend.stopMetering();
     loop_.runFor(milliseconds(100));
 
     EXPECT_EQ(outcomes.count, 0);
@@ -344,11 +341,7 @@ TEST_F(LinphoneBackendTest, WhatIsNotBuiltYetSaysSoAndReportsNoSuccess) {
     EXPECT_EQ(applied.microphone.use, core::DeviceUse::missing);
     EXPECT_EQ(applied.ringer.use, core::DeviceUse::missing);
     EXPECT_FALSE(applied.ringerOnItsOwn);
-    EXPECT_FALSE(backend.audioLevels());
-    for (const char* what : {"choosing sound devices", "applying volumes", "the level meter"}) {
-        EXPECT_TRUE(capture.has("sip", LogLevel::warning, std::string(what) + " is not available yet"))
-            << what;
-    }
+    EXPECT_TRUE(capture.has("sip", LogLevel::warning, "choosing sound devices is not available yet"));
     backend.setObserver(nullptr);
 }
 

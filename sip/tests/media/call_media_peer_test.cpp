@@ -63,29 +63,6 @@ std::uint16_t audioPort(const std::string& sdp) {
     return line.empty() ? 0 : static_cast<std::uint16_t>(std::stoi(line.substr(8)));
 }
 
-// Five seconds of a 440 Hz tone, 8 kHz mono WAV.
-void writeTone(const std::filesystem::path& file) {
-    constexpr std::uint32_t kRate = 8000;
-    constexpr std::uint32_t kSamples = 5 * kRate;
-    std::ofstream out(file, std::ios::binary);
-    const auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    const auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out << "RIFF";
-    put32(36 + kSamples * 2);
-    out << "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(kRate);
-    put32(kRate * 2);
-    put16(2);
-    put16(16);
-    out << "data";
-    put32(kSamples * 2);
-    for (std::uint32_t i = 0; i < kSamples; ++i)
-        put16(static_cast<std::uint16_t>(static_cast<std::int16_t>(6000 * std::sin(2 * M_PI * 440 * i / kRate))));
-}
-
 class CallMediaPeer : public testing::SwitchFixture {
 protected:
     void SetUp() override {
@@ -95,9 +72,6 @@ protected:
 
     void registerWithTheSwitch() {
         registerWith("media_switch.xml", false, {"-key", "rtpport", std::to_string(tone_.port())});
-        // Until calls have sound cards of their own, what they send comes from a file.
-        writeTone(profile_ / "tone.wav");
-        linphone_core_set_play_file(BackendCoreAccess::core(*backend_), (profile_ / "tone.wav").c_str());
     }
 
     // Calls the user at the switch until it answers; the tone then goes to the call's RTP port.

@@ -10,6 +10,7 @@
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/sip/backend/linphone_backend.h"
 #include "pulse_server.h"
+#include "quiet_call_observer.h"
 #include "sip_peer.h"
 
 namespace kelvane::sip {
@@ -32,16 +33,7 @@ struct Outcomes : core::ISipBackend::Observer {
     std::vector<std::pair<std::string, RegistrationOutcome>> seen;
 };
 
-struct SwitchOrders : core::ICallBackend::Observer {
-    void onIncomingCall(const core::IncomingCall&) override {}
-    void onCallProgress(const core::CallProgress&) override {}
-    void onRemoteHoldChanged(const std::string&, bool) override {}
-    void onEarlyMediaChanged(const std::string&, bool) override {}
-    void onRemoteIdentityChanged(const std::string&, const core::SipAddress&) override {}
-    void onTransferProgress(const core::TransferProgress&) override {}
-    void onTransferRequested(const std::string&, const std::string&, const std::string&,
-                             const std::string&) override {}
-    void onCallReplaced(const std::string&, const std::string&) override {}
+struct SwitchOrders : testing::QuietCallObserver {
     void onSwitchRequest(const std::string& accountId, core::SwitchRequest request,
                          const std::string& callId) override {
         orders.push_back({accountId, request, callId});

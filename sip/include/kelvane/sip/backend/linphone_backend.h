@@ -12,6 +12,7 @@
 #include "kelvane/core/calls/call_backend.h"
 #include "kelvane/core/lines/sip_backend.h"
 #include "kelvane/core/lines/sip_trace.h"
+#include "kelvane/core/recording/recording_taps.h"
 #include "kelvane/sip/backend/linphone_options.h"
 #include "kelvane/sip/backend/linphone_stack.h"
 #include "kelvane/sip/devices/device_watch.h"
@@ -25,7 +26,8 @@ class ICredentialProvider;
 namespace kelvane::sip {
 
 // The SIP backend over liblinphone: registration, calls in and out with their media (hold, DTMF,
-// statistics, codecs), and the machine's sound devices; mute, routing and transfers are not there yet.
+// statistics, codecs), the machine's sound devices, and the calls' audio on a bridge of our own
+// (routing, mute, volumes, levels, recording and signal taps); transfers are not there yet.
 //
 // Threads. The stack's core lives on the engine thread: the engine's EventLoop iterates it every 20 ms
 // and every stack callback arrives inside an iteration, where it only posts a closure back onto the
@@ -36,15 +38,19 @@ namespace kelvane::sip {
 // another operation. The device watch calls back on its own thread and only posts. The stack's log
 // also comes from its media threads and goes straight to the logger, never back into the stack; the
 // SIP message trace, the transport verdicts and the connections of the INVITEs are read from its
-// lines under locks of their own. Nothing else of the backend is reached from another thread, so its
-// tables (accounts, calls) need no locks.
+// lines under locks of their own. The audio bridge's clock thread ticks every 20 ms and touches only
+// the ports and the rings it writes, never the backend's tables; the stack's media threads reach the
+// bridge only through each call's port. Nothing else of the backend is reached from another thread,
+// so its tables (accounts, calls, routing, recordings) need no locks.
 //
 // Closures of the backend carry a liveness token, so the backend may be destroyed with closures still
 // queued: they then run as no-ops. It must not be destroyed from inside one of its own closures.
 class LinphoneBackend : public core::ISipBackend,
                         public core::ICallBackend,
                         public core::IAudioDeviceBackend,
-                        public core::ICodecBackend {
+                        public core::ICodecBackend,
+                        public core::ISignalTaps,
+                        public core::IRecordingTaps {
 public:
     using WatchMaker = std::function<std::unique_ptr<DeviceWatch>(std::function<void()> onChange)>;
 
@@ -95,19 +101,21 @@ public:
     void refuseIncomingCalls(bool refuse) override;
     void refuseSecondCalls(bool refuse) override;
     void hangUpCall(const std::string& callId) override;
-    // Mute, routing and transfers come with the audio bridge: until then these only say so.
+    // Muting stops the microphone feeding the call on the bridge; the stack's own mute is never used.
     void setCallMuted(const std::string& callId, bool muted) override;
     // A re-INVITE making the audio send-only, and back to send-and-receive.
     void holdCall(const std::string& callId) override;
     void resumeCall(const std::string& callId) override;
-    void routeAudioTo(const std::vector<std::string>& callIds) override;
-    void reconnectAudio() override;
     void transferCall(const std::string& callId, const std::string& target) override;
     void transferCallToCall(const std::string& callId, const std::string& otherCallId) override;
     // Only the sixteen DTMF symbols; anything else is logged and dropped.
     void sendDtmf(const std::string& callId, char digit, core::DtmfTransport transport) override;
     // The last reading, taken every 500 ms and at each change of the call's media; any thread.
     std::optional<core::CallMediaStats> callMediaStats(const std::string& callId) const override;
+    // The routed calls hear the microphone (unless muted, held by the far end or in early media),
+    // are heard on the speakers and hear each other; the same list twice changes nothing.
+    void routeAudioTo(const std::vector<std::string>& callIds) override;
+    void reconnectAudio() override;
 
     // core::IAudioDeviceBackend
     // The machine's devices in the order the sound system lists them; empty while stopped.
@@ -119,8 +127,11 @@ public:
     void setDevicesChangedCallback(std::function<void()> callback) override;
     // The sound system's default device name for the role; empty when it names none.
     std::string systemDefaultDevice(core::DeviceRole role) const override;
+    // The meter keeps one reason to want the sound device while it is open; not on the null device.
     void startMetering() override;
     void stopMetering() override;
+    // Levels 0..255 of slot 0, per 20 ms frame after the volume (see signalLevel): what the
+    // microphone delivers and what goes to the speakers. Empty while stopped or on the null device.
     std::optional<core::AudioLevels> audioLevels() const override;
 
     // core::ICodecBackend
@@ -128,6 +139,26 @@ public:
     std::vector<core::CodecInfo> codecs() override;
     // Offers the enabled choices in list order; does nothing while stopped.
     void applyCodecs(std::span<const core::CodecChoice> choices) override;
+
+    // core::ISignalTaps
+    void watchSignals(const std::string& callId) override;
+    core::CallSignals& feed() override;
+
+    // core::IRecordingTaps
+    // Feeds run at 16 kHz in 320-sample frames, stamped with the bridge's clock; a closed recording's
+    // feed is kept and handed to the next recording.
+    core::RecordingFeed& openRecording(const std::string& recordingId) override;
+    void recordCalls(const std::string& recordingId, const std::vector<std::string>& callIds, bool stems) override;
+    void closeRecording(const std::string& recordingId) override;
+    // The recording's feed; null for an unknown id.
+    core::RecordingFeed* recordingRings(const std::string& recordingId) const;
+
+    // Called with true when the first reason to keep the sound device open is taken, false when the
+    // last one goes; on the engine thread.
+    void setSoundDeviceWantedCallback(std::function<void(bool)> callback);
+    bool metering() const;
+    // The microphone volume as slot 0's gain; empty while stopped or on the null device.
+    std::optional<float> microphoneLevelOnThePort() const;
 
     struct State;
 
