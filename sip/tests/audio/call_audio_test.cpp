@@ -191,7 +191,8 @@ TEST(CallAudio, RecordingsKeepTheFarEndAsItArrivedAndTheNearEndAtItsVolume) {
     EXPECT_EQ(feed.sampleRate(), kBridgeRate);
     EXPECT_EQ(feed.frameSamples(), kBridgeFrame);
     rig.audio.recordCalls("rec", {"a", "b"}, true);
-    rig.step(5);
+    // The device's capture stays silent until its ring holds two frames, so the near side starts later.
+    rig.step(8);
 
     const auto far = drain(feed.farSide());
     const auto near = drain(feed.nearSide());
