@@ -6,7 +6,7 @@
 #include <fstream>
 #include <random>
 
-#include "temp_folder.h"
+#include "test_folder.h"
 
 namespace kelvane::http {
 namespace {
@@ -81,7 +81,7 @@ TEST(UpdateSignatures, AcceptsTheRfcVectorsAndNothingAltered) {
 }
 
 TEST(UpdateSignatures, AcceptsWhatOpensslSignsWithLineBreaksAndPadding) {
-    testing::TempFolder folder;
+    TestFolder folder;
     const std::string message = "{\"version\":\"2.4.1\",\"packages\":[]}\n";
     std::ofstream(folder / "manifest", std::ios::binary) << message;
     const std::string quiet = " 2>/dev/null";
@@ -138,7 +138,7 @@ TEST(UpdateSignatures, RefusesMalformedKeysAndSignatures) {
 }
 
 TEST(UpdateSignatures, DigestsFilesAsSha256sumDoes) {
-    testing::TempFolder folder;
+    TestFolder folder;
     std::ofstream(folder / "empty", std::ios::binary).flush();
     std::mt19937 random(11);
     std::string bytes((5 << 20) + 123, '\0');

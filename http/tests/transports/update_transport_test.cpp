@@ -13,7 +13,7 @@
 
 #include "kelvane/core/runtime/version.h"
 #include "loopback_server.h"
-#include "temp_folder.h"
+#include "test_folder.h"
 #include "tls_certificates.h"
 
 namespace kelvane::http {
@@ -218,7 +218,7 @@ protected:
         return HttplibUpdateTransport(std::chrono::seconds(5), {}).download(url, target_, reports, error_);
     }
 
-    testing::TempFolder folder_;
+    TestFolder folder_;
     const fs::path target_ = folder_ / "package.bin";
     std::string error_ = "left from before";
     std::vector<std::pair<std::uint64_t, std::uint64_t>> reports_;

@@ -4,6 +4,7 @@
 #include "backend/linphone_stack_core.h"
 #include "calls/call_notes.h"
 #include "calls/call_reading.h"
+#include "calls/call_stage.h"
 #include "calls/stack_calls.h"
 #include "kelvane/core/calls/dialling.h"
 #include "kelvane/core/runtime/logging.h"
@@ -11,36 +12,6 @@
 
 namespace kelvane::sip {
 namespace {
-
-std::optional<core::CallStage> stageOf(LinphoneCallState state) {
-    switch (state) {
-        case LinphoneCallStateIncomingReceived:
-        case LinphoneCallStateOutgoingInit:
-        case LinphoneCallStateOutgoingProgress:
-            return core::CallStage::calling;
-        case LinphoneCallStateOutgoingRinging:
-        case LinphoneCallStateOutgoingEarlyMedia:
-        case LinphoneCallStateIncomingEarlyMedia:
-        case LinphoneCallStateEarlyUpdatedByRemote:
-        case LinphoneCallStateEarlyUpdating:
-            return core::CallStage::early;
-        case LinphoneCallStateConnected:
-        case LinphoneCallStateStreamsRunning:
-        case LinphoneCallStatePausing:
-        case LinphoneCallStatePaused:
-        case LinphoneCallStateResuming:
-        case LinphoneCallStateReferred:
-        case LinphoneCallStatePausedByRemote:
-        case LinphoneCallStateUpdatedByRemote:
-        case LinphoneCallStateUpdating:
-            return core::CallStage::confirmed;
-        case LinphoneCallStateEnd:
-        case LinphoneCallStateError:
-            return core::CallStage::disconnected;
-        default:
-            return std::nullopt;  // idle, a push notice, released
-    }
-}
 
 core::SipAddress stackRemoteAddress(LinphoneCall* call) {
     const LinphoneAddress* remote = linphone_call_get_remote_address(call);

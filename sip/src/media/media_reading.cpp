@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "calls/call_stage.h"
 #include "media/media_stats.h"
 #include "media/sdp_addresses.h"
 
@@ -28,27 +29,6 @@ std::uint32_t count32(std::int64_t value) {
 }
 
 }  // namespace
-
-bool hasReadableAudio(LinphoneCallState state) {
-    switch (state) {
-        case LinphoneCallStateOutgoingEarlyMedia:
-        case LinphoneCallStateIncomingEarlyMedia:
-        case LinphoneCallStateConnected:
-        case LinphoneCallStateStreamsRunning:
-        case LinphoneCallStatePausing:
-        case LinphoneCallStatePaused:
-        case LinphoneCallStateResuming:
-        case LinphoneCallStateReferred:
-        case LinphoneCallStatePausedByRemote:
-        case LinphoneCallStateUpdatedByRemote:
-        case LinphoneCallStateUpdating:
-        case LinphoneCallStateEarlyUpdatedByRemote:
-        case LinphoneCallStateEarlyUpdating:
-            return true;
-        default:
-            return false;
-    }
-}
 
 std::optional<core::CallMediaStats> readMediaOf(LinphoneCall* call, std::string_view localSdp,
                                                 std::string_view remoteSdp) {

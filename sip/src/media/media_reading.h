@@ -9,9 +9,6 @@
 
 namespace kelvane::sip {
 
-// Whether a call in this state has an audio stream to read: up, held either way, or early media.
-bool hasReadableAudio(LinphoneCallState state);
-
 // One call's media reading, or nothing when it has no readable audio stream. The stack exposes no
 // RTP addresses: they come from the call's last SDP each way (the far end's as negotiated). The maxima
 // are left to the table that keeps the readings.
