@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -172,11 +174,17 @@ public:
         std::lock_guard hold(mutex);
         results.push_back(result);
         calls.push_back("finished " + std::string(core::toString(result.status)) + " " + result.error);
+        changed.notify_all();
     }
 
     std::vector<std::string> lines() const {
         std::lock_guard hold(mutex);
         return calls;
+    }
+    // For sessions whose sink calls come from other threads: false when the count never came.
+    bool waitForLines(std::size_t count, std::chrono::milliseconds longest = std::chrono::seconds{10}) const {
+        std::unique_lock hold(mutex);
+        return changed.wait_for(hold, longest, [&] { return calls.size() >= count; });
     }
     std::vector<core::AsrResult> finishes() const {
         std::lock_guard hold(mutex);
@@ -190,8 +198,10 @@ private:
     void add(std::string line) {
         std::lock_guard hold(mutex);
         calls.push_back(std::move(line));
+        changed.notify_all();
     }
     mutable std::mutex mutex;
+    mutable std::condition_variable changed;
     std::vector<std::string> calls;
     std::vector<core::AsrResult> results;
 };

@@ -228,11 +228,13 @@ TEST(WebSocketClientPeer, ASessionRunsOverTheClientFromOpeningToDrain) {
     endpoint.address = peer.url();
     auto session = std::make_unique<StreamingSession>(factory, std::move(adapter), endpoint, core::StreamingOptions{},
                                                       sink, nullptr);
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (sink.lines().size() < 2 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(sink.waitForLines(2));
     const std::vector<std::int16_t> block(320, 1);
     EXPECT_TRUE(session->send(20ms, block));
     session->drain();
+    // The echoed end of stream finishes the session on the client's thread, which may still be telling
+    // the sink when drain returns.
+    EXPECT_TRUE(sink.waitForLines(3));
     EXPECT_THAT(sink.lines(), ElementsAre("listening", "turn hi 5-10 far", "finished ok "));
     ASSERT_EQ(sink.finishes().size(), 1u);
     EXPECT_EQ(sink.finishes()[0].segments.size(), 1u);
