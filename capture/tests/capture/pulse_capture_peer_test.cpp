@@ -201,12 +201,19 @@ TEST_F(CapturePeer, FarSideFollowsTheApplicationToAnotherOutput) {
     std::string index;
     std::istringstream(inputs) >> index;
     ASSERT_TRUE(daemon_->pactl("move-sink-input " + index + " kelvane_headset"));
-    EXPECT_TRUE(waitFor([&] { return capture->status().outputDevice == "Headset Earpiece"; }, 10s));
+    const std::string recording = "the far wire is recording Headset Earpiece";
+    // The status names the new output a moment before the line saying so is written.
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return capture->status().outputDevice == "Headset Earpiece" &&
+                   log_.count(LogLevel::info, recording) > 0;
+        },
+        10s));
     EXPECT_EQ(log_.count(LogLevel::info,
                          "nobody is using Desk Speakers and Headset Earpiece is carrying the conversation: "
                          "the far wire follows it"),
               1u);
-    EXPECT_EQ(log_.count(LogLevel::info, "the far wire is recording Headset Earpiece"), 1u);
+    EXPECT_EQ(log_.count(LogLevel::info, recording), 1u);
     EXPECT_TRUE(waitFor([&] { return got.carries(Side::far, 440, 1000); }, 15s));
 }
 
