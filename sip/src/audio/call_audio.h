@@ -40,6 +40,7 @@ public:
     AudioBridge& bridge() { return bridge_; }
     DevicePort& device() { return *device_; }
     const DevicePort& device() const { return *device_; }
+    const std::shared_ptr<DevicePort>& devicePort() const { return device_; }
     DeviceWants& wants() { return wants_; }
     const DeviceWants& wants() const { return wants_; }
 
