@@ -90,7 +90,9 @@ void BackendAudio::callStateChanged(const std::string& callId, LinphoneCall*, Li
     bool& farHold = found->second.farHold;
     if (state == LinphoneCallStatePausedByRemote) farHold = true;
     else if (state == LinphoneCallStateStreamsRunning || !carriesAudio(state)) farHold = false;
-    audio_.setMedia(callId, carriesAudio(state), early(state), farHold);
+    const bool rewired = audio_.setMedia(callId, carriesAudio(state), early(state), farHold);
+    // Each update restarts the call's stream on its card: the routed group is wired again.
+    if (!rewired && state == LinphoneCallStateStreamsRunning && audio_.isRouted(callId)) audio_.rewire();
 }
 
 void BackendAudio::callEnds(const std::string& callId) {

@@ -44,7 +44,7 @@ struct LinphoneBackend::State {
                        if (observer != nullptr) observer->onRegistrationOutcome(id, outcome);
                    }),
           calls(loop, stack, accounts, tap.reader(), tap.transports()),
-          media(loop, stack, calls, tap.reader()),
+          media(loop, stack, calls, tap.reader(), audio.calls()),
           switches(
               loop, stack, tap.reader(), [this] { return accounts.switchLines(); },
               [this](const std::string& id, core::SwitchRequest request, const std::string& sipCallId) {

@@ -2,6 +2,7 @@
 // answers and points each call's RTP at a socket of the test that answers with a tone of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -339,6 +340,16 @@ TEST(BackendMeterPeer, TheMeterWantsTheSoundDeviceAndLevelsAreRead) {
     std::filesystem::remove_all(profile, ignored);
 }
 
+// The median of a tone's amplitude frame by frame: a frame the sound card's clock slipped on does
+// not decide.
+double steadyTone(const std::vector<RingFrame>& frames, double frequency) {
+    std::vector<double> amplitudes;
+    for (const auto& frame : frames) amplitudes.push_back(test::toneAmplitude(frame.samples, frequency));
+    if (amplitudes.empty()) return 0;
+    std::nth_element(amplitudes.begin(), amplitudes.begin() + static_cast<long>(amplitudes.size() / 2), amplitudes.end());
+    return amplitudes[amplitudes.size() / 2];
+}
+
 class BridgeCallsOnPulsePeer : public BridgeCallsPeer {
 protected:
     BridgeCallsOnPulsePeer() { onPulse_ = true; }
@@ -440,6 +451,39 @@ TEST_F(BridgeCallsOnPulsePeer, TheMeterWantsTheSoundDeviceAndReadsTheMicrophone)
     EXPECT_EQ(wanted, (std::vector<bool>{true, false}));
     // Let go, the device closes and says nothing more.
     EXPECT_TRUE(waitFor([&] { return backend_->audioLevels() == core::AudioLevels{0, 0}; }));
+}
+
+TEST_F(BridgeCallsOnPulsePeer, MuteSilencesTheMicrophoneForTheCallAndItsLiveListenerButNotItsRecording) {
+    placeBoth();
+    backend_->routeAudioTo({"c1", "c2"});
+    core::RecordingFeed& feed = backend_->openRecording("rec");
+    feed.openListening();
+    backend_->recordCalls("rec", {"c1"}, false);
+    ASSERT_TRUE(waitFor([&] { return farHearsTheMicrophone(); }, 20));
+    ASSERT_TRUE(waitFor([&] { return feed.nearListening()->waiting() > 10 * kBridgeFrame; }));
+
+    backend_->setCallMuted("c1", true);
+    EXPECT_TRUE(waitFor([&] { return farHearsNoMicrophone(); }, 20));
+    // The conference goes on: the muted call and its partner still hear each other, and the
+    // partner still hears the microphone.
+    EXPECT_GT(first_.heard(kSecond, kWindow), 1500);
+    EXPECT_GT(second_.heard(kFirst, kWindow), 1500);
+    EXPECT_GT(second_.heard(kSine, kWindow), 500);
+
+    drain(feed.nearSide());
+    std::vector<std::int16_t> into(4 * kBridgeFrame);
+    core::RealtimeRing::Frame piece;
+    while (feed.nearListening()->read(piece, into)) {
+    }
+    runFor(milliseconds(1000));
+    EXPECT_GT(steadyTone(drain(feed.nearSide()), kSine), 4000);
+    EXPECT_EQ(feed.nearListening()->waiting(), 0u);
+
+    backend_->setCallMuted("c1", false);
+    EXPECT_TRUE(waitFor([&] { return farHearsTheMicrophone(); }, 20));
+    backend_->hangUpCall("c1");
+    backend_->hangUpCall("c2");
+    ASSERT_TRUE(waitFor([&] { return calls_.ended.size() == 2; }));
 }
 
 }  // namespace
