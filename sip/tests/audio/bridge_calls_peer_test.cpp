@@ -10,7 +10,7 @@
 #include <optional>
 #include <set>
 
-#include "audio/rtp_tone_peer.h"
+#include "rtp_tone_peer.h"
 #include "bridge/bridge_signals.h"
 #include "kelvane/core/lines/accounts.h"
 #include "kelvane/core/lines/credential_provider.h"
@@ -146,7 +146,7 @@ protected:
         backend_->placeCall("c1", "line-1", target_("tone1"));
         backend_->placeCall("c2", "line-1", target_("tone2"));
         ASSERT_TRUE(waitFor([&] { return calls_.confirmed.size() == 2; }));
-        ASSERT_TRUE(waitFor([&] { return first_.packetsHeard() > 10 && second_.packetsHeard() > 10; }));
+        ASSERT_TRUE(waitFor([&] { return first_.audioPackets() > 10 && second_.audioPackets() > 10; }));
     }
 
     template <typename Done>
@@ -275,11 +275,11 @@ TEST_F(BridgeCallsPeer, ReInvitesRestartTheStreamOnTheSameCardAndPort) {
     runFor(milliseconds(2500));
     ASSERT_GE(linesWith(log_, "KelvaneCardRead"), 2u);  // the stream stopped and started again
     drain(feed.farSide());
-    const std::size_t sent = first_.packetsHeard();
+    const std::size_t sent = first_.audioPackets();
     runFor(milliseconds(1000));
 
     EXPECT_GT(test::toneAmplitude(lastSecond(drain(feed.farSide())), kFirst), 4000);
-    EXPECT_GT(first_.packetsHeard(), sent + 30);
+    EXPECT_GT(first_.audioPackets(), sent + 30);
     EXPECT_EQ(linesWith(log_, "its audio runs on the stack's sound card"), 1u);
 }
 

@@ -18,7 +18,7 @@
 #include "kelvane/sip/backend/linphone_backend.h"
 #include "bridge/bridge_signals.h"
 #include "kelvane/core/recording/recording_feed.h"
-#include "rtp_tone.h"
+#include "rtp_tone_peer.h"
 #include "call_event_log.h"
 #include "switch_fixture.h"
 
@@ -135,7 +135,7 @@ protected:
     }
 
     testing::CallEventLog events_;
-    testing::ToneAnswerer tone_;
+    testing::RtpTonePeer tone_;
 };
 
 TEST_F(CallMediaPeer, TheOfferFollowsTheCodecPlanOnAPortOfTheSystems) {
