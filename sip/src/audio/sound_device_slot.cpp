@@ -27,18 +27,21 @@ SoundDeviceSlot::~SoundDeviceSlot() {
 }
 
 void SoundDeviceSlot::need(bool needed) {
+    std::lock_guard<std::mutex> guard(lock_);
     if (needed == needed_) return;
     needed_ = needed;
     followSoon();
 }
 
 void SoundDeviceSlot::use(std::string source, std::string sink) {
+    std::lock_guard<std::mutex> guard(lock_);
     source_ = std::move(source);
     sink_ = std::move(sink);
     follow();
 }
 
 void SoundDeviceSlot::stop() {
+    std::lock_guard<std::mutex> guard(lock_);
     needed_ = false;
     closeCard();
 }
@@ -47,6 +50,7 @@ void SoundDeviceSlot::followSoon() {
     if (followPending_) return;
     followPending_ = true;
     poster_.post([this] {
+        std::lock_guard<std::mutex> guard(lock_);
         followPending_ = false;
         follow();
     });
@@ -65,7 +69,10 @@ void SoundDeviceSlot::openCard() {
     openSource_ = source_;
     openSink_ = sink_;
     card_->open(source_, sink_, [this, opening](std::optional<SoundCardRefusal> refusal) {
-        poster_.post([this, opening, refusal = std::move(refusal)] { opened(opening, refusal); });
+        poster_.post([this, opening, refusal = std::move(refusal)] {
+            std::lock_guard<std::mutex> guard(lock_);
+            opened(opening, refusal);
+        });
     });
 }
 
@@ -92,12 +99,20 @@ void SoundDeviceSlot::cardLost(core::DeviceRole role) {
     logWarning("the " + std::string(core::toString(role)) + " device stopped working");
     const std::uint64_t opening = opening_.load();
     const bool report = !lossQueued_.exchange(true);
-    poster_.post([this, opening, role, report] {
+    poster_.post([this, opening, role, report] { lostOnLoop(opening, role, report); });
+}
+
+void SoundDeviceSlot::lostOnLoop(std::uint64_t opening, core::DeviceRole role, bool report) {
+    std::function<void(core::DeviceRole)> lost;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
         if (opening == opening_.load()) cardOpen_ = false;
         if (!report) return;
         lossQueued_.store(false);
-        if (lost_) lost_(role);
-    });
+        lost = lost_;
+    }
+    // Outside the lock: the callback may choose the devices again.
+    if (lost) lost(role);
 }
 
 }  // namespace kelvane::sip

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "kelvane/sip/backend/loop_poster.h"
@@ -14,8 +15,9 @@ namespace kelvane::sip {
 
 // Slot 0's sound card, open while the sound device is needed, on the source and sink in use (an
 // empty name is the server's default). The card follows a change of need once the engine's current
-// work is done, so a need that comes and goes within one piece of work opens nothing. Engine thread;
-// the card's answers come back through the engine's loop.
+// work is done, so a need that comes and goes within one piece of work opens nothing. Engine thread,
+// but for `stop`, which may come from the thread that stops the stack while the loop runs; the
+// card's answers come back through the engine's loop.
 class SoundDeviceSlot {
 public:
     using CardMaker = std::function<std::unique_ptr<SoundCard>(std::shared_ptr<DevicePort>, SoundCard::Lost)>;
@@ -37,8 +39,6 @@ public:
     void stop();
 
     bool cardOpen() const { return cardOpen_; }  // open or opening
-    const std::string& source() const { return source_; }
-    const std::string& sink() const { return sink_; }
 
 private:
     void followSoon();
@@ -47,7 +47,10 @@ private:
     void closeCard();
     void opened(std::uint64_t opening, const std::optional<SoundCardRefusal>& refusal);
     void cardLost(core::DeviceRole role);
+    void lostOnLoop(std::uint64_t opening, core::DeviceRole role, bool report);
 
+    // Held by every entry and closure while it works, never while the lost callback runs.
+    std::mutex lock_;
     std::shared_ptr<DevicePort> port_;
     std::unique_ptr<SoundCard> card_;
     std::function<void(core::DeviceRole)> lost_;
