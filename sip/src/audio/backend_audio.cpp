@@ -34,7 +34,13 @@ bool early(LinphoneCallState state) {
 
 }  // namespace
 
-BackendAudio::BackendAudio(LinphoneStack& stack) : stack_(stack) {}
+BackendAudio::BackendAudio(LinphoneStack& stack, core::EventLoop& loop, SoundDeviceSlot::CardMaker makeCard)
+    : stack_(stack), device_(loop, audio_.devicePort(), std::move(makeCard)) {
+    audio_.wants().setOnCross([this](bool wanted) {
+        followTheNeed();
+        if (!wanted && onRelease_) onRelease_();
+    });
+}
 
 BackendAudio::~BackendAudio() {
     detach();
@@ -48,9 +54,11 @@ void BackendAudio::attach() {
                                      "the stack does not list the call sound cards; calls will have no audio");
     }
     audio_.start();
+    followTheNeed();
 }
 
 void BackendAudio::detach() {
+    device_.stop();
     audio_.stop();
     for (const auto& [id, media] : media_) {
         audio_.removeCall(id);
@@ -70,6 +78,7 @@ bool BackendAudio::callBegins(const std::string& callId, LinphoneCall* call) {
         return false;
     }
     media_[callId].card = card;
+    if (media_.size() == 1) followTheNeed();
     noteCall(core::LogLevel::debug, callId, "its audio runs on the stack's sound card \"" + CallCards::cardName(card) + "\"");
     return true;
 }
@@ -81,7 +90,9 @@ void BackendAudio::callStateChanged(const std::string& callId, LinphoneCall*, Li
     bool& farHold = found->second.farHold;
     if (state == LinphoneCallStatePausedByRemote) farHold = true;
     else if (state == LinphoneCallStateStreamsRunning || !carriesAudio(state)) farHold = false;
-    audio_.setMedia(callId, carriesAudio(state), early(state), farHold);
+    const bool rewired = audio_.setMedia(callId, carriesAudio(state), early(state), farHold);
+    // Each update restarts the call's stream on its card: the routed group is wired again.
+    if (!rewired && state == LinphoneCallStateStreamsRunning && audio_.isRouted(callId)) audio_.rewire();
 }
 
 void BackendAudio::callEnds(const std::string& callId) {
@@ -90,7 +101,14 @@ void BackendAudio::callEnds(const std::string& callId) {
     audio_.removeCall(callId);
     cards_.release(found->second.card);
     media_.erase(found);
-    if (media_.empty() && onLastCall_) onLastCall_();
+    if (!media_.empty()) return;
+    followTheNeed();
+    if (onRelease_) onRelease_();
+}
+
+void BackendAudio::followTheNeed() {
+    const bool up = stack_.running() && !stack_.nullSoundDevice();
+    device_.need(up && (audio_.wants().count() > 0 || audio_.hasCalls()));
 }
 
 }  // namespace kelvane::sip

@@ -43,14 +43,15 @@ void CallAudio::removeCall(const std::string& callId) {
     rewire();
 }
 
-void CallAudio::setMedia(const std::string& callId, bool live, bool early, bool farHold) {
+bool CallAudio::setMedia(const std::string& callId, bool live, bool early, bool farHold) {
     Call* call = find(callId);
-    if (call == nullptr) return;
-    if (call->live == live && call->early == early && call->farHold == farHold) return;
+    if (call == nullptr) return false;
+    if (call->live == live && call->early == early && call->farHold == farHold) return false;
     call->live = live;
     call->early = early;
     call->farHold = farHold;
     rewire();
+    return true;
 }
 
 void CallAudio::setHeldHere(const std::string& callId, bool held) {

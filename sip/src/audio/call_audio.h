@@ -40,6 +40,7 @@ public:
     AudioBridge& bridge() { return bridge_; }
     DevicePort& device() { return *device_; }
     const DevicePort& device() const { return *device_; }
+    const std::shared_ptr<DevicePort>& devicePort() const { return device_; }
     DeviceWants& wants() { return wants_; }
     const DeviceWants& wants() const { return wants_; }
 
@@ -48,8 +49,8 @@ public:
     void removeCall(const std::string& callId);
     bool hasCalls() const { return !calls_.empty(); }
     // What the stack says of the call's media: whether its stream carries audio, whether that is
-    // early media, whether the far end holds it.
-    void setMedia(const std::string& callId, bool live, bool early, bool farHold);
+    // early media, whether the far end holds it. True when the wiring changed.
+    bool setMedia(const std::string& callId, bool live, bool early, bool farHold);
     // Holding a call here takes it off the bridge both ways, taps included; it comes back as it was.
     void setHeldHere(const std::string& callId, bool held);
     void setMuted(const std::string& callId, bool muted);

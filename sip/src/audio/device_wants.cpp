@@ -4,13 +4,15 @@ namespace kelvane::sip {
 
 void DeviceWants::want(bool want) {
     if (want) {
-        if (++count_ == 1 && callback_) callback_(true);
+        if (++count_ != 1) return;
+        if (callback_) callback_(true);
+        if (onCross_) onCross_(true);
         return;
     }
     if (count_ == 0) return;
     if (--count_ != 0) return;
     if (callback_) callback_(false);
-    if (onFree_) onFree_();
+    if (onCross_) onCross_(false);
 }
 
 }  // namespace kelvane::sip

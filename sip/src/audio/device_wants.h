@@ -10,8 +10,8 @@ namespace kelvane::sip {
 class DeviceWants {
 public:
     void setCallback(std::function<void(bool)> callback) { callback_ = std::move(callback); }
-    // Told when the count falls to zero, after the callback.
-    void setOnFree(std::function<void()> onFree) { onFree_ = std::move(onFree); }
+    // Told of every crossing, after the callback: whether the device is now wanted.
+    void setOnCross(std::function<void(bool)> onCross) { onCross_ = std::move(onCross); }
 
     void want(bool want);
     int count() const { return count_; }
@@ -35,7 +35,7 @@ public:
 private:
     int count_ = 0;
     std::function<void(bool)> callback_;
-    std::function<void()> onFree_;
+    std::function<void(bool)> onCross_;
 };
 
 }  // namespace kelvane::sip

@@ -4,6 +4,7 @@
 #include <linphone/factory.h>
 
 #include "audio/backend_audio.h"
+#include "audio/device_choice.h"
 #include "backend/linphone_backend_core.h"
 #include "backend/linphone_stack_core.h"
 #include "calls/stack_calls.h"
@@ -37,13 +38,13 @@ struct LinphoneBackend::State {
           readSound(machine.readSound ? std::move(machine.readSound) : [] { return readMachineSound(); }),
           watchDevices(machine.watchDevices ? std::move(machine.watchDevices) : watchTheMachinesDevices),
           stack(loop, std::move(options), core::cacheDirectory() / "linphone", readSound),
-          audio(stack),
+          audio(stack, loop),
           accounts(loop, stack, &credentials, tap.reader(), tap.verdicts(),
                    [this](const std::string& id, const core::RegistrationOutcome& outcome) {
                        if (observer != nullptr) observer->onRegistrationOutcome(id, outcome);
                    }),
           calls(loop, stack, accounts, tap.reader(), tap.transports()),
-          media(loop, stack, calls, tap.reader()),
+          media(loop, stack, calls, tap.reader(), audio.calls()),
           switches(
               loop, stack, tap.reader(), [this] { return accounts.switchLines(); },
               [this](const std::string& id, core::SwitchRequest request, const std::string& sipCallId) {
@@ -52,11 +53,11 @@ struct LinphoneBackend::State {
               }),
           poster(loop) {
         calls.setAudioHooks(&audio);
-        audio.calls().wants().setOnFree([this] {
+        audio.setOnRelease([this] {
             if (machineMoved) sayTheMachineMoved();
         });
-        audio.setOnLastCall([this] {
-            if (machineMoved) sayTheMachineMoved();
+        audio.device().setLostCallback([this](core::DeviceRole role) {
+            if (deviceLost) deviceLost(role);
         });
         stack.setLifecycleHooks(
             [this] {
@@ -296,13 +297,18 @@ std::vector<core::AudioDeviceInfo> LinphoneBackend::devices() {
 }
 
 core::AudioApplyResult LinphoneBackend::applyAudio(const core::AudioSettings& settings) {
-    logWarning("choosing sound devices is not available yet");
-    // Nothing was switched: every wanted device is reported missing, none as in use.
-    core::AudioApplyResult result;
-    result.microphone = {core::DeviceUse::missing, settings.microphone, std::nullopt};
-    result.speakers = {core::DeviceUse::missing, settings.speakers, std::nullopt};
-    result.ringer = {core::DeviceUse::missing, settings.ringer, std::nullopt};
-    return result;
+    DeviceWants::Reason choosing(state_->audio.calls().wants());
+    const auto present = devices();
+    DeviceChoice choice = chooseDevices(settings, present);
+    if (!state_->stack.running()) return choice.result;
+    if (state_->stack.nullSoundDevice()) {
+        core::Logger::instance().log(core::LogLevel::info, kSource,
+                                     "sound device choice ignored: the null device is in use");
+        return choice.result;
+    }
+    state_->audio.device().use(std::move(choice.source), std::move(choice.sink));
+    core::Logger::instance().log(core::LogLevel::info, kSource, describeChoice(choice.result));
+    return choice.result;
 }
 
 void LinphoneBackend::applyVolumes(const core::Volumes& volumes) {

@@ -35,8 +35,9 @@ bool over(LinphoneCallState state) {
 
 }  // namespace
 
-CallMedia::CallMedia(core::EventLoop& loop, LinphoneStack& stack, StackCalls& calls, TraceReader& trace)
-    : stack_(stack), calls_(calls), trace_(trace), poster_(loop) {
+CallMedia::CallMedia(core::EventLoop& loop, LinphoneStack& stack, StackCalls& calls, TraceReader& trace,
+                     CallAudio& audio)
+    : stack_(stack), calls_(calls), trace_(trace), audio_(audio), poster_(loop) {
     callbacks_ = linphone_factory_create_core_cbs(linphone_factory_get());
     linphone_core_cbs_set_call_state_changed(callbacks_, &CallMedia::onState);
     linphone_core_cbs_set_user_data(callbacks_, this);
@@ -118,6 +119,7 @@ void CallMedia::stateChanged(const std::string& callId, LinphoneCallState state)
 
 void CallMedia::holdCall(const std::string& callId) {
     requestHold(callId, true);
+    audio_.forgetRouted(callId);
 }
 
 void CallMedia::resumeCall(const std::string& callId) {
@@ -152,6 +154,8 @@ void CallMedia::applyHold(const CallEntry& entry, bool hold) {
     linphone_call_params_set_audio_direction(params, hold ? LinphoneMediaDirectionSendOnly
                                                           : LinphoneMediaDirectionSendRecv);
     stampSdp(params);
+    // Off the bridge both ways before the far end hears of it; back on before the resume leaves.
+    audio_.setHeldHere(entry.id, hold);
     media.answersAfter = trace_.lastSequence();
     const int status = linphone_call_update(entry.call, params);
     linphone_call_params_unref(params);

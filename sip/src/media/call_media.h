@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "audio/call_audio.h"
 #include "calls/stack_calls.h"
 #include "kelvane/core/calls/call_backend.h"
 #include "kelvane/sip/backend/linphone_stack.h"
@@ -28,7 +29,8 @@ class CallMedia {
 public:
     static constexpr auto kSamplePeriod = std::chrono::milliseconds(500);
 
-    CallMedia(core::EventLoop& loop, LinphoneStack& stack, StackCalls& calls, TraceReader& trace);
+    // A call held here leaves the bridge both ways through `audio` until it is resumed.
+    CallMedia(core::EventLoop& loop, LinphoneStack& stack, StackCalls& calls, TraceReader& trace, CallAudio& audio);
     ~CallMedia();
     CallMedia(const CallMedia&) = delete;
     CallMedia& operator=(const CallMedia&) = delete;
@@ -76,6 +78,7 @@ private:
     LinphoneStack& stack_;
     StackCalls& calls_;
     TraceReader& trace_;
+    CallAudio& audio_;
     LinphoneCoreCbs* callbacks_ = nullptr;
     LinphoneCore* attachedTo_ = nullptr;
 

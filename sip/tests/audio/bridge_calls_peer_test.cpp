@@ -2,13 +2,15 @@
 // answers and points each call's RTP at a socket of the test that answers with a tone of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 
-#include "audio/rtp_tone_peer.h"
+#include "rtp_tone_peer.h"
 #include "bridge/bridge_signals.h"
 #include "kelvane/core/lines/accounts.h"
 #include "kelvane/core/lines/credential_provider.h"
@@ -28,6 +30,7 @@ using testing::Peer;
 using testing::RtpTonePeer;
 
 constexpr double kFirst = 400, kSecond = 1000;
+constexpr double kSine = 600;  // the microphone's, on the private sound server
 
 struct NoPasswords : core::ICredentialProvider {
     std::optional<std::string> password(const std::string&) const override { return std::nullopt; }
@@ -89,12 +92,20 @@ protected:
         profile_ = testing::makeTempDir("kelvane-bridge-calls");
         ::setenv("KELVANE_PROFILE", profile_.c_str(), 1);
         LinphoneOptions options;
-        options.nullSoundDevice = !withACard_;
+        options.nullSoundDevice = !withACard_ && !onPulse_;
         MachineSound machine;
         if (withACard_) machine.devices = {aCard()};
+        // A made-up card is never opened on the machine's own sound server.
+        if (withACard_) noServer_.emplace();
+        if (onPulse_) {
+            startPulse();
+            if (IsSkipped() || HasFatalFailure()) return;
+        }
+        LinphoneStack::SoundReader readSound = [machine] { return machine; };
+        if (onPulse_) readSound = nullptr;  // the private server's devices
         backend_ = std::make_unique<LinphoneBackend>(
             loop_, passwords_, options,
-            LinphoneBackend::MachineAccess{[machine] { return machine; },
+            LinphoneBackend::MachineAccess{readSound,
                                            [this](std::function<void()> onChange) -> std::unique_ptr<DeviceWatch> {
                                                machineMoves_ = std::move(onChange);
                                                return std::make_unique<QuietWatch>();
@@ -123,6 +134,8 @@ protected:
 
     void TearDown() override {
         backend_.reset();
+        tone_.reset();
+        pulse_.reset();
         ::unsetenv("KELVANE_PROFILE");
         std::error_code ignored;
         std::filesystem::remove_all(profile_, ignored);
@@ -133,7 +146,7 @@ protected:
         backend_->placeCall("c1", "line-1", target_("tone1"));
         backend_->placeCall("c2", "line-1", target_("tone2"));
         ASSERT_TRUE(waitFor([&] { return calls_.confirmed.size() == 2; }));
-        ASSERT_TRUE(waitFor([&] { return first_.packetsHeard() > 10 && second_.packetsHeard() > 10; }));
+        ASSERT_TRUE(waitFor([&] { return first_.audioPackets() > 10 && second_.audioPackets() > 10; }));
     }
 
     template <typename Done>
@@ -142,8 +155,26 @@ protected:
     }
     void runFor(milliseconds time) { testing::runLoopFor(loop_, time); }
 
+    // A private sound server whose default source is the monitor of a sink playing a sine, as a
+    // microphone would deliver it, with a silent source beside it.
+    void startPulse() {
+        pulse_.emplace(std::vector<std::string>{"module-null-sink sink_name=kelvane_speakers",
+                                                "module-null-sink sink_name=kelvane_tone",
+                                                "module-null-source source_name=kelvane_mic"});
+        if (!pulse_->available()) GTEST_SKIP() << "no PulseAudio daemon can run here";
+        testkit::writeTone(pulse_->dir() / "tone.wav", kSine, 120);
+        tone_.emplace(testkit::FakeApplication::plays("kelvane_tone", pulse_->dir() / "tone.wav", "paplay", "tone"));
+        ASSERT_TRUE(tone_->running());
+        ASSERT_TRUE(pulse_->pactl("set-default-source kelvane_tone.monitor"));
+        ASSERT_TRUE(pulse_->pactl("set-default-sink kelvane_speakers"));
+    }
+
     testing::LogCapture log_;
     bool withACard_ = false;
+    bool onPulse_ = false;
+    std::optional<testkit::NoSoundServer> noServer_;
+    std::optional<testkit::PulseDaemon> pulse_;
+    std::optional<testkit::FakeApplication> tone_;
     std::function<void()> machineMoves_;
     std::filesystem::path profile_;
     core::EventLoop loop_;
@@ -244,11 +275,11 @@ TEST_F(BridgeCallsPeer, ReInvitesRestartTheStreamOnTheSameCardAndPort) {
     runFor(milliseconds(2500));
     ASSERT_GE(linesWith(log_, "KelvaneCardRead"), 2u);  // the stream stopped and started again
     drain(feed.farSide());
-    const std::size_t sent = first_.packetsHeard();
+    const std::size_t sent = first_.audioPackets();
     runFor(milliseconds(1000));
 
     EXPECT_GT(test::toneAmplitude(lastSecond(drain(feed.farSide())), kFirst), 4000);
-    EXPECT_GT(first_.packetsHeard(), sent + 30);
+    EXPECT_GT(first_.audioPackets(), sent + 30);
     EXPECT_EQ(linesWith(log_, "its audio runs on the stack's sound card"), 1u);
 }
 
@@ -276,6 +307,7 @@ TEST_F(BridgeCallsOnACardPeer, AChangeOfDevicesWaitsUntilTheCallsHaveLetTheDevic
 TEST(BackendMeterPeer, TheMeterWantsTheSoundDeviceAndLevelsAreRead) {
     const auto profile = testing::makeTempDir("kelvane-bridge-meter");
     ::setenv("KELVANE_PROFILE", profile.c_str(), 1);
+    testkit::NoSoundServer noServer;
     core::EventLoop loop;
     NoPasswords passwords;
     MachineSound machine;
@@ -306,6 +338,152 @@ TEST(BackendMeterPeer, TheMeterWantsTheSoundDeviceAndLevelsAreRead) {
     ::unsetenv("KELVANE_PROFILE");
     std::error_code ignored;
     std::filesystem::remove_all(profile, ignored);
+}
+
+// The median of a tone's amplitude frame by frame: a frame the sound card's clock slipped on does
+// not decide.
+double steadyTone(const std::vector<RingFrame>& frames, double frequency) {
+    std::vector<double> amplitudes;
+    for (const auto& frame : frames) amplitudes.push_back(test::toneAmplitude(frame.samples, frequency));
+    if (amplitudes.empty()) return 0;
+    std::nth_element(amplitudes.begin(), amplitudes.begin() + static_cast<long>(amplitudes.size() / 2), amplitudes.end());
+    return amplitudes[amplitudes.size() / 2];
+}
+
+class BridgeCallsOnPulsePeer : public BridgeCallsPeer {
+protected:
+    BridgeCallsOnPulsePeer() { onPulse_ = true; }
+
+    // The first call up and routed, its far end hearing the microphone.
+    void callAndRoute() {
+        backend_->placeCall("c1", "line-1", target_("tone1"));
+        ASSERT_TRUE(waitFor([&] { return calls_.confirmed.size() == 1; }));
+        backend_->routeAudioTo({"c1"});
+        ASSERT_TRUE(waitFor([&] { return farHearsTheMicrophone(); }, 20));
+    }
+    // A loaded machine makes the sound card's clock slip now and then, which breaks the tone's
+    // phase in a long window: the bar for hearing it is well above silence, not near full scale.
+    bool farHearsTheMicrophone() const { return first_.heard(kSine, kWindow) > 500; }
+    bool farHearsNoMicrophone() const { return first_.heard(kSine, kWindow) < 100; }
+
+    static constexpr int kWindow = 600;
+};
+
+TEST_F(BridgeCallsOnPulsePeer, TheFarEndHearsTheMicrophoneWhileRoutedAndLevelsFollow) {
+    callAndRoute();
+    struct Case {
+        const char* what;
+        int microphoneVolume;
+        std::vector<std::string> routed;
+        bool farHears;
+        bool microphoneLevel;
+        bool speakerLevel;
+    };
+    const Case cases[] = {
+        {"routed", 80, {"c1"}, true, true, true},
+        {"at microphone volume 0", 0, {"c1"}, false, false, true},
+        {"routed again", 80, {"c1"}, true, true, true},
+        {"with nothing routed", 80, {}, false, true, false},
+    };
+    for (const auto& c : cases) {
+        backend_->applyVolumes({c.microphoneVolume, 80, 50, 50});
+        backend_->routeAudioTo(c.routed);
+        EXPECT_TRUE(waitFor([&] { return c.farHears ? farHearsTheMicrophone() : farHearsNoMicrophone(); }, 20))
+            << c.what;
+        // Levels of one frame each, so both are waited for.
+        EXPECT_TRUE(waitFor([&] {
+            const auto levels = backend_->audioLevels();
+            return levels && (levels->microphone > 0) == c.microphoneLevel && (levels->speaker > 0) == c.speakerLevel;
+        }))
+            << c.what;
+    }
+    backend_->hangUpCall("c1");
+    ASSERT_TRUE(waitFor([&] { return calls_.ended.size() == 1; }));
+}
+
+TEST_F(BridgeCallsOnPulsePeer, ChosenSourcesMoveSlotZeroAndALostOneIsReportedOnce) {
+    std::vector<core::DeviceRole> lost;
+    core::AudioSettings settings;
+    backend_->setDeviceLostCallback([&](core::DeviceRole role) {
+        lost.push_back(role);
+        backend_->applyAudio(settings);  // as the interface does: the settings again, the lost device missing
+    });
+    callAndRoute();
+
+    settings.microphone = {"", "kelvane_mic"};
+    const auto applied = backend_->applyAudio(settings);
+    EXPECT_EQ(applied.microphone.use, core::DeviceUse::chosen);
+    EXPECT_TRUE(log_.has("sip", core::LogLevel::info, "microphone chosen, speakers system-default, ringer system-default"));
+    EXPECT_TRUE(waitFor([&] { return farHearsNoMicrophone(); }, 20));
+
+    settings.microphone = {};
+    backend_->applyAudio(settings);
+    EXPECT_TRUE(waitFor([&] { return farHearsTheMicrophone(); }, 20));
+
+    // The chosen source goes away under the call: reported once, and the default takes over.
+    settings.microphone = {"", "kelvane_mic"};
+    backend_->applyAudio(settings);
+    EXPECT_TRUE(waitFor([&] { return farHearsNoMicrophone(); }, 20));
+    std::string modules;
+    ASSERT_TRUE(pulse_->pactl("list short modules", &modules));
+    const auto at = modules.find("source_name=kelvane_mic");
+    ASSERT_NE(at, std::string::npos);
+    const auto line = modules.rfind('\n', at);
+    const std::string id = modules.substr(line == std::string::npos ? 0 : line + 1);
+    ASSERT_TRUE(pulse_->pactl("unload-module " + id.substr(0, id.find('\t'))));
+    EXPECT_TRUE(waitFor([&] { return !lost.empty(); }));
+    EXPECT_TRUE(waitFor([&] { return farHearsTheMicrophone(); }, 20));
+    EXPECT_EQ(lost, (std::vector<core::DeviceRole>{core::DeviceRole::capture}));
+    EXPECT_TRUE(log_.has("sip", core::LogLevel::warning, "the capture device stopped working"));
+    backend_->hangUpCall("c1");
+    ASSERT_TRUE(waitFor([&] { return calls_.ended.size() == 1; }));
+}
+
+TEST_F(BridgeCallsOnPulsePeer, TheMeterWantsTheSoundDeviceAndReadsTheMicrophone) {
+    std::vector<bool> wanted;
+    backend_->setSoundDeviceWantedCallback([&](bool want) { wanted.push_back(want); });
+    EXPECT_EQ(backend_->audioLevels(), (core::AudioLevels{0, 0}));  // nothing open yet
+    backend_->startMetering();
+    EXPECT_EQ(wanted, (std::vector<bool>{true}));
+    EXPECT_TRUE(waitFor([&] { return backend_->audioLevels().value_or(core::AudioLevels{}).microphone > 0; }));
+    EXPECT_EQ(backend_->audioLevels()->speaker, 0u);
+    backend_->stopMetering();
+    EXPECT_EQ(wanted, (std::vector<bool>{true, false}));
+    // Let go, the device closes and says nothing more.
+    EXPECT_TRUE(waitFor([&] { return backend_->audioLevels() == core::AudioLevels{0, 0}; }));
+}
+
+TEST_F(BridgeCallsOnPulsePeer, MuteSilencesTheMicrophoneForTheCallAndItsLiveListenerButNotItsRecording) {
+    placeBoth();
+    backend_->routeAudioTo({"c1", "c2"});
+    core::RecordingFeed& feed = backend_->openRecording("rec");
+    feed.openListening();
+    backend_->recordCalls("rec", {"c1"}, false);
+    ASSERT_TRUE(waitFor([&] { return farHearsTheMicrophone(); }, 20));
+    ASSERT_TRUE(waitFor([&] { return feed.nearListening()->waiting() > 10 * kBridgeFrame; }));
+
+    backend_->setCallMuted("c1", true);
+    EXPECT_TRUE(waitFor([&] { return farHearsNoMicrophone(); }, 20));
+    // The conference goes on: the muted call and its partner still hear each other, and the
+    // partner still hears the microphone.
+    EXPECT_GT(first_.heard(kSecond, kWindow), 1500);
+    EXPECT_GT(second_.heard(kFirst, kWindow), 1500);
+    EXPECT_GT(second_.heard(kSine, kWindow), 500);
+
+    drain(feed.nearSide());
+    std::vector<std::int16_t> into(4 * kBridgeFrame);
+    core::RealtimeRing::Frame piece;
+    while (feed.nearListening()->read(piece, into)) {
+    }
+    runFor(milliseconds(1000));
+    EXPECT_GT(steadyTone(drain(feed.nearSide()), kSine), 4000);
+    EXPECT_EQ(feed.nearListening()->waiting(), 0u);
+
+    backend_->setCallMuted("c1", false);
+    EXPECT_TRUE(waitFor([&] { return farHearsTheMicrophone(); }, 20));
+    backend_->hangUpCall("c1");
+    backend_->hangUpCall("c2");
+    ASSERT_TRUE(waitFor([&] { return calls_.ended.size() == 2; }));
 }
 
 }  // namespace

@@ -288,9 +288,9 @@ TEST(CallAudio, SignalTapsDrawTheWatchedRoutedCall) {
 TEST(CallAudio, TheMeterHoldsOneReasonToWantTheSoundDevice) {
     CallAudio audio;
     std::vector<bool> told;
-    int freed = 0;
+    std::vector<bool> crossed;
     audio.wants().setCallback([&](bool wanted) { told.push_back(wanted); });
-    audio.wants().setOnFree([&] { ++freed; });
+    audio.wants().setOnCross([&](bool wanted) { crossed.push_back(wanted); });
     audio.openMeter();
     audio.openMeter();
     EXPECT_TRUE(audio.onlyTheMeterHoldsTheDevice());
@@ -302,7 +302,7 @@ TEST(CallAudio, TheMeterHoldsOneReasonToWantTheSoundDevice) {
     audio.closeMeter();
     audio.wants().want(false);
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
-    EXPECT_EQ(freed, 1);
+    EXPECT_EQ(crossed, told);
 }
 
 }  // namespace

@@ -321,27 +321,38 @@ TEST_F(LinphoneBackendTest, DestructionWaitsForItsClosureRunningOnTheEngineThrea
     engine.join();
 }
 
-TEST_F(LinphoneBackendTest, WhatIsNotBuiltYetSaysSoAndReportsNoSuccess) {
+TEST_F(LinphoneBackendTest, SoundDeviceChoicesAreOnlyPlannedWhenStoppedOrOnTheNullDevice) {
     struct Outcomes : core::ISipBackend::Observer {
         void onRegistrationOutcome(const std::string&, const core::RegistrationOutcome&) override { ++count; }
         int count = 0;
     } outcomes;
     LogCapture capture;
-    LinphoneBackend backend(loop_, credentials_, options(), machine());
+    MachineSound sound;
+    sound.devices = {{"PulseAudio", "alsa_output.usb-headset", 0, 2, "", "USB Headset"}};
+    LinphoneBackend backend(loop_, credentials_, options(), machine(sound));
     backend.setObserver(&outcomes);
-    ASSERT_TRUE(backend.start().started);
+    std::vector<bool> wanted;
+    backend.setSoundDeviceWantedCallback([&](bool want) { wanted.push_back(want); });
     core::AudioSettings settings;
     settings.speakers = {"PulseAudio", "alsa_output.usb-headset"};
-    const auto applied = backend.applyAudio(settings);
-    loop_.runFor(milliseconds(100));
 
-    EXPECT_EQ(outcomes.count, 0);
+    // Stopped, there is no device to choose from.
+    auto applied = backend.applyAudio(settings);
     EXPECT_EQ(applied.speakers.use, core::DeviceUse::missing);
+    EXPECT_EQ(applied.microphone.use, core::DeviceUse::systemDefault);
+
+    ASSERT_TRUE(backend.start().started);
+    applied = backend.applyAudio(settings);
+    loop_.runFor(milliseconds(100));
+    EXPECT_EQ(outcomes.count, 0);
+    EXPECT_EQ(applied.speakers.use, core::DeviceUse::chosen);
     EXPECT_EQ(applied.speakers.device, settings.speakers);
-    EXPECT_EQ(applied.microphone.use, core::DeviceUse::missing);
-    EXPECT_EQ(applied.ringer.use, core::DeviceUse::missing);
+    EXPECT_EQ(applied.speakers.index, std::optional<std::size_t>(0));
+    EXPECT_EQ(applied.ringer.use, core::DeviceUse::systemDefault);
     EXPECT_FALSE(applied.ringerOnItsOwn);
-    EXPECT_TRUE(capture.has("sip", LogLevel::warning, "choosing sound devices is not available yet"));
+    EXPECT_TRUE(capture.has("sip", LogLevel::info, "sound device choice ignored: the null device is in use"));
+    // Each choice wants the sound device while it works.
+    EXPECT_EQ(wanted, (std::vector<bool>{true, false, true, false}));
     backend.setObserver(nullptr);
 }
 

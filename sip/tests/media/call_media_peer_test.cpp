@@ -16,7 +16,9 @@
 #include "kelvane/core/lines/sip_trace.h"
 #include "kelvane/core/runtime/version.h"
 #include "kelvane/sip/backend/linphone_backend.h"
-#include "rtp_tone.h"
+#include "bridge/bridge_signals.h"
+#include "kelvane/core/recording/recording_feed.h"
+#include "rtp_tone_peer.h"
 #include "call_event_log.h"
 #include "switch_fixture.h"
 
@@ -61,6 +63,15 @@ std::string audioLine(const std::string& sdp) {
 std::uint16_t audioPort(const std::string& sdp) {
     const std::string line = audioLine(sdp);
     return line.empty() ? 0 : static_cast<std::uint16_t>(std::stoi(line.substr(8)));
+}
+
+// The 1 kHz tone in what a recording ring took in since it was last read.
+double toneIn(core::RecordingRing& ring) {
+    std::vector<std::int16_t> heard;
+    std::vector<std::int16_t> into(4 * kBridgeFrame);
+    core::RecordingRing::Frame frame;
+    while (ring.read(frame, into)) heard.insert(heard.end(), into.begin(), into.begin() + static_cast<long>(frame.samples));
+    return heard.empty() ? 0 : test::toneAmplitude(heard, 1000);
 }
 
 class CallMediaPeer : public testing::SwitchFixture {
@@ -124,7 +135,7 @@ protected:
     }
 
     testing::CallEventLog events_;
-    testing::ToneAnswerer tone_;
+    testing::RtpTonePeer tone_;
 };
 
 TEST_F(CallMediaPeer, TheOfferFollowsTheCodecPlanOnAPortOfTheSystems) {
@@ -219,16 +230,36 @@ TEST_F(CallMediaPeer, HoldAndResumeTouchOnlyTheirCallAndStatisticsFollowIt) {
     EXPECT_LT(stats.receivedJitterUs, 100000);
     EXPECT_GE(stats.receivedJitterMaxUs, stats.receivedJitterUs);
 
+    // Both calls in conference and recorded, each with its stem.
+    backend_->routeAudioTo({"call-1", "call-2"});
+    core::RecordingFeed& feed = backend_->openRecording("rec");
+    backend_->recordCalls("rec", {"call-1", "call-2"}, true);
+    const auto stems = feed.stems();
+    ASSERT_EQ(stems.size(), 2u);
+    core::RecordingRing& held = *(stems[0].name == "call-1" ? stems[0] : stems[1]).ring;
+    core::RecordingRing& other = *(stems[0].name == "call-1" ? stems[1] : stems[0]).ring;
+    runFor(milliseconds(600));
+    EXPECT_GT(toneIn(held), 2000);
+
     backend_->holdCall("call-1");
     ASSERT_TRUE(waitFor([&] { return invitesWith("bob", "a=sendonly") == 1 && answeredAfter(invitesTo("bob").back()); }));
+    toneIn(held);
+    toneIn(other);
     runFor(milliseconds(1200));  // samples taken while it is held
     stats = backend_->callMediaStats("call-1").value_or(core::CallMediaStats{});
     EXPECT_EQ(stats.codec, "PCMU");
+    // Held here, the call is off the bridge; the other call and its recording go on.
+    EXPECT_LT(toneIn(held), 100);
+    EXPECT_GT(toneIn(other), 2000);
     backend_->resumeCall("call-1");
     ASSERT_TRUE(waitFor([&] { return invitesTo("bob").size() == 3 && answeredAfter(invitesTo("bob").back()); }));
     EXPECT_EQ(linesStarting(bodyOf(invitesTo("bob").back().text), "a=sendonly"), 0);  // sendrecv, the default
     EXPECT_EQ(invitesTo("ann").size(), 1u);  // the other call heard nothing of it
     EXPECT_TRUE(mediaOf(events_, "call-1").empty());
+    // Resumed, it is recorded again; routing it is the engine's to ask.
+    bool recordedAgain = false;  // reading drains the ring, so once seen it stays seen
+    EXPECT_TRUE(waitFor([&] { return recordedAgain = recordedAgain || toneIn(held) > 2000; }));
+    backend_->closeRecording("rec");
 
     hangUp("call-1");
     ASSERT_TRUE(waitFor([&] { return !backend_->callMediaStats("call-1"); }, 3));

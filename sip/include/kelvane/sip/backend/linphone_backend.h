@@ -120,8 +120,13 @@ public:
     // core::IAudioDeviceBackend
     // The machine's devices in the order the sound system lists them; empty while stopped.
     std::vector<core::AudioDeviceInfo> devices() override;
+    // Moves slot 0's sound card to the chosen source and sink; a side without a choice is the sound
+    // server's default. The server answers later: a device it refuses is logged with its words and
+    // that side falls back to the default, which the plan returned here cannot show.
     core::AudioApplyResult applyAudio(const core::AudioSettings& settings) override;
     void applyVolumes(const core::Volumes& volumes) override;
+    // Told on the engine thread that a side of the open sound card stopped working; the card is then
+    // closed until the next choice of devices or the next need of it.
     void setDeviceLostCallback(std::function<void(core::DeviceRole)> callback) override;
     // Called on the engine thread once the machine's devices settle after a change.
     void setDevicesChangedCallback(std::function<void()> callback) override;

@@ -5,19 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "kelvane/core/audio/audio_devices.h"
+#include "kelvane/sip/devices/sound_card.h"
 
 namespace kelvane::sip {
 
 class DevicePort;
-
-// Why the sound server would not open one side of the card.
-struct SoundCardRefusal {
-    core::DeviceRole role = core::DeviceRole::capture;
-    // "could not open the capture device: " or "could not open the playback device: " followed by the
-    // sound server's own words, e.g. "No such entity".
-    std::string message;
-};
 
 // The real sound device behind the bridge's slot 0: a record stream on a source and a playback stream
 // on a sink of the PulseAudio server (PipeWire serves the same API), 16 kHz mono, feeding the
@@ -26,24 +18,21 @@ struct SoundCardRefusal {
 // `open` and `close` belong to one thread (the engine's) and never wait on the sound server: a
 // server's first read can take more than a second. Both callbacks run on the card's thread and must
 // not call `open` or `close`; none runs once `close` has returned.
-class PulseSoundCard {
+class PulseSoundCard final : public SoundCard {
 public:
-    using Opened = std::function<void(std::optional<SoundCardRefusal> refusal)>;
-    using Lost = std::function<void(core::DeviceRole role)>;
-
     // `lost` is told, once per opening, that a side of an open card stopped working; the card is then
     // closed and the port silent.
     PulseSoundCard(std::shared_ptr<DevicePort> port, Lost lost);
-    ~PulseSoundCard();
+    ~PulseSoundCard() override;
     PulseSoundCard(const PulseSoundCard&) = delete;
     PulseSoundCard& operator=(const PulseSoundCard&) = delete;
 
     // Closes what is open, then opens `source` and `sink` (an empty name is the server's default
     // device) and returns at once. `opened` is called with nothing once both streams run, and the
     // port runs from then on; or with the refusal. Closing while it opens may leave `opened` uncalled.
-    void open(std::string source, std::string sink, Opened opened);
+    void open(std::string source, std::string sink, Opened opened) override;
     // Stops both streams and joins the card's thread; the port stops running.
-    void close();
+    void close() override;
 
 private:
     class Opening;
