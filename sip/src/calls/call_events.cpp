@@ -79,10 +79,19 @@ void StackCalls::onState(LinphoneCore* core, LinphoneCall* call, LinphoneCallSta
 void StackCalls::stateChanged(LinphoneCall* call, LinphoneCallState state) {
     if (StackCoreAccess::core(stack_) == nullptr) return;
     if (state == LinphoneCallStateIncomingReceived) {
-        if (find(call) == nullptr) arrived(call);
-        return;
+        if (find(call) != nullptr) return;
+        if (LinphoneCall* replaced = linphone_call_get_replaced_call(call)) return arrivedToReplace(call, replaced);
+        return arrived(call);
     }
     CallEntry* entry = find(call);
+    if (entry == nullptr && state != LinphoneCallStateEnd && state != LinphoneCallStateError &&
+        state != LinphoneCallStateReleased) {
+        // The stack places the call a REFER asked for by itself; it is ours from its first report.
+        if (LinphoneCall* transferer = linphone_call_get_transferer_call(call)) {
+            transferredCallBegins(call, transferer);
+            entry = find(call);
+        }
+    }
     if (entry == nullptr) return;  // refused, or dropped by a stop
     if (state == LinphoneCallStateReleased) {
         forget(entry->id);
@@ -340,6 +349,19 @@ void StackCalls::publish(core::CallProgress progress) {
 void StackCalls::publishIncoming(core::IncomingCall call) {
     poster_.post([this, call = std::move(call)] {
         if (observer_ != nullptr) observer_->onIncomingCall(call);
+    });
+}
+
+void StackCalls::publishTransferRequested(const std::string& callId, const std::string& newCallId,
+                                          const std::string& target, const std::string& referredBy) {
+    poster_.post([this, callId, newCallId, target, referredBy] {
+        if (observer_ != nullptr) observer_->onTransferRequested(callId, newCallId, target, referredBy);
+    });
+}
+
+void StackCalls::publishCallReplaced(const std::string& replacedCallId, const std::string& newCallId) {
+    poster_.post([this, replacedCallId, newCallId] {
+        if (observer_ != nullptr) observer_->onCallReplaced(replacedCallId, newCallId);
     });
 }
 
