@@ -147,16 +147,17 @@ std::string StackCalls::lineOfInvitation(const std::optional<DialogMessage>& inv
     return lines.front().accountId;
 }
 
+std::optional<DialogMessage> StackCalls::invitationOf(const std::string& sipCallId) const {
+    for (auto& message : trace_.receivedSince(sipCallId, 0)) {
+        if (message.start.request && message.start.method == "INVITE") return std::move(message);
+    }
+    return std::nullopt;
+}
+
 void StackCalls::arrived(LinphoneCall* call) {
     const std::string id = "in-" + std::to_string(++incomingCount_);
     const std::string sipCallId = sipCallIdOf(call);
-    std::optional<DialogMessage> invite;
-    for (auto& message : trace_.receivedSince(sipCallId, 0)) {
-        if (message.start.request && message.start.method == "INVITE") {
-            invite = std::move(message);
-            break;
-        }
-    }
+    const std::optional<DialogMessage> invite = invitationOf(sipCallId);
     const std::string line = lineOfInvitation(invite);
     noteCallOnLine(core::LogLevel::info, id, line, "an invitation arrived");
 

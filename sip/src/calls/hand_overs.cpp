@@ -65,13 +65,7 @@ void StackCalls::arrivedToReplace(LinphoneCall* call, LinphoneCall* replaced) {
         return decline(call, 503);
     }
     const std::string sipCallId = sipCallIdOf(call);
-    std::optional<DialogMessage> invite;
-    for (auto& message : trace_.receivedSince(sipCallId, 0)) {
-        if (message.start.request && message.start.method == "INVITE") {
-            invite = std::move(message);
-            break;
-        }
-    }
+    const std::optional<DialogMessage> invite = invitationOf(sipCallId);
     // Anyone who learnt the dialog's identifiers could take the call over: only the line's switch may.
     const std::optional<SwitchLine> switchLine = this->switchLine(line);
     if (!invite || !switchLine || !overRegistrationFlow(invite->source, *switchLine)) {

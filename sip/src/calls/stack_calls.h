@@ -81,6 +81,8 @@ private:
     void readWire(CallEntry& entry);
     void readIdentity(CallEntry& entry, const DialogMessage& message, const std::optional<SwitchLine>& line);
     core::CallProgress endOf(CallEntry& entry);
+    // The INVITE that opened the dialog, as it arrived.
+    std::optional<DialogMessage> invitationOf(const std::string& sipCallId) const;
     std::string lineOfInvitation(const std::optional<DialogMessage>& invite) const;
     std::optional<SwitchLine> switchLine(const std::string& lineId) const;
     bool giveAudio(CallEntry& entry);

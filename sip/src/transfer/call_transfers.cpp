@@ -4,6 +4,7 @@
 
 #include "backend/linphone_stack_core.h"
 #include "calls/call_notes.h"
+#include "trace/trace_wire.h"
 #include "transfer/refer_wire.h"
 
 namespace kelvane::sip {
@@ -12,6 +13,15 @@ namespace {
 CallTransfers* owner(LinphoneCore* core) {
     LinphoneCoreCbs* cbs = linphone_core_get_current_callbacks(core);
     return static_cast<CallTransfers*>(cbs == nullptr ? nullptr : linphone_core_cbs_get_user_data(cbs));
+}
+
+void traceNotify(const CallEntry& entry, const std::string& text) {
+    const auto state = headerValue(text, "Subscription-State");
+    const auto blank = text.find("\r\n\r\n");
+    std::string body = blank == std::string::npos ? std::string() : text.substr(blank + 4);
+    while (!body.empty() && (body.back() == '\r' || body.back() == '\n')) body.pop_back();
+    note(core::LogLevel::debug, entry,
+         "NOTIFY, Subscription-State: " + state.value_or("(absent)") + ", body: " + (body.empty() ? "(empty)" : body));
 }
 
 core::TransferProgress failed(const std::string& callId, std::string reason) {
@@ -140,6 +150,7 @@ void CallTransfers::transferStateChanged(LinphoneCall* call, LinphoneCallState s
             referPhrase = message.start.phrase;
             continue;
         }
+        if (message.start.request && message.start.method == "NOTIFY") traceNotify(*entry, message.text);
         const auto step = referStepIn(message.text);
         if (!step) continue;
         note(core::LogLevel::info, *entry,
