@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "call_event_log.h"
-#include "switch_fixture.h"
+#include "transfer/observed_switch.h"
 
 namespace kelvane::sip::testing {
 namespace {
@@ -23,17 +22,8 @@ std::string tagOf(const std::string& message, const std::string& header) {
     return message.substr(from, message.find_first_of(";>\r\n ", from) - from);
 }
 
-class HandOverPeer : public SwitchFixture {
+class HandOverPeer : public ObservedSwitch {
 protected:
-    void SetUp() override {
-        SwitchFixture::SetUp();
-        backend_->setCallObserver(&events_);
-    }
-    void TearDown() override {
-        backend_->setCallObserver(nullptr);
-        SwitchFixture::TearDown();
-    }
-
     // Erin, from the port given, asking to replace the dialog named in the file.
     std::unique_ptr<Peer> replacer(std::uint16_t port) {
         auto peer = std::make_unique<Peer>(std::vector<std::string>{
@@ -43,8 +33,6 @@ protected:
         EXPECT_TRUE(peer->started());
         return peer;
     }
-
-    CallEventLog events_;
 };
 
 TEST_F(HandOverPeer, AReferFromTheFarEndStartsTheNewCallThroughTheLine) {

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "call_event_log.h"
-#include "switch_fixture.h"
+#include "transfer/observed_switch.h"
 
 namespace kelvane::sip::testing {
 namespace {
@@ -14,17 +13,8 @@ using std::chrono::milliseconds;
 
 constexpr const char* kSeance = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
-class TransferPeer : public SwitchFixture {
+class TransferPeer : public ObservedSwitch {
 protected:
-    void SetUp() override {
-        SwitchFixture::SetUp();
-        backend_->setCallObserver(&events_);
-    }
-    void TearDown() override {
-        backend_->setCallObserver(nullptr);
-        SwitchFixture::TearDown();
-    }
-
     void callUp(const std::string& id, const std::string& user, const std::string& seance = kSeance) {
         backend_->noteSeance(id, seance);
         backend_->placeCall(id, "line-1", target(user));
@@ -45,8 +35,6 @@ protected:
         const auto at = refer.text.find("Refer-To:");
         return at == std::string::npos ? std::string() : refer.text.substr(at, refer.text.find('\n', at) - at);
     }
-
-    CallEventLog events_;
 };
 
 TEST_F(TransferPeer, BlindTransferCarriesTheSeanceAndItsProgressComesBeforeTheEnd) {
