@@ -43,10 +43,17 @@ struct CallEventLog : core::ICallBackend::Observer {
     void onRemoteIdentityChanged(const std::string& id, const core::SipAddress& address) override {
         add(id, "identity " + address.displayName + " <" + address.uri + ">");
     }
-    void onTransferProgress(const core::TransferProgress&) override {}
-    void onTransferRequested(const std::string&, const std::string&, const std::string&,
-                             const std::string&) override {}
-    void onCallReplaced(const std::string&, const std::string&) override {}
+    void onTransferProgress(const core::TransferProgress& progress) override {
+        add(progress.callId, "transfer " + std::to_string(progress.status) + " " + progress.reason +
+                                 (progress.final ? " [final]" : ""));
+    }
+    void onTransferRequested(const std::string& id, const std::string& newCallId, const std::string& target,
+                             const std::string& referredBy) override {
+        add(id, "transferred as " + newCallId + " to " + target + " by " + referredBy);
+    }
+    void onCallReplaced(const std::string& id, const std::string& newCallId) override {
+        add(id, "replaced by " + newCallId);
+    }
     void onSwitchRequest(const std::string&, core::SwitchRequest, const std::string&) override {}
 
     void add(const std::string& id, std::string line) { byCall[id].push_back(std::move(line)); }

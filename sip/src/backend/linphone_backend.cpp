@@ -18,6 +18,8 @@
 #include "registration/registration_accounts.h"
 #include "registration/switch_notify.h"
 #include "trace/trace_tap.h"
+#include "transfer/call_transfers.h"
+#include "watch/line_watches.h"
 
 namespace kelvane::sip {
 namespace {
@@ -45,12 +47,14 @@ struct LinphoneBackend::State {
                    }),
           calls(loop, stack, accounts, tap.reader(), tap.transports()),
           media(loop, stack, calls, tap.reader(), audio.calls()),
+          transfers(loop, stack, calls, media, tap.reader()),
           switches(
               loop, stack, tap.reader(), [this] { return accounts.switchLines(); },
               [this](const std::string& id, core::SwitchRequest request, const std::string& sipCallId) {
                   if (auto* observer = calls.observer())
                       observer->onSwitchRequest(id, request, calls.callWithSipCallId(sipCallId));
               }),
+          watches(loop, stack, accounts),
           poster(loop) {
         calls.setAudioHooks(&audio);
         audio.setOnRelease([this] {
@@ -65,10 +69,14 @@ struct LinphoneBackend::State {
                 audio.attach();
                 calls.attach();
                 media.attach();
+                transfers.attach();
                 switches.attach();
+                watches.attach();
             },
             [this] {
+                watches.detach();
                 switches.detach();
+                transfers.detach();
                 media.detach();
                 calls.detach();
                 audio.detach();
@@ -105,7 +113,9 @@ struct LinphoneBackend::State {
     StackAccounts accounts;
     StackCalls calls;
     CallMedia media;
+    CallTransfers transfers;
     SwitchNotifies switches;
+    LineWatches watches;
     LoopPoster poster;  // last: closures still queued turn into no-ops before the rest goes
 };
 
@@ -238,12 +248,12 @@ void LinphoneBackend::reconnectAudio() {
                                      " call(s) to the sound device again");
 }
 
-void LinphoneBackend::transferCall(const std::string&, const std::string&) {
-    logWarning("transferring a call is not available yet");
+void LinphoneBackend::transferCall(const std::string& callId, const std::string& target) {
+    state_->transfers.transferCall(callId, target);
 }
 
-void LinphoneBackend::transferCallToCall(const std::string&, const std::string&) {
-    logWarning("transferring a call to another call is not available yet");
+void LinphoneBackend::transferCallToCall(const std::string& callId, const std::string& otherCallId) {
+    state_->transfers.transferCallToCall(callId, otherCallId);
 }
 
 void LinphoneBackend::sendDtmf(const std::string& callId, char digit, core::DtmfTransport transport) {
@@ -403,6 +413,19 @@ std::vector<core::CodecInfo> LinphoneBackend::codecs() {
 void LinphoneBackend::applyCodecs(std::span<const core::CodecChoice> choices) {
     if (!state_->stack.running()) return;
     applyCodecPlan(StackCoreAccess::core(state_->stack), choices);
+}
+
+void LinphoneBackend::setLineWatchObserver(core::ILineWatchBackend::Observer* observer) {
+    state_->watches.setObserver(observer);
+}
+
+void LinphoneBackend::watchLine(const std::string& watchId, const std::string& accountId,
+                                const std::string& address) {
+    state_->watches.watchLine(watchId, accountId, address);
+}
+
+void LinphoneBackend::stopWatching(const std::string& watchId) {
+    state_->watches.stopWatching(watchId);
 }
 
 LinphoneCore* BackendCoreAccess::core(const LinphoneBackend& backend) {

@@ -50,10 +50,19 @@ void StackCalls::onState(LinphoneCore* core, LinphoneCall* call, LinphoneCallSta
 void StackCalls::stateChanged(LinphoneCall* call, LinphoneCallState state) {
     if (StackCoreAccess::core(stack_) == nullptr) return;
     if (state == LinphoneCallStateIncomingReceived) {
-        if (find(call) == nullptr) arrived(call);
-        return;
+        if (find(call) != nullptr) return;
+        if (LinphoneCall* replaced = linphone_call_get_replaced_call(call)) return arrivedToReplace(call, replaced);
+        return arrived(call);
     }
     CallEntry* entry = find(call);
+    if (entry == nullptr && state != LinphoneCallStateEnd && state != LinphoneCallStateError &&
+        state != LinphoneCallStateReleased) {
+        // The stack places the call a REFER asked for by itself; it is ours from its first report.
+        if (LinphoneCall* transferer = linphone_call_get_transferer_call(call)) {
+            transferredCallBegins(call, transferer);
+            entry = find(call);
+        }
+    }
     if (entry == nullptr) return;  // refused, or dropped by a stop
     if (state == LinphoneCallStateReleased) {
         forget(entry->id);
@@ -109,16 +118,17 @@ std::string StackCalls::lineOfInvitation(const std::optional<DialogMessage>& inv
     return lines.front().accountId;
 }
 
+std::optional<DialogMessage> StackCalls::invitationOf(const std::string& sipCallId) const {
+    for (auto& message : trace_.receivedSince(sipCallId, 0)) {
+        if (message.start.request && message.start.method == "INVITE") return std::move(message);
+    }
+    return std::nullopt;
+}
+
 void StackCalls::arrived(LinphoneCall* call) {
     const std::string id = "in-" + std::to_string(++incomingCount_);
     const std::string sipCallId = sipCallIdOf(call);
-    std::optional<DialogMessage> invite;
-    for (auto& message : trace_.receivedSince(sipCallId, 0)) {
-        if (message.start.request && message.start.method == "INVITE") {
-            invite = std::move(message);
-            break;
-        }
-    }
+    const std::optional<DialogMessage> invite = invitationOf(sipCallId);
     const std::string line = lineOfInvitation(invite);
     noteCallOnLine(core::LogLevel::info, id, line, "an invitation arrived");
 
@@ -311,6 +321,19 @@ void StackCalls::publish(core::CallProgress progress) {
 void StackCalls::publishIncoming(core::IncomingCall call) {
     poster_.post([this, call = std::move(call)] {
         if (observer_ != nullptr) observer_->onIncomingCall(call);
+    });
+}
+
+void StackCalls::publishTransferRequested(const std::string& callId, const std::string& newCallId,
+                                          const std::string& target, const std::string& referredBy) {
+    poster_.post([this, callId, newCallId, target, referredBy] {
+        if (observer_ != nullptr) observer_->onTransferRequested(callId, newCallId, target, referredBy);
+    });
+}
+
+void StackCalls::publishCallReplaced(const std::string& replacedCallId, const std::string& newCallId) {
+    poster_.post([this, replacedCallId, newCallId] {
+        if (observer_ != nullptr) observer_->onCallReplaced(replacedCallId, newCallId);
     });
 }
 

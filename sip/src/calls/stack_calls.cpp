@@ -175,18 +175,23 @@ void StackCalls::answerCall(const std::string& callId) {
         return;
     }
     noteCall(core::LogLevel::info, callId, "answering");
-    LinphoneCallParams* params = linphone_core_create_call_params(core, entry->call);
-    linphone_call_params_enable_video(params, FALSE);
-    stampSdp(params);
-    addSeance(params, callId, entry->seance);
-    const int status = linphone_call_accept_with_params(entry->call, params);
-    linphone_call_params_unref(params);
+    const int status = accept(core, *entry);
     if (status == 0) return;
     noteCall(core::LogLevel::warning, callId, "could not answer it: " + refused(status));
     // The engine takes the call as ended; the caller must not be left ringing.
     entry->endPublished = true;
     publish(ended(callId, "the stack would not answer the call"));
     linphone_call_terminate(entry->call);
+}
+
+int StackCalls::accept(LinphoneCore* core, CallEntry& entry) {
+    LinphoneCallParams* params = linphone_core_create_call_params(core, entry.call);
+    linphone_call_params_enable_video(params, FALSE);
+    stampSdp(params);
+    addSeance(params, entry.id, entry.seance);
+    const int status = linphone_call_accept_with_params(entry.call, params);
+    linphone_call_params_unref(params);
+    return status;
 }
 
 void StackCalls::rejectCall(const std::string& callId, int status) {

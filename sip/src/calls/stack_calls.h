@@ -69,11 +69,20 @@ private:
     static void onState(LinphoneCore* core, LinphoneCall* call, LinphoneCallState state, const char* message);
     void stateChanged(LinphoneCall* call, LinphoneCallState state);
     void arrived(LinphoneCall* call);
+    // Calls handed over to us (hand_overs.cpp): the new call of a REFER from the far end, and an
+    // INVITE with Replaces taking over one of our calls.
+    void transferredCallBegins(LinphoneCall* call, LinphoneCall* transferer);
+    void arrivedToReplace(LinphoneCall* call, LinphoneCall* replaced);
+    void decline(LinphoneCall* call, int status);
+    std::string referredByOf(const CallEntry& transferer);
+    int accept(LinphoneCore* core, CallEntry& entry);
     void progressed(CallEntry& entry, LinphoneCallState state);
     void forget(const std::string& callId);
     void readWire(CallEntry& entry);
     void readIdentity(CallEntry& entry, const DialogMessage& message, const std::optional<SwitchLine>& line);
     core::CallProgress endOf(CallEntry& entry);
+    // The INVITE that opened the dialog, as it arrived.
+    std::optional<DialogMessage> invitationOf(const std::string& sipCallId) const;
     std::string lineOfInvitation(const std::optional<DialogMessage>& invite) const;
     std::optional<SwitchLine> switchLine(const std::string& lineId) const;
     bool giveAudio(CallEntry& entry);
@@ -84,6 +93,9 @@ private:
     void publish(core::CallProgress progress);
     void publishIncoming(core::IncomingCall call);
     void publishIdentity(const std::string& callId, core::SipAddress address);
+    void publishTransferRequested(const std::string& callId, const std::string& newCallId, const std::string& target,
+                                  const std::string& referredBy);
+    void publishCallReplaced(const std::string& replacedCallId, const std::string& newCallId);
 
     LinphoneStack& stack_;
     StackAccounts& accounts_;
@@ -99,6 +111,7 @@ private:
     std::atomic<bool> refuseIncoming_{false};
     std::atomic<bool> refuseSecond_{false};
     std::uint32_t incomingCount_ = 0;
+    std::uint32_t handOverCount_ = 0;  // numbers "xfer-" and "repl-" calls alike
     // Calls the stack's callback holds a reference to until its closure runs; dropped on detach.
     // Guarded: stop may detach from the owner's shutdown thread.
     std::mutex flightLock_;

@@ -10,6 +10,7 @@
 #include "kelvane/core/audio/audio_backend.h"
 #include "kelvane/core/audio/codec_backend.h"
 #include "kelvane/core/calls/call_backend.h"
+#include "kelvane/core/lines/line_watch_backend.h"
 #include "kelvane/core/lines/sip_backend.h"
 #include "kelvane/core/lines/sip_trace.h"
 #include "kelvane/core/recording/recording_taps.h"
@@ -27,7 +28,8 @@ namespace kelvane::sip {
 
 // The SIP backend over liblinphone: registration, calls in and out with their media (hold, DTMF,
 // statistics, codecs), the machine's sound devices, and the calls' audio on a bridge of our own
-// (routing, mute, volumes, levels, recording and signal taps); transfers are not there yet.
+// (routing, mute, volumes, levels, recording and signal taps); transfers both ways, calls taken over by
+// Replaces and watched lines (busy lamps).
 //
 // Threads. The stack's core lives on the engine thread: the engine's EventLoop iterates it every 20 ms
 // and every stack callback arrives inside an iteration, where it only posts a closure back onto the
@@ -50,7 +52,8 @@ class LinphoneBackend : public core::ISipBackend,
                         public core::IAudioDeviceBackend,
                         public core::ICodecBackend,
                         public core::ISignalTaps,
-                        public core::IRecordingTaps {
+                        public core::IRecordingTaps,
+                        public core::ILineWatchBackend {
 public:
     using WatchMaker = std::function<std::unique_ptr<DeviceWatch>(std::function<void()> onChange)>;
 
@@ -157,6 +160,12 @@ public:
     void closeRecording(const std::string& recordingId) override;
     // The recording's feed; null for an unknown id.
     core::RecordingFeed* recordingRings(const std::string& recordingId) const;
+
+    // core::ILineWatchBackend
+    // Subscribes to the "dialog" event through the account's own route; a stopped watch says nothing more.
+    void setLineWatchObserver(core::ILineWatchBackend::Observer* observer) override;
+    void watchLine(const std::string& watchId, const std::string& accountId, const std::string& address) override;
+    void stopWatching(const std::string& watchId) override;
 
     // Called with true when the first reason to keep the sound device open is taken, false when the
     // last one goes; on the engine thread.
