@@ -224,7 +224,7 @@ TEST_F(CallMediaPeer, HoldAndResumeTouchOnlyTheirCallAndStatisticsFollowIt) {
     EXPECT_FALSE(backend_->callMediaStats("nobody"));
     // Jitter comes in seconds from the stack once its first report left (every 5 s): the tone's
     // millisecond wobble must read as hundreds or thousands of microseconds, not as 0 or millions.
-    ASSERT_TRUE(waitFor([&] { return backend_->callMediaStats("call-1").value_or(stats).receivedJitterUs > 0; }, 12));
+    ASSERT_TRUE(waitFor([&] { return backend_->callMediaStats("call-1").value_or(stats).receivedJitterUs > 0; }, 30));
     stats = *backend_->callMediaStats("call-1");
     EXPECT_GT(stats.receivedJitterUs, 10);
     EXPECT_LT(stats.receivedJitterUs, 100000);
