@@ -4,8 +4,8 @@
 #include <chrono>
 #include <thread>
 
-#include "kelvane/storage/collections.h"
-#include "kelvane/storage/sqlite_store.h"
+#include "kelvane/storage/engine/collections.h"
+#include "kelvane/storage/engine/sqlite_store.h"
 #include "store_test_support.h"
 
 namespace kelvane::storage {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "kelvane/core/runtime/logging.h"
-#include "kelvane/storage/sqlite_store.h"
-#include "schema_model.h"
-#include "statement.h"
+#include "kelvane/storage/engine/sqlite_store.h"
+#include "engine/schema_model.h"
+#include "engine/statement.h"
 
 namespace kelvane::storage {
 

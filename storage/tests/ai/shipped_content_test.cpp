@@ -4,7 +4,7 @@
 #include "file_store_fixture.h"
 #include "kelvane/core/ai/automation.h"
 #include "kelvane/core/ai/prompt_template.h"
-#include "kelvane/storage/sqlite_store.h"
+#include "kelvane/storage/engine/sqlite_store.h"
 
 namespace kelvane::storage {
 namespace {

@@ -31,6 +31,10 @@ public:
         if (ready()) code_ = sqlite3_bind_int64(statement_, ++position_, value);
         return *this;
     }
+    Statement& bind(double value) {
+        if (ready()) code_ = sqlite3_bind_double(statement_, ++position_, value);
+        return *this;
+    }
     Statement& bind(bool value) { return bind(std::int64_t{value ? 1 : 0}); }
     Statement& bind(int value) { return bind(std::int64_t{value}); }
 
@@ -60,6 +64,7 @@ public:
                            static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
     }
     std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
+    double real(int column) const { return sqlite3_column_double(statement_, column); }
 
 private:
     bool ready() const { return code_ == SQLITE_OK || code_ == SQLITE_ROW || code_ == SQLITE_DONE; }

@@ -1,4 +1,4 @@
-#include "kelvane/storage/sqlite_store.h"
+#include "kelvane/storage/engine/sqlite_store.h"
 
 #include <sqlite3.h>
 
@@ -8,9 +8,9 @@
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/core/runtime/text.h"
-#include "schema_model.h"
-#include "statement.h"
-#include "transaction.h"
+#include "engine/schema_model.h"
+#include "engine/statement.h"
+#include "engine/transaction.h"
 
 namespace kelvane::storage {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kelvane/storage/sqlite_store.h"
+#include "kelvane/storage/engine/sqlite_store.h"
 
 namespace kelvane::storage {
 

@@ -2,7 +2,7 @@
 
 #include "file_store_fixture.h"
 #include "kelvane/core/runtime/text.h"
-#include "kelvane/storage/sqlite_store.h"
+#include "kelvane/storage/engine/sqlite_store.h"
 
 namespace kelvane::storage {
 namespace {

@@ -3,11 +3,11 @@
 #include <array>
 
 #include "kelvane/core/runtime/text.h"
-#include "kelvane/storage/sqlite_store.h"
-#include "match_expression.h"
-#include "statement.h"
-#include "time_columns.h"
-#include "transaction.h"
+#include "kelvane/storage/engine/sqlite_store.h"
+#include "engine/match_expression.h"
+#include "engine/statement.h"
+#include "engine/time_columns.h"
+#include "engine/transaction.h"
 
 namespace kelvane::storage {
 

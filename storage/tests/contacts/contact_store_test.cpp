@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "kelvane/storage/collections.h"
-#include "kelvane/storage/sqlite_store.h"
+#include "kelvane/storage/engine/collections.h"
+#include "kelvane/storage/engine/sqlite_store.h"
 #include "store_test_support.h"
 
 namespace kelvane::storage {

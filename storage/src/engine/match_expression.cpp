@@ -1,4 +1,4 @@
-#include "match_expression.h"
+#include "engine/match_expression.h"
 
 namespace kelvane::storage {
 namespace {

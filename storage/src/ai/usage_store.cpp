@@ -1,9 +1,9 @@
 #include <sqlite3.h>
 
 #include "kelvane/core/runtime/text.h"
-#include "kelvane/storage/sqlite_store.h"
-#include "statement.h"
-#include "time_columns.h"
+#include "kelvane/storage/engine/sqlite_store.h"
+#include "engine/statement.h"
+#include "engine/time_columns.h"
 
 namespace kelvane::storage {
 

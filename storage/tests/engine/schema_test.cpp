@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "kelvane/storage/collections.h"
-#include "kelvane/storage/sqlite_store.h"
+#include "kelvane/storage/engine/collections.h"
+#include "kelvane/storage/engine/sqlite_store.h"
 #include "store_test_support.h"
 
 namespace kelvane::storage {

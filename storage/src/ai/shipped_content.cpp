@@ -7,10 +7,10 @@
 #include "kelvane/core/ai/taxonomy.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/runtime/text.h"
-#include "kelvane/storage/sqlite_store.h"
-#include "statement.h"
-#include "time_columns.h"
-#include "transaction.h"
+#include "kelvane/storage/engine/sqlite_store.h"
+#include "engine/statement.h"
+#include "engine/time_columns.h"
+#include "engine/transaction.h"
 
 namespace kelvane::storage {
 

@@ -1,8 +1,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "kelvane/storage/collections.h"
-#include "schema_model.h"
+#include "kelvane/storage/engine/collections.h"
+#include "engine/schema_model.h"
 
 namespace kelvane::storage::schema {
 namespace {
