@@ -9,16 +9,21 @@
 #include <string_view>
 #include <vector>
 
+#include "kelvane/core/ai/job.h"
 #include "kelvane/core/ai/provider_store.h"
+#include "kelvane/core/ai/taxonomy_store.h"
 #include "kelvane/core/ai/usage_store.h"
 #include "kelvane/core/calls/call_log.h"
 #include "kelvane/core/catalogues/store_status.h"
 #include "kelvane/core/contacts/contact_store.h"
 #include "kelvane/core/recording/recording_store.h"
+#include "kelvane/core/speech/transcript_store.h"
 
 struct sqlite3;
 
 namespace kelvane::storage {
+
+class Statement;
 
 // The one SQLite database of the system, behind the core's store interfaces. Every operation takes
 // the store's lock for its whole run, so one store may be used from any thread; two stores on one
@@ -27,6 +32,9 @@ class SqliteStore final : public core::IContactStore,
                           public core::ICallLog,
                           public core::IRecordingStore,
                           public core::IProviderStore,
+                          public core::IJobStore,
+                          public core::ITranscriptStore,
+                          public core::ITaxonomyStore,
                           public core::IUsageStore {
 public:
     SqliteStore();
@@ -55,7 +63,7 @@ public:
     core::StoreStatus installShippedTaxonomy();
     // Throw every row of the kind away, hand-written ones too, and install the catalogue again.
     core::StoreStatus restoreShippedTemplates();
-    core::StoreStatus restoreShippedTaxonomy();
+    core::StoreStatus restoreShippedTaxonomy() override;
     core::StoreStatus restoreShippedAutomations();  // also forgets which rules ran
 
     // IContactStore
@@ -89,6 +97,43 @@ public:
     core::StoreStatus defaultProvider(core::ProviderKind kind, core::ProviderConfig& out) override;
     core::StoreStatus removeProvider(const std::string& id) override;
 
+    // IJobStore
+    core::StoreStatus save(core::Job& job) override;
+    core::StoreStatus job(const std::string& id, core::Job& out) override;
+    core::StoreStatus jobs(const core::JobQuery& query, std::vector<core::Job>& out) override;
+    core::StoreStatus claim(std::chrono::system_clock::time_point now, core::Job& out) override;
+    core::StoreStatus reviveRunning(std::uint64_t& revived) override;
+    core::StoreStatus cancelJob(const std::string& id) override;
+    core::StoreStatus forgetDone(std::chrono::system_clock::time_point before, std::uint64_t& forgotten) override;
+    core::StoreStatus forgetJob(const std::string& id) override;
+
+    // ITranscriptStore
+    core::StoreStatus save(core::Transcript& transcript) override;
+    core::StoreStatus transcripts(const std::string& recordingId, std::vector<core::Transcript>& out) override;
+    core::StoreStatus transcript(const std::string& id, core::Transcript& out) override;
+    core::StoreStatus primaryTranscript(const std::string& recordingId, core::Transcript& out) override;
+    core::StoreStatus makePrimary(const std::string& id) override;
+    core::StoreStatus removeTranscript(const std::string& id, std::vector<std::string>& files) override;
+    core::StoreStatus search(const core::TranscriptSearch& question, std::vector<core::TranscriptHit>& out) override;
+    core::StoreStatus transcriptLanguages(std::vector<std::string>& out) override;
+
+    // ITaxonomyStore. A red flag's change and its recording's recount are one transaction.
+    core::StoreStatus save(core::TaxonomyEntry& entry) override;
+    core::StoreStatus entries(core::TaxonomyKind kind, bool includeRetired,
+                              std::vector<core::TaxonomyEntry>& out) override;
+    core::StoreStatus entry(core::TaxonomyKind kind, const std::string& code, core::TaxonomyEntry& out) override;
+    core::StoreStatus retireEntry(const std::string& id, bool retire) override;
+    core::StoreStatus removeEntry(const std::string& id, bool& retiredInstead) override;
+    core::StoreStatus usedCodes(core::TaxonomyKind kind, std::vector<std::string>& out) override;
+    core::StoreStatus tags(const std::string& recordingId, std::vector<core::RecordingTag>& out) override;
+    core::StoreStatus setTag(const std::string& recordingId, const core::RecordingTag& tag) override;
+    core::StoreStatus clearTag(const std::string& recordingId, const std::string& code) override;
+    core::StoreStatus clearTagsFrom(const std::string& recordingId, const std::string& templateCode) override;
+    core::StoreStatus redFlags(const std::string& recordingId, std::vector<core::RedFlagHit>& out) override;
+    core::StoreStatus saveRedFlag(core::RedFlagHit& flag) override;
+    core::StoreStatus dismissRedFlag(const std::string& id, bool dismissed) override;
+    core::StoreStatus clearRedFlagsFrom(const std::string& recordingId, const std::string& templateCode) override;
+
     // IUsageStore
     core::StoreStatus recordUsage(core::UsageEntry& entry) override;
     core::StoreStatus usageSince(std::chrono::system_clock::time_point since,
@@ -107,7 +152,7 @@ private:
 
     core::StoreStatus remember(int code);
     core::StoreStatus execute(const std::string& sql);
-    // Runs a one-row DELETE bound to `id`; missing when it removed nothing.
+    // Runs a one-row DELETE or UPDATE bound to `id`; missing when it changed nothing.
     core::StoreStatus removeById(const char* sql, const std::string& id);
     // Runs `work` between "BEGIN IMMEDIATE;" and "COMMIT;", rolling back when it fails.
     template <typename Work>
@@ -140,6 +185,21 @@ private:
     // One sum over the ledger; `tail` holds the one placeholder that `bound` fills.
     template <typename Bound>
     core::StoreStatus sumUsage(std::string_view tail, const Bound& bound, core::UsageTotals& totals);
+    // Transcripts: the caller holds the guard and, for writes, the transaction.
+    core::StoreStatus countTranscriptsOn(const std::string& recordingId);
+    core::StoreStatus writeSegments(const core::Transcript& transcript);
+    core::StoreStatus readSegments(core::Transcript& transcript);
+    // One transcript by the column list and `tail`, whose one placeholder `key` fills.
+    core::StoreStatus readTranscript(std::string_view tail, const std::string& key, core::Transcript& out,
+                                     bool withSegments);
+    // Taxonomy: the caller holds the guard.
+    core::StoreStatus taxonomyIsUsed(core::TaxonomyKind kind, const std::string& code, bool& used);
+    core::StoreStatus countRedFlagsOn(const std::string& recordingId);
+    core::StoreStatus retire(const std::string& id, bool retire);
+    // Jobs: the caller holds the guard.
+    core::StoreStatus readJob(const std::string& id, core::Job& out);
+    // Steps a change and counts the rows it changed; the count stays as it was on failure.
+    core::StoreStatus stepCounting(Statement& change, std::uint64_t& changed);
     void closeConnection();
 
     mutable std::recursive_mutex guard_;
