@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kelvane/core/ai/artifact.h"
 #include "kelvane/core/ai/job.h"
 #include "kelvane/core/ai/provider_store.h"
 #include "kelvane/core/ai/taxonomy_store.h"
@@ -35,7 +36,9 @@ class SqliteStore final : public core::IContactStore,
                           public core::IJobStore,
                           public core::ITranscriptStore,
                           public core::ITaxonomyStore,
-                          public core::IUsageStore {
+                          public core::IUsageStore,
+                          public core::ITemplateStore,
+                          public core::IArtifactStore {
 public:
     SqliteStore();
     ~SqliteStore() override;
@@ -62,7 +65,7 @@ public:
     core::StoreStatus installShippedPrompts();  // templates and rules, then empty shipped bodies filled
     core::StoreStatus installShippedTaxonomy();
     // Throw every row of the kind away, hand-written ones too, and install the catalogue again.
-    core::StoreStatus restoreShippedTemplates();
+    core::StoreStatus restoreShippedTemplates() override;
     core::StoreStatus restoreShippedTaxonomy() override;
     core::StoreStatus restoreShippedAutomations();  // also forgets which rules ran
 
@@ -140,6 +143,22 @@ public:
                                  core::UsageTotals& totals) override;
     core::StoreStatus usageFor(const std::string& recordingId, core::UsageTotals& totals) override;
     core::StoreStatus forgetUsageBefore(std::chrono::system_clock::time_point before) override;
+
+    // ITemplateStore
+    core::StoreStatus save(core::PromptTemplate& prompt) override;
+    core::StoreStatus templates(std::vector<core::PromptTemplate>& out) override;
+    core::StoreStatus orderTemplates(const std::vector<std::pair<std::string, std::int32_t>>& positions) override;
+    core::StoreStatus prompt(const std::string& id, core::PromptTemplate& out) override;
+    core::StoreStatus removeTemplate(const std::string& id) override;
+
+    // IArtifactStore
+    core::StoreStatus save(core::Artifact& artifact) override;
+    core::StoreStatus artifacts(const core::ArtifactQuery& query, std::vector<core::Artifact>& out) override;
+    core::StoreStatus artifact(const std::string& id, core::Artifact& out) override;
+    core::StoreStatus removeArtifact(const std::string& id) override;
+    core::StoreStatus suggestCode(core::CodeSuggestion& suggestion) override;
+    core::StoreStatus suggestions(core::TaxonomyKind kind, std::vector<core::CodeSuggestion>& out) override;
+    core::StoreStatus forgetSuggestion(const std::string& code, core::TaxonomyKind kind) override;
 
 private:
     // One catalogue item: its key in `seeded` and how it fills the kind's insert (id and time given).
