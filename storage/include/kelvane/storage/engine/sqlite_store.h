@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kelvane/core/ai/artifact.h"
+#include "kelvane/core/ai/automation_store.h"
 #include "kelvane/core/ai/job.h"
 #include "kelvane/core/ai/provider_store.h"
 #include "kelvane/core/ai/taxonomy_store.h"
@@ -38,7 +39,8 @@ class SqliteStore final : public core::IContactStore,
                           public core::ITaxonomyStore,
                           public core::IUsageStore,
                           public core::ITemplateStore,
-                          public core::IArtifactStore {
+                          public core::IArtifactStore,
+                          public core::IAutomationStore {
 public:
     SqliteStore();
     ~SqliteStore() override;
@@ -67,7 +69,7 @@ public:
     // Throw every row of the kind away, hand-written ones too, and install the catalogue again.
     core::StoreStatus restoreShippedTemplates() override;
     core::StoreStatus restoreShippedTaxonomy() override;
-    core::StoreStatus restoreShippedAutomations();  // also forgets which rules ran
+    core::StoreStatus restoreShippedAutomations() override;  // also forgets which rules ran
 
     // IContactStore
     core::StoreStatus contacts(std::vector<core::Contact>& out) override;
@@ -159,6 +161,16 @@ public:
     core::StoreStatus suggestCode(core::CodeSuggestion& suggestion) override;
     core::StoreStatus suggestions(core::TaxonomyKind kind, std::vector<core::CodeSuggestion>& out) override;
     core::StoreStatus forgetSuggestion(const std::string& code, core::TaxonomyKind kind) override;
+
+    // IAutomationStore
+    core::StoreStatus save(core::Automation& automation) override;
+    core::StoreStatus automations(std::vector<core::Automation>& out) override;
+    core::StoreStatus automation(const std::string& id, core::Automation& out) override;
+    core::StoreStatus removeAutomation(const std::string& id) override;
+    core::StoreStatus noteRun(const core::AutomationRun& run) override;
+    core::StoreStatus hasRun(const std::string& automationId, const std::string& recordingId, bool& ran) override;
+    core::StoreStatus runsFor(const std::string& recordingId, std::vector<core::AutomationRun>& out) override;
+    core::StoreStatus forgetRuns(const std::string& recordingId) override;
 
 private:
     // One catalogue item: its key in `seeded` and how it fills the kind's insert (id and time given).
