@@ -12,7 +12,8 @@ TEST(TranscriptWords, EncodeCompactlyWithDecimalConfidences) {
 }
 
 TEST(TranscriptWords, DecodeLeniently) {
-    const auto words = decodeWords(R"([[0,420,"hello",0.5],[1.9,2.7,"cut"],"odd",[1,2],[3,4,5],[5,6,"n","x"]])");
+    const auto words =
+        decodeWords(R"([[0,420,"hello",0.5],[1.9,2.7,"cut"],"odd",[1,2],[3,4,5],[5,6,"n","x"]])");
     ASSERT_EQ(words.size(), 3u);
     EXPECT_EQ(words[0].text, "hello");
     EXPECT_DOUBLE_EQ(words[0].confidence, 0.5);

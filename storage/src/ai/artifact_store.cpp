@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include "engine/rows.h"
 #include "engine/statement.h"
 #include "engine/time_columns.h"
 #include "engine/transaction.h"
@@ -61,14 +62,40 @@ StoreStatus SqliteStore::save(Artifact& artifact) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     if (artifact.id.empty()) artifact.id = core::makeUuid();
-    if (artifact.requestedAt.time_since_epoch().count() == 0) artifact.requestedAt = std::chrono::system_clock::now();
-    static const std::string upsert = upsertById(
-        "artifacts",
-        {"id", "recording_id", "transcript_id", "template_id", "template_code", "template_name", "template_version",
-         "provider_id", "provider_type", "model", "kind", "shape", "status", "content", "structured", "raw",
-         "language", "parts", "requested_at", "completed_at", "error", "prompt_tokens", "answer_tokens",
-         "cost_micros", "currency", "supersedes", "superseded", "question", "turn_from", "turn_to"},
-        {"recording_id", "requested_at"});
+    if (artifact.requestedAt.time_since_epoch().count() == 0)
+        artifact.requestedAt = std::chrono::system_clock::now();
+    static const std::string upsert = upsertById("artifacts",
+                                                 {"id",
+                                                  "recording_id",
+                                                  "transcript_id",
+                                                  "template_id",
+                                                  "template_code",
+                                                  "template_name",
+                                                  "template_version",
+                                                  "provider_id",
+                                                  "provider_type",
+                                                  "model",
+                                                  "kind",
+                                                  "shape",
+                                                  "status",
+                                                  "content",
+                                                  "structured",
+                                                  "raw",
+                                                  "language",
+                                                  "parts",
+                                                  "requested_at",
+                                                  "completed_at",
+                                                  "error",
+                                                  "prompt_tokens",
+                                                  "answer_tokens",
+                                                  "cost_micros",
+                                                  "currency",
+                                                  "supersedes",
+                                                  "superseded",
+                                                  "question",
+                                                  "turn_from",
+                                                  "turn_to"},
+                                                 {"recording_id", "requested_at"});
     return inTransaction([&] {
         Statement write(connection_, upsert);
         int stepped = write.bind(artifact.id)
@@ -121,20 +148,15 @@ StoreStatus SqliteStore::artifacts(const core::ArtifactQuery& query, std::vector
     Statement read(connection_, sql);
     if (!query.recordingId.empty()) read.bind(query.recordingId);
     if (query.kind) read.bind(core::toString(*query.kind));
-    int stepped = SQLITE_OK;
-    while ((stepped = read.step()) == SQLITE_ROW) out.push_back(artifactFrom(read));
-    return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+    return appendRows(read, out, artifactFrom);
 }
 
 StoreStatus SqliteStore::artifact(const std::string& id, Artifact& out) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     Statement read(connection_, std::string(kArtifactColumns) + " WHERE id = ?;");
-    const int stepped = read.bind(id).step();
-    if (stepped == SQLITE_DONE) return StoreStatus::missing;
-    if (stepped != SQLITE_ROW) return remember(stepped);
-    out = artifactFrom(read);
-    return StoreStatus::ok;
+    read.bind(id);
+    return readRow(read, out, artifactFrom);
 }
 
 StoreStatus SqliteStore::removeArtifact(const std::string& id) {
@@ -145,7 +167,8 @@ StoreStatus SqliteStore::suggestCode(core::CodeSuggestion& suggestion) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     if (suggestion.id.empty()) suggestion.id = core::makeUuid();
-    if (suggestion.lastAt.time_since_epoch().count() == 0) suggestion.lastAt = std::chrono::system_clock::now();
+    if (suggestion.lastAt.time_since_epoch().count() == 0)
+        suggestion.lastAt = std::chrono::system_clock::now();
     Statement write(connection_,
                     "INSERT INTO code_suggestions (id, kind, code, recording_id, artifact_id, seen, last_at) "
                     "VALUES (?, ?, ?, ?, ?, 1, ?) ON CONFLICT(kind, code) DO UPDATE SET seen = seen + 1, "
@@ -168,19 +191,17 @@ StoreStatus SqliteStore::suggestions(core::TaxonomyKind kind, std::vector<core::
                    "SELECT id, kind, code, recording_id, artifact_id, seen, last_at FROM code_suggestions "
                    "WHERE kind = ? ORDER BY seen DESC, code;");
     read.bind(core::toString(kind));
-    int stepped = SQLITE_OK;
-    while ((stepped = read.step()) == SQLITE_ROW) {
+    return appendRows(read, out, [](const Statement& row) {
         core::CodeSuggestion s;
-        s.id = read.text(0);
-        s.kind = core::parseTaxonomyKind(read.text(1)).value_or(core::TaxonomyKind::category);
-        s.code = read.text(2);
-        s.recordingId = read.text(3);
-        s.artifactId = read.text(4);
-        s.seen = static_cast<std::int32_t>(read.integer(5));
-        s.lastAt = fromSeconds(read.integer(6));
-        out.push_back(std::move(s));
-    }
-    return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+        s.id = row.text(0);
+        s.kind = core::parseTaxonomyKind(row.text(1)).value_or(core::TaxonomyKind::category);
+        s.code = row.text(2);
+        s.recordingId = row.text(3);
+        s.artifactId = row.text(4);
+        s.seen = static_cast<std::int32_t>(row.integer(5));
+        s.lastAt = fromSeconds(row.integer(6));
+        return s;
+    });
 }
 
 StoreStatus SqliteStore::forgetSuggestion(const std::string& code, core::TaxonomyKind kind) {

@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include "engine/rows.h"
 #include "engine/statement.h"
 #include "engine/time_columns.h"
 #include "engine/transaction.h"
@@ -15,7 +16,8 @@ using core::StoreStatus;
 namespace {
 
 constexpr std::string_view kAutomationColumns =
-    "SELECT id, code, name, enabled, ordinal, conditions, action, template_code, tag_code, built_in, created_at, "
+    "SELECT id, code, name, enabled, ordinal, conditions, action, template_code, tag_code, built_in, "
+    "created_at, "
     "updated_at FROM automations";
 
 Automation automationFrom(const Statement& row) {
@@ -46,8 +48,8 @@ StoreStatus SqliteStore::save(Automation& automation) {
     automation.updatedAt = now;
     static const std::string upsert =
         upsertById("automations",
-                   {"id", "code", "name", "enabled", "ordinal", "conditions", "action", "template_code", "tag_code",
-                    "built_in", "created_at", "updated_at"},
+                   {"id", "code", "name", "enabled", "ordinal", "conditions", "action", "template_code",
+                    "tag_code", "built_in", "created_at", "updated_at"},
                    {"created_at"});
     Statement write(connection_, upsert);
     const int stepped = write.bind(automation.id)
@@ -70,28 +72,23 @@ StoreStatus SqliteStore::automations(std::vector<Automation>& out) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     Statement read(connection_, std::string(kAutomationColumns) + " ORDER BY ordinal, code, id;");
-    int stepped = SQLITE_OK;
-    while ((stepped = read.step()) == SQLITE_ROW) out.push_back(automationFrom(read));
-    return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+    return appendRows(read, out, automationFrom);
 }
 
 StoreStatus SqliteStore::automation(const std::string& id, Automation& out) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     Statement read(connection_, std::string(kAutomationColumns) + " WHERE id = ?;");
-    const int stepped = read.bind(id).step();
-    if (stepped == SQLITE_DONE) return StoreStatus::missing;
-    if (stepped != SQLITE_ROW) return remember(stepped);
-    out = automationFrom(read);
-    return StoreStatus::ok;
+    read.bind(id);
+    return readRow(read, out, automationFrom);
 }
 
 StoreStatus SqliteStore::removeAutomation(const std::string& id) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     return inTransaction([&] {
-        for (const char* sql :
-             {"DELETE FROM automation_runs WHERE automation_id = ?;", "DELETE FROM automations WHERE id = ?;"}) {
+        for (const char* sql : {"DELETE FROM automation_runs WHERE automation_id = ?;",
+                                "DELETE FROM automations WHERE id = ?;"}) {
             Statement remove(connection_, sql);
             if (const int stepped = remove.bind(id).step(); stepped != SQLITE_DONE) return remember(stepped);
         }
@@ -105,8 +102,11 @@ StoreStatus SqliteStore::noteRun(const core::AutomationRun& run) {
     Statement insert(connection_,
                      "INSERT OR IGNORE INTO automation_runs (automation_id, recording_id, fired_at, job_id) "
                      "VALUES (?, ?, ?, ?);");
-    const int stepped =
-        insert.bind(run.automationId).bind(run.recordingId).bind(wholeSeconds(run.firedAt)).bind(run.jobId).step();
+    const int stepped = insert.bind(run.automationId)
+                            .bind(run.recordingId)
+                            .bind(wholeSeconds(run.firedAt))
+                            .bind(run.jobId)
+                            .step();
     if (stepped != SQLITE_DONE) return remember(stepped);
     return sqlite3_changes(connection_) == 0 ? StoreStatus::missing : StoreStatus::ok;
 }
@@ -115,7 +115,8 @@ StoreStatus SqliteStore::hasRun(const std::string& automationId, const std::stri
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     ran = false;
-    Statement probe(connection_, "SELECT 1 FROM automation_runs WHERE automation_id = ? AND recording_id = ?;");
+    Statement probe(connection_,
+                    "SELECT 1 FROM automation_runs WHERE automation_id = ? AND recording_id = ?;");
     const int stepped = probe.bind(automationId).bind(recordingId).step();
     if (stepped == SQLITE_ROW) ran = true;
     return stepped == SQLITE_ROW || stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
@@ -124,14 +125,14 @@ StoreStatus SqliteStore::hasRun(const std::string& automationId, const std::stri
 StoreStatus SqliteStore::runsFor(const std::string& recordingId, std::vector<core::AutomationRun>& out) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
-    Statement read(connection_,
-                   "SELECT automation_id, recording_id, fired_at, job_id FROM automation_runs WHERE recording_id = ? "
-                   "ORDER BY fired_at, automation_id;");
+    Statement read(
+        connection_,
+        "SELECT automation_id, recording_id, fired_at, job_id FROM automation_runs WHERE recording_id = ? "
+        "ORDER BY fired_at, automation_id;");
     read.bind(recordingId);
-    int stepped = SQLITE_OK;
-    while ((stepped = read.step()) == SQLITE_ROW)
-        out.push_back({read.text(0), read.text(1), fromSeconds(read.integer(2)), read.text(3)});
-    return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+    return appendRows(read, out, [](const Statement& row) {
+        return core::AutomationRun{row.text(0), row.text(1), fromSeconds(row.integer(2)), row.text(3)};
+    });
 }
 
 StoreStatus SqliteStore::forgetRuns(const std::string& recordingId) {

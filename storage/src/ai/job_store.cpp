@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include "engine/rows.h"
 #include "engine/statement.h"
 #include "engine/time_columns.h"
 #include "engine/transaction.h"
@@ -44,16 +45,17 @@ StoreStatus SqliteStore::save(Job& job) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     if (job.id.empty()) job.id = core::makeUuid();
-    Statement write(connection_,
-                    "INSERT INTO jobs (id, kind, recording_id, transcript_id, provider_id, template_id, "
-                    "automation_id, state, attempts, next_attempt_at, error, priority, params, cost_micros, "
-                    "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                    "ON CONFLICT(id) DO UPDATE SET kind = excluded.kind, recording_id = excluded.recording_id, "
-                    "transcript_id = excluded.transcript_id, provider_id = excluded.provider_id, template_id = "
-                    "excluded.template_id, automation_id = excluded.automation_id, state = excluded.state, "
-                    "attempts = excluded.attempts, next_attempt_at = excluded.next_attempt_at, error = "
-                    "excluded.error, priority = excluded.priority, params = excluded.params, cost_micros = "
-                    "excluded.cost_micros, updated_at = excluded.updated_at;");
+    Statement write(
+        connection_,
+        "INSERT INTO jobs (id, kind, recording_id, transcript_id, provider_id, template_id, "
+        "automation_id, state, attempts, next_attempt_at, error, priority, params, cost_micros, "
+        "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+        "ON CONFLICT(id) DO UPDATE SET kind = excluded.kind, recording_id = excluded.recording_id, "
+        "transcript_id = excluded.transcript_id, provider_id = excluded.provider_id, template_id = "
+        "excluded.template_id, automation_id = excluded.automation_id, state = excluded.state, "
+        "attempts = excluded.attempts, next_attempt_at = excluded.next_attempt_at, error = "
+        "excluded.error, priority = excluded.priority, params = excluded.params, cost_micros = "
+        "excluded.cost_micros, updated_at = excluded.updated_at;");
     const int stepped = write.bind(job.id)
                             .bind(core::toString(job.kind))
                             .bind(job.recordingId)
@@ -76,11 +78,8 @@ StoreStatus SqliteStore::save(Job& job) {
 
 StoreStatus SqliteStore::readJob(const std::string& id, Job& out) {
     Statement read(connection_, std::string(kJobColumns) + " WHERE id = ?;");
-    const int stepped = read.bind(id).step();
-    if (stepped == SQLITE_DONE) return StoreStatus::missing;
-    if (stepped != SQLITE_ROW) return remember(stepped);
-    out = jobFrom(read);
-    return StoreStatus::ok;
+    read.bind(id);
+    return readRow(read, out, jobFrom);
 }
 
 StoreStatus SqliteStore::job(const std::string& id, Job& out) {
@@ -104,10 +103,8 @@ StoreStatus SqliteStore::jobs(const core::JobQuery& query, std::vector<Job>& out
     if (!query.recordingId.empty()) read.bind(query.recordingId);
     // A limit past what SQLite counts means no limit.
     read.bind(query.limit > static_cast<std::size_t>(INT64_MAX) ? std::int64_t{-1}
-                                                                 : static_cast<std::int64_t>(query.limit));
-    int stepped = SQLITE_OK;
-    while ((stepped = read.step()) == SQLITE_ROW) out.push_back(jobFrom(read));
-    return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+                                                                : static_cast<std::int64_t>(query.limit));
+    return appendRows(read, out, jobFrom);
 }
 
 StoreStatus SqliteStore::claim(std::chrono::system_clock::time_point now, Job& out) {
@@ -125,8 +122,9 @@ StoreStatus SqliteStore::claim(std::chrono::system_clock::time_point now, Job& o
             if (stepped != SQLITE_ROW) return remember(stepped);
             claimed = due.text(0);
         }
-        Statement mark(connection_,
-                       "UPDATE jobs SET state = 'running', attempts = attempts + 1, updated_at = ? WHERE id = ?;");
+        Statement mark(
+            connection_,
+            "UPDATE jobs SET state = 'running', attempts = attempts + 1, updated_at = ? WHERE id = ?;");
         const int stepped = mark.bind(seconds).bind(claimed).step();
         return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
     });
@@ -145,19 +143,22 @@ StoreStatus SqliteStore::reviveRunning(std::uint64_t& revived) {
     revived = 0;
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
-    Statement revive(connection_, "UPDATE jobs SET state = 'queued', next_attempt_at = 0 WHERE state = 'running';");
+    Statement revive(connection_,
+                     "UPDATE jobs SET state = 'queued', next_attempt_at = 0 WHERE state = 'running';");
     return stepCounting(revive, revived);
 }
 
 StoreStatus SqliteStore::cancelJob(const std::string& id) {
-    return removeById("UPDATE jobs SET state = 'cancelled' WHERE id = ? AND state IN ('queued', 'running');", id);
+    return removeById("UPDATE jobs SET state = 'cancelled' WHERE id = ? AND state IN ('queued', 'running');",
+                      id);
 }
 
 StoreStatus SqliteStore::forgetDone(std::chrono::system_clock::time_point before, std::uint64_t& forgotten) {
     forgotten = 0;
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
-    Statement remove(connection_, "DELETE FROM jobs WHERE state IN ('done', 'cancelled') AND updated_at < ?;");
+    Statement remove(connection_,
+                     "DELETE FROM jobs WHERE state IN ('done', 'cancelled') AND updated_at < ?;");
     remove.bind(wholeSeconds(before));
     return stepCounting(remove, forgotten);
 }

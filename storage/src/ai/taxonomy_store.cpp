@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include "engine/rows.h"
 #include "engine/statement.h"
 #include "engine/time_columns.h"
 #include "engine/transaction.h"
@@ -22,7 +23,8 @@ constexpr std::string_view kFlagColumns =
     "SELECT id, recording_id, artifact_id, flag_code, severity, evidence, at_ms, dismissed, created_at "
     "FROM red_flags";
 
-// A model's item raised by one template's artifacts of the same recording; ?1 the recording, ?2 the template code.
+// A model's item raised by one template's artifacts of the same recording; ?1 the recording, ?2 the template
+// code.
 constexpr std::string_view kFromTemplate =
     "recording_id = ?1 AND artifact_id <> '' AND artifact_id IN (SELECT id FROM artifacts WHERE "
     "recording_id = ?1 AND template_code = ?2)";
@@ -75,13 +77,14 @@ StoreStatus SqliteStore::save(TaxonomyEntry& entry) {
     const auto now = std::chrono::system_clock::now();
     if (!isSet(entry.createdAt)) entry.createdAt = now;
     entry.updatedAt = now;
-    Statement write(connection_,
-                    "INSERT INTO taxonomy_entries (id, kind, code, title, description, severity, colour, ordinal, "
-                    "built_in, retired_at, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                    "ON CONFLICT(id) DO UPDATE SET kind = excluded.kind, code = excluded.code, title = "
-                    "excluded.title, description = excluded.description, severity = excluded.severity, colour = "
-                    "excluded.colour, ordinal = excluded.ordinal, built_in = excluded.built_in, retired_at = "
-                    "excluded.retired_at, updated_at = excluded.updated_at;");
+    Statement write(
+        connection_,
+        "INSERT INTO taxonomy_entries (id, kind, code, title, description, severity, colour, ordinal, "
+        "built_in, retired_at, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+        "ON CONFLICT(id) DO UPDATE SET kind = excluded.kind, code = excluded.code, title = "
+        "excluded.title, description = excluded.description, severity = excluded.severity, colour = "
+        "excluded.colour, ordinal = excluded.ordinal, built_in = excluded.built_in, retired_at = "
+        "excluded.retired_at, updated_at = excluded.updated_at;");
     const int stepped = write.bind(entry.id)
                             .bind(core::toString(entry.kind))
                             .bind(entry.code)
@@ -106,20 +109,15 @@ StoreStatus SqliteStore::entries(TaxonomyKind kind, bool includeRetired, std::ve
     sql += " ORDER BY ordinal, code;";
     Statement read(connection_, sql);
     read.bind(core::toString(kind));
-    int stepped = SQLITE_OK;
-    while ((stepped = read.step()) == SQLITE_ROW) out.push_back(entryFrom(read));
-    return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+    return appendRows(read, out, entryFrom);
 }
 
 StoreStatus SqliteStore::entry(TaxonomyKind kind, const std::string& code, TaxonomyEntry& out) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     Statement read(connection_, std::string(kEntryColumns) + " WHERE kind = ? AND code = ?;");
-    const int stepped = read.bind(core::toString(kind)).bind(code).step();
-    if (stepped == SQLITE_DONE) return StoreStatus::missing;
-    if (stepped != SQLITE_ROW) return remember(stepped);
-    out = entryFrom(read);
-    return StoreStatus::ok;
+    read.bind(core::toString(kind)).bind(code);
+    return readRow(read, out, entryFrom);
 }
 
 StoreStatus SqliteStore::retire(const std::string& id, bool retire) {
@@ -172,7 +170,8 @@ StoreStatus SqliteStore::removeEntry(const std::string& id, bool& retiredInstead
         if (stepped != SQLITE_ROW) return remember(stepped);
         const TaxonomyEntry found = entryFrom(read);
         bool used = false;
-        if (const auto asked = taxonomyIsUsed(found.kind, found.code, used); asked != StoreStatus::ok) return asked;
+        if (const auto asked = taxonomyIsUsed(found.kind, found.code, used); asked != StoreStatus::ok)
+            return asked;
         if (used) {
             retired = true;
             return retire(id, true);
@@ -191,8 +190,9 @@ StoreStatus SqliteStore::usedCodes(TaxonomyKind kind, std::vector<std::string>& 
     const char* sql = nullptr;
     switch (kind) {
         case TaxonomyKind::category:
-            sql = "SELECT DISTINCT category_code FROM recordings WHERE category_code <> '' AND deleted_at = 0 "
-                  "ORDER BY category_code;";
+            sql =
+                "SELECT DISTINCT category_code FROM recordings WHERE category_code <> '' AND deleted_at = 0 "
+                "ORDER BY category_code;";
             break;
         case TaxonomyKind::tag:
             sql = "SELECT DISTINCT tag_code FROM recording_tags ORDER BY tag_code;";
@@ -205,9 +205,7 @@ StoreStatus SqliteStore::usedCodes(TaxonomyKind kind, std::vector<std::string>& 
             return StoreStatus::ok;
     }
     Statement read(connection_, sql);
-    int stepped = SQLITE_OK;
-    while ((stepped = read.step()) == SQLITE_ROW) out.push_back(read.text(0));
-    return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+    return appendRows(read, out, [](const Statement& row) { return row.text(0); });
 }
 
 StoreStatus SqliteStore::tags(const std::string& recordingId, std::vector<core::RecordingTag>& out) {
@@ -217,15 +215,13 @@ StoreStatus SqliteStore::tags(const std::string& recordingId, std::vector<core::
                    "SELECT tag_code, source, artifact_id FROM recording_tags WHERE recording_id = ? "
                    "ORDER BY tag_code;");
     read.bind(recordingId);
-    int stepped = SQLITE_OK;
-    while ((stepped = read.step()) == SQLITE_ROW) {
+    return appendRows(read, out, [](const Statement& row) {
         core::RecordingTag tag;
-        tag.code = read.text(0);
-        tag.source = core::parseTagSource(read.text(1)).value_or(core::TagSource::llm);
-        tag.artifactId = read.text(2);
-        out.push_back(std::move(tag));
-    }
-    return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+        tag.code = row.text(0);
+        tag.source = core::parseTagSource(row.text(1)).value_or(core::TagSource::llm);
+        tag.artifactId = row.text(2);
+        return tag;
+    });
 }
 
 StoreStatus SqliteStore::setTag(const std::string& recordingId, const core::RecordingTag& tag) {
@@ -257,8 +253,8 @@ StoreStatus SqliteStore::clearTagsFrom(const std::string& recordingId, const std
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     if (!hasTable("artifacts")) return StoreStatus::ok;
-    Statement remove(connection_,
-                     "DELETE FROM recording_tags WHERE source = 'llm' AND " + std::string(kFromTemplate) + ";");
+    Statement remove(connection_, "DELETE FROM recording_tags WHERE source = 'llm' AND " +
+                                      std::string(kFromTemplate) + ";");
     const int stepped = remove.bind(recordingId).bind(templateCode).step();
     return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
 }
@@ -266,11 +262,10 @@ StoreStatus SqliteStore::clearTagsFrom(const std::string& recordingId, const std
 StoreStatus SqliteStore::redFlags(const std::string& recordingId, std::vector<core::RedFlagHit>& out) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
-    Statement read(connection_, std::string(kFlagColumns) + " WHERE recording_id = ? ORDER BY at_ms, flag_code;");
+    Statement read(connection_,
+                   std::string(kFlagColumns) + " WHERE recording_id = ? ORDER BY at_ms, flag_code;");
     read.bind(recordingId);
-    int stepped = SQLITE_OK;
-    while ((stepped = read.step()) == SQLITE_ROW) out.push_back(flagFrom(read));
-    return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+    return appendRows(read, out, flagFrom);
 }
 
 StoreStatus SqliteStore::countRedFlagsOn(const std::string& recordingId) {
@@ -288,12 +283,13 @@ StoreStatus SqliteStore::saveRedFlag(core::RedFlagHit& flag) {
     if (!isSet(flag.createdAt)) flag.createdAt = std::chrono::system_clock::now();
     // The flag and the recount stand or fall together, so the count never disagrees with the flags.
     return inTransaction([&] {
-        Statement write(connection_,
-                        "INSERT INTO red_flags (id, recording_id, artifact_id, flag_code, severity, evidence, "
-                        "at_ms, dismissed, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO "
-                        "UPDATE SET artifact_id = excluded.artifact_id, flag_code = excluded.flag_code, severity "
-                        "= excluded.severity, evidence = excluded.evidence, at_ms = excluded.at_ms, dismissed = "
-                        "excluded.dismissed;");
+        Statement write(
+            connection_,
+            "INSERT INTO red_flags (id, recording_id, artifact_id, flag_code, severity, evidence, "
+            "at_ms, dismissed, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO "
+            "UPDATE SET artifact_id = excluded.artifact_id, flag_code = excluded.flag_code, severity "
+            "= excluded.severity, evidence = excluded.evidence, at_ms = excluded.at_ms, dismissed = "
+            "excluded.dismissed;");
         const int stepped = write.bind(flag.id)
                                 .bind(flag.recordingId)
                                 .bind(flag.artifactId)

@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include "engine/rows.h"
 #include "engine/statement.h"
 #include "engine/time_columns.h"
 #include "engine/transaction.h"
@@ -57,12 +58,14 @@ StoreStatus SqliteStore::save(PromptTemplate& prompt) {
     if (prompt.createdAt.time_since_epoch().count() == 0) prompt.createdAt = now;
     prompt.updatedAt = now;
     prompt.version = std::max(prompt.version, 1) + 1;
-    static const std::string upsert = upsertById(
-        "prompt_templates",
-        {"id", "code", "name", "kind", "shape", "system", "body", "language_policy", "language", "params",
-         "provider_id", "built_in", "enabled", "version", "created_at", "updated_at", "instructions",
-         "realtime_mode", "realtime_near", "asr_provider_id", "turn_policy", "position"},
-        {"created_at"});
+    static const std::string upsert =
+        upsertById("prompt_templates", {"id",           "code",          "name",          "kind",
+                                        "shape",        "system",        "body",          "language_policy",
+                                        "language",     "params",        "provider_id",   "built_in",
+                                        "enabled",      "version",       "created_at",    "updated_at",
+                                        "instructions", "realtime_mode", "realtime_near", "asr_provider_id",
+                                        "turn_policy",  "position"},
+                   {"created_at"});
     Statement write(connection_, upsert);
     const int stepped = write.bind(prompt.id)
                             .bind(prompt.code)
@@ -94,9 +97,7 @@ StoreStatus SqliteStore::templates(std::vector<PromptTemplate>& out) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     Statement read(connection_, std::string(kTemplateColumns) + " ORDER BY position, name, id;");
-    int stepped = SQLITE_OK;
-    while ((stepped = read.step()) == SQLITE_ROW) out.push_back(templateFrom(read));
-    return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+    return appendRows(read, out, templateFrom);
 }
 
 StoreStatus SqliteStore::orderTemplates(const std::vector<std::pair<std::string, std::int32_t>>& positions) {
@@ -119,11 +120,8 @@ StoreStatus SqliteStore::prompt(const std::string& id, PromptTemplate& out) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     Statement read(connection_, std::string(kTemplateColumns) + " WHERE id = ?;");
-    const int stepped = read.bind(id).step();
-    if (stepped == SQLITE_DONE) return StoreStatus::missing;
-    if (stepped != SQLITE_ROW) return remember(stepped);
-    out = templateFrom(read);
-    return StoreStatus::ok;
+    read.bind(id);
+    return readRow(read, out, templateFrom);
 }
 
 StoreStatus SqliteStore::removeTemplate(const std::string& id) {

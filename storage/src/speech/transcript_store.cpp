@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include "engine/match_expression.h"
+#include "engine/rows.h"
 #include "engine/statement.h"
 #include "engine/time_columns.h"
 #include "engine/transaction.h"
@@ -57,10 +58,12 @@ StoreStatus SqliteStore::countTranscriptsOn(const std::string& recordingId) {
 
 StoreStatus SqliteStore::writeSegments(const Transcript& transcript) {
     Statement clear(connection_, "DELETE FROM transcript_segments WHERE transcript_id = ?;");
-    if (const int stepped = clear.bind(transcript.id).step(); stepped != SQLITE_DONE) return remember(stepped);
-    Statement insert(connection_,
-                     "INSERT INTO transcript_segments (transcript_id, ordinal, start_ms, end_ms, voice, speaker, "
-                     "text, edited_text, confidence, words) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+    if (const int stepped = clear.bind(transcript.id).step(); stepped != SQLITE_DONE)
+        return remember(stepped);
+    Statement insert(
+        connection_,
+        "INSERT INTO transcript_segments (transcript_id, ordinal, start_ms, end_ms, voice, speaker, "
+        "text, edited_text, confidence, words) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
     for (const auto& segment : transcript.segments) {
         insert.reset();
         const int stepped = insert.bind(transcript.id)
@@ -84,21 +87,19 @@ StoreStatus SqliteStore::readSegments(Transcript& transcript) {
                    "SELECT ordinal, start_ms, end_ms, voice, speaker, text, edited_text, confidence, words "
                    "FROM transcript_segments WHERE transcript_id = ? ORDER BY ordinal;");
     read.bind(transcript.id);
-    int stepped = SQLITE_OK;
-    while ((stepped = read.step()) == SQLITE_ROW) {
+    return appendRows(read, transcript.segments, [](const Statement& row) {
         core::TranscriptSegment segment;
-        segment.ordinal = static_cast<std::int32_t>(read.integer(0));
-        segment.start_ms = read.integer(1);
-        segment.end_ms = read.integer(2);
-        segment.voice = read.text(3);
-        segment.speaker = read.text(4);
-        segment.text = read.text(5);
-        segment.edited_text = read.text(6);
-        segment.confidence = read.real(7);
-        segment.words = core::decodeWords(read.text(8));
-        transcript.segments.push_back(std::move(segment));
-    }
-    return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+        segment.ordinal = static_cast<std::int32_t>(row.integer(0));
+        segment.start_ms = row.integer(1);
+        segment.end_ms = row.integer(2);
+        segment.voice = row.text(3);
+        segment.speaker = row.text(4);
+        segment.text = row.text(5);
+        segment.edited_text = row.text(6);
+        segment.confidence = row.real(7);
+        segment.words = core::decodeWords(row.text(8));
+        return segment;
+    });
 }
 
 StoreStatus SqliteStore::readTranscript(std::string_view tail, const std::string& key, Transcript& out,
@@ -122,26 +123,28 @@ StoreStatus SqliteStore::save(Transcript& transcript) {
         if (kind == "realtime") {
             transcript.is_primary = false;
         } else if (transcript.status == core::TranscriptStatus::done && !transcript.is_primary) {
-            Statement others(connection_,
-                             "SELECT COUNT(*) FROM transcripts WHERE recording_id = ? AND is_primary <> 0 AND "
-                             "id <> ?;");
+            Statement others(
+                connection_,
+                "SELECT COUNT(*) FROM transcripts WHERE recording_id = ? AND is_primary <> 0 AND "
+                "id <> ?;");
             const int stepped = others.bind(transcript.recording_id).bind(transcript.id).step();
             if (stepped != SQLITE_ROW) return remember(stepped);
             transcript.is_primary = others.integer(0) == 0;
         }
 
-        Statement write(connection_,
-                        "INSERT INTO transcripts (id, recording_id, provider_id, provider_type, model, "
-                        "requested_language, detected_language, status, is_primary, requested_at, completed_at, "
-                        "error, word_count, audio_ms, cost_micros, raw_path, source) VALUES (?, ?, ?, ?, ?, ?, ?, "
-                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET recording_id = "
-                        "excluded.recording_id, provider_id = excluded.provider_id, provider_type = "
-                        "excluded.provider_type, model = excluded.model, requested_language = "
-                        "excluded.requested_language, detected_language = excluded.detected_language, status = "
-                        "excluded.status, is_primary = excluded.is_primary, requested_at = excluded.requested_at, "
-                        "completed_at = excluded.completed_at, error = excluded.error, word_count = "
-                        "excluded.word_count, audio_ms = excluded.audio_ms, cost_micros = excluded.cost_micros, "
-                        "raw_path = excluded.raw_path, source = excluded.source;");
+        Statement write(
+            connection_,
+            "INSERT INTO transcripts (id, recording_id, provider_id, provider_type, model, "
+            "requested_language, detected_language, status, is_primary, requested_at, completed_at, "
+            "error, word_count, audio_ms, cost_micros, raw_path, source) VALUES (?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET recording_id = "
+            "excluded.recording_id, provider_id = excluded.provider_id, provider_type = "
+            "excluded.provider_type, model = excluded.model, requested_language = "
+            "excluded.requested_language, detected_language = excluded.detected_language, status = "
+            "excluded.status, is_primary = excluded.is_primary, requested_at = excluded.requested_at, "
+            "completed_at = excluded.completed_at, error = excluded.error, word_count = "
+            "excluded.word_count, audio_ms = excluded.audio_ms, cost_micros = excluded.cost_micros, "
+            "raw_path = excluded.raw_path, source = excluded.source;");
         int stepped = write.bind(transcript.id)
                           .bind(transcript.recording_id)
                           .bind(transcript.provider_id)
@@ -163,7 +166,8 @@ StoreStatus SqliteStore::save(Transcript& transcript) {
         if (stepped != SQLITE_DONE) return remember(stepped);
 
         if (transcript.is_primary) {
-            Statement demote(connection_, "UPDATE transcripts SET is_primary = 0 WHERE recording_id = ? AND id <> ?;");
+            Statement demote(connection_,
+                             "UPDATE transcripts SET is_primary = 0 WHERE recording_id = ? AND id <> ?;");
             stepped = demote.bind(transcript.recording_id).bind(transcript.id).step();
             if (stepped != SQLITE_DONE) return remember(stepped);
         }
@@ -186,12 +190,10 @@ StoreStatus SqliteStore::save(Transcript& transcript) {
 StoreStatus SqliteStore::transcripts(const std::string& recordingId, std::vector<Transcript>& out) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
-    Statement read(connection_,
-                   std::string(kTranscriptColumns) + " WHERE recording_id = ? ORDER BY requested_at DESC, id DESC;");
+    Statement read(connection_, std::string(kTranscriptColumns) +
+                                    " WHERE recording_id = ? ORDER BY requested_at DESC, id DESC;");
     read.bind(recordingId);
-    int stepped = SQLITE_OK;
-    while ((stepped = read.step()) == SQLITE_ROW) out.push_back(transcriptFrom(read));
-    return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+    return appendRows(read, out, transcriptFrom);
 }
 
 StoreStatus SqliteStore::transcript(const std::string& id, Transcript& out) {
@@ -210,7 +212,8 @@ StoreStatus SqliteStore::makePrimary(const std::string& id) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     Transcript found;
-    if (const auto read = readTranscript(" WHERE id = ?;", id, found, false); read != StoreStatus::ok) return read;
+    if (const auto read = readTranscript(" WHERE id = ?;", id, found, false); read != StoreStatus::ok)
+        return read;
     return inTransaction([&] {
         Statement clear(connection_, "UPDATE transcripts SET is_primary = 0 WHERE recording_id = ?;");
         int stepped = clear.bind(found.recording_id).step();
@@ -226,17 +229,19 @@ StoreStatus SqliteStore::removeTranscript(const std::string& id, std::vector<std
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     Transcript found;
-    if (const auto read = readTranscript(" WHERE id = ?;", id, found, false); read != StoreStatus::ok) return read;
+    if (const auto read = readTranscript(" WHERE id = ?;", id, found, false); read != StoreStatus::ok)
+        return read;
     const auto removed = inTransaction([&] {
         for (const char* sql : {"DELETE FROM transcript_segments WHERE transcript_id = ?;",
                                 "DELETE FROM transcripts WHERE id = ?;"}) {
             Statement remove(connection_, sql);
             if (const int stepped = remove.bind(id).step(); stepped != SQLITE_DONE) return remember(stepped);
         }
-        Statement handOn(connection_,
-                         "UPDATE transcripts SET is_primary = 1 WHERE id = (SELECT id FROM transcripts WHERE "
-                         "recording_id = ?1 AND status = 'done' ORDER BY requested_at, id LIMIT 1) AND NOT EXISTS "
-                         "(SELECT 1 FROM transcripts WHERE recording_id = ?1 AND is_primary <> 0);");
+        Statement handOn(
+            connection_,
+            "UPDATE transcripts SET is_primary = 1 WHERE id = (SELECT id FROM transcripts WHERE "
+            "recording_id = ?1 AND status = 'done' ORDER BY requested_at, id LIMIT 1) AND NOT EXISTS "
+            "(SELECT 1 FROM transcripts WHERE recording_id = ?1 AND is_primary <> 0);");
         if (const int stepped = handOn.bind(found.recording_id).step(); stepped != SQLITE_DONE)
             return remember(stepped);
         return countTranscriptsOn(found.recording_id);
@@ -245,7 +250,8 @@ StoreStatus SqliteStore::removeTranscript(const std::string& id, std::vector<std
     return removed;
 }
 
-StoreStatus SqliteStore::search(const core::TranscriptSearch& question, std::vector<core::TranscriptHit>& out) {
+StoreStatus SqliteStore::search(const core::TranscriptSearch& question,
+                                std::vector<core::TranscriptHit>& out) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     const std::string expression = matchExpression(question.text);
@@ -262,27 +268,26 @@ StoreStatus SqliteStore::search(const core::TranscriptSearch& question, std::vec
     read.bind(expression);
     if (!question.recording_id.empty()) read.bind(question.recording_id);
     read.bind(question.limit);
-    int stepped = SQLITE_OK;
-    while ((stepped = read.step()) == SQLITE_ROW) {
+    return appendRows(read, out, [](const Statement& row) {
         core::TranscriptHit hit;
-        hit.recording_id = read.text(0);
-        hit.transcript_id = read.text(1);
-        hit.ordinal = static_cast<std::int32_t>(read.integer(2));
-        hit.start_ms = read.integer(3);
-        hit.voice = read.text(4);
-        hit.snippet = read.text(5);
-        out.push_back(std::move(hit));
-    }
-    return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+        hit.recording_id = row.text(0);
+        hit.transcript_id = row.text(1);
+        hit.ordinal = static_cast<std::int32_t>(row.integer(2));
+        hit.start_ms = row.integer(3);
+        hit.voice = row.text(4);
+        hit.snippet = row.text(5);
+        return hit;
+    });
 }
 
 StoreStatus SqliteStore::transcriptLanguages(std::vector<std::string>& out) {
     out.clear();
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
-    Statement read(connection_,
-                   "SELECT DISTINCT CASE WHEN detected_language <> '' THEN detected_language ELSE "
-                   "requested_language END AS spoken FROM transcripts WHERE is_primary <> 0 ORDER BY spoken;");
+    Statement read(
+        connection_,
+        "SELECT DISTINCT CASE WHEN detected_language <> '' THEN detected_language ELSE "
+        "requested_language END AS spoken FROM transcripts WHERE is_primary <> 0 ORDER BY spoken;");
     int stepped = SQLITE_OK;
     while ((stepped = read.step()) == SQLITE_ROW)
         if (auto language = read.text(0); !language.empty()) out.push_back(std::move(language));

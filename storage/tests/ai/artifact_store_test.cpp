@@ -30,11 +30,13 @@ protected:
     }
     void TearDown() override {
         store.close();
-        EXPECT_EQ(testing::runSql(file, "INSERT INTO artifact_search(artifact_search) VALUES ('integrity-check');"),
-                  SQLITE_OK);
+        EXPECT_EQ(
+            testing::runSql(file, "INSERT INTO artifact_search(artifact_search) VALUES ('integrity-check');"),
+            SQLITE_OK);
     }
     Artifact saved(const std::string& id, const std::string& recording, std::int64_t requested,
-                   const std::string& supersedes = {}, core::ArtifactKind kind = core::ArtifactKind::summary) {
+                   const std::string& supersedes = {},
+                   core::ArtifactKind kind = core::ArtifactKind::summary) {
         Artifact a;
         a.id = id;
         a.recordingId = recording;

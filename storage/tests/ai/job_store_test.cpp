@@ -78,7 +78,8 @@ TEST_F(JobStore, ReviveCancelAndForget) {
     std::uint64_t count = 7;
     ASSERT_EQ(store.reviveRunning(count), StoreStatus::ok);
     EXPECT_EQ(count, 2u);
-    EXPECT_EQ(sql("SELECT state, attempts, next_attempt_at FROM jobs ORDER BY id;"), "queued|1|0\nqueued|1|0\n");
+    EXPECT_EQ(sql("SELECT state, attempts, next_attempt_at FROM jobs ORDER BY id;"),
+              "queued|1|0\nqueued|1|0\n");
 
     saved("done", 1, 0, JobState::done);
     EXPECT_EQ(store.cancelJob("done"), StoreStatus::missing);
@@ -160,7 +161,8 @@ TEST_F(JobStore, TwoStoresOnOneFileClaimEveryJobExactlyOnce) {
     std::set<std::string> unique(claims.begin(), claims.end());
     EXPECT_EQ(claims.size(), static_cast<std::size_t>(kJobs));
     EXPECT_EQ(unique.size(), static_cast<std::size_t>(kJobs));
-    EXPECT_EQ(sql("SELECT COUNT(*) FROM jobs WHERE state = 'running' AND attempts = 1;"), std::to_string(kJobs) + "\n");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM jobs WHERE state = 'running' AND attempts = 1;"),
+              std::to_string(kJobs) + "\n");
 }
 
 }  // namespace

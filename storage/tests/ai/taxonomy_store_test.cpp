@@ -68,10 +68,15 @@ protected:
         std::vector<RecordingTag> found;
         EXPECT_EQ(store.tags(recording, found), StoreStatus::ok);
         std::string text;
-        for (const auto& t : found) text += t.code + ":" + std::string(toString(t.source)) + ":" + t.artifactId + " ";
+        for (const auto& t : found)
+            text += t.code + ":" + std::string(toString(t.source)) + ":" + t.artifactId + " ";
         return text;
     }
-    std::string counts() { return sql("SELECT group_concat(red_flag_count, ',') FROM (SELECT red_flag_count FROM recordings ORDER BY id);"); }
+    std::string counts() {
+        return sql(
+            "SELECT group_concat(red_flag_count, ',') FROM (SELECT red_flag_count FROM recordings ORDER BY "
+            "id);");
+    }
 };
 
 TEST_F(TaxonomyStore, SaveKeepsToTheCodeRule) {
@@ -102,9 +107,10 @@ TEST_F(TaxonomyStore, SaveKeepsToTheCodeRule) {
     ASSERT_EQ(store.entry(TaxonomyKind::redFlag, "threat", back), StoreStatus::ok);
     EXPECT_EQ(back.title, "Threat");
     EXPECT_EQ(back.severity, core::Severity::high);
-    EXPECT_EQ(sql("SELECT created_at FROM taxonomy_entries WHERE id = '" + flag.id + "';"),
-              std::to_string(std::chrono::duration_cast<std::chrono::seconds>(created.time_since_epoch()).count()) +
-                  "\n");
+    EXPECT_EQ(
+        sql("SELECT created_at FROM taxonomy_entries WHERE id = '" + flag.id + "';"),
+        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(created.time_since_epoch()).count()) +
+            "\n");
 }
 
 TEST_F(TaxonomyStore, RetiredEntriesStayFindableAndComeBack) {
@@ -140,8 +146,8 @@ TEST_F(TaxonomyStore, RemovingAnEntryInUseRetiresItInstead) {
     EXPECT_FALSE(retired);
     ASSERT_EQ(store.removeEntry(instruction.id, retired), StoreStatus::ok);
     EXPECT_FALSE(retired);
-    EXPECT_EQ(sql("SELECT COUNT(*) FROM taxonomy_entries WHERE id IN ('" + unused.id + "', '" + instruction.id +
-                  "');"),
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM taxonomy_entries WHERE id IN ('" + unused.id + "', '" +
+                  instruction.id + "');"),
               "0\n");
     EXPECT_EQ(store.removeEntry(unused.id, retired), StoreStatus::missing);
 }
@@ -221,9 +227,10 @@ TEST_F(TaxonomyStore, TheRedFlagCountFollowsEveryChange) {
 
     // The dismissed flag outlives a new answer of its template.
     ASSERT_EQ(store.clearRedFlagsFrom("r1", "flags"), StoreStatus::ok);
-    EXPECT_EQ(sql("SELECT group_concat(flag_code, ',') FROM (SELECT flag_code FROM red_flags WHERE recording_id "
-                  "= 'r1' ORDER BY flag_code);"),
-              "abuse,other\n");
+    EXPECT_EQ(
+        sql("SELECT group_concat(flag_code, ',') FROM (SELECT flag_code FROM red_flags WHERE recording_id "
+            "= 'r1' ORDER BY flag_code);"),
+        "abuse,other\n");
     EXPECT_EQ(counts(), "1,1\n");
 
     // Saved again under another recording's id, a flag keeps its recording.
@@ -239,7 +246,8 @@ TEST_F(TaxonomyStore, AFailedRecountTakesTheFlagChangeBack) {
     auto flag = savedFlag(flagOf("r1", "threat", "a1"));
     run("CREATE TRIGGER no_counts BEFORE UPDATE OF red_flag_count ON recordings "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
-    const std::string before = sql("SELECT id, dismissed FROM red_flags; SELECT red_flag_count FROM recordings;");
+    const std::string before =
+        sql("SELECT id, dismissed FROM red_flags; SELECT red_flag_count FROM recordings;");
     auto another = flagOf("r1", "abuse");
     EXPECT_EQ(store.saveRedFlag(another), StoreStatus::failed);
     EXPECT_EQ(store.dismissRedFlag(flag.id, true), StoreStatus::failed);

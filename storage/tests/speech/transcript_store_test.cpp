@@ -41,7 +41,8 @@ protected:
     void TearDown() override {
         store.close();
         EXPECT_EQ(sql("PRAGMA integrity_check;"), "ok\n");
-        EXPECT_EQ(testing::runSql(file, "INSERT INTO transcript_search(transcript_search) VALUES ('integrity-check');"),
+        EXPECT_EQ(testing::runSql(
+                      file, "INSERT INTO transcript_search(transcript_search) VALUES ('integrity-check');"),
                   SQLITE_OK);
     }
 
@@ -53,7 +54,8 @@ protected:
         t.status = status;
         t.requested_at = at(requested);
         t.requested_language = "en";
-        for (std::size_t i = 0; i < lines.size(); ++i) t.segments.push_back(segment(static_cast<int>(i), lines[i]));
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            t.segments.push_back(segment(static_cast<int>(i), lines[i]));
         return t;
     }
     Transcript saved(Transcript t) {
@@ -63,14 +65,16 @@ protected:
     std::string primaries() { return sql("SELECT id FROM transcripts WHERE is_primary <> 0 ORDER BY id;"); }
     std::vector<TranscriptHit> hits(const std::string& text, const std::string& recording = {}) {
         std::vector<TranscriptHit> found;
-        EXPECT_EQ(store.search(TranscriptSearch{text, recording, 20}, found), StoreStatus::ok) << store.lastError();
+        EXPECT_EQ(store.search(TranscriptSearch{text, recording, 20}, found), StoreStatus::ok)
+            << store.lastError();
         return found;
     }
     // Rows, counts and index entries, as the shell reads them.
     std::string state() {
         return sql(
             "SELECT (SELECT group_concat(id || ':' || is_primary, ',') FROM transcripts), "
-            "(SELECT COUNT(*) FROM transcript_segments), (SELECT group_concat(id || ':' || transcript_count || ':' "
+            "(SELECT COUNT(*) FROM transcript_segments), (SELECT group_concat(id || ':' || transcript_count "
+            "|| ':' "
             "|| content_language, ',') FROM recordings), (SELECT COUNT(*) FROM transcript_search WHERE "
             "transcript_search MATCH 'hello');");
     }
@@ -239,12 +243,28 @@ TEST_F(TranscriptStore, HostileSearchTextsAreSearchedAsPlainWords) {
     saved(transcript("a", "r1", TranscriptStatus::done, 10,
                      {"hello world", "or not near the text column", "alpha beta"}));
     const std::vector<std::pair<std::string, std::size_t>> cases = {
-        {"OR", 1},           {"NOT", 1},           {"hello OR alpha", 0}, {"NEAR(hello world)", 0},
-        {"text:hello", 0},   {"text: hello", 0},   {"^hello", 1},         {"-hello", 1},
-        {"hello*", 1},       {"*", 0},             {"(hello", 1},         {"hello)", 1},
-        {"\"", 0},           {"\"hello", 1},       {"hel\"lo", 1},        {"'", 0},
-        {"AND", 0},          {"hello AND world", 0}, {"{text}: hello", 0}, {"+", 0},
-        {std::string("hello\0world", 11), 1},    {std::string("\0", 1), 0},
+        {"OR", 1},
+        {"NOT", 1},
+        {"hello OR alpha", 0},
+        {"NEAR(hello world)", 0},
+        {"text:hello", 0},
+        {"text: hello", 0},
+        {"^hello", 1},
+        {"-hello", 1},
+        {"hello*", 1},
+        {"*", 0},
+        {"(hello", 1},
+        {"hello)", 1},
+        {"\"", 0},
+        {"\"hello", 1},
+        {"hel\"lo", 1},
+        {"'", 0},
+        {"AND", 0},
+        {"hello AND world", 0},
+        {"{text}: hello", 0},
+        {"+", 0},
+        {std::string("hello\0world", 11), 1},
+        {std::string("\0", 1), 0},
     };
     for (const auto& [text, expected] : cases) {
         std::vector<TranscriptHit> found;

@@ -77,7 +77,8 @@ public:
     virtual StoreStatus save(PromptTemplate& prompt) = 0;
     virtual StoreStatus templates(std::vector<PromptTemplate>& into) = 0;
     // All or nothing; an id that names no template is no failure.
-    virtual StoreStatus orderTemplates(const std::vector<std::pair<std::string, std::int32_t>>& positions) = 0;
+    virtual StoreStatus orderTemplates(
+        const std::vector<std::pair<std::string, std::int32_t>>& positions) = 0;
     virtual StoreStatus prompt(const std::string& id, PromptTemplate& into) = 0;
     virtual StoreStatus removeTemplate(const std::string& id) = 0;
     virtual StoreStatus restoreShippedTemplates() = 0;

@@ -29,7 +29,8 @@ public:
     virtual StoreStatus restoreShippedAutomations() = 0;
     // missing when that rule is already noted for that recording; the first run stays.
     virtual StoreStatus noteRun(const AutomationRun& run) = 0;
-    virtual StoreStatus hasRun(const std::string& automationId, const std::string& recordingId, bool& ran) = 0;
+    virtual StoreStatus hasRun(const std::string& automationId, const std::string& recordingId,
+                               bool& ran) = 0;
     virtual StoreStatus runsFor(const std::string& recordingId, std::vector<AutomationRun>& into) = 0;
     virtual StoreStatus forgetRuns(const std::string& recordingId) = 0;
 };

@@ -53,7 +53,8 @@ public:
     virtual StoreStatus reviveRunning(std::uint64_t& revived) = 0;
     virtual StoreStatus cancelJob(const std::string& id) = 0;
     // Deletes done and cancelled jobs last changed before `before`.
-    virtual StoreStatus forgetDone(std::chrono::system_clock::time_point before, std::uint64_t& forgotten) = 0;
+    virtual StoreStatus forgetDone(std::chrono::system_clock::time_point before,
+                                   std::uint64_t& forgotten) = 0;
     virtual StoreStatus forgetJob(const std::string& id) = 0;
 };
 

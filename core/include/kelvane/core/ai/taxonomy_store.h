@@ -32,7 +32,8 @@ public:
     virtual StoreStatus saveRedFlag(RedFlagHit& flag) = 0;
     virtual StoreStatus dismissRedFlag(const std::string& id, bool dismissed) = 0;
     // Undismissed flags from that template's artifacts of that recording.
-    virtual StoreStatus clearRedFlagsFrom(const std::string& recordingId, const std::string& templateCode) = 0;
+    virtual StoreStatus clearRedFlagsFrom(const std::string& recordingId,
+                                          const std::string& templateCode) = 0;
 };
 
 }  // namespace kelvane::core

@@ -86,7 +86,8 @@ public:
     // IRecordingStore. Listings give recordings that started in the same second newest row first,
     // so pages taken by offset never repeat or skip one.
     core::StoreStatus save(core::Recording& recording) override;
-    core::StoreStatus recordings(const core::RecordingQuery& query, std::vector<core::Recording>& out) override;
+    core::StoreStatus recordings(const core::RecordingQuery& query,
+                                 std::vector<core::Recording>& out) override;
     core::StoreStatus recording(const std::string& id, core::Recording& out) override;
     core::StoreStatus removeRecording(const std::string& id, std::vector<std::string>& files) override;
     core::StoreStatus dropAudio(const std::string& id, std::vector<std::string>& files) override;
@@ -109,24 +110,28 @@ public:
     core::StoreStatus claim(std::chrono::system_clock::time_point now, core::Job& out) override;
     core::StoreStatus reviveRunning(std::uint64_t& revived) override;
     core::StoreStatus cancelJob(const std::string& id) override;
-    core::StoreStatus forgetDone(std::chrono::system_clock::time_point before, std::uint64_t& forgotten) override;
+    core::StoreStatus forgetDone(std::chrono::system_clock::time_point before,
+                                 std::uint64_t& forgotten) override;
     core::StoreStatus forgetJob(const std::string& id) override;
 
     // ITranscriptStore
     core::StoreStatus save(core::Transcript& transcript) override;
-    core::StoreStatus transcripts(const std::string& recordingId, std::vector<core::Transcript>& out) override;
+    core::StoreStatus transcripts(const std::string& recordingId,
+                                  std::vector<core::Transcript>& out) override;
     core::StoreStatus transcript(const std::string& id, core::Transcript& out) override;
     core::StoreStatus primaryTranscript(const std::string& recordingId, core::Transcript& out) override;
     core::StoreStatus makePrimary(const std::string& id) override;
     core::StoreStatus removeTranscript(const std::string& id, std::vector<std::string>& files) override;
-    core::StoreStatus search(const core::TranscriptSearch& question, std::vector<core::TranscriptHit>& out) override;
+    core::StoreStatus search(const core::TranscriptSearch& question,
+                             std::vector<core::TranscriptHit>& out) override;
     core::StoreStatus transcriptLanguages(std::vector<std::string>& out) override;
 
     // ITaxonomyStore. A red flag's change and its recording's recount are one transaction.
     core::StoreStatus save(core::TaxonomyEntry& entry) override;
     core::StoreStatus entries(core::TaxonomyKind kind, bool includeRetired,
                               std::vector<core::TaxonomyEntry>& out) override;
-    core::StoreStatus entry(core::TaxonomyKind kind, const std::string& code, core::TaxonomyEntry& out) override;
+    core::StoreStatus entry(core::TaxonomyKind kind, const std::string& code,
+                            core::TaxonomyEntry& out) override;
     core::StoreStatus retireEntry(const std::string& id, bool retire) override;
     core::StoreStatus removeEntry(const std::string& id, bool& retiredInstead) override;
     core::StoreStatus usedCodes(core::TaxonomyKind kind, std::vector<std::string>& out) override;
@@ -137,7 +142,8 @@ public:
     core::StoreStatus redFlags(const std::string& recordingId, std::vector<core::RedFlagHit>& out) override;
     core::StoreStatus saveRedFlag(core::RedFlagHit& flag) override;
     core::StoreStatus dismissRedFlag(const std::string& id, bool dismissed) override;
-    core::StoreStatus clearRedFlagsFrom(const std::string& recordingId, const std::string& templateCode) override;
+    core::StoreStatus clearRedFlagsFrom(const std::string& recordingId,
+                                        const std::string& templateCode) override;
 
     // IUsageStore
     core::StoreStatus recordUsage(core::UsageEntry& entry) override;
@@ -149,7 +155,8 @@ public:
     // ITemplateStore
     core::StoreStatus save(core::PromptTemplate& prompt) override;
     core::StoreStatus templates(std::vector<core::PromptTemplate>& out) override;
-    core::StoreStatus orderTemplates(const std::vector<std::pair<std::string, std::int32_t>>& positions) override;
+    core::StoreStatus orderTemplates(
+        const std::vector<std::pair<std::string, std::int32_t>>& positions) override;
     core::StoreStatus prompt(const std::string& id, core::PromptTemplate& out) override;
     core::StoreStatus removeTemplate(const std::string& id) override;
 
@@ -168,7 +175,8 @@ public:
     core::StoreStatus automation(const std::string& id, core::Automation& out) override;
     core::StoreStatus removeAutomation(const std::string& id) override;
     core::StoreStatus noteRun(const core::AutomationRun& run) override;
-    core::StoreStatus hasRun(const std::string& automationId, const std::string& recordingId, bool& ran) override;
+    core::StoreStatus hasRun(const std::string& automationId, const std::string& recordingId,
+                             bool& ran) override;
     core::StoreStatus runsFor(const std::string& recordingId, std::vector<core::AutomationRun>& out) override;
     core::StoreStatus forgetRuns(const std::string& recordingId) override;
 
@@ -189,6 +197,12 @@ private:
     template <typename Work>
     core::StoreStatus inTransaction(Work&& work);
     core::StoreStatus rollBack(core::StoreStatus failure);
+    // Appends a record per row the statement yields.
+    template <typename Row, typename Convert>
+    core::StoreStatus appendRows(Statement& read, std::vector<Row>& out, Convert convert);
+    // Fills `out` from the statement's one row; missing when it yields none.
+    template <typename Row, typename Convert>
+    core::StoreStatus readRow(Statement& read, Row& out, Convert convert);
     core::StoreStatus commit();
     // Reads the schema version and refuses the ones this build cannot raise, touching nothing.
     core::StoreStatus readVersion(int& version);
