@@ -8,8 +8,8 @@
 #include <string>
 
 #include "kelvane/core/runtime/text.h"
-#include "kelvane/storage/collections.h"
-#include "kelvane/storage/sqlite_store.h"
+#include "kelvane/storage/engine/collections.h"
+#include "kelvane/storage/engine/sqlite_store.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kelvane/storage/sqlite_store.h"
+#include "kelvane/storage/engine/sqlite_store.h"
 #include "store_test_support.h"
 
 namespace kelvane::storage::testing {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "kelvane/core/runtime/logging.h"
-#include "kelvane/storage/collections.h"
-#include "kelvane/storage/sqlite_store.h"
+#include "kelvane/storage/engine/collections.h"
+#include "kelvane/storage/engine/sqlite_store.h"
 
 namespace kelvane::storage::testing {
 

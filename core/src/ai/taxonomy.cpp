@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kKindTexts = {"category", "tag", "red_flag", "instruction"};
 constexpr std::array<std::string_view, 3> kSeverityTexts = {"low", "medium", "high"};
+constexpr std::array<std::string_view, 2> kTagSourceTexts = {"llm", "manual"};
 constexpr std::size_t kLongestCode = 64;
 
 bool codeCharacter(char c) {
@@ -23,6 +24,14 @@ std::string_view toString(TaxonomyKind kind) {
 
 std::optional<TaxonomyKind> parseTaxonomyKind(std::string_view text) {
     return model_text::valueOf<TaxonomyKind>(kKindTexts, text);
+}
+
+std::string_view toString(TagSource source) {
+    return model_text::textOf(kTagSourceTexts, source, kTagSourceTexts[0]);
+}
+
+std::optional<TagSource> parseTagSource(std::string_view text) {
+    return model_text::valueOf<TagSource>(kTagSourceTexts, text);
 }
 
 std::string_view toString(Severity severity) {

@@ -33,6 +33,32 @@ struct TaxonomyEntry {
 };
 
 // "category", "tag", "red_flag", "instruction"; "category" for a value out of range.
+// Who set a tag on a recording.
+enum class TagSource { llm = 0, manual = 1 };
+
+// A tag on one recording (whose id travels beside it).
+struct RecordingTag {
+    std::string code;
+    TagSource source = TagSource::llm;
+    std::string artifactId;  // the artifact whose answer set it; empty for a manual tag
+};
+
+// A red flag found in one recording.
+struct RedFlagHit {
+    std::string id;
+    std::string recordingId;
+    std::string artifactId;
+    std::string flagCode;
+    Severity severity = Severity::medium;
+    std::string evidence;
+    std::optional<std::int64_t> atMs;  // where in the recording
+    bool dismissed = false;
+    std::chrono::system_clock::time_point createdAt{};
+};
+
+std::string_view toString(TagSource source);
+std::optional<TagSource> parseTagSource(std::string_view text);
+
 std::string_view toString(TaxonomyKind kind);
 std::optional<TaxonomyKind> parseTaxonomyKind(std::string_view text);
 

@@ -1,0 +1,238 @@
+#include "kelvane/storage/engine/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+
+#include "kelvane/core/contacts/contact.h"
+#include "kelvane/core/runtime/logging.h"
+#include "kelvane/core/runtime/paths.h"
+#include "kelvane/core/runtime/text.h"
+#include "engine/schema_model.h"
+#include "engine/statement.h"
+#include "engine/transaction.h"
+
+namespace kelvane::storage {
+
+using core::StoreStatus;
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+bool inMemory(const std::filesystem::path& path) {
+    return path.empty() || path == ":memory:";
+}
+
+template <std::string (*convert)(std::string_view)>
+void textFunction(sqlite3_context* context, int count, sqlite3_value** values) {
+    if (count != 1 || sqlite3_value_type(values[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* bytes = sqlite3_value_text(values[0]);
+    if (bytes == nullptr) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    const auto size = static_cast<std::size_t>(sqlite3_value_bytes(values[0]));
+    const std::string result = convert(std::string_view(reinterpret_cast<const char*>(bytes), size));
+    sqlite3_result_text(context, result.data(), static_cast<int>(result.size()), SQLITE_TRANSIENT);
+}
+
+std::string casefoldText(std::string_view text) {
+    return core::casefolded(text);
+}
+std::string numberKeyText(std::string_view text) {
+    return core::numberKey(text);
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore() = default;
+
+SqliteStore::~SqliteStore() {
+    close();
+}
+
+StoreStatus SqliteStore::remember(int code) {
+    const int primary = code & 0xff;
+    if (primary == SQLITE_OK || primary == SQLITE_ROW || primary == SQLITE_DONE) return StoreStatus::ok;
+    lastError_ = connection_ != nullptr ? sqlite3_errmsg(connection_) : sqlite3_errstr(code);
+    switch (primary) {
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH:
+            return StoreStatus::unwritable;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StoreStatus::busy;
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+        case SQLITE_NOTADB:
+            return StoreStatus::malformed;
+        default:
+            return StoreStatus::failed;
+    }
+}
+
+StoreStatus SqliteStore::execute(const std::string& sql) {
+    std::lock_guard lock(guard_);
+    if (connection_ == nullptr) return StoreStatus::unavailable;
+    return remember(sqlite3_exec(connection_, sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+StoreStatus SqliteStore::removeById(const char* sql, const std::string& id) {
+    std::lock_guard lock(guard_);
+    if (connection_ == nullptr) return StoreStatus::unavailable;
+    Statement remove(connection_, sql);
+    const int stepped = remove.bind(id).step();
+    if (stepped != SQLITE_DONE) return remember(stepped);
+    return sqlite3_changes(connection_) == 0 ? StoreStatus::missing : StoreStatus::ok;
+}
+
+StoreStatus SqliteStore::rollBack(StoreStatus failure) {
+    // Some failures end the transaction inside SQLite already; a second rollback would only bury the
+    // first error under "no transaction is active".
+    if (connection_ != nullptr && sqlite3_get_autocommit(connection_) == 0) execute("ROLLBACK;");
+    return failure;
+}
+
+StoreStatus SqliteStore::commit() {
+    const StoreStatus committed = execute("COMMIT;");
+    // A commit that did not go through must not leave the transaction open for the next operation.
+    if (committed != StoreStatus::ok) return rollBack(committed);
+    return committed;
+}
+
+void SqliteStore::closeConnection() {
+    if (connection_ == nullptr) return;
+    sqlite3_close_v2(connection_);
+    connection_ = nullptr;
+}
+
+StoreStatus SqliteStore::open(const std::filesystem::path& path) {
+    std::lock_guard lock(guard_);
+    closeConnection();
+    path_ = path;
+
+    if (!inMemory(path) && !path.parent_path().empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(path.parent_path(), error);
+        if (error) {
+            lastError_ = error.message();
+            return StoreStatus::unwritable;
+        }
+    }
+
+    const std::string name = inMemory(path) ? std::string(":memory:") : core::readablePath(path);
+    const int opened =
+        sqlite3_open_v2(name.c_str(), &connection_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK) {
+        const StoreStatus status = remember(opened);
+        closeConnection();
+        return status;
+    }
+    sqlite3_busy_timeout(connection_, kBusyTimeoutMs);
+
+    constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    int registered = sqlite3_create_function(connection_, "casefold", 1, kFlags, nullptr,
+                                             &textFunction<casefoldText>, nullptr, nullptr);
+    if (registered == SQLITE_OK)
+        registered = sqlite3_create_function(connection_, "numberkey", 1, kFlags, nullptr,
+                                             &textFunction<numberKeyText>, nullptr, nullptr);
+    if (registered != SQLITE_OK) {
+        const StoreStatus status = remember(registered);
+        closeConnection();
+        return status;
+    }
+
+    StoreStatus status = execute("PRAGMA foreign_keys = ON;");
+    // Switching to WAL rewrites the file's header, so a database this build refuses is refused first.
+    int version = 0;
+    if (status == StoreStatus::ok) status = readVersion(version);
+    if (status == StoreStatus::ok && !inMemory(path)) status = execute("PRAGMA journal_mode = WAL;");
+    if (status == StoreStatus::ok) status = migrate();
+    if (status != StoreStatus::ok) closeConnection();
+    return status;
+}
+
+void SqliteStore::close() {
+    std::lock_guard lock(guard_);
+    closeConnection();
+}
+
+bool SqliteStore::isOpen() const {
+    std::lock_guard lock(guard_);
+    return connection_ != nullptr;
+}
+
+std::string SqliteStore::lastError() const {
+    std::lock_guard lock(guard_);
+    return lastError_;
+}
+
+int SqliteStore::schemaVersion() const {
+    std::lock_guard lock(guard_);
+    if (connection_ == nullptr) return 0;
+    Statement version(connection_, "PRAGMA user_version;");
+    return version.step() == SQLITE_ROW ? static_cast<int>(version.integer(0)) : 0;
+}
+
+void SqliteStore::setContentLanguage(const std::string& language) {
+    std::lock_guard lock(guard_);
+    contentLanguage_ = language;
+}
+
+StoreStatus SqliteStore::recreate() {
+    std::lock_guard lock(guard_);
+    if (inMemory(path_)) return open(path_.empty() ? std::filesystem::path(":memory:") : path_);
+    closeConnection();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code ignored;
+        std::filesystem::remove(std::filesystem::path(path_.native() + suffix), ignored);
+    }
+    core::Logger::instance().log(core::LogLevel::warning, "storage",
+                                 "the database was thrown away and made again: " + core::readablePath(path_));
+    return open(path_);
+}
+
+StoreStatus SqliteStore::declareCollections(const std::string& owner, int version, const std::string& ddl) {
+    std::lock_guard lock(guard_);
+    if (connection_ == nullptr) return StoreStatus::unavailable;
+    if (const auto made = execute(std::string(schema::schemaVersionsTable())); made != StoreStatus::ok)
+        return made;
+
+    std::int64_t stored = 0;
+    {
+        Statement read(connection_, "SELECT version FROM schema_versions WHERE owner = ?;");
+        const int stepped = read.bind(std::string_view(owner)).step();
+        if (stepped == SQLITE_ROW)
+            stored = read.integer(0);
+        else if (stepped != SQLITE_DONE)
+            return remember(stepped);
+    }
+    if (stored >= version) return StoreStatus::ok;
+
+    return inTransaction([&] {
+        if (const auto ran = execute(ddl); ran != StoreStatus::ok) return ran;
+        Statement write(connection_,
+                        "INSERT INTO schema_versions (owner, version) VALUES (?, ?) "
+                        "ON CONFLICT(owner) DO UPDATE SET version = excluded.version;");
+        const int stepped = write.bind(std::string_view(owner)).bind(version).step();
+        return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+    });
+}
+
+std::filesystem::path databaseFileIn(const std::filesystem::path& directory) {
+    return directory / "kelvane.db";
+}
+
+std::filesystem::path defaultDatabaseFile() {
+    return databaseFileIn(core::dataDirectory());
+}
+
+}  // namespace kelvane::storage
