@@ -1,0 +1,29 @@
+#include "sounds/playback.h"
+
+#include "audio/call_audio.h"
+
+namespace kelvane::sip {
+
+void Playback::playFrom(core::IPlaybackSource* source) {
+    DeviceWants::Reason reason(context_.audio.wants());
+    close();
+    if (source == nullptr || !context_.running() || context_.nullDevice()) return;
+    auto port = std::make_shared<PlaybackPort>();
+    port->setSource(source);
+    SoundRoute route;
+    route.speakers = true;
+    slot_ = context_.audio.addSound(port, std::move(route));
+    port_ = std::move(port);
+    reason.keep();
+}
+
+void Playback::close() {
+    if (!port_) return;
+    port_->setSource(nullptr);
+    context_.audio.removeSound(slot_);
+    port_.reset();
+    slot_ = -1;
+    context_.audio.wants().want(false);
+}
+
+}  // namespace kelvane::sip
