@@ -5,9 +5,13 @@
 namespace kelvane::sip {
 
 void Playback::playFrom(core::IPlaybackSource* source) {
+    if (source == nullptr || !context_.running() || context_.nullDevice()) {
+        close();
+        return;
+    }
+    // Taken before the old playback lets go, so the device stays open from one to the next.
     DeviceWants::Reason reason(context_.audio.wants());
     close();
-    if (source == nullptr || !context_.running() || context_.nullDevice()) return;
     auto port = std::make_shared<PlaybackPort>();
     port->setSource(source);
     SoundRoute route;

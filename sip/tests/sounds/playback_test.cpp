@@ -88,6 +88,8 @@ TEST(Playback, NothingPlaysOnTheNullDeviceOrWhileStoppedOrForNull) {
         SoundRig rig;
         rig.nullDevice = c.nullDevice;
         rig.running = c.running;
+        int told = 0;
+        rig.audio.wants().setCallback([&](bool) { ++told; });
         Playback playback(rig.context);
         CountingSource source;
         playback.playFrom(c.source ? &source : nullptr);
@@ -95,6 +97,7 @@ TEST(Playback, NothingPlaysOnTheNullDeviceOrWhileStoppedOrForNull) {
         EXPECT_EQ(source.pulls(), 0u) << c.name;
         EXPECT_EQ(rig.audio.wants().count(), 0) << c.name;
         EXPECT_FALSE(playback.playing()) << c.name;
+        EXPECT_EQ(told, 0) << c.name;
     }
 }
 
