@@ -79,6 +79,32 @@ int CallAudio::audioSlot(const std::string& callId) const {
     return call->slot;
 }
 
+bool CallAudio::conversing(const std::string& callId) const {
+    const Call* call = find(callId);
+    return audioSlot(callId) >= 0 && !call->early;
+}
+
+int CallAudio::addSound(std::shared_ptr<BridgePort> port, SoundRoute route) {
+    const int slot = bridge_.attach(std::move(port));
+    sounds_[slot] = std::move(route);
+    rewire();
+    return slot;
+}
+
+void CallAudio::removeSound(int slot) {
+    if (sounds_.erase(slot) == 0) return;
+    bridge_.detach(slot);
+    rewire();
+}
+
+int CallAudio::attachOutput(std::shared_ptr<BridgePort> port) {
+    return bridge_.attach(std::move(port));
+}
+
+void CallAudio::detachOutput(int slot) {
+    bridge_.detach(slot);
+}
+
 void CallAudio::routeAudioTo(const std::vector<std::string>& callIds) {
     if (callIds == routed_) return;
     routed_ = callIds;
@@ -230,12 +256,18 @@ void CallAudio::rewire() {
             links.push_back({group[i], group[j]});
             links.push_back({group[j], group[i]});
         }
+    for (const auto& [slot, route] : sounds_) {
+        if (route.speakers) links.push_back({slot, 0});
+        for (const int to : route.slots) links.push_back({slot, to});
+        for (const std::string& id : route.calls)
+            if (const int to = audioSlot(id); to >= 0) links.push_back({slot, to});
+    }
     refreshSignals(links);
-    for (auto& [key, session] : recordings_) refreshSession(session, links);
+    for (auto& [key, session] : recordings_) refreshSession(key, session, links);
     bridge_.wire(std::move(links));
 }
 
-void CallAudio::refreshSession(Session& session, std::vector<BridgeLink>& links) {
+void CallAudio::refreshSession(const std::string& key, Session& session, std::vector<BridgeLink>& links) {
     const auto recorded = [&](const std::string& id) {
         return std::find(session.calls.begin(), session.calls.end(), id) != session.calls.end();
     };
@@ -262,6 +294,8 @@ void CallAudio::refreshSession(Session& session, std::vector<BridgeLink>& links)
     core::RealtimeRing* nearListening = listening && !anyMuted(session.calls) ? feed.nearListening() : nullptr;
     openTap(session.near, nullptr, &feed.nearSide(), nearListening);
     links.push_back({0, session.near.slot});
+    for (const auto& [slot, route] : sounds_)
+        if (route.recording == key) links.push_back({slot, session.near.slot});
 
     if (far.empty()) {
         closeTap(session.far);

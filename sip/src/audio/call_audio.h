@@ -17,6 +17,16 @@
 
 namespace kelvane::sip {
 
+// Where a sound of the backend's own (a tone, a notice, a recording played back) is heard: the
+// speakers (slot 0), other slots (a ringer), calls while they have a conversation, and the near side
+// of a recording.
+struct SoundRoute {
+    bool speakers = false;
+    std::vector<int> slots;
+    std::vector<std::string> calls;
+    std::string recording;
+};
+
 // Who hears whom on the bridge. Each call has a port; slot 0 is the sound device. The routed calls
 // (the active call, or a local conference) hear the microphone and each other and are heard on the
 // speakers; taps copy what recordings and the call card's drawing need into the core's rings.
@@ -57,6 +67,16 @@ public:
     bool muted(const std::string& callId) const;
     // The call's slot while its audio flows, else -1.
     int audioSlot(const std::string& callId) const;
+
+    // The call's audio flows and is a conversation: neither early media nor held here.
+    bool conversing(const std::string& callId) const;
+
+    // A sound's port on the bridge for as long as the sound plays; its slot.
+    int addSound(std::shared_ptr<BridgePort> port, SoundRoute route);
+    void removeSound(int slot);
+    // A port of its own with no route of its own, heard by the sounds that name its slot.
+    int attachOutput(std::shared_ptr<BridgePort> port);
+    void detachOutput(int slot);
 
     // Does nothing when the list is the same.
     void routeAudioTo(const std::vector<std::string>& callIds);
@@ -117,7 +137,7 @@ private:
 
     void openTap(Tap& tap, core::SignalRing* signal, core::RecordingRing* recording, core::RealtimeRing* listening);
     void closeTap(Tap& tap);
-    void refreshSession(Session& session, std::vector<BridgeLink>& links);
+    void refreshSession(const std::string& key, Session& session, std::vector<BridgeLink>& links);
     void refreshSignals(std::vector<BridgeLink>& links);
 
     AudioBridge bridge_;
@@ -134,6 +154,8 @@ private:
     std::string watched_;
     Tap nearSignal_;
     Tap farSignal_;
+
+    std::map<int, SoundRoute> sounds_;
 
     DeviceWants wants_;
     bool meter_ = false;

@@ -13,10 +13,12 @@
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/core/runtime/version.h"
 #include "kelvane/sip/backend/loop_poster.h"
+#include "kelvane/sip/bridge/bridge_format.h"
 #include "media/call_media.h"
 #include "media/stack_codecs.h"
 #include "registration/registration_accounts.h"
 #include "registration/switch_notify.h"
+#include "sounds/backend_sounds.h"
 #include "trace/trace_tap.h"
 #include "transfer/call_transfers.h"
 #include "watch/line_watches.h"
@@ -55,6 +57,8 @@ struct LinphoneBackend::State {
                       observer->onSwitchRequest(id, request, calls.callWithSipCallId(sipCallId));
               }),
           watches(loop, stack, accounts),
+          sounds(SoundContext{audio.calls(), poster, [this] { return stack.running(); },
+                              [this] { return stack.nullSoundDevice(); }}),
           poster(loop) {
         calls.setAudioHooks(&audio);
         audio.setOnRelease([this] {
@@ -75,6 +79,7 @@ struct LinphoneBackend::State {
             },
             [this] {
                 watches.detach();
+                sounds.stopAll();
                 switches.detach();
                 transfers.detach();
                 media.detach();
@@ -116,6 +121,7 @@ struct LinphoneBackend::State {
     CallTransfers transfers;
     SwitchNotifies switches;
     LineWatches watches;
+    BackendSounds sounds;
     LoopPoster poster;  // last: closures still queued turn into no-ops before the rest goes
 };
 
@@ -323,6 +329,7 @@ core::AudioApplyResult LinphoneBackend::applyAudio(const core::AudioSettings& se
 
 void LinphoneBackend::applyVolumes(const core::Volumes& volumes) {
     state_->audio.calls().applyVolumes(volumes);
+    state_->sounds.tones.levelsChanged();
     core::Logger::instance().log(core::LogLevel::debug, kSource,
                                  "volumes: microphone " + std::to_string(volumes.microphone) + ", speakers " +
                                      std::to_string(volumes.speakers) + ", ring " + std::to_string(volumes.ring) +
@@ -403,6 +410,45 @@ void LinphoneBackend::closeRecording(const std::string& recordingId) {
 
 core::RecordingFeed* LinphoneBackend::recordingRings(const std::string& recordingId) const {
     return state_->audio.calls().recordingRings(recordingId);
+}
+
+void LinphoneBackend::announceTo(const std::string& sessionId, const std::vector<std::string>& callIds,
+                                 const std::vector<std::string>& noticeFiles, bool intoRecording,
+                                 std::function<void(core::NoticeProgress)> progress) {
+    state_->sounds.notices.announceTo(sessionId, callIds, noticeFiles, intoRecording, std::move(progress));
+}
+
+void LinphoneBackend::beepEvery(const std::string& sessionId, const std::vector<std::string>& callIds,
+                                const std::string& toneFile, std::chrono::seconds period, bool intoRecording) {
+    state_->sounds.notices.beepEvery(sessionId, callIds, toneFile, period, intoRecording);
+}
+
+void LinphoneBackend::stopAnnouncing(const std::string& sessionId) {
+    state_->sounds.notices.stopAnnouncing(sessionId);
+}
+
+void LinphoneBackend::playFrom(core::IPlaybackSource* source) {
+    state_->sounds.playback.playFrom(source);
+}
+
+std::uint32_t LinphoneBackend::playbackRate() const {
+    return kBridgeRate;
+}
+
+void LinphoneBackend::startTone(const std::string& file, bool loop, core::ToneOutput output, core::ToneLevel level) {
+    state_->sounds.tones.startTone(file, loop, output, level);
+}
+
+void LinphoneBackend::stopTone() {
+    state_->sounds.tones.stopTone();
+}
+
+void LinphoneBackend::setToneEndedCallback(std::function<void()> callback) {
+    state_->sounds.tones.setToneEndedCallback(std::move(callback));
+}
+
+bool LinphoneBackend::ringerOpen() const {
+    return state_->sounds.tones.ringerOpen();
 }
 
 std::vector<core::CodecInfo> LinphoneBackend::codecs() {

@@ -16,6 +16,7 @@
 #include "log_capture.h"
 #include "pulse_server.h"
 #include "sip_probe.h"
+#include "sounds/sound_rig.h"
 
 namespace kelvane::sip {
 namespace {
@@ -416,6 +417,53 @@ TEST_F(LinphoneBackendTest, FollowsARealSoundServer) {
     EXPECT_EQ(headset->playbackDescription, "Kelvane-Headset");
     EXPECT_EQ(backend.systemDefaultDevice(DeviceRole::playback), "kelvane_headset");
     backend.stop();
+}
+
+}  // namespace
+}  // namespace kelvane::sip
+
+namespace kelvane::sip {
+namespace {
+
+class SilentSource final : public core::IPlaybackSource {
+public:
+    std::uint32_t sampleRate() const override { return 16000; }
+    std::uint64_t pull(std::span<std::int16_t>) override {
+        pulls.fetch_add(1);
+        return 0;
+    }
+    bool finished() const override { return false; }
+    std::atomic<int> pulls{0};
+};
+
+TEST_F(LinphoneBackendTest, ItsOwnSoundsStaySilentOnTheNullDeviceAndEndWithTheStack) {
+    LinphoneBackend backend(loop_, credentials_, options(true), machine());
+    EXPECT_EQ(backend.playbackRate(), 16000u);  // before the start too
+    int wanted = 0;
+    backend.setSoundDeviceWantedCallback([&](bool) { ++wanted; });
+    ASSERT_TRUE(backend.start().started);
+    LogCapture capture;
+    const auto tone = test::writeSine(makeTempDir("kelvane-tone") / "tone.wav", 1000, 1600);
+    int ended = 0;
+    backend.setToneEndedCallback([&] { ++ended; });
+    backend.startTone(tone.string(), false, core::ToneOutput::speakers, core::ToneLevel::speakers);
+    SilentSource source;
+    backend.playFrom(&source);
+    for (int i = 0; i < 10; ++i) loop_.runFor(milliseconds(20));
+    EXPECT_EQ(source.pulls.load(), 0);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(wanted, 0);
+    EXPECT_FALSE(capture.has("sip", LogLevel::info, "playing tone"));
+
+    // A notice waiting for a call that is not there ends with the stack, reporting nothing.
+    std::vector<core::NoticeProgress> progress;
+    backend.announceTo("rec", {"no-such-call"}, {tone.string()}, false,
+                       [&](core::NoticeProgress p) { progress.push_back(p); });
+    EXPECT_TRUE(capture.has("sip", LogLevel::info, "the recording notice has nowhere to play yet"));
+    backend.stop();
+    for (int i = 0; i < 40; ++i) loop_.runFor(milliseconds(20));
+    EXPECT_TRUE(progress.empty());
+    std::filesystem::remove_all(tone.parent_path());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "kelvane/core/audio/audio_backend.h"
+#include "kelvane/core/audio/call_tones.h"
+#include "kelvane/core/audio/playback_source.h"
 #include "kelvane/core/audio/codec_backend.h"
 #include "kelvane/core/calls/call_backend.h"
 #include "kelvane/core/lines/line_watch_backend.h"
@@ -29,7 +32,7 @@ namespace kelvane::sip {
 // The SIP backend over liblinphone: registration, calls in and out with their media (hold, DTMF,
 // statistics, codecs), the machine's sound devices, and the calls' audio on a bridge of our own
 // (routing, mute, volumes, levels, recording and signal taps); transfers both ways, calls taken over by
-// Replaces and watched lines (busy lamps).
+// Replaces, watched lines (busy lamps), and its own sounds: tones, recording notices and beeps, playback.
 //
 // Threads. The stack's core lives on the engine thread: the engine's EventLoop iterates it every 20 ms
 // and every stack callback arrives inside an iteration, where it only posts a closure back onto the
@@ -53,6 +56,8 @@ class LinphoneBackend : public core::ISipBackend,
                         public core::ICodecBackend,
                         public core::ISignalTaps,
                         public core::IRecordingTaps,
+                        public core::IConsentVoice,
+                        public core::IPlaybackDevice,
                         public core::ILineWatchBackend {
 public:
     using WatchMaker = std::function<std::unique_ptr<DeviceWatch>(std::function<void()> onChange)>;
@@ -160,6 +165,29 @@ public:
     void closeRecording(const std::string& recordingId) override;
     // The recording's feed; null for an unknown id.
     core::RecordingFeed* recordingRings(const std::string& recordingId) const;
+
+    // core::IConsentVoice
+    // Into the listed calls that have a conversation, on the speakers (not on the null device) and,
+    // when asked, into the recording's near side; at the notifications volume. A beep period under
+    // one second is taken as one second.
+    void announceTo(const std::string& sessionId, const std::vector<std::string>& callIds,
+                    const std::vector<std::string>& noticeFiles, bool intoRecording,
+                    std::function<void(core::NoticeProgress)> progress) override;
+    void beepEvery(const std::string& sessionId, const std::vector<std::string>& callIds,
+                   const std::string& toneFile, std::chrono::seconds period, bool intoRecording) override;
+    void stopAnnouncing(const std::string& sessionId) override;
+
+    // core::IPlaybackDevice
+    // Returns once the old source can no longer be pulled: the caller may destroy it at once.
+    void playFrom(core::IPlaybackSource* source) override;
+    std::uint32_t playbackRate() const override;
+
+    // One tone at a time from a WAVE file; nothing plays while stopped or on the null device. The
+    // ended callback follows a tone that plays once, on the engine thread.
+    void startTone(const std::string& file, bool loop, core::ToneOutput output, core::ToneLevel level);
+    void stopTone();
+    void setToneEndedCallback(std::function<void()> callback);
+    bool ringerOpen() const;
 
     // core::ILineWatchBackend
     // Subscribes to the "dialog" event through the account's own route; a stopped watch says nothing more.
