@@ -28,10 +28,6 @@ namespace {
 
 constexpr std::string_view kSource = "sip";
 
-void logWarning(const std::string& message) {
-    core::Logger::instance().log(core::LogLevel::warning, kSource, message);
-}
-
 }  // namespace
 
 struct LinphoneBackend::State {
