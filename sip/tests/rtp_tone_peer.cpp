@@ -254,7 +254,7 @@ void RtpTonePeer::sendTone(std::uint8_t* packet) {
     packet[2] = static_cast<std::uint8_t>(sequence_ >> 8);
     packet[3] = static_cast<std::uint8_t>(sequence_);
     putWord(packet + 4, timestamp_);
-    putWord(packet + 8, 0x4B454C56);
+    putWord(packet + 8, kOwnSsrc);
     for (std::size_t i = 0; i < kFrame; ++i) {
         packet[kHeader + i] = toMuLaw(static_cast<std::int16_t>(std::lround(amplitude_ * std::sin(phase_))));
         phase_ = std::fmod(phase_ + 2 * std::numbers::pi * frequency_ / 8000, 2 * std::numbers::pi);
