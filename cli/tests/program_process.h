@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -26,15 +28,14 @@ inline Finished runCli(const std::vector<std::string>& arguments) {
     Finished result;
     int outPipe[2];
     int errPipe[2];
-    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return result;
+    // Close-on-exec, so children started meanwhile by other threads hold no end of these pipes.
+    if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) return result;
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    for (const int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]})
-        posix_spawn_file_actions_addclose(&actions, fd);
 
     std::vector<std::string> texts{KELVANE_CLI_PROGRAM};
     texts.insert(texts.end(), arguments.begin(), arguments.end());
@@ -75,6 +76,21 @@ inline Finished runCli(const std::vector<std::string>& arguments) {
     int status = 0;
     if (waitpid(child, &status, 0) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
     return result;
+}
+
+// One run per case, a few at a time (each start of the sanitised program costs about a second), in the
+// order of the cases.
+template <typename Case, typename Arguments>
+std::vector<Finished> runEach(const std::vector<Case>& cases, Arguments argumentsOf) {
+    constexpr std::size_t kAtOnce = 4;
+    std::vector<Finished> results;
+    for (std::size_t first = 0; first < cases.size(); first += kAtOnce) {
+        std::vector<std::future<Finished>> running;
+        for (std::size_t i = first; i < cases.size() && i < first + kAtOnce; ++i)
+            running.push_back(std::async(std::launch::async, runCli, argumentsOf(cases[i])));
+        for (auto& run : running) results.push_back(run.get());
+    }
+    return results;
 }
 
 }  // namespace kelvane::cli::testing

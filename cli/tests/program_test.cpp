@@ -11,6 +11,7 @@ namespace kelvane::cli {
 namespace {
 
 using testing::runCli;
+using testing::runEach;
 
 // A copy of the run usage kept apart from the program's own, so a slip in either shows.
 std::string usageCopy() {
@@ -84,10 +85,12 @@ TEST(CliProgram, EveryReadingFailureHasItsMessageAndStatus) {
         {{"-h", "--bogus"}, "", true, 0},
     };
     const std::string usage = usageCopy();
-    for (const auto& c : cases) {
+    const auto runs = runEach(cases, [](const Case& c) { return c.arguments; });
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        const auto& run = runs[i];
         std::string shown;
         for (const auto& a : c.arguments) shown += "[" + a + "] ";
-        const auto run = runCli(c.arguments);
         EXPECT_EQ(run.err, c.err) << shown;
         EXPECT_EQ(run.out, c.usage ? usage : "") << shown;
         EXPECT_EQ(run.status, c.status) << shown;
