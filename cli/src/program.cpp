@@ -6,14 +6,19 @@
 
 namespace kelvane::cli {
 
-bool isSubcommand(const std::vector<std::string>& arguments) {
+namespace {
+
+// A subcommand over the store is named by the first argument; anything else is a run.
+bool namesSubcommand(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return false;
     const std::string& first = arguments.front();
     return first == "contacts" || first == "history" || first == "recordings";
 }
 
+}  // namespace
+
 int runProgram(const std::vector<std::string>& arguments) {
-    if (isSubcommand(arguments)) {
+    if (namesSubcommand(arguments)) {
         std::cerr << "kelvane-cli: the " << arguments.front() << " subcommand comes with the next part\n";
         return 1;
     }
