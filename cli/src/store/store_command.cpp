@@ -1,5 +1,6 @@
 #include "kelvane/cli/store/store_command.h"
 
+#include "kelvane/cli/collections.h"
 #include "kelvane/cli/common/quoted_path.h"
 #include "kelvane/cli/store/run_subcommand.h"
 #include "kelvane/container/settings.h"
@@ -33,8 +34,7 @@ std::optional<std::string> storedRecordingSection() {
     return config.groupText("recording").value_or(std::string());
 }
 
-int runStoreCommand(std::span<const std::string> arguments, const CollectionDeclarer& declare, std::ostream& out,
-                    std::ostream& err) {
+int runStoreCommand(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
     Subcommand command = parseSubcommand(arguments);
 
     storage::SqliteStore store;
@@ -45,7 +45,7 @@ int runStoreCommand(std::span<const std::string> arguments, const CollectionDecl
         err.flush();
         return 2;
     }
-    if (declare) declare(store);
+    declareAllCollections(store);
 
     const auto section = storedRecordingSection();
     const core::RecordingSettings recording = core::recordingFrom(section.value_or(std::string()));

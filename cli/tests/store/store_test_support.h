@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "kelvane/cli/collections.h"
 #include "kelvane/cli/store/store_command.h"
-#include "kelvane/storage/engine/collections.h"
 #include "kelvane/storage/engine/sqlite_store.h"
 
 namespace kelvane::cli::testing {
@@ -22,11 +22,6 @@ struct CommandResult {
     std::string out;
     std::string err;
 };
-
-inline void declareEveryCollection(storage::SqliteStore& store) {
-    for (const auto& c : storage::allCollections())
-        store.declareCollections(std::string(c.owner), c.version, std::string(c.ddl));
-}
 
 class TemporaryProfile : public ::testing::Test {
 protected:
@@ -46,7 +41,7 @@ protected:
     storage::SqliteStore& database() {
         if (!store.isOpen()) {
             EXPECT_EQ(store.open(storage::defaultDatabaseFile()), core::StoreStatus::ok);
-            declareEveryCollection(store);
+            declareAllCollections(store);
         }
         return store;
     }
@@ -54,7 +49,7 @@ protected:
     CommandResult run(const std::vector<std::string>& arguments) {
         std::ostringstream out, err;
         CommandResult result;
-        result.status = runStoreCommand(arguments, declareEveryCollection, out, err);
+        result.status = runStoreCommand(arguments, out, err);
         result.out = out.str();
         result.err = err.str();
         return result;

@@ -1,26 +1,20 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 
 #include "kelvane/cli/store/subcommand.h"
-#include "kelvane/core/settings/config_model.h"
-#include "kelvane/storage/engine/sqlite_store.h"
 
 namespace kelvane::cli {
-
-// Declares every collection the program reads on a freshly opened database; its result is not examined.
-using CollectionDeclarer = std::function<void(storage::SqliteStore&)>;
 
 // A subcommand over the profile's own database and settings document (the main program's): opens the
 // database, declares the collections, reads the settings document without writing it (the retention
 // limits and the recordings library of its "recording" section), runs the command and returns the exit
 // status. The arguments are those after the program's name and begin with "contacts", "history" or
 // "recordings" (`parseSubcommand` tells); a database that will not open ends with 2 whatever they say.
-int runStoreCommand(std::span<const std::string> arguments, const CollectionDeclarer& declare, std::ostream& out,
-                    std::ostream& err);
+int runStoreCommand(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
 
 // The "recording" section of the stored configuration, or nothing when the settings document holds no
 // configuration that loads; the document is only read.
