@@ -13,9 +13,14 @@ bool isHelp(const std::string& word) {
     return word == "--help" || word == "-h" || word == "help";
 }
 
-Subcommand failed(SubcommandKind kind, std::string code) {
+Subcommand ofKind(SubcommandKind kind) {
     Subcommand command;
     command.kind = kind;
+    return command;
+}
+
+Subcommand failed(SubcommandKind kind, std::string code) {
+    Subcommand command = ofKind(kind);
     command.error = std::move(code);
     return command;
 }
@@ -23,8 +28,7 @@ Subcommand failed(SubcommandKind kind, std::string code) {
 // Exactly one non-empty identifier after the command word.
 Subcommand withOneIdentifier(SubcommandKind kind, std::span<const std::string> rest, const char* code) {
     if (rest.size() != 1 || rest[0].empty()) return failed(kind, code);
-    Subcommand command;
-    command.kind = kind;
+    Subcommand command = ofKind(kind);
     command.identifier = rest[0];
     return command;
 }
@@ -40,27 +44,20 @@ bool readLimit(const std::string& text, int& limit) {
 }
 
 Subcommand parseContacts(std::span<const std::string> arguments) {
-    Subcommand command;
-    if (arguments.empty() || arguments[0] == "list") {
-        command.kind = SubcommandKind::contactsList;
-        return command;
-    }
+    if (arguments.empty() || arguments[0] == "list") return ofKind(SubcommandKind::contactsList);
     const std::string& word = arguments[0];
     const auto rest = arguments.subspan(1);
-    if (isHelp(word)) {
-        command.kind = SubcommandKind::usage;
-    } else if (word == "add") {
-        if (rest.size() < 2) return failed(SubcommandKind::contactsAdd, "add-wants-a-name-and-a-number");
-        if (rest.size() > 3) return failed(SubcommandKind::contactsAdd, "too-many-arguments");
-        command.kind = SubcommandKind::contactsAdd;
-        command.name = rest[0];
-        command.number = rest[1];
-        if (rest.size() == 3) command.address = rest[2];
-    } else if (word == "remove") {
+    if (isHelp(word)) return ofKind(SubcommandKind::usage);
+    if (word == "remove")
         return withOneIdentifier(SubcommandKind::contactsRemove, rest, "remove-wants-one-identifier");
-    } else {
-        return failed(SubcommandKind::usage, "unknown-command");
-    }
+    if (word != "add") return failed(SubcommandKind::usage, "unknown-command");
+
+    if (rest.size() < 2) return failed(SubcommandKind::contactsAdd, "add-wants-a-name-and-a-number");
+    if (rest.size() > 3) return failed(SubcommandKind::contactsAdd, "too-many-arguments");
+    Subcommand command = ofKind(SubcommandKind::contactsAdd);
+    command.name = rest[0];
+    command.number = rest[1];
+    if (rest.size() == 3) command.address = rest[2];
     return command;
 }
 
@@ -76,24 +73,18 @@ Subcommand parseSubcommand(std::span<const std::string> arguments) {
 }
 
 Subcommand parseHistory(std::span<const std::string> arguments) {
-    Subcommand command;
     if (!arguments.empty()) {
         const std::string& word = arguments[0];
         const auto rest = arguments.subspan(1);
-        if (isHelp(word)) {
-            command.kind = SubcommandKind::usage;
-            return command;
-        }
-        if (word == "clear") {
-            if (!rest.empty()) return failed(SubcommandKind::historyClear, "clear-takes-nothing");
-            command.kind = SubcommandKind::historyClear;
-            return command;
-        }
+        if (isHelp(word)) return ofKind(SubcommandKind::usage);
+        if (word == "clear")
+            return rest.empty() ? ofKind(SubcommandKind::historyClear)
+                                : failed(SubcommandKind::historyClear, "clear-takes-nothing");
         if (word == "forget")
             return withOneIdentifier(SubcommandKind::historyForget, rest, "forget-wants-one-identifier");
     }
 
-    command.kind = SubcommandKind::historyList;
+    Subcommand command = ofKind(SubcommandKind::historyList);
     std::size_t at = !arguments.empty() && arguments[0] == "list" ? 1 : 0;
     auto& query = command.historyQuery;
     for (; at < arguments.size(); ++at) {
@@ -120,35 +111,26 @@ Subcommand parseHistory(std::span<const std::string> arguments) {
 }
 
 Subcommand parseRecordings(std::span<const std::string> arguments) {
-    Subcommand command;
     if (!arguments.empty()) {
         const std::string& word = arguments[0];
         const auto rest = arguments.subspan(1);
-        if (isHelp(word)) {
-            command.kind = SubcommandKind::usage;
-            return command;
-        }
+        if (isHelp(word)) return ofKind(SubcommandKind::usage);
         if (word == "forget")
             return withOneIdentifier(SubcommandKind::recordingsForget, rest, "forget-wants-one-identifier");
         if (word == "pin") return withOneIdentifier(SubcommandKind::recordingsPin, rest, "wants-one-identifier");
         if (word == "unpin")
             return withOneIdentifier(SubcommandKind::recordingsUnpin, rest, "wants-one-identifier");
-        if (word == "sweep") {
-            if (!rest.empty()) return failed(SubcommandKind::recordingsSweep, "too-many-arguments");
-            command.kind = SubcommandKind::recordingsSweep;
-            return command;
-        }
+        if (word == "sweep")
+            return rest.empty() ? ofKind(SubcommandKind::recordingsSweep)
+                                : failed(SubcommandKind::recordingsSweep, "too-many-arguments");
         if (word == "log") {
             if (rest.size() > 1) return failed(SubcommandKind::recordingsLog, "too-many-arguments");
-            if (rest.size() == 1 && rest[0].empty())
-                return failed(SubcommandKind::recordingsLog, "log-wants-one-identifier");
-            command.kind = SubcommandKind::recordingsLog;
-            if (!rest.empty()) command.identifier = rest[0];
-            return command;
+            if (rest.empty()) return ofKind(SubcommandKind::recordingsLog);
+            return withOneIdentifier(SubcommandKind::recordingsLog, rest, "log-wants-one-identifier");
         }
     }
 
-    command.kind = SubcommandKind::recordingsList;
+    Subcommand command = ofKind(SubcommandKind::recordingsList);
     std::size_t at = !arguments.empty() && arguments[0] == "list" ? 1 : 0;
     auto& query = command.recordingsQuery;
     for (; at < arguments.size(); ++at) {
