@@ -4,19 +4,13 @@
 
 #include "kelvane/cli/options.h"
 #include "kelvane/cli/store/store_command.h"
+#include "kelvane/cli/store/subcommand.h"
 
 namespace kelvane::cli {
 
-bool isSubcommand(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) return false;
-    const std::string& first = arguments.front();
-    return first == "contacts" || first == "history" || first == "recordings";
-}
-
 int runProgram(const std::vector<std::string>& arguments) {
-    if (isSubcommand(arguments)) {
-        return runStoreCommand(arguments, std::cout, std::cerr);
-    }
+    // A subcommand over the store is named by the first argument; anything else is a run.
+    if (parseSubcommand(arguments).kind != SubcommandKind::none) return runStoreCommand(arguments, std::cout, std::cerr);
     const auto options = parseOptions(arguments);
     if (!options) {
         const bool asked = !arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h" ||

@@ -3,6 +3,7 @@
 // Runs the built kelvane-cli as a child process and keeps its standard output, standard error and
 // exit status apart.
 
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -57,9 +58,12 @@ inline Finished runCli(const std::vector<std::string>& arguments) {
     // Both pipes are drained together, so a child filling one never waits on the other.
     pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
     std::string* sinks[2] = {&result.out, &result.err};
-    int open = 2;
-    while (open > 0) {
-        if (poll(fds, 2, -1) < 0) break;
+    int openPipes = 2;
+    while (openPipes > 0) {
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || fds[i].revents == 0) continue;
             char buffer[4096];
@@ -69,10 +73,12 @@ inline Finished runCli(const std::vector<std::string>& arguments) {
             } else {
                 close(fds[i].fd);
                 fds[i].fd = -1;
-                --open;
+                --openPipes;
             }
         }
     }
+    for (const auto& fd : fds)
+        if (fd.fd >= 0) close(fd.fd);
     int status = 0;
     if (waitpid(child, &status, 0) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
     return result;

@@ -9,6 +9,7 @@
 
 #include "kelvane/cli/store/subcommand.h"
 #include "program_process.h"
+#include "store_test_support.h"
 
 namespace kelvane::cli {
 namespace {
@@ -117,9 +118,9 @@ TEST(CliProgram, AGoodReadingEndsWithOneLineUntilTheRunExists) {
 
 TEST(CliProgram, SubcommandsAreToldFromARun) {
     // The program's own database and settings document live in a profile of the test's.
-    std::string profile = (std::filesystem::temp_directory_path() / "kelvane-cli-XXXXXX").string();
-    ASSERT_NE(mkdtemp(profile.data()), nullptr);
-    ::setenv("KELVANE_PROFILE", profile.c_str(), 1);
+    const storage::testing::TempDir profile;
+    ASSERT_FALSE(profile.path().empty());
+    ::setenv("KELVANE_PROFILE", profile.path().c_str(), 1);
     for (const auto& [name, code] : std::vector<std::pair<std::string, std::string>>{
              {"contacts", "unknown-command"}, {"history", "unknown-option"}, {"recordings", "unknown-option"}}) {
         const auto run = runCli({name, "--bogus"});
@@ -132,7 +133,6 @@ TEST(CliProgram, SubcommandsAreToldFromARun) {
     EXPECT_TRUE(listed.out.ends_with("\tAnn\t100\n1 contact\n")) << listed.out;
     EXPECT_EQ(listed.status, 0);
     ::unsetenv("KELVANE_PROFILE");
-    std::filesystem::remove_all(profile);
 
     const auto notFirst = runCli({"--watch", "contacts"});
     EXPECT_EQ(notFirst.err, "Unknown option: contacts\n\n");

@@ -7,7 +7,7 @@
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/core/settings/config_store.h"
 #include "kelvane/plugins/monolith/settings_document.h"
-#include "store_test_support.h"
+#include "profile_fixture.h"
 
 namespace kelvane::cli {
 namespace {
@@ -19,14 +19,11 @@ std::string usageAfter(const std::string& code) {
     return "kelvane-cli: " + code + "\n\n" + std::string(subcommandUsage());
 }
 
+using storage::testing::readFile;
+
 void writeFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class StoreCommand : public testing::TemporaryProfile {

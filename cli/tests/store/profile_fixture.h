@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "kelvane/cli/collections.h"
 #include "kelvane/cli/store/store_command.h"
 #include "kelvane/storage/engine/sqlite_store.h"
+#include "store_test_support.h"
 
 namespace kelvane::cli::testing {
 
@@ -26,15 +28,12 @@ struct CommandResult {
 class TemporaryProfile : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-cli-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        profile = pattern;
+        ASSERT_FALSE(folder.path().empty());
         ::setenv("KELVANE_PROFILE", profile.c_str(), 1);
     }
     void TearDown() override {
+        store.close();
         ::unsetenv("KELVANE_PROFILE");
-        std::error_code ignored;
-        std::filesystem::remove_all(profile, ignored);
     }
 
     // The profile's database, opened with every collection, for seeding and reading back.
@@ -55,7 +54,8 @@ protected:
         return result;
     }
 
-    std::filesystem::path profile;
+    storage::testing::TempDir folder;
+    const std::filesystem::path profile = folder.path();
     storage::SqliteStore store;
 };
 
