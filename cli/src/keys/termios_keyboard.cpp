@@ -53,8 +53,9 @@ void handle(int signal, void (*handler)(int)) {
 void onEndingSignal(int signal) {
     const int savedErrno = errno;
     if (holding.load()) setTerminal(held.saved);
-    handle(signal, SIG_DFL);
-    // Pending until this handler returns, then it ends the process as it would have.
+    sigaction(signal, &previous[signal], nullptr);
+    // Pending until this handler returns, then it does what it would have done without the keyboard:
+    // as a rule, end the process.
     raise(signal);
     errno = savedErrno;
 }
