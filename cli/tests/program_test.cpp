@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "kelvane/cli/store/subcommand.h"
 #include "program_process.h"
+#include "store_test_support.h"
 
 namespace kelvane::cli {
 namespace {
@@ -113,12 +117,23 @@ TEST(CliProgram, AGoodReadingEndsWithOneLineUntilTheRunExists) {
 }
 
 TEST(CliProgram, SubcommandsAreToldFromARun) {
-    for (const std::string name : {"contacts", "history", "recordings"}) {
+    // The program's own database and settings document live in a profile of the test's.
+    const storage::testing::TempDir profile;
+    ASSERT_FALSE(profile.path().empty());
+    ::setenv("KELVANE_PROFILE", profile.path().c_str(), 1);
+    for (const auto& [name, code] : std::vector<std::pair<std::string, std::string>>{
+             {"contacts", "unknown-command"}, {"history", "unknown-option"}, {"recordings", "unknown-option"}}) {
         const auto run = runCli({name, "--bogus"});
         EXPECT_EQ(run.out, "") << name;
-        EXPECT_EQ(run.err, "kelvane-cli: the " + name + " subcommand comes with the next part\n") << name;
+        EXPECT_EQ(run.err, "kelvane-cli: " + code + "\n\n" + std::string(subcommandUsage())) << name;
         EXPECT_EQ(run.status, 1) << name;
     }
+    EXPECT_EQ(runCli({"contacts", "add", "Ann", "100"}).status, 0);
+    const auto listed = runCli({"contacts"});
+    EXPECT_TRUE(listed.out.ends_with("\tAnn\t100\n1 contact\n")) << listed.out;
+    EXPECT_EQ(listed.status, 0);
+    ::unsetenv("KELVANE_PROFILE");
+
     const auto notFirst = runCli({"--watch", "contacts"});
     EXPECT_EQ(notFirst.err, "Unknown option: contacts\n\n");
 }
