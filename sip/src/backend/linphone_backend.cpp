@@ -54,7 +54,8 @@ struct LinphoneBackend::State {
               }),
           watches(loop, stack, accounts),
           sounds(SoundContext{audio.calls(), poster, [this] { return stack.running(); },
-                              [this] { return stack.nullSoundDevice(); }}),
+                              [this] { return stack.nullSoundDevice(); }},
+                 loop),
           poster(loop) {
         calls.setAudioHooks(&audio);
         audio.setOnRelease([this] {

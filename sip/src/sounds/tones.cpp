@@ -22,8 +22,8 @@ SoundRoute onTheSpeakers() {
 
 }  // namespace
 
-Tones::Tones(SoundContext context, RingerDevice::CardMaker makeRingerCard)
-    : context_(std::move(context)), ringer_(context_.audio, context_.poster.loop(), std::move(makeRingerCard)) {}
+Tones::Tones(SoundContext context, core::EventLoop& loop, RingerDevice::CardMaker makeRingerCard)
+    : context_(std::move(context)), ringer_(context_.audio, loop, std::move(makeRingerCard)) {}
 
 void Tones::startTone(const std::string& file, bool loop, core::ToneOutput output, core::ToneLevel level) {
     if (!context_.running() || context_.nullDevice()) return;

@@ -19,7 +19,8 @@ namespace kelvane::sip {
 // loops, or a sound that plays once and then tells the host it ended. Engine thread.
 class Tones {
 public:
-    explicit Tones(SoundContext context, RingerDevice::CardMaker makeRingerCard = {});
+    // The ringer's device answers through `loop`.
+    Tones(SoundContext context, core::EventLoop& loop, RingerDevice::CardMaker makeRingerCard = {});
 
     void startTone(const std::string& file, bool loop, core::ToneOutput output, core::ToneLevel level);
     void stopTone();
