@@ -180,7 +180,7 @@ TEST_F(TonesPeer, ARingOnTheRingersOwnSinkIsHeardThereOnlyFollowsTheDeviceAndGiv
     EXPECT_EQ(ended, 0);
 }
 
-TEST_F(TonesPeer, ARingerWithoutADeviceOfItsOwnOrThatWillNotOpenRingsOnTheSpeakers) {
+TEST_F(TonesPeer, ARingerWithoutADeviceOfItsOwnOrWhoseDeviceFailsRingsOnTheSpeakers) {
     startBackend();
     MonitorListener speakers("kelvane_speakers.monitor");
     const std::string ring = tone("ring.wav", kRing, 0.4);
@@ -197,10 +197,22 @@ TEST_F(TonesPeer, ARingerWithoutADeviceOfItsOwnOrThatWillNotOpenRingsOnTheSpeake
     backend_->stopTone();
     EXPECT_TRUE(silent(speakers, kRing));
 
-    // A device of its own that goes away before the ring.
+    // A device of its own that goes away while it rings, and is not there for the next ring.
     settings.ringer = {"", "kelvane_ringer"};
     ASSERT_TRUE(backend_->applyAudio(settings).ringerOnItsOwn);
+    backend_->startTone(ring, true, ToneOutput::ringer, ToneLevel::ring);
+    ASSERT_TRUE(waitFor([&] { return !linesWith(log_, "opened the ringer device in ").empty(); }));
+    EXPECT_TRUE(silent(speakers, kRing));
     unloadModuleWith("sink_name=kelvane_ringer");
+    EXPECT_TRUE(waitFor([&] {
+        return log_.has("sip", core::LogLevel::warning,
+                        "the ringer device stopped working, ringing through the speakers instead");
+    }));
+    EXPECT_FALSE(backend_->ringerOpen());
+    EXPECT_TRUE(hears(speakers, kRing));
+    backend_->stopTone();
+    EXPECT_TRUE(silent(speakers, kRing));
+
     backend_->startTone(ring, true, ToneOutput::ringer, ToneLevel::ring);
     EXPECT_TRUE(waitFor([&] {
         return log_.has("sip", core::LogLevel::warning,
