@@ -91,6 +91,10 @@ protected:
         return waitFor([&] { return heardOn(listener, frequency) < kSilent; });
     }
 
+    bool warns(const std::string& text) {
+        return waitFor([&] { return log_.has("sip", core::LogLevel::warning, text); });
+    }
+
     void unloadModuleWith(const std::string& argument) {
         std::string modules;
         ASSERT_TRUE(pulse_.pactl("list short modules", &modules));
@@ -204,20 +208,14 @@ TEST_F(TonesPeer, ARingerWithoutADeviceOfItsOwnOrWhoseDeviceFailsRingsOnTheSpeak
     ASSERT_TRUE(waitFor([&] { return !linesWith(log_, "opened the ringer device in ").empty(); }));
     EXPECT_TRUE(silent(speakers, kRing));
     unloadModuleWith("sink_name=kelvane_ringer");
-    EXPECT_TRUE(waitFor([&] {
-        return log_.has("sip", core::LogLevel::warning,
-                        "the ringer device stopped working, ringing through the speakers instead");
-    }));
+    EXPECT_TRUE(warns("the ringer device stopped working, ringing through the speakers instead"));
     EXPECT_FALSE(backend_->ringerOpen());
     EXPECT_TRUE(hears(speakers, kRing));
     backend_->stopTone();
     EXPECT_TRUE(silent(speakers, kRing));
 
     backend_->startTone(ring, true, ToneOutput::ringer, ToneLevel::ring);
-    EXPECT_TRUE(waitFor([&] {
-        return log_.has("sip", core::LogLevel::warning,
-                        "the ringer device would not open, ringing through the speakers instead: ");
-    }));
+    EXPECT_TRUE(warns("the ringer device would not open, ringing through the speakers instead: "));
     EXPECT_FALSE(backend_->ringerOpen());
     EXPECT_TRUE(hears(speakers, kRing));
     backend_->stopTone();
