@@ -14,7 +14,7 @@
 #include "kelvane/core/audio/playback_source.h"
 #include "kelvane/testkit/monitor_listener.h"
 #include "kelvane/testkit/pulse_daemon.h"
-#include "quiet_call_observer.h"
+#include "kelvane/testkit/quiet_call_observer.h"
 #include "rtp_tone_peer.h"
 #include "switch_fixture.h"
 
@@ -43,7 +43,7 @@ std::vector<std::string> linesWith(const testing::LogCapture& log, const std::st
     return lines;
 }
 
-struct Calls : testing::QuietCallObserver {
+struct Calls : testkit::QuietCallObserver {
     void onCallProgress(const core::CallProgress& progress) override {
         if (progress.stage == core::CallStage::confirmed) confirmed.insert(progress.callId);
     }
