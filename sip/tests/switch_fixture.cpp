@@ -27,10 +27,12 @@ void SwitchFixture::SetUp() {
     ::setenv("KELVANE_PROFILE", profile_.c_str(), 1);
     std::ofstream(profile_ / "users.csv") << "SEQUENTIAL\nalice;secret1\n";
     LinphoneOptions options;
-    options.nullSoundDevice = true;
+    options.nullSoundDevice = !onTheSoundServer_;
+    LinphoneStack::SoundReader readSound = [] { return MachineSound{}; };
+    if (onTheSoundServer_) readSound = nullptr;  // the server's own devices
     backend_ = std::make_unique<LinphoneBackend>(
         loop_, passwords_, options,
-        LinphoneBackend::MachineAccess{[] { return MachineSound{}; },
+        LinphoneBackend::MachineAccess{readSound,
                                        [](std::function<void()>) -> std::unique_ptr<DeviceWatch> {
                                            return std::make_unique<QuietWatch>();
                                        }});

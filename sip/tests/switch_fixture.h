@@ -18,8 +18,9 @@
 
 namespace kelvane::sip::testing {
 
-// A backend on the null sound device, its messages traced, and a sipp switch on 127.0.0.1 at which
-// it registers "line-1" (alice, "secret1"). The backend is made in SetUp, its observers unset.
+// A backend on the null sound device (or on the sound server PULSE_SERVER names, when a fixture
+// asks), its messages traced, and a sipp switch on 127.0.0.1 at which it registers "line-1" (alice,
+// "secret1"). The backend is made in SetUp, its observers unset.
 class SwitchFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -50,6 +51,7 @@ protected:
         int count = 0;
     };
 
+    bool onTheSoundServer_ = false;  // set before SetUp
     std::filesystem::path profile_;
     core::EventLoop loop_;
     OnePassword passwords_;

@@ -97,6 +97,13 @@ void CallAudio::removeSound(int slot) {
     rewire();
 }
 
+void CallAudio::routeSound(int slot, SoundRoute route) {
+    const auto found = sounds_.find(slot);
+    if (found == sounds_.end()) return;
+    found->second = std::move(route);
+    rewire();
+}
+
 int CallAudio::attachOutput(std::shared_ptr<BridgePort> port) {
     return bridge_.attach(std::move(port));
 }

@@ -74,6 +74,8 @@ public:
     // A sound's port on the bridge for as long as the sound plays; its slot.
     int addSound(std::shared_ptr<BridgePort> port, SoundRoute route);
     void removeSound(int slot);
+    // A playing sound heard elsewhere from now on; an unknown slot is ignored.
+    void routeSound(int slot, SoundRoute route);
     // A port of its own with no route of its own, heard by the sounds that name its slot.
     int attachOutput(std::shared_ptr<BridgePort> port);
     void detachOutput(int slot);

@@ -34,6 +34,7 @@ DeviceChoice chooseDevices(const core::AudioSettings& settings, std::span<const 
         result.ringerOnItsOwn = false;
         correctToMissing(result.ringer);
     }
+    if (result.ringerOnItsOwn) choice.ringerSink = present[*result.ringer.index].name;
     return choice;
 }
 

@@ -54,7 +54,8 @@ struct LinphoneBackend::State {
               }),
           watches(loop, stack, accounts),
           sounds(SoundContext{audio.calls(), poster, [this] { return stack.running(); },
-                              [this] { return stack.nullSoundDevice(); }}),
+                              [this] { return stack.nullSoundDevice(); }},
+                 loop),
           poster(loop) {
         calls.setAudioHooks(&audio);
         audio.setOnRelease([this] {
@@ -319,13 +320,17 @@ core::AudioApplyResult LinphoneBackend::applyAudio(const core::AudioSettings& se
         return choice.result;
     }
     state_->audio.device().use(std::move(choice.source), std::move(choice.sink));
+    state_->sounds.tones.useRinger(std::move(choice.ringerSink));
     core::Logger::instance().log(core::LogLevel::info, kSource, describeChoice(choice.result));
+    // A ring that sounds moves to the new devices at once.
+    state_->sounds.tones.replayTone();
     return choice.result;
 }
 
 void LinphoneBackend::applyVolumes(const core::Volumes& volumes) {
     state_->audio.calls().applyVolumes(volumes);
     state_->sounds.tones.levelsChanged();
+    state_->sounds.notices.levelsChanged();
     core::Logger::instance().log(core::LogLevel::debug, kSource,
                                  "volumes: microphone " + std::to_string(volumes.microphone) + ", speakers " +
                                      std::to_string(volumes.speakers) + ", ring " + std::to_string(volumes.ring) +

@@ -96,9 +96,10 @@ void onWritable(pa_stream* stream, size_t wanted, void* data) {
 // One opening of the card: its own main loop, connection and streams, all used only on its thread.
 class PulseSoundCard::Opening {
 public:
-    Opening(DevicePort& port, const Lost& lost, std::string source, std::string sink, Opened opened)
+    Opening(DevicePort& port, const Lost& lost, Sides sides, std::string source, std::string sink, Opened opened)
         : port_(port),
           lost_(lost),
+          playbackOnly_(sides == Sides::playbackOnly),
           source_(std::move(source)),
           sink_(std::move(sink)),
           opened_(std::move(opened)),
@@ -122,8 +123,10 @@ private:
             if (!stopping_.load() && opened_) opened_(refusal);
         } else {
             port_.setRunning(true);
-            logInfo("the sound device is open: " + nameOf(record_, source_) + " and " +
-                    nameOf(playback_, sink_));
+            // The ringer says itself how long its device took.
+            if (!playbackOnly_)
+                logInfo("the sound device is open: " + nameOf(record_, source_) + " and " +
+                        nameOf(playback_, sink_));
             if (opened_) opened_(std::nullopt);
             pump();
         }
@@ -136,20 +139,28 @@ private:
         }
     }
 
-    // Nothing once both streams run; a refusal without words when closed meanwhile.
+    // Nothing once the streams run; a refusal without words when closed meanwhile.
     std::optional<SoundCardRefusal> start() {
         using core::DeviceRole;
-        if (loop_ == nullptr) return refusal(DeviceRole::capture, PA_ERR_INTERNAL);
+        const DeviceRole first = firstSide();
+        if (loop_ == nullptr) return refusal(first, PA_ERR_INTERNAL);
         context_ = pa_context_new(pa_mainloop_get_api(loop_), "Kelvane");
-        if (context_ == nullptr) return refusal(DeviceRole::capture, PA_ERR_INTERNAL);
+        if (context_ == nullptr) return refusal(first, PA_ERR_INTERNAL);
         if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-            return refusal(DeviceRole::capture, pa_context_errno(context_));
+            return refusal(first, pa_context_errno(context_));
         const bool answered = runUntil([this] {
             const auto state = pa_context_get_state(context_);
             return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
         });
-        if (pa_context_get_state(context_) != PA_CONTEXT_READY) return failure(DeviceRole::capture, answered);
+        if (pa_context_get_state(context_) != PA_CONTEXT_READY) return failure(first, answered);
+        if (!playbackOnly_) {
+            if (auto refused = startRecording()) return refused;
+        }
+        return startPlayback();
+    }
 
+    std::optional<SoundCardRefusal> startRecording() {
+        using core::DeviceRole;
         pa_buffer_attr recording{};
         recording.maxlength = recording.tlength = recording.prebuf = recording.minreq = UINT32_MAX;
         recording.fragsize = kFrameBytes;
@@ -161,13 +172,17 @@ private:
         const bool recordSettled = runUntil([this] { return settled(record_); });
         if (pa_stream_get_state(record_) != PA_STREAM_READY)
             return failure(DeviceRole::capture, recordSettled);
+        return std::nullopt;
+    }
 
+    std::optional<SoundCardRefusal> startPlayback() {
+        using core::DeviceRole;
         // Two frames ahead of the sound card, asked for a frame at a time.
         pa_buffer_attr playing{};
         playing.maxlength = playing.prebuf = playing.fragsize = UINT32_MAX;
         playing.tlength = 2 * kFrameBytes;
         playing.minreq = kFrameBytes;
-        playback_ = pa_stream_new(context_, "Kelvane speakers", &kSpec, nullptr);
+        playback_ = pa_stream_new(context_, playbackOnly_ ? "Kelvane ringer" : "Kelvane speakers", &kSpec, nullptr);
         if (playback_ == nullptr) return refusal(DeviceRole::playback, pa_context_errno(context_));
         pa_stream_set_write_callback(playback_, onWritable, &port_);
         if (pa_stream_connect_playback(playback_, deviceOrDefault(sink_), &playing, flagsFor(sink_), nullptr,
@@ -194,7 +209,7 @@ private:
         for (;;) {
             const bool iterated = pa_mainloop_iterate(loop_, 1, nullptr) >= 0;
             if (stopping_.load()) return;
-            const auto lost = iterated ? lostSide() : core::DeviceRole::capture;
+            const auto lost = iterated ? lostSide() : firstSide();
             if (!lost) continue;
             port_.setRunning(false);
             logInfo("the sound server ended the " + roleText(*lost) +
@@ -204,9 +219,14 @@ private:
         }
     }
 
+    // The server failing us as a whole is told as the first side the card opens.
+    core::DeviceRole firstSide() const {
+        return playbackOnly_ ? core::DeviceRole::playback : core::DeviceRole::capture;
+    }
+
     std::optional<core::DeviceRole> lostSide() const {
-        if (pa_context_get_state(context_) != PA_CONTEXT_READY) return core::DeviceRole::capture;
-        if (pa_stream_get_state(record_) != PA_STREAM_READY) return core::DeviceRole::capture;
+        if (pa_context_get_state(context_) != PA_CONTEXT_READY) return firstSide();
+        if (!playbackOnly_ && pa_stream_get_state(record_) != PA_STREAM_READY) return core::DeviceRole::capture;
         if (pa_stream_get_state(playback_) != PA_STREAM_READY) return core::DeviceRole::playback;
         return std::nullopt;
     }
@@ -232,6 +252,7 @@ private:
 
     DevicePort& port_;
     const Lost& lost_;
+    const bool playbackOnly_;
     const std::string source_;
     const std::string sink_;
     const Opened opened_;
@@ -243,8 +264,8 @@ private:
     std::thread thread_;
 };
 
-PulseSoundCard::PulseSoundCard(std::shared_ptr<DevicePort> port, Lost lost)
-    : port_(std::move(port)), lost_(std::move(lost)) {}
+PulseSoundCard::PulseSoundCard(std::shared_ptr<DevicePort> port, Lost lost, Sides sides)
+    : port_(std::move(port)), lost_(std::move(lost)), sides_(sides) {}
 
 PulseSoundCard::~PulseSoundCard() {
     close();
@@ -253,7 +274,7 @@ PulseSoundCard::~PulseSoundCard() {
 void PulseSoundCard::open(std::string source, std::string sink, Opened opened) {
     close();
     opening_ =
-        std::make_unique<Opening>(*port_, lost_, std::move(source), std::move(sink), std::move(opened));
+        std::make_unique<Opening>(*port_, lost_, sides_, std::move(source), std::move(sink), std::move(opened));
 }
 
 void PulseSoundCard::close() {

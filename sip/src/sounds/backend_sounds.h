@@ -8,7 +8,8 @@ namespace kelvane::sip {
 
 // The backend's own sounds on the bridge: tones, recording notices and beeps, and playback.
 struct BackendSounds {
-    explicit BackendSounds(const SoundContext& context) : tones(context), notices(context), playback(context) {}
+    BackendSounds(const SoundContext& context, core::EventLoop& loop)
+        : tones(context, loop), notices(context), playback(context) {}
 
     // Before the bridge stops with the stack.
     void stopAll() {

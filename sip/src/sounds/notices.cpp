@@ -100,6 +100,12 @@ void Notices::stopAll() {
     for (const std::string& key : keys) stopAnnouncing(key);
 }
 
+void Notices::levelsChanged() {
+    const float gain = core::volumeGain(context_.audio.volumes().notifications);
+    for (auto& [key, notice] : notices_)
+        if (notice.player) notice.player->setGain(gain);
+}
+
 Notices::Played Notices::playNotice(const std::string& key, const std::vector<std::string>& callIds,
                                     const std::vector<std::string>& files) {
     closeNotice(key);

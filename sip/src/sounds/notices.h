@@ -29,6 +29,8 @@ public:
                    std::chrono::seconds period, bool intoRecording);
     void stopAnnouncing(const std::string& key);
     void stopAll();
+    // The notices that play follow the notifications volume.
+    void levelsChanged();
 
 private:
     enum class Played { playing, nowhere, cannot };

@@ -14,7 +14,16 @@ void log(core::LogLevel level, const std::string& message) {
     core::Logger::instance().log(level, "sip", message);
 }
 
+SoundRoute onTheSpeakers() {
+    SoundRoute route;
+    route.speakers = true;
+    return route;
+}
+
 }  // namespace
+
+Tones::Tones(SoundContext context, core::EventLoop& loop, RingerDevice::CardMaker makeRingerCard)
+    : context_(std::move(context)), ringer_(context_.audio, loop, std::move(makeRingerCard)) {}
 
 void Tones::startTone(const std::string& file, bool loop, core::ToneOutput output, core::ToneLevel level) {
     if (!context_.running() || context_.nullDevice()) return;
@@ -31,18 +40,37 @@ void Tones::startTone(const std::string& file, bool loop, core::ToneOutput outpu
         poster.post([this, generation] { toneFinished(generation); });
     });
     player->setGain(gainFor(level));
-    SoundRoute route;
-    route.speakers = true;
-    const int slot = context_.audio.addSound(player, std::move(route));
+    const int slot = context_.audio.addSound(player, toneDestination(output));
     playing_ = PlayingTone{file, loop, output, level, std::move(player), slot, generation};
     reason.keep();
     log(core::LogLevel::info, "playing tone " + file + " on the " + (ringerOpen() ? "ringer" : "speakers"));
 }
 
+SoundRoute Tones::toneDestination(core::ToneOutput output) {
+    if (output != core::ToneOutput::ringer || !ringer_.ofItsOwn()) return onTheSpeakers();
+    const std::uint64_t generation = generation_;
+    SoundRoute route;
+    route.slots.push_back(ringer_.open([this, generation](const std::string& reason, bool opened) {
+        ringerFailed(generation, opened ? "the ringer device stopped working, ringing through the speakers instead"
+                                        : "the ringer device would not open, ringing through the speakers instead: " +
+                                              reason);
+    }));
+    return route;
+}
+
+void Tones::ringerFailed(std::uint64_t generation, const std::string& warning) {
+    log(core::LogLevel::warning, warning);
+    if (playing_ && playing_->generation == generation) context_.audio.routeSound(playing_->slot, onTheSpeakers());
+}
+
 void Tones::stopTone() {
-    if (!playing_) return;
+    if (!playing_) {
+        ringer_.close();
+        return;
+    }
     context_.audio.removeSound(playing_->slot);
     playing_.reset();
+    ringer_.close();
     context_.audio.wants().want(false);
     log(core::LogLevel::info, "stopped the tone");
 }

@@ -19,19 +19,20 @@ TEST(DeviceChoice, ChosenDevicesAreNamedAndDefaultsLeftToTheServer) {
         std::string source, sink;
         DeviceUse microphoneUse, speakersUse, ringerUse;
         bool ringerOnItsOwn;
+        std::optional<std::string> ringerSink;
         std::string described;
     };
     const Case cases[] = {
         {{}, {}, {}, "", "", DeviceUse::systemDefault, DeviceUse::systemDefault, DeviceUse::systemDefault, false,
-         "microphone system-default, speakers system-default, ringer system-default"},
+         std::nullopt, "microphone system-default, speakers system-default, ringer system-default"},
         {{"PulseAudio", "headset_mic"}, {"", "headset_out"}, {"", "laptop_speakers"}, "headset_mic", "headset_out",
-         DeviceUse::chosen, DeviceUse::chosen, DeviceUse::chosen, true,
+         DeviceUse::chosen, DeviceUse::chosen, DeviceUse::chosen, true, "laptop_speakers",
          "microphone chosen, speakers chosen, ringer chosen on its own device"},
         // A wanted device that is gone, or that cannot serve the role, leaves the side to the default.
         {{"", "unplugged"}, {"", "headset_mic"}, {"", "headset_out"}, "", "", DeviceUse::missing,
-         DeviceUse::missing, DeviceUse::chosen, true, "microphone missing, speakers missing, ringer chosen on its own device"},
+         DeviceUse::missing, DeviceUse::chosen, true, "headset_out", "microphone missing, speakers missing, ringer chosen on its own device"},
         {{}, {"", "headset_out"}, {"", "headset_out"}, "", "headset_out", DeviceUse::systemDefault,
-         DeviceUse::chosen, DeviceUse::chosen, false,
+         DeviceUse::chosen, DeviceUse::chosen, false, std::nullopt,
          "microphone system-default, speakers chosen, ringer chosen"},
     };
     for (const auto& c : cases) {
@@ -46,6 +47,7 @@ TEST(DeviceChoice, ChosenDevicesAreNamedAndDefaultsLeftToTheServer) {
         EXPECT_EQ(choice.result.speakers.use, c.speakersUse) << c.described;
         EXPECT_EQ(choice.result.ringer.use, c.ringerUse) << c.described;
         EXPECT_EQ(choice.result.ringerOnItsOwn, c.ringerOnItsOwn) << c.described;
+        EXPECT_EQ(choice.ringerSink, c.ringerSink) << c.described;
         EXPECT_EQ(describeChoice(choice.result), c.described);
     }
 }

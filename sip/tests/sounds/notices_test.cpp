@@ -56,6 +56,22 @@ TEST(Notices, ANoticeIsHeardByEveryCallAndOnTheSpeakersThenFinishes) {
     EXPECT_FALSE(rig.onSpeakers(1000));
 }
 
+TEST(Notices, APlayingNoticeFollowsTheNotificationsVolume) {
+    SoundRig rig;
+    rig.addCall("a");
+    Notices notices(rig.context);
+    notices.announceTo("rec", {"a"}, {rig.sine("notice.wav", 1000, 100 * kBridgeFrame)}, false, nullptr);
+    rig.step(3);
+    ASSERT_TRUE(rig.toCall("a", 1000));
+    core::Volumes volumes;
+    volumes.notifications = 0;
+    rig.audio.applyVolumes(volumes);
+    notices.levelsChanged();
+    rig.step(5);  // what the speakers' ring still held
+    EXPECT_FALSE(rig.toCall("a", 1000));
+    EXPECT_FALSE(rig.onSpeakers(1000));
+}
+
 TEST(Notices, OnTheNullDeviceOnlyTheCallsHearIt) {
     SoundRig rig;
     rig.nullDevice = true;

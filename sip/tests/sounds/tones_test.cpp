@@ -22,7 +22,7 @@ std::vector<std::string> toneLines(const LogCapture& log) {
 TEST(Tones, AToneThatPlaysOnceEndsOnceOnTheEngineAfterStopping) {
     SoundRig rig;
     LogCapture log;
-    Tones tones(rig.context);
+    Tones tones(rig.context, rig.loop);
     const std::string file = rig.sine("once.wav", 1000, 5 * kBridgeFrame);
     int ended = 0;
     std::vector<std::string> atEnd;
@@ -50,7 +50,7 @@ TEST(Tones, AToneThatPlaysOnceEndsOnceOnTheEngineAfterStopping) {
 TEST(Tones, ALoopingRingNeverEndsAndAReplacementStopsItFirst) {
     SoundRig rig;
     LogCapture log;
-    Tones tones(rig.context);
+    Tones tones(rig.context, rig.loop);
     const std::string ring = rig.sine("ring.wav", 1000, 3 * kBridgeFrame);
     const std::string busy = rig.sine("busy.wav", 400, 30 * kBridgeFrame);
     int ended = 0;
@@ -77,7 +77,7 @@ TEST(Tones, ALoopingRingNeverEndsAndAReplacementStopsItFirst) {
 
 TEST(Tones, TheLateEndOfAReplacedToneIsIgnored) {
     SoundRig rig;
-    Tones tones(rig.context);
+    Tones tones(rig.context, rig.loop);
     int ended = 0;
     tones.setToneEndedCallback([&] { ++ended; });
     tones.startTone(rig.sine("short.wav", 1000, kBridgeFrame), false, core::ToneOutput::speakers,
@@ -106,7 +106,7 @@ TEST(Tones, NothingPlaysOnTheNullDeviceWhileStoppedOrFromABadFile) {
         LogCapture log;
         rig.nullDevice = c.nullDevice;
         rig.running = c.running;
-        Tones tones(rig.context);
+        Tones tones(rig.context, rig.loop);
         int ended = 0;
         tones.setToneEndedCallback([&] { ++ended; });
         const std::string file = c.goodFile ? rig.sine("t.wav", 1000, kBridgeFrame) : (rig.folder / "none.wav").string();
@@ -131,7 +131,7 @@ TEST(Tones, EachLevelPlaysAtItsVolume) {
     volumes.ring = 0;
     volumes.notifications = 0;
     rig.audio.applyVolumes(volumes);
-    Tones tones(rig.context);
+    Tones tones(rig.context, rig.loop);
     const std::string file = rig.sine("level.wav", 1000, 100 * kBridgeFrame);
     for (const auto& [level, heard] : std::vector<std::pair<core::ToneLevel, bool>>{
              {core::ToneLevel::speakers, true}, {core::ToneLevel::ring, false}, {core::ToneLevel::notifications, false}}) {
@@ -149,7 +149,7 @@ TEST(Tones, EachLevelPlaysAtItsVolume) {
 TEST(Tones, AReplayStartsOnlyALoopingToneAgain) {
     SoundRig rig;
     LogCapture log;
-    Tones tones(rig.context);
+    Tones tones(rig.context, rig.loop);
     tones.startTone(rig.sine("loop.wav", 1000, kBridgeFrame), true, core::ToneOutput::speakers,
                     core::ToneLevel::speakers);
     tones.replayTone();

@@ -12,8 +12,9 @@ namespace kelvane::sip {
 
 class DriftResampler;
 
-// Slot 0, the sound device. The card keeps its own clock, so each direction passes a resampler
-// that tracks the drift between the card and the bridge. Until the card runs, slot 0 is silent.
+// Slot 0, the sound device, and the ringer's own device (which only plays). The card keeps its own
+// clock, so each direction passes a resampler that tracks the drift between the card and the
+// bridge. Until the card runs, the port is silent.
 class DevicePort final : public BridgePort {
 public:
     DevicePort();
