@@ -104,6 +104,7 @@ EngineHost::EngineHost(bool nullAudio, std::optional<core::LogLevel> level, std:
     recordingController = std::make_unique<core::RecordingController>(*backend, openMp3Encoder, recordingsPath_,
                                                                       ownStore_.get(), backend.get());
     recordingController->setRoomCheck([this] { return library->hasRoom(); });
+    player_ = std::make_unique<RecordingPlayer>(loop, *backend);
 
     backend->setCallObserver(callController.get());
     for (const auto& account : storedConfiguration.accounts)
@@ -128,7 +129,7 @@ std::optional<std::string> EngineHost::start() {
 
 void EngineHost::stop() {
     if (const std::uint64_t timer = sweepTimer_.exchange(0); timer != 0) loop.cancel(timer);
-    // TODO(player): the player's stopHere once it is merged.
+    post([this] { player_->stopHere(); });
     if (engineThread.joinable()) {
         post([this] {
             for (const auto& call : callController->calls()) callController->hangUp(call.id);

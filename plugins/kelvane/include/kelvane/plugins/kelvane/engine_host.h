@@ -30,6 +30,7 @@
 #include "kelvane/core/settings/config_model.h"
 #include "kelvane/core/settings/config_store.h"
 #include "kelvane/core/settings/phone_button.h"
+#include "kelvane/plugins/kelvane/playback/recording_player.h"
 #include "kelvane/secrets/credential_store.h"
 #include "kelvane/sip/backend/linphone_backend.h"
 #include "kelvane/storage/engine/sqlite_store.h"
@@ -56,6 +57,9 @@ struct Refiling {
 // listeners are called on the engine thread.
 class EngineHost {
 public:
+    using Playback = RecordingPlayer::Playback;
+    using Standing = RecordingPlayer::Standing;
+
     // `level` wins over KELVANE_LOG_LEVEL, which wins over the "diagnostics" settings. An empty
     // `configDir` or `dataDir` is the profile's own. `language` is the interface language, the
     // content language when neither the settings nor KELVANE_LANG name one. The settings are read
@@ -92,6 +96,17 @@ public:
     void setRecordingAskListener(std::function<void(const std::string& callId)> listener);
     void setRecordingWrittenListener(std::function<void(const core::Recording&)> listener);
     void setRecordingRefusalListener(std::function<void(const std::string& callId, core::EncoderStatus)> listener);
+
+    // Playback of recordings, one open at a time, each remembered under its playback key; posted.
+    void playRecording(std::filesystem::path file, bool autoplay, std::string key);
+    void pausePlaying(std::string key);
+    void resumePlaying(std::string key);
+    void seekPlayback(std::uint64_t positionMs, std::string key);
+    void setPlaybackSpeed(double speed, std::string key);
+    void setPlaybackChannels(bool nearSide, bool farSide, std::string key);
+    void stopPlaying(std::string key);
+    void setPlaybackListener(std::function<void(const Playback&)> listener);
+    void setPlaybackFailureListener(std::function<void(const std::filesystem::path&)> listener);
 
     // Accounts and busy lamps.
     void setKnownAccounts(std::vector<core::AccountConfig> accounts);
@@ -156,6 +171,7 @@ public:
     std::unique_ptr<core::RecordingController> recordingController;
 
 private:
+    std::unique_ptr<RecordingPlayer> player_;
     core::ISipTraceSink* traceSink_ = nullptr;
     bool recordingArmed_ = false;
     // Read by stop on its own thread while the engine thread may arm the next sweep.
