@@ -1,3 +1,4 @@
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -157,6 +158,46 @@ TEST_F(EngineHostPeer, ARegisteredLineCallsThePeerAndStopHangsTheCallUp) {
     EXPECT_TRUE(answered(trace, "(BYE)")) << "the peer received the BYE and answered it";
     EXPECT_TRUE(heard.callIs(core::CallState::ended));
     EXPECT_EQ(log().find("secret1"), std::string::npos);
+}
+
+TEST_F(EngineHostPeer, OnASoundServerAToneEndsOnceAndARecordingPlaysToItsEnd) {
+    testkit::PulseDaemon daemon({"module-null-sink sink_name=kelvane_speakers",
+                                 "module-null-source source_name=kelvane_mic"});
+    ASSERT_TRUE(daemon.available());
+    const auto tone = folder_ / "tone.wav";
+    testkit::writeTone(tone, 440, 0.3);
+    const auto recording = folder_ / "played.mp3";
+    media::testing::writeMp3(recording, 16000, 2, 8000);
+    auto host = std::make_unique<EngineHost>(false, core::LogLevel::debug, config_, data_, "en", core::ConfigDocument{});
+    std::atomic<int> ended{0};
+    host->setToneEndedCallback([&] { ++ended; });
+    std::mutex lock;
+    std::vector<EngineHost::Playback> reports;
+    host->setPlaybackListener([&](const EngineHost::Playback& report) {
+        std::lock_guard guard(lock);
+        reports.push_back(report);
+    });
+    ASSERT_EQ(host->start(), std::nullopt);
+    EXPECT_FALSE(host->backend->nullSoundDevice());
+
+    host->post([&] { host->startTone(tone.string(), false, core::ToneOutput::speakers, core::ToneLevel::speakers); });
+    ASSERT_TRUE(waitFor([&] { return ended.load() == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(ended.load(), 1);
+
+    host->playRecording(recording, true, "rec-1");
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard guard(lock);
+        return !reports.empty() && reports.back().finished;
+    }));
+    host->stop();
+    std::lock_guard guard(lock);
+    EXPECT_TRUE(reports.front().playing);
+    const EngineHost::Playback& last = reports.back();
+    EXPECT_FALSE(last.playing);
+    EXPECT_EQ(last.key, "rec-1");
+    EXPECT_EQ(last.durationMs, 500u);
+    EXPECT_NE(log().find("opened for playback: played.mp3, 500 ms, for rec-1, playing"), std::string::npos) << log();
 }
 
 }  // namespace
