@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -22,40 +23,21 @@ double processCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// A started host on the null sound device with one line registered at a sipp switch on 127.0.0.1.
-struct IdleTelephone {
-    IdleTelephone() {
+// A temporary profile with no keyring and no sound server, and a sipp switch on 127.0.0.1.
+struct Profile {
+    Profile() {
         folder = testkit::makeTempDir("kelvane-idle-host");
         ::setenv("KELVANE_PROFILE", folder.c_str(), 1);
         ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
         if (std::getenv("KELVANE_SOURCE_DIR") == nullptr) ::setenv("KELVANE_SOURCE_DIR", KELVANE_SOURCE_TREE, 1);
         peer = std::make_unique<testkit::SippSwitch>(folder, "switch.xml");
-        if (!peer->started()) return;
-        host = std::make_unique<plugins::kelvane::EngineHost>(true, core::LogLevel::info, folder / "config",
-                                                              folder / "data", "en", core::ConfigDocument{});
-        host->setTraceSink(&trace);
-        core::AccountConfig line;
         line.id = "line-1";
         line.username = "alice";
         line.domain = "127.0.0.1";
         line.port = peer->port();
         line.expirySeconds = std::chrono::seconds(3600);
-        host->rememberPassword(line, "secret1");
-        if (host->start()) return;
-        host->post([this, line] {
-            host->engine->addAccount(line);
-            host->engine->startRegistration(line.id);
-        });
-        registered = testkit::waitFor([this] {
-            for (const auto& message : trace.messages())
-                if (message.direction == core::SipDirection::in && message.summary.starts_with("200") &&
-                    message.summary.find("(REGISTER)") != std::string::npos)
-                    return true;
-            return false;
-        });
     }
-    ~IdleTelephone() {
-        host.reset();
+    ~Profile() {
         peer.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
@@ -63,19 +45,12 @@ struct IdleTelephone {
 
     std::filesystem::path folder;
     testkit::NoSoundServer noSound;
-    core::SipTrace trace{200, 1024 * 1024};
     std::unique_ptr<testkit::SippSwitch> peer;
-    std::unique_ptr<plugins::kelvane::EngineHost> host;
-    bool registered = false;
+    core::AccountConfig line;
 };
 
-// The whole process's processor time for each idle second of a started host, as a share of one core.
-void IdleHostCpu(benchmark::State& state) {
-    IdleTelephone telephone;
-    if (!telephone.registered) {
-        state.SkipWithError("the line did not register");
-        return;
-    }
+// The process's processor time for each idle second, as a share of one core.
+void measureIdle(benchmark::State& state) {
     std::this_thread::sleep_for(std::chrono::seconds(2));  // past the registration's own work
     double busy = 0;
     double idle = 0;
@@ -90,6 +65,64 @@ void IdleHostCpu(benchmark::State& state) {
     }
     state.counters["cpu_percent_of_a_core"] = 100.0 * busy / idle;
 }
+
+// A started host on the null sound device with one line registered.
+void IdleHostCpu(benchmark::State& state) {
+    Profile profile;
+    if (!profile.peer->started()) return state.SkipWithError("sipp did not start");
+    plugins::kelvane::EngineHost host(true, core::LogLevel::info, profile.folder / "config", profile.folder / "data",
+                                      "en", core::ConfigDocument{});
+    core::SipTrace trace(200, 1024 * 1024);
+    host.setTraceSink(&trace);
+    host.rememberPassword(profile.line, "secret1");
+    if (host.start()) return state.SkipWithError("the host did not start");
+    host.post([&] {
+        host.engine->addAccount(profile.line);
+        host.engine->startRegistration(profile.line.id);
+    });
+    const bool registered = testkit::waitFor([&] {
+        for (const auto& message : trace.messages())
+            if (message.direction == core::SipDirection::in && message.summary.starts_with("200") &&
+                message.summary.find("(REGISTER)") != std::string::npos)
+                return true;
+        return false;
+    });
+    if (!registered) return state.SkipWithError("the line did not register");
+    measureIdle(state);
+}
 BENCHMARK(IdleHostCpu)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The SIP backend alone, as the host builds it, with the same line registered: what of the host's
+// idle cost lies below it.
+void IdleBackendCpu(benchmark::State& state) {
+    Profile profile;
+    if (!profile.peer->started()) return state.SkipWithError("sipp did not start");
+    struct Passwords : core::ICredentialProvider {
+        std::optional<std::string> password(const std::string&) const override { return "secret1"; }
+    } passwords;
+    struct Registered : core::ISipBackend::Observer {
+        void onRegistrationOutcome(const std::string&, const core::RegistrationOutcome& outcome) override {
+            if (outcome.registered) done = true;
+        }
+        std::atomic<bool> done{false};
+    } registered;
+    core::EventLoop loop;
+    sip::LinphoneOptions options;
+    options.nullSoundDevice = true;
+    sip::LinphoneBackend backend(loop, passwords, options);
+    if (!backend.start().started) return state.SkipWithError("the stack did not start");
+    std::thread engine([&] { loop.run(); });
+    loop.post([&] {
+        backend.setObserver(&registered);
+        backend.requestRegistration(profile.line);
+    });
+    if (testkit::waitFor([&] { return registered.done.load(); })) measureIdle(state);
+    else state.SkipWithError("the line did not register");
+    loop.post([&] { backend.setObserver(nullptr); });
+    loop.post([&] { loop.stop(); });
+    engine.join();
+    backend.stop();
+}
+BENCHMARK(IdleBackendCpu)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -119,5 +119,15 @@ TEST_F(EngineHostLines, KnownAccountsAndAnEmptyMediaReport) {
     EXPECT_EQ(reports, 1);
 }
 
+TEST_F(EngineHostLines, LiveListeningOpensTheCallsFeedUntilItStops) {
+    auto host = makeHost();
+    core::RecordingFeed* feed = host->listenTo("call-3", {"call-3", "call-4"});
+    ASSERT_NE(feed, nullptr);
+    EXPECT_TRUE(feed->listening());
+    EXPECT_NE(feed->nearListening(), nullptr);
+    EXPECT_EQ(host->backend->recordingRings("call-3"), feed);
+    host->stopListening("call-3");
+}
+
 }  // namespace
 }  // namespace kelvane::plugins::kelvane::testing
