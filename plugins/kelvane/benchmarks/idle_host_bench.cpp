@@ -70,9 +70,9 @@ void measureIdle(benchmark::State& state) {
 void IdleHostCpu(benchmark::State& state) {
     Profile profile;
     if (!profile.peer->started()) return state.SkipWithError("sipp did not start");
+    core::SipTrace trace(200, 1024 * 1024);  // outlives the host, which traces its last messages into it
     plugins::kelvane::EngineHost host(true, core::LogLevel::info, profile.folder / "config", profile.folder / "data",
                                       "en", core::ConfigDocument{});
-    core::SipTrace trace(200, 1024 * 1024);
     host.setTraceSink(&trace);
     host.rememberPassword(profile.line, "secret1");
     if (host.start()) return state.SkipWithError("the host did not start");

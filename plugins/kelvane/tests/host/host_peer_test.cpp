@@ -105,8 +105,8 @@ bool answered(const core::SipTrace& trace, const std::string& summary) {
 TEST_F(EngineHostPeer, ARegisteredLineCallsThePeerAndStopHangsTheCallUp) {
     testkit::SippSwitch peer(folder_.path(), "switch.xml");
     ASSERT_TRUE(peer.started());
+    core::SipTrace trace(2000, 16 * 1024 * 1024);  // outlives the host
     auto host = makeHost(core::LogLevel::trace);
-    core::SipTrace trace(2000, 16 * 1024 * 1024);
     host->setTraceSink(&trace);
     Heard heard;
     host->setCallListener([&](const core::CallInfo& call) {
