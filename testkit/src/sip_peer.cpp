@@ -89,6 +89,16 @@ std::string SippSwitch::target(const std::string& user) const {
     return "sip:" + user + "@127.0.0.1:" + std::to_string(port_);
 }
 
+core::AccountConfig aliceAt(std::uint16_t port) {
+    core::AccountConfig line;
+    line.id = "line-1";
+    line.username = "alice";
+    line.domain = "127.0.0.1";
+    line.port = port;
+    line.expirySeconds = std::chrono::seconds(120);
+    return line;
+}
+
 std::filesystem::path sippScenario(const std::string& name) {
     const char* root = std::getenv("KELVANE_SOURCE_DIR");
     return std::filesystem::path(root == nullptr ? "." : root) / "sip/tests/sipp" / name;

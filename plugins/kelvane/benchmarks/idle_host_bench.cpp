@@ -31,11 +31,7 @@ struct Profile {
         ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
         if (std::getenv("KELVANE_SOURCE_DIR") == nullptr) ::setenv("KELVANE_SOURCE_DIR", KELVANE_SOURCE_TREE, 1);
         peer = std::make_unique<testkit::SippSwitch>(folder, "switch.xml");
-        line.id = "line-1";
-        line.username = "alice";
-        line.domain = "127.0.0.1";
-        line.port = peer->port();
-        line.expirySeconds = std::chrono::seconds(3600);
+        line = testkit::aliceAt(peer->port());
     }
     ~Profile() {
         peer.reset();

@@ -58,14 +58,4 @@ std::vector<std::filesystem::path> HostFixture::filesIn(const std::filesystem::p
     return found;
 }
 
-core::AccountConfig aliceAt(std::uint16_t port) {
-    core::AccountConfig line;
-    line.id = "line-1";
-    line.username = "alice";
-    line.domain = "127.0.0.1";
-    line.port = port;
-    line.expirySeconds = std::chrono::seconds(120);
-    return line;
-}
-
 }  // namespace kelvane::plugins::kelvane::testing

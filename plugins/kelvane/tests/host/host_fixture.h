@@ -41,8 +41,6 @@ protected:
     std::unique_ptr<testkit::NoSoundServer> noSound_;
 };
 
-// "line-1", alice at 127.0.0.1 on the switch's port.
-core::AccountConfig aliceAt(std::uint16_t port);
-
+using testkit::aliceAt;
 
 }  // namespace kelvane::plugins::kelvane::testing

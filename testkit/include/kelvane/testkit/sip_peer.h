@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kelvane/core/runtime/event_loop.h"
+#include "kelvane/core/settings/account_config.h"
 
 namespace kelvane::testkit {
 
@@ -60,6 +61,9 @@ private:
     bool started_ = false;
     std::unique_ptr<Peer> peer_;
 };
+
+// "line-1": alice at a switch on 127.0.0.1 and the port, over UDP, registering for two minutes.
+core::AccountConfig aliceAt(std::uint16_t port);
 
 // Where the SIP tests' sipp scenarios are (sip/tests/sipp in the source tree).
 std::filesystem::path sippScenario(const std::string& name);
