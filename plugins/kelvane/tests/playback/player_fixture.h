@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <filesystem>
 #include <future>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "kelvane/core/runtime/event_loop.h"
@@ -48,6 +51,11 @@ public:
         std::lock_guard lock(mutex_);
         return givenRates_;
     }
+    // Samples pulled, and the loudest of them, since the last call.
+    std::pair<std::uint64_t, int> takeHeard() {
+        std::lock_guard lock(mutex_);
+        return {std::exchange(heard_, 0), std::exchange(peak_, 0)};
+    }
 
 private:
     void run() {
@@ -56,7 +64,10 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             std::lock_guard lock(mutex_);
             if (!running_) return;
-            if (source_ != nullptr) source_->pull(frame);
+            if (source_ == nullptr) continue;
+            const auto got = source_->pull(frame);
+            heard_ += got;
+            for (std::size_t i = 0; i < got; ++i) peak_ = std::max(peak_, std::abs(int(frame[i])));
         }
     }
 
@@ -64,6 +75,8 @@ private:
     mutable std::mutex mutex_;
     core::IPlaybackSource* source_ = nullptr;
     std::vector<std::uint32_t> givenRates_;
+    std::uint64_t heard_ = 0;
+    int peak_ = 0;
     bool running_ = true;
     std::thread clock_;
 };

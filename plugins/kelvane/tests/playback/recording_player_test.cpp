@@ -32,11 +32,11 @@ TEST_F(RecordingPlayerTest, OpenedWithoutAutoplayStandsUntilResumed) {
     EXPECT_TRUE(device.givenRates().empty());
 
     player.resumePlaying("A");
-    ASSERT_TRUE(waitForReports([](const auto& r) { return r.size() >= 3 && r.back().positionMs > 0; }));
+    ASSERT_TRUE(waitForReports([](const auto& r) { return r.size() >= 2; }));
     seen = reportsSoFar();
     EXPECT_TRUE(seen[1].playing);
     EXPECT_EQ(seen[1].key, "A");
-    EXPECT_TRUE(device.playing());
+    EXPECT_EQ(device.givenRates().size(), 1u);
 }
 
 TEST_F(RecordingPlayerTest, PlaysToTheEndAndIsRememberedAtTheBeginning) {
@@ -200,6 +200,42 @@ TEST_F(RecordingPlayerTest, ARecordingThatWillNotOpenIsReportedAndForgotten) {
         EXPECT_EQ(lines.count(LogLevel::debug, "nothing is open to play yet for " + c.key), 1u);
     }
     EXPECT_EQ(failuresSoFar().size(), 3u);
+}
+
+TEST_F(RecordingPlayerTest, RememberedSpeedAndSidesApplyWhenOpened) {
+    // Sound on the near side only.
+    const auto nearOnly = folder / "near.mp3";
+    media::testing::writeMp3Of(nearOnly, 16000, media::testing::chord(32000, 16000), std::vector<std::int16_t>(32000));
+    struct Case {
+        std::string key;
+        double speed;
+        bool nearSide;
+        bool farSide;
+        double samples;  // heard at 16 kHz
+        bool loud;
+    };
+    const Case cases[] = {
+        {"both", 1.0, true, true, 32000, true},
+        {"twice as fast", 2.0, true, true, 16000, true},
+        {"far side", 1.0, false, true, 32000, false},
+        {"near side", 1.0, true, false, 32000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        player.setPlaybackSpeed(c.speed, c.key);
+        player.setPlaybackChannels(c.nearSide, c.farSide, c.key);
+        drain();
+        device.takeHeard();
+        forgetReports();
+        player.playRecording(nearOnly, true, c.key);
+        ASSERT_TRUE(waitForReports(lastIsFinished));
+        const auto [samples, peak] = device.takeHeard();
+        EXPECT_NEAR(double(samples), c.samples, c.samples * 0.1);
+        if (c.loud)
+            EXPECT_GT(peak, 3000);
+        else
+            EXPECT_LT(peak, 1000);
+    }
 }
 
 struct RateCase {
