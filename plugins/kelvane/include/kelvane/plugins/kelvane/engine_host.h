@@ -131,7 +131,8 @@ public:
     // engine thread. An empty function does nothing.
     void pollMedia(std::function<void(std::vector<core::CallMedia>)> report);
 
-    // Every SIP message, also after a restart; null detaches. Must outlive its use.
+    // Every SIP message, also after a restart; null detaches. The sink must stay alive until it is
+    // detached or the host is destroyed: stopping sends messages too.
     void setTraceSink(core::ISipTraceSink* sink);
     void setStackLogLevel(core::LogLevel level);
 
