@@ -160,6 +160,63 @@ TEST_F(EngineHostPeer, ARegisteredLineCallsThePeerAndStopHangsTheCallUp) {
     EXPECT_EQ(log().find("secret1"), std::string::npos);
 }
 
+TEST_F(EngineHostPeer, ARecordingAskedForDuringACallIsWrittenWhenRecordingIsDisarmed) {
+    prepareDatabase(data_);
+    testkit::SippSwitch peer(folder_.path(), "switch.xml");
+    ASSERT_TRUE(peer.started());
+    core::SipTrace trace(2000, 16 * 1024 * 1024);
+    auto host = makeHost();
+    host->setTraceSink(&trace);
+    Heard heard;
+    host->setCallListener([&](const core::CallInfo& call) {
+        std::lock_guard guard(heard.lock);
+        heard.calls.push_back(call);
+    });
+    std::mutex lock;
+    std::vector<core::Recording> written;
+    host->setRecordingWrittenListener([&](const core::Recording& recording) {
+        std::lock_guard guard(lock);
+        written.push_back(recording);
+    });
+    const core::AccountConfig line = aliceAt(peer.port());
+    ASSERT_EQ(host->rememberPassword(line, "secret1"), secrets::SecretStatus::ok);
+    ASSERT_EQ(host->start(), std::nullopt);
+    host->post([&] {
+        core::RecordingController::ConsentPlan silent;
+        silent.posture = core::ConsentPosture::silent;
+        host->recording().setConsent(silent);
+        host->engine->addAccount(line);
+        host->engine->startRegistration(line.id);
+    });
+    ASSERT_TRUE(waitFor([&] { return answered(trace, "(REGISTER)"); }, std::chrono::seconds(15)));
+    std::string callId;
+    host->post([&] { host->callController->place(line.id, peer.target("bob"), "bob"); });
+    ASSERT_TRUE(waitFor([&] { return heard.callIs(core::CallState::active); }, std::chrono::seconds(15)));
+    {
+        std::lock_guard guard(heard.lock);
+        callId = heard.calls.back().id;
+    }
+    host->post([&] { host->startRecording(callId); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    host->armRecording(true);
+    host->armRecording(true);  // the same again changes nothing
+    host->armRecording(false);
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard guard(lock);
+        return !written.empty();
+    }));
+    host->stop();
+
+    std::lock_guard guard(lock);
+    ASSERT_EQ(written.size(), 1u);
+    const auto file = data_ / "recordings" / written[0].file_path;
+    const auto wav = folder_ / "read-back.wav";
+    commandOutput("mpg123 -q -w " + media::testing::quoted(wav) + " " + media::testing::quoted(file));
+    EXPECT_EQ(commandOutput("soxi -c " + media::testing::quoted(wav)), "2");
+    EXPECT_GT(std::stod(commandOutput("soxi -D " + media::testing::quoted(wav))), 1.0);
+    EXPECT_EQ(recordingRows(), "1");
+}
+
 TEST_F(EngineHostPeer, OnASoundServerAToneEndsOnceAndARecordingPlaysToItsEnd) {
     testkit::PulseDaemon daemon({"module-null-sink sink_name=kelvane_speakers",
                                  "module-null-source source_name=kelvane_mic"});
