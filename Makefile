@@ -1,4 +1,4 @@
-# The whole set-up: `make run` starts the program, `make test` builds and runs every test.
+# The whole set-up: `make run` starts the program (ARGS="..." are handed to it), `make test` builds and runs every test.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 TEST_DIR := build/test
@@ -20,7 +20,7 @@ deps:
 run: deps
 	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVANE_TESTS=OFF >/dev/null
 	@cmake --build $(RELEASE_DIR) -j $(JOBS)
-	@bash scripts/run.sh $(RELEASE_DIR)
+	@bash scripts/run.sh $(RELEASE_DIR) $(ARGS)
 
 # Unoptimised with line tables only: half the compile time of -O1 -g, and sanitizer reports still name lines.
 test: deps

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Starts the main program from a release tree; until there is one, says what was built.
+# Starts the program from a release tree with the given arguments. Until the graphical program exists, that is
+# the terminal telephone, which prints its usage when given nothing; standard input stays the terminal, so its
+# keys reach it.
 set -euo pipefail
 tree=${1:-build/release}
+shift || true
 if [ -x "$tree/bin/kelvane" ]; then
-  exec "$tree/bin/kelvane"
+  exec "$tree/bin/kelvane" "$@"
 fi
-echo "the graphical program is not built yet; the build holds:"
-find "$tree/bin" "$tree/lib" -maxdepth 1 -type f \( -perm -u+x -o -name '*.so' \) 2>/dev/null | sort
+if [ $# -eq 0 ]; then
+  exec "$tree/bin/kelvane-cli" --help
+fi
+exec "$tree/bin/kelvane-cli" "$@"

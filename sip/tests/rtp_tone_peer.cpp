@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace kelvane::sip::testing {
@@ -17,6 +18,12 @@ constexpr std::uint8_t kPcmu = 0;
 constexpr std::uint8_t kEventPayload = 101;
 constexpr std::size_t kHeader = 12;
 constexpr std::size_t kFrame = 160;  // 20 ms at 8 kHz
+constexpr std::uint32_t kOwnSsrc = 0x4B454C56;
+constexpr std::uint8_t kSenderReport = 200, kReceiverReport = 201, kSourceDescription = 202;
+constexpr char kCname[] = "tone@127.0.0.1";
+// How late each packet leaves, in turn: spans more than a 10 ms media tick, so a phone that times
+// arrivals by its tick still sees them wander whatever its phase.
+constexpr int kLateMs[] = {0, 3, 6, 9, 12};
 
 bool samePhone(const sockaddr_in& a, const sockaddr_in& b) {
     return a.sin_addr.s_addr == b.sin_addr.s_addr && a.sin_port == b.sin_port;
@@ -29,6 +36,17 @@ std::uint32_t word(const std::uint8_t* bytes) {
 
 void putWord(std::uint8_t* bytes, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
+int boundSocket(std::uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
 }
 
 }  // namespace
@@ -53,14 +71,17 @@ std::int16_t fromMuLaw(std::uint8_t code) {
 }
 
 RtpTonePeer::RtpTonePeer(double frequency, double amplitude) : frequency_(frequency), amplitude_(amplitude) {
-    socket_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    // RTP on an even port and RTCP on the next: where a phone sends RTCP when the SDP has no "a=rtcp".
+    for (int attempt = 0; attempt < 64 && rtcpSocket_ < 0; ++attempt) {
+        if (socket_ >= 0) ::close(socket_);
+        socket_ = boundSocket(0);
+        if (socket_ < 0) continue;
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        if (port_ % 2 == 0 && port_ < 65535) rtcpSocket_ = boundSocket(static_cast<std::uint16_t>(port_ + 1));
+    }
     thread_ = std::thread([this] { run(); });
 }
 
@@ -68,6 +89,7 @@ RtpTonePeer::~RtpTonePeer() {
     stopping_ = true;
     thread_.join();
     ::close(socket_);
+    if (rtcpSocket_ >= 0) ::close(rtcpSocket_);
 }
 
 void RtpTonePeer::answer(std::uint16_t port) {
@@ -102,7 +124,10 @@ std::string RtpTonePeer::events() const {
 void RtpTonePeer::take(const std::uint8_t* packet, std::size_t size, const sockaddr_in& from) {
     if (size < kHeader || (packet[0] >> 6) != 2) return;
     const std::uint8_t payload = packet[1] & 0x7f;
-    if (payload >= 72 && payload <= 76) return;  // RTCP on the same port
+    if (payload >= 72 && payload <= 76) {  // RTCP on the RTP port (rtcp-mux)
+        takeRtcp(packet, size, from);
+        return;
+    }
     std::lock_guard<std::mutex> guard(lock_);
     if (payload == kEventPayload) {
         if (size < kHeader + 4) return;
@@ -115,11 +140,112 @@ void RtpTonePeer::take(const std::uint8_t* packet, std::size_t size, const socka
         return;
     }
     ++audio_;
+    noteArrival(word(packet + 8), static_cast<std::uint16_t>(packet[2] << 8 | packet[3]), word(packet + 4));
     if (std::none_of(phones_.begin(), phones_.end(), [&](const sockaddr_in& known) { return samePhone(known, from); }))
         phones_.push_back(from);
     if (payload != kPcmu) return;
     const std::size_t header = kHeader + 4 * static_cast<std::size_t>(packet[0] & 0x0F);
     for (std::size_t i = header; i < size; ++i) received_.push_back(fromMuLaw(packet[i]));
+}
+
+// RFC 3550, A.8: the jitter is the running mean of how much the transit time changed, in timestamp
+// units; A.1: the highest sequence number extended by its wraps.
+void RtpTonePeer::noteArrival(std::uint32_t ssrc, std::uint16_t sequence, std::uint32_t timestamp) {
+    const double arrival = std::chrono::duration<double>(Clock::now() - start_).count() * 8000;
+    Source& source = sources_[ssrc];
+    const double transit = arrival - static_cast<double>(timestamp);
+    if (!source.started) {
+        source.started = true;
+        source.highest = sequence;
+    } else {
+        // Transit differences stay small, so the timestamp's wrap is taken out by a signed difference.
+        double change = transit - source.transit;
+        change -= std::round(change / 4294967296.0) * 4294967296.0;
+        source.jitter += (std::abs(change) - source.jitter) / 16;
+        if (static_cast<std::int16_t>(sequence - source.highest) > 0) {
+            if (sequence < source.highest) ++source.cycles;
+            source.highest = sequence;
+        }
+    }
+    source.transit = transit;
+}
+
+void RtpTonePeer::takeRtcp(const std::uint8_t* packet, std::size_t size, const sockaddr_in& from) {
+    std::lock_guard<std::mutex> guard(lock_);
+    for (std::size_t at = 0; at + 8 <= size;) {
+        const std::uint8_t* part = packet + at;
+        const std::size_t length = 4 * ((std::size_t(part[2]) << 8 | part[3]) + 1);
+        if ((part[0] >> 6) != 2 || at + length > size) return;
+        const std::uint8_t type = part[1];
+        const int blocks = part[0] & 0x1f;
+        if (type == kSenderReport || type == kReceiverReport) {
+            Report report{ntohs(from.sin_port), type == kSenderReport, std::nullopt};
+            const std::size_t first = type == kSenderReport ? 28 : 8;
+            if (blocks > 0 && first + 24 <= length) report.jitter = word(part + first + 12);
+            reports_.push_back(report);
+            Source& source = sources_[word(part + 4)];
+            source.rtcp = from;
+            source.rtcpKnown = true;
+            if (type == kSenderReport && length >= 28) {
+                source.lastSr = word(part + 10);  // the middle 32 bits of its NTP time
+                source.lastSrAt = Clock::now();
+            }
+        }
+        at += length;
+    }
+}
+
+// A receiver report with one block and the SDES with our CNAME, to each phone whose RTCP was heard.
+void RtpTonePeer::sendReports() {
+    std::vector<std::pair<sockaddr_in, std::vector<std::uint8_t>>> outgoing;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        const auto now = Clock::now();
+        for (const auto& [ssrc, source] : sources_) {
+            if (!source.rtcpKnown || !source.started) continue;
+            std::vector<std::uint8_t> out(32 + 4 + 24, 0);
+            out[0] = 0x81;
+            out[1] = kReceiverReport;
+            out[3] = 7;
+            putWord(out.data() + 4, kOwnSsrc);
+            putWord(out.data() + 8, ssrc);
+            putWord(out.data() + 16, source.cycles << 16 | source.highest);
+            const auto jitter = static_cast<std::uint32_t>(source.jitter);
+            putWord(out.data() + 20, jitter);
+            if (source.lastSr != 0) {
+                const double delay = std::chrono::duration<double>(now - source.lastSrAt).count();
+                putWord(out.data() + 24, source.lastSr);
+                putWord(out.data() + 28, static_cast<std::uint32_t>(delay * 65536));
+            }
+            std::uint8_t* sdes = out.data() + 32;
+            sdes[0] = 0x81;
+            sdes[1] = kSourceDescription;
+            sdes[3] = 6;
+            putWord(sdes + 4, kOwnSsrc);
+            sdes[8] = 1;  // CNAME
+            sdes[9] = sizeof kCname - 1;
+            std::copy(kCname, kCname + sizeof kCname - 1, sdes + 10);  // then zeros: the end item
+            jittersSent_[ntohs(source.rtcp.sin_port)].push_back(jitter);
+            outgoing.emplace_back(source.rtcp, std::move(out));
+        }
+    }
+    for (const auto& [to, out] : outgoing)
+        ::sendto(rtcpSocket_, out.data(), out.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+}
+
+std::vector<RtpTonePeer::Report> RtpTonePeer::reportsFrom(std::uint16_t rtcpPort) const {
+    std::lock_guard<std::mutex> guard(lock_);
+    std::vector<Report> found;
+    for (const auto& report : reports_) {
+        if (report.fromPort == rtcpPort) found.push_back(report);
+    }
+    return found;
+}
+
+std::vector<std::uint32_t> RtpTonePeer::jittersSentTo(std::uint16_t rtcpPort) const {
+    std::lock_guard<std::mutex> guard(lock_);
+    const auto found = jittersSent_.find(rtcpPort);
+    return found == jittersSent_.end() ? std::vector<std::uint32_t>() : found->second;
 }
 
 void RtpTonePeer::sendTone(std::uint8_t* packet) {
@@ -128,7 +254,7 @@ void RtpTonePeer::sendTone(std::uint8_t* packet) {
     packet[2] = static_cast<std::uint8_t>(sequence_ >> 8);
     packet[3] = static_cast<std::uint8_t>(sequence_);
     putWord(packet + 4, timestamp_);
-    putWord(packet + 8, 0x4B454C56);
+    putWord(packet + 8, kOwnSsrc);
     for (std::size_t i = 0; i < kFrame; ++i) {
         packet[kHeader + i] = toMuLaw(static_cast<std::int16_t>(std::lround(amplitude_ * std::sin(phase_))));
         phase_ = std::fmod(phase_ + 2 * std::numbers::pi * frequency_ / 8000, 2 * std::numbers::pi);
@@ -147,19 +273,32 @@ void RtpTonePeer::sendTone(std::uint8_t* packet) {
 }
 
 void RtpTonePeer::run() {
-    using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
+    auto nextReport = next + std::chrono::seconds(1);
     std::uint8_t packet[2048];
     while (!stopping_) {
-        pollfd wait{socket_, POLLIN, 0};
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();
-        if (::poll(&wait, 1, static_cast<int>(std::max<long>(left, 0))) > 0) {
-            sockaddr_in from{};
-            socklen_t length = sizeof from;
-            const auto got = ::recvfrom(socket_, packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&from), &length);
-            if (got > 0) take(packet, static_cast<std::size_t>(got), from);
+        const auto due = next + std::chrono::milliseconds(kLateMs[sequence_ % std::size(kLateMs)]);
+        const auto wake = std::min(due, nextReport);
+        // Rounded up, so the wait never spins on a remainder under a millisecond.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now()).count();
+        pollfd waits[2] = {{socket_, POLLIN, 0}, {rtcpSocket_, POLLIN, 0}};
+        if (::poll(waits, 2, static_cast<int>(std::max<long>(left, 0))) > 0) {
+            for (const auto& wait : waits) {
+                if ((wait.revents & POLLIN) == 0) continue;
+                sockaddr_in from{};
+                socklen_t length = sizeof from;
+                const auto got = ::recvfrom(wait.fd, packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&from), &length);
+                if (got <= 0) continue;
+                if (wait.fd == socket_) take(packet, static_cast<std::size_t>(got), from);
+                else takeRtcp(packet, static_cast<std::size_t>(got), from);
+            }
         }
-        if (Clock::now() < next) continue;
+        const auto now = Clock::now();
+        if (now >= nextReport) {
+            nextReport += std::chrono::seconds(1);
+            sendReports();
+        }
+        if (now < due) continue;
         next += std::chrono::milliseconds(20);
         sendTone(packet);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "kelvane/testkit/sip_peer.h"
+#include "kelvane/testkit/child_process.h"
+#include "kelvane/testkit/sip_switch.h"
 
 namespace kelvane::sip::testing {
 

@@ -79,34 +79,43 @@ StoreStatus RecordingLibrary::remove(const std::string& id) {
 }
 
 bool RecordingLibrary::unlink(const std::string& relative) {
-    if (relative.empty()) return false;
-    const std::filesystem::path full = directory_ / fromUtf8(relative);
-    auto warn = [&](std::string_view why) {
+    const LibraryFileDeletion done = deleteLibraryFile(directory_, relative);
+    using Outcome = LibraryFileDeletion::Outcome;
+    if (done.outcome == Outcome::outside || done.outcome == Outcome::failed)
         Logger::instance().log(LogLevel::warning, kSource,
-                               "could not delete " + readablePath(full) + ": " + std::string(why));
+                               "could not delete " + readablePath(done.path) + ": " + done.error);
+    return done.outcome == Outcome::deleted;
+}
+
+LibraryFileDeletion deleteLibraryFile(const std::filesystem::path& directory, std::string_view stored) {
+    using Outcome = LibraryFileDeletion::Outcome;
+    LibraryFileDeletion done;
+    if (stored.empty()) return done;
+    done.path = directory / fromUtf8(stored);
+    auto refuse = [&](Outcome outcome, std::string why) {
+        done.outcome = outcome;
+        done.error = std::move(why);
+        return done;
     };
-    const auto safe = library_files::safeRelative(relative);
-    if (!safe) {
-        warn("it lies outside the recordings directory");
-        return false;
-    }
+    constexpr std::string_view kOutside = "it lies outside the recordings directory";
+    if (!library_files::safeRelative(stored)) return refuse(Outcome::outside, std::string(kOutside));
 
     // The folder is resolved with its links, so a linked folder cannot carry the deletion elsewhere.
     std::error_code error;
-    const auto folder = std::filesystem::canonical(full.parent_path(), error);
+    const auto folder = std::filesystem::canonical(done.path.parent_path(), error);
     if (error) {
         if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
-            warn(error.message());
-        return false;
+            return refuse(Outcome::failed, error.message());
+        return done;
     }
-    const auto root = std::filesystem::canonical(directory_, error);
-    if (error || !library_files::liesWithin(folder, root)) {
-        warn("it lies outside the recordings directory");
-        return false;
+    const auto root = std::filesystem::canonical(directory, error);
+    if (error || !library_files::liesWithin(folder, root)) return refuse(Outcome::outside, std::string(kOutside));
+    if (::unlink((folder / done.path.filename()).c_str()) == 0) {
+        done.outcome = Outcome::deleted;
+        return done;
     }
-    if (::unlink((folder / full.filename()).c_str()) == 0) return true;
-    if (errno != ENOENT) warn(std::strerror(errno));
-    return false;
+    if (errno != ENOENT) return refuse(Outcome::failed, std::strerror(errno));
+    return done;
 }
 
 bool RecordingLibrary::copyIn(const std::filesystem::path& source, const std::filesystem::path& target) {

@@ -10,7 +10,7 @@
 #include "kelvane/core/lines/sip_trace.h"
 #include "kelvane/plugins/kelvane/engine_host.h"
 #include "kelvane/testkit/pulse_daemon.h"
-#include "kelvane/testkit/sip_peer.h"
+#include "kelvane/testkit/sip_switch.h"
 
 namespace {
 

@@ -44,7 +44,8 @@ std::optional<core::CallMediaStats> readMediaOf(LinphoneCall* call, std::string_
         reading.receivedLost = count32(rtp->cum_packet_loss);
         reading.receivedDiscarded = count32(rtp->discarded);
     }
-    // The far end's report on our stream, and ours on its stream.
+    // The stack's "receiver" jitter is the far end's report on the stream we send; its "sender"
+    // jitter is the one in the last report we sent, on the stream we receive.
     reading.sentJitterUs = microsecondsOf(linphone_call_stats_get_receiver_interarrival_jitter(stats));
     reading.receivedJitterUs = microsecondsOf(linphone_call_stats_get_sender_interarrival_jitter(stats));
     reading.roundTripUs = microsecondsOf(linphone_call_stats_get_round_trip_delay(stats));

@@ -17,9 +17,9 @@
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/sip/backend/linphone_backend.h"
 #include "kelvane/sip/bridge/bridge_format.h"
+#include "kelvane/testkit/quiet_call_observer.h"
 #include "log_capture.h"
 #include "pulse_server.h"
-#include "quiet_call_observer.h"
 #include "sip_peer.h"
 
 namespace kelvane::sip {
@@ -43,7 +43,7 @@ struct Registered : core::ISipBackend::Observer {
     int count = 0;
 };
 
-struct Confirmed : testing::QuietCallObserver {
+struct Confirmed : testkit::QuietCallObserver {
     void onCallProgress(const core::CallProgress& progress) override {
         if (progress.stage == core::CallStage::confirmed) confirmed.insert(progress.callId);
         if (progress.stage == core::CallStage::disconnected) ended.insert(progress.callId);

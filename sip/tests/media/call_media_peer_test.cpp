@@ -65,6 +65,13 @@ std::uint16_t audioPort(const std::string& sdp) {
     return line.empty() ? 0 : static_cast<std::uint16_t>(std::stoi(line.substr(8)));
 }
 
+// The port of the audio's RTCP: its "a=rtcp:" line, or the next after RTP's.
+std::uint16_t rtcpPortOf(const std::string& sdp) {
+    const auto at = sdp.find("\na=rtcp:", sdp.find("m=audio "));
+    if (at == std::string::npos) return static_cast<std::uint16_t>(audioPort(sdp) + 1);
+    return static_cast<std::uint16_t>(std::stoi(sdp.substr(at + 8)));
+}
+
 // The 1 kHz tone in what a recording ring took in since it was last read.
 double toneIn(core::RecordingRing& ring) {
     std::vector<std::int16_t> heard;
@@ -222,15 +229,35 @@ TEST_F(CallMediaPeer, HoldAndResumeTouchOnlyTheirCallAndStatisticsFollowIt) {
     EXPECT_FALSE(stats.encrypted);
     EXPECT_TRUE(backend_->callMediaStats("call-2"));
     EXPECT_FALSE(backend_->callMediaStats("nobody"));
-    // Jitter comes in seconds from the stack once its first report left (every 5 s): the tone's
-    // millisecond wobble must read as hundreds or thousands of microseconds, not as millions.
-    // Some calls never get a reading within the wait (not understood yet), so only a reading is judged.
-    if (waitFor([&] { return backend_->callMediaStats("call-1").value_or(stats).receivedJitterUs > 0; }, 15)) {
-        stats = *backend_->callMediaStats("call-1");
-        EXPECT_GT(stats.receivedJitterUs, 10);
-        EXPECT_LT(stats.receivedJitterUs, 100000);
-        EXPECT_GE(stats.receivedJitterMaxUs, stats.receivedJitterUs);
-    }
+    // The stack's jitter of the stream it receives is what it puts in the reports it sends (the
+    // first within 5 s), in seconds: the far end's packets wander by up to 12 ms, which must read
+    // as thousands of microseconds, not as 0 or millions.
+    const auto rtcpPort = rtcpPortOf(offer);
+    const auto reportedHere = [&](std::int32_t micros) {
+        for (const auto& report : tone_.reportsFrom(rtcpPort)) {
+            if (report.sender && report.jitter && std::int64_t(*report.jitter) * 125 == micros) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(waitFor([&] {
+        stats = backend_->callMediaStats("call-1").value_or(stats);
+        return stats.receivedJitterUs > 0 && reportedHere(stats.receivedJitterUs);
+    }, 15)) << stats.receivedJitterUs;
+    EXPECT_GT(stats.receivedJitterUs, 1000);
+    EXPECT_LT(stats.receivedJitterUs, 100000);
+    EXPECT_GE(stats.receivedJitterMaxUs, stats.receivedJitterUs);
+    // The far end's receiver reports, once a second, give the jitter of what this side sends and
+    // the round trip.
+    EXPECT_TRUE(waitFor([&] {
+        stats = backend_->callMediaStats("call-1").value_or(stats);
+        return stats.roundTripUs > 0;
+    }, 5));
+    const auto sentJitters = tone_.jittersSentTo(rtcpPort);
+    EXPECT_EQ(stats.sentJitterUs % 125, 0);
+    EXPECT_NE(std::find(sentJitters.begin(), sentJitters.end(), std::uint32_t(stats.sentJitterUs / 125)),
+              sentJitters.end()) << stats.sentJitterUs;
+    EXPECT_LT(stats.roundTripUs, 1000000);
+    EXPECT_GE(stats.roundTripMaxUs, stats.roundTripUs);
 
     // Both calls in conference and recorded, each with its stem.
     backend_->routeAudioTo({"call-1", "call-2"});

@@ -9,8 +9,8 @@
 #include "kelvane/core/lines/sip_trace.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/sip/backend/linphone_backend.h"
+#include "kelvane/testkit/quiet_call_observer.h"
 #include "pulse_server.h"
-#include "quiet_call_observer.h"
 #include "sip_peer.h"
 
 namespace kelvane::sip {
@@ -33,7 +33,7 @@ struct Outcomes : core::ISipBackend::Observer {
     std::vector<std::pair<std::string, RegistrationOutcome>> seen;
 };
 
-struct SwitchOrders : testing::QuietCallObserver {
+struct SwitchOrders : testkit::QuietCallObserver {
     void onSwitchRequest(const std::string& accountId, core::SwitchRequest request,
                          const std::string& callId) override {
         orders.push_back({accountId, request, callId});

@@ -12,7 +12,7 @@
 #include "kelvane/core/settings/config_store.h"
 #include "kelvane/plugins/kelvane/engine_host.h"
 #include "kelvane/testkit/pulse_daemon.h"
-#include "kelvane/testkit/sip_peer.h"
+#include "kelvane/testkit/sip_switch.h"
 #include "test_folder.h"
 
 namespace kelvane::plugins::kelvane::testing {

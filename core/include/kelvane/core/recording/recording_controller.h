@@ -89,6 +89,7 @@ public:
     void setAccountPolicies(std::map<std::string, AccountRecording> policies);
     void setConsent(const ConsentPlan& plan);  // for accounts without an entry
     void setKeepStems(bool keep);              // for conference recordings started from now on
+    const std::filesystem::path& recordingsDirectory() const { return directory; }
 
     void setRoomCheck(std::function<bool()> check);  // empty: the disk always has room
     void setWrittenListener(std::function<void(const Recording&)> listener);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kelvane/core/catalogues/store_status.h"
@@ -14,6 +15,18 @@
 namespace kelvane::core {
 
 class IRecordingStore;
+
+// What deleting one stored file of the recordings library came to.
+struct LibraryFileDeletion {
+    enum class Outcome : std::int32_t { deleted = 0, absent = 1, outside = 2, failed = 3 };
+    Outcome outcome = Outcome::absent;
+    std::filesystem::path path;  // the directory joined with the stored name; empty for an empty name
+    std::string error;           // why, when outside or failed
+};
+
+// Deletes the file a stored name gives, relative to the directory. A name that is absolute, climbs out
+// with "..", or reaches out through a linked folder is refused: stored paths come from the database.
+LibraryFileDeletion deleteLibraryFile(const std::filesystem::path& directory, std::string_view stored);
 
 // The recordings as they lie on the disk and in the recordings store together. No lock: each
 // operation runs on the caller's thread and reads rows and files afresh.

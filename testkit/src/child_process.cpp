@@ -1,4 +1,4 @@
-#include "kelvane/testkit/sip_peer.h"
+#include "kelvane/testkit/child_process.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -9,10 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <thread>
 
 extern char** environ;
@@ -37,27 +34,48 @@ std::uint16_t freePort() {
     return 0;
 }
 
-Peer::Peer(std::vector<std::string> arguments) {
+Peer::Peer(std::vector<std::string> arguments, const Streams& streams) {
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    // A socket rather than a pipe, so that writing to a program that went fails instead of raising SIGPIPE.
+    int ends[2] = {-1, -1};
+    if (streams.input && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
+    const std::string output = streams.output.empty() ? "/dev/null" : streams.output.string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (streams.input)
+        posix_spawn_file_actions_adddup2(&actions, ends[0], 0);
+    else
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = -1;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) pid_ = pid;
     posix_spawn_file_actions_destroy(&actions);
+    if (streams.input) {
+        ::close(ends[0]);
+        if (pid_ > 0)
+            input_ = ends[1];
+        else
+            ::close(ends[1]);
+    }
 }
 
 Peer::~Peer() {
+    if (input_ >= 0) ::close(input_);
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
     if (!waitForExit(5)) {
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
     }
+}
+
+bool Peer::say(const std::string& line) {
+    if (input_ < 0) return false;
+    const std::string text = line + "\n";
+    return ::send(input_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
 }
 
 bool Peer::waitForExit(int seconds, int* status) {
@@ -73,35 +91,6 @@ bool Peer::waitForExit(int seconds, int* status) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-}
-
-SippSwitch::SippSwitch(const std::filesystem::path& folder, const std::string& scenario) {
-    const auto users = folder / "users.csv";
-    std::ofstream(users) << "SEQUENTIAL\nalice;secret1\n";
-    port_ = freePort();
-    peer_ = std::make_unique<Peer>(std::vector<std::string>{"sipp", "-sf", sippScenario(scenario).string(), "-i",
-                                                            "127.0.0.1", "-p", std::to_string(port_), "-t", "u1",
-                                                            "-inf", users.string(), "-nostdin", "-nd"});
-    started_ = peer_->started() && waitForListener("-lun", port_);
-}
-
-std::string SippSwitch::target(const std::string& user) const {
-    return "sip:" + user + "@127.0.0.1:" + std::to_string(port_);
-}
-
-core::AccountConfig aliceAt(std::uint16_t port) {
-    core::AccountConfig line;
-    line.id = "line-1";
-    line.username = "alice";
-    line.domain = "127.0.0.1";
-    line.port = port;
-    line.expirySeconds = std::chrono::seconds(120);
-    return line;
-}
-
-std::filesystem::path sippScenario(const std::string& name) {
-    const char* root = std::getenv("KELVANE_SOURCE_DIR");
-    return std::filesystem::path(root == nullptr ? "." : root) / "sip/tests/sipp" / name;
 }
 
 bool waitForListener(const char* ssFlags, std::uint16_t port) {

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "kelvane/core/runtime/event_loop.h"
-#include "kelvane/core/settings/account_config.h"
 
 namespace kelvane::testkit {
 
@@ -32,41 +32,29 @@ std::uint16_t freePort();
 // A program started by the test with an argument vector (never a shell) and ended by its id.
 class Peer {
 public:
-    explicit Peer(std::vector<std::string> arguments);
+    struct Streams {
+        bool input = false;             // a pipe for say(); else /dev/null
+        std::filesystem::path output;   // where standard output and error go; /dev/null when empty
+    };
+
+    explicit Peer(std::vector<std::string> arguments) : Peer(std::move(arguments), Streams{}) {}
+    Peer(std::vector<std::string> arguments, const Streams& streams);
     ~Peer();
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
+    // Writes the line and a newline to the program's input; false when it has none or it went.
+    bool say(const std::string& line);
     // Waits until the program exits (true) or `seconds` pass (false).
     bool waitForExit(int seconds, int* status = nullptr);
 
 private:
-    int pid_ = -1;
+    pid_t pid_ = -1;
+    int input_ = -1;
 };
 
-// A sipp switch on 127.0.0.1 running one of the SIP tests' scenarios over UDP, with the users
-// "alice"/"secret1" for its registrar's digest (a users file written into `folder`).
-class SippSwitch {
-public:
-    SippSwitch(const std::filesystem::path& folder, const std::string& scenario);
-    // Started and listening.
-    bool started() const { return started_; }
-    std::uint16_t port() const { return port_; }
-    // "sip:<user>@127.0.0.1:<port>"
-    std::string target(const std::string& user) const;
-
-private:
-    std::uint16_t port_ = 0;
-    bool started_ = false;
-    std::unique_ptr<Peer> peer_;
-};
-
-// "line-1": alice at a switch on 127.0.0.1 and the port, over UDP, registering for two minutes.
-core::AccountConfig aliceAt(std::uint16_t port);
-
-// Where the SIP tests' sipp scenarios are (sip/tests/sipp in the source tree).
-std::filesystem::path sippScenario(const std::string& name);
 // Waits until something listens on the port ("-lun" UDP, "-ltn" TCP).
 bool waitForListener(const char* ssFlags, std::uint16_t port);
 

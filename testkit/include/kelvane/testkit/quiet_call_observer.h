@@ -4,7 +4,7 @@
 
 #include "kelvane/core/calls/call_backend.h"
 
-namespace kelvane::sip::testing {
+namespace kelvane::testkit {
 
 // A call observer that ignores everything; tests override what they listen to.
 struct QuietCallObserver : core::ICallBackend::Observer {
@@ -20,4 +20,4 @@ struct QuietCallObserver : core::ICallBackend::Observer {
     void onSwitchRequest(const std::string&, core::SwitchRequest, const std::string&) override {}
 };
 
-}  // namespace kelvane::sip::testing
+}  // namespace kelvane::testkit

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "kelvane/storage/engine/sqlite_store.h"
+
+namespace kelvane::cli {
+
+// Declares, on an open store, every collection whose tables the program reads or writes, as the
+// plugins that own them do, since the program loads none of them. A declaration that fails is left
+// for the first read or write of its tables to report.
+void declareAllCollections(storage::SqliteStore& store);
+
+}  // namespace kelvane::cli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+
+#include "kelvane/cli/store/subcommand.h"
+
+namespace kelvane::cli {
+
+// A subcommand over the profile's own database and settings document (the main program's): opens the
+// database, declares the collections, reads the settings document without writing it (the retention
+// limits and the recordings library of its "recording" section), runs the command and returns the exit
+// status. The arguments are those after the program's name and begin with "contacts", "history" or
+// "recordings" (`parseSubcommand` tells); a database that will not open ends with 2 whatever they say.
+int runStoreCommand(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
+
+// The "recording" section of the stored configuration, or nothing when the settings document holds no
+// configuration that loads; the document is only read.
+std::optional<std::string> storedRecordingSection();
+
+}  // namespace kelvane::cli

@@ -1,0 +1,24 @@
+#include "kelvane/cli/program.h"
+
+#include <iostream>
+
+#include "kelvane/cli/options.h"
+#include "kelvane/cli/store/store_command.h"
+#include "kelvane/cli/store/subcommand.h"
+
+namespace kelvane::cli {
+
+int runProgram(const std::vector<std::string>& arguments) {
+    // A subcommand over the store is named by the first argument; anything else is a run.
+    if (parseSubcommand(arguments).kind != SubcommandKind::none) return runStoreCommand(arguments, std::cout, std::cerr);
+    const auto options = parseOptions(arguments);
+    if (!options) {
+        const bool asked = !arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h" ||
+                                                  arguments.front() == "--version");
+        return asked ? 0 : 1;
+    }
+    std::cerr << "the run comes with the next part\n";
+    return 1;
+}
+
+}  // namespace kelvane::cli
