@@ -1,9 +1,7 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
-
 #include "kelvane/testkit/child_process.h"
+#include "kelvane/testkit/sip_switch.h"
 
 namespace kelvane::sip::testing {
 
@@ -11,9 +9,7 @@ using testkit::freePort;
 using testkit::Peer;
 using testkit::runLoopFor;
 using testkit::runUntil;
+using testkit::sippScenario;
 using testkit::waitForListener;
-
-// Where the sipp scenarios are.
-std::filesystem::path sippScenario(const std::string& name);
 
 }  // namespace kelvane::sip::testing

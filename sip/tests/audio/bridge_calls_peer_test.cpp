@@ -121,13 +121,7 @@ protected:
         ASSERT_TRUE(switch_->started());
         ASSERT_TRUE(testing::waitForListener("-lun", port));
         ASSERT_TRUE(backend_->start().started);
-        core::AccountConfig line;
-        line.id = "line-1";
-        line.username = "alice";
-        line.domain = "127.0.0.1";
-        line.port = port;
-        line.expirySeconds = std::chrono::seconds(120);
-        backend_->requestRegistration(line);
+        backend_->requestRegistration(testkit::aliceAt(port));
         ASSERT_TRUE(waitFor([&] { return registered_.count > 0; }));
         target_ = [port](const std::string& user) { return "sip:" + user + "@127.0.0.1:" + std::to_string(port); };
     }
