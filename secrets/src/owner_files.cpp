@@ -5,12 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <ctime>
 #include <system_error>
 
 #include "kelvane/core/runtime/files.h"
-#include "kelvane/core/runtime/text.h"
 
 namespace kelvane::secrets {
 
@@ -20,13 +17,6 @@ void syncFolderOf(const std::filesystem::path& file) {
     auto folder = file.parent_path();
     core::FileHandle dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valid()) ::fsync(dir.fd());
-}
-
-std::string utcStamp() {
-    const std::tm parts = core::utcParts(std::chrono::system_clock::now());
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
 }
 
 }  // namespace
@@ -62,21 +52,7 @@ CreateOutcome createOwnerOnly(const std::filesystem::path& file, std::string_vie
 }
 
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".refused." + utcStamp();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path aside = attempt == 0 ? base : base + "-" + std::to_string(attempt);
-        // link() never replaces an existing name, so two refusals in one second keep both files.
-        if (::link(file.c_str(), aside.c_str()) == 0) {
-            if (::unlink(file.c_str()) != 0) {
-                ::unlink(aside.c_str());
-                return std::nullopt;
-            }
-            syncFolderOf(file);
-            return aside;
-        }
-        if (errno != EEXIST) return std::nullopt;
-    }
-    return std::nullopt;
+    return core::moveAside(file, "refused");
 }
 
 }  // namespace kelvane::secrets

@@ -5,8 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <system_error>
 #include <vector>
+
+#include "kelvane/core/runtime/text.h"
 
 namespace kelvane::core {
 namespace {
@@ -185,6 +189,77 @@ FileOutcome replaceFile(const std::filesystem::path& target, std::string_view co
     }
     syncDirectoryOf(target);
     return {true, {}};
+}
+
+namespace {
+
+std::string utcStamp() {
+    const std::tm parts = utcParts(std::chrono::system_clock::now());
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+    return text;
+}
+
+// Offers `keep` one free name after another; it answers 0 when it kept the file there, EEXIST when
+// the name is taken, or another errno to give up.
+std::optional<std::filesystem::path> keepAside(const std::filesystem::path& file, std::string_view tag,
+                                               const std::function<int(const std::filesystem::path&)>& keep) {
+    const std::string base = file.string() + "." + std::string(tag) + "." + utcStamp();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path aside = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+        const int error = keep(aside);
+        if (error == 0) {
+            syncDirectoryOf(aside);
+            return aside;
+        }
+        if (error != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+int copyInto(const std::filesystem::path& source, const std::filesystem::path& target) {
+    FileHandle from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!from.valid()) return errno == EEXIST ? EIO : errno;
+    FileHandle to(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!to.valid()) return errno;
+    char buffer[16384];
+    int error = 0;
+    for (;;) {
+        const ssize_t got = ::read(from.fd(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = errno;
+            break;
+        }
+        if (got == 0) break;
+        if ((error = writeEverything(to.fd(), std::string_view(buffer, static_cast<std::size_t>(got)))) != 0) break;
+    }
+    if (error == 0 && ::fsync(to.fd()) != 0) error = errno;
+    if (!to.close() && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(target.c_str());
+        return error == EEXIST ? EIO : error;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string_view tag) {
+    return keepAside(file, tag, [&](const std::filesystem::path& aside) {
+        // link() never replaces an existing name, so two files kept in one second are both kept.
+        if (::link(file.c_str(), aside.c_str()) != 0) return errno;
+        if (::unlink(file.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(aside.c_str());
+            return error == EEXIST ? EIO : error;
+        }
+        return 0;
+    });
+}
+
+std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file, std::string_view tag) {
+    return keepAside(file, tag, [&](const std::filesystem::path& aside) { return copyInto(file, aside); });
 }
 
 }  // namespace kelvane::core

@@ -51,12 +51,14 @@ std::optional<core::CallMediaStats> readMediaOf(LinphoneCall* call, std::string_
     linphone_call_stats_unref(stats);
 
     if (const LinphoneCallParams* current = linphone_call_get_current_params(call)) {
-        if (const LinphonePayloadType* type = linphone_call_params_get_used_audio_payload_type(current)) {
+        // The stack makes a new payload type object for every asking, and the asker owns it.
+        if (LinphonePayloadType* type = linphone_call_params_get_used_audio_payload_type(current)) {
             if (const char* mime = linphone_payload_type_get_mime_type(type)) reading.codec = mime;
             reading.clockRate = static_cast<std::uint32_t>(std::max(0, linphone_payload_type_get_clock_rate(type)));
             const auto number = static_cast<std::uint32_t>(std::max(0, linphone_payload_type_get_number(type)));
             reading.sentPayload = number;
             reading.receivedPayload = number;
+            linphone_payload_type_unref(type);
         }
         reading.encrypted = linphone_call_params_get_media_encryption(current) != LinphoneMediaEncryptionNone;
     }

@@ -87,6 +87,21 @@ struct CallMediaStats {
     bool operator==(const CallMediaStats&) const = default;
 };
 
+// One call's media as the telephone reports it: who and where the call stands, how long it has been
+// connected and its stream's last reading.
+struct CallMedia {
+    std::string callId;
+    std::string number;  // user part of the far end's address
+    std::string name;
+    CallState state = CallState::idle;
+    CallDirection direction = CallDirection::outgoing;
+    std::int64_t connectedSeconds = 0;  // whole seconds since it first became active; 0 before
+    bool hasStats = false;
+    CallMediaStats stats;  // default without statistics
+
+    bool operator==(const CallMedia&) const = default;
+};
+
 // Whether a packet count went down between two samples, that is, the stream started again.
 bool streamRestarted(const CallMediaStats& previous, const CallMediaStats& current);
 

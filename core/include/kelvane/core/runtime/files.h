@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,5 +69,12 @@ struct ReplaceOptions {
 // On any failure the temporary file is removed and the old file stays untouched.
 FileOutcome replaceFile(const std::filesystem::path& target, std::string_view contents,
                         const ReplaceOptions& options = {});
+
+// Keeps a file that could not be used under a new name beside it: its name, ".", the tag, "." and the
+// UTC time "YYYYMMDDTHHMMSSZ", with "-1", "-2", ... when that name is taken; an existing name is never
+// replaced. moveAside renames the file, copyAside leaves it in place and writes an owner-only copy.
+// The new path, or nothing when the file could not be kept (the original then stays as it was).
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string_view tag);
+std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file, std::string_view tag);
 
 }  // namespace kelvane::core

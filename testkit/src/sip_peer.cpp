@@ -1,4 +1,4 @@
-#include "sip_peer.h"
+#include "kelvane/testkit/sip_peer.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -16,7 +16,7 @@
 
 extern char** environ;
 
-namespace kelvane::sip::testing {
+namespace kelvane::testkit {
 
 std::uint16_t freePort() {
     for (int attempt = 0; attempt < 50; ++attempt) {
@@ -98,4 +98,4 @@ bool waitForListener(const char* ssFlags, std::uint16_t port) {
     return false;
 }
 
-}  // namespace kelvane::sip::testing
+}  // namespace kelvane::testkit
