@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 extern char** environ;
@@ -72,6 +73,20 @@ bool Peer::waitForExit(int seconds, int* status) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+}
+
+SippSwitch::SippSwitch(const std::filesystem::path& folder, const std::string& scenario) {
+    const auto users = folder / "users.csv";
+    std::ofstream(users) << "SEQUENTIAL\nalice;secret1\n";
+    port_ = freePort();
+    peer_ = std::make_unique<Peer>(std::vector<std::string>{"sipp", "-sf", sippScenario(scenario).string(), "-i",
+                                                            "127.0.0.1", "-p", std::to_string(port_), "-t", "u1",
+                                                            "-inf", users.string(), "-nostdin", "-nd"});
+    started_ = peer_->started() && waitForListener("-lun", port_);
+}
+
+std::string SippSwitch::target(const std::string& user) const {
+    return "sip:" + user + "@127.0.0.1:" + std::to_string(port_);
 }
 
 std::filesystem::path sippScenario(const std::string& name) {

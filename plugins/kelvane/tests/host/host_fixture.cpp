@@ -1,7 +1,6 @@
 #include "host/host_fixture.h"
 
 #include <cstdlib>
-#include <fstream>
 
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/storage/engine/collections.h"
@@ -67,20 +66,6 @@ core::AccountConfig aliceAt(std::uint16_t port) {
     line.port = port;
     line.expirySeconds = std::chrono::seconds(120);
     return line;
-}
-
-Switch::Switch(const std::filesystem::path& folder) {
-    const auto users = folder / "users.csv";
-    std::ofstream(users) << "SEQUENTIAL\nalice;secret1\n";
-    port_ = testkit::freePort();
-    peer_ = std::make_unique<testkit::Peer>(std::vector<std::string>{
-        "sipp", "-sf", testkit::sippScenario("switch.xml").string(), "-i", "127.0.0.1", "-p", std::to_string(port_),
-        "-t", "u1", "-inf", users.string(), "-nostdin", "-nd"});
-    started_ = peer_->started() && testkit::waitForListener("-lun", port_);
-}
-
-std::string Switch::target(const std::string& user) const {
-    return "sip:" + user + "@127.0.0.1:" + std::to_string(port_);
 }
 
 }  // namespace kelvane::plugins::kelvane::testing

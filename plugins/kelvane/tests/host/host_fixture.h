@@ -41,22 +41,8 @@ protected:
     std::unique_ptr<testkit::NoSoundServer> noSound_;
 };
 
-// "line-1", alice at 127.0.0.1 on the switch's port, with the group text given.
+// "line-1", alice at 127.0.0.1 on the switch's port.
 core::AccountConfig aliceAt(std::uint16_t port);
 
-// A sipp switch on 127.0.0.1: registrar with digest for alice/"secret1", answering end of calls
-// (switch.xml).
-class Switch {
-public:
-    explicit Switch(const std::filesystem::path& folder);
-    bool started() const { return peer_ && started_; }
-    std::uint16_t port() const { return port_; }
-    std::string target(const std::string& user) const;
-
-private:
-    std::uint16_t port_ = 0;
-    bool started_ = false;
-    std::unique_ptr<testkit::Peer> peer_;
-};
 
 }  // namespace kelvane::plugins::kelvane::testing

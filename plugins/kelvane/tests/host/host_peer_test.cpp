@@ -103,7 +103,7 @@ bool answered(const core::SipTrace& trace, const std::string& summary) {
 }
 
 TEST_F(EngineHostPeer, ARegisteredLineCallsThePeerAndStopHangsTheCallUp) {
-    Switch peer(folder_.path());
+    testkit::SippSwitch peer(folder_.path(), "switch.xml");
     ASSERT_TRUE(peer.started());
     auto host = makeHost(core::LogLevel::trace);
     core::SipTrace trace(2000, 16 * 1024 * 1024);

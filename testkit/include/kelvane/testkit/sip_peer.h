@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,23 @@ public:
 
 private:
     int pid_ = -1;
+};
+
+// A sipp switch on 127.0.0.1 running one of the SIP tests' scenarios over UDP, with the users
+// "alice"/"secret1" for its registrar's digest (a users file written into `folder`).
+class SippSwitch {
+public:
+    SippSwitch(const std::filesystem::path& folder, const std::string& scenario);
+    // Started and listening.
+    bool started() const { return started_; }
+    std::uint16_t port() const { return port_; }
+    // "sip:<user>@127.0.0.1:<port>"
+    std::string target(const std::string& user) const;
+
+private:
+    std::uint16_t port_ = 0;
+    bool started_ = false;
+    std::unique_ptr<Peer> peer_;
 };
 
 // Where the SIP tests' sipp scenarios are (sip/tests/sipp in the source tree).
