@@ -91,7 +91,8 @@ endfunction()
 
 # kelvane_plugin(<id> SOURCES <files>... [MANIFEST <file>] [LINKS <targets>...] [DIRECTORY <dir>])
 # A plugin library that the container opens at run time: <dir>/<id>/kelvane_plugin_<id>.so with only its entry
-# point exported, beside the manifest.json made from MANIFEST (@PROJECT_VERSION@ and the like are filled in).
+# point exported (cmake/plugin_exports.map), beside the manifest.json made from MANIFEST (@PROJECT_VERSION@ and the
+# like are filled in).
 # <dir> is the build tree's plugins directory (lib/kelvane/plugins, where the programs in bin look) unless
 # given. The target is named kelvane_plugin_<id>.
 function(kelvane_plugin id)
@@ -108,7 +109,9 @@ function(kelvane_plugin id)
     LIBRARY_OUTPUT_DIRECTORY ${directory}
     C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
     # <prefix>/lib/kelvane/plugins/<id> to <prefix>/lib, where the libraries it links lie.
-    BUILD_RPATH "$ORIGIN/../../.." INSTALL_RPATH "$ORIGIN/../../..")
+    BUILD_RPATH "$ORIGIN/../../.." INSTALL_RPATH "$ORIGIN/../../.."
+    LINK_DEPENDS ${KELVANE_CMAKE_DIR}/plugin_exports.map)
+  target_link_options(${name} PRIVATE "LINKER:--version-script=${KELVANE_CMAKE_DIR}/plugin_exports.map")
   if(ARG_MANIFEST)
     configure_file(${ARG_MANIFEST} ${directory}/manifest.json @ONLY)
   endif()

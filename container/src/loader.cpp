@@ -57,7 +57,13 @@ Loader::Made Loader::make(const fs::path& directory, const Manifest& manifest, R
     if (auto why = mismatch(thisBuild(), parseBuildKey(entry->buildKey ? entry->buildKey : "")); !why.empty())
         return refuse(otherBuild, std::move(why));
 
-    const char* text = entry->manifest ? entry->manifest() : nullptr;
+    // The library's own functions may throw; a plugin that does is refused, never the program's end.
+    const char* text = nullptr;
+    try {
+        text = entry->manifest ? entry->manifest() : nullptr;
+    } catch (...) {
+        text = nullptr;
+    }
     Manifest described;
     if (!text || parseManifest(text, described) != ManifestProblem::none || described.id != manifest.id ||
         described.version != manifest.version)
@@ -65,7 +71,12 @@ Loader::Made Loader::make(const fs::path& directory, const Manifest& manifest, R
                       "the library and the manifest.json beside it do not describe the same plugin");
 
     if (!entry->create || !entry->destroy) return refuse(incompleteEntry, "its entry point is incomplete");
-    IPlugin* instance = entry->create();
+    IPlugin* instance = nullptr;
+    try {
+        instance = entry->create();
+    } catch (...) {
+        instance = nullptr;
+    }
     if (!instance) return refuse(incompleteEntry, "it would not make an instance");
 
     return Made{library, instance, entry->destroy};

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -88,6 +91,61 @@ TEST(Dynamic, APluginEntryAnswersTheSameRecordEveryTime) {
     entry->destroy(instance);
     dynamic::close(library);
     dynamic::close(nullptr);
+}
+
+// Names of the symbols a library exports, as nm reads them.
+std::vector<std::string> exportedSymbols(const fs::path& library) {
+    const std::string command = "nm -D --defined-only --format=posix '" + library.string() + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return {"popen failed"};
+    std::vector<std::string> names;
+    char line[1024];
+    while (std::fgets(line, sizeof line, pipe) != nullptr) {
+        std::string text(line);
+        names.push_back(text.substr(0, text.find(' ')));
+    }
+    ::pclose(pipe);
+    return names;
+}
+
+TEST(PluginEntryBlock, AManifestThatFailsOnceAnswersOnTheNextCall) {
+    PluginTree tree;
+    const auto file = tree.install("flaky") / PluginTree::libraryName("flaky");
+    void* library = dynamic::open(tree.root(), file);
+    ASSERT_NE(library, nullptr) << dynamic::lastError();
+    const auto entryPoint =
+        reinterpret_cast<PluginEntryFunction>(dynamic::symbol(library, kPluginEntrySymbol));
+    ASSERT_NE(entryPoint, nullptr);
+    const PluginEntry* entry = entryPoint();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entryPoint(), entry);
+
+    // The container's own key, byte for byte, and no Qt in it.
+    EXPECT_STREQ(entry->buildKey, kBuildKeyText);
+    EXPECT_EQ(parseBuildKey(entry->buildKey), thisBuild());
+    EXPECT_EQ(std::string(entry->buildKey).find("qt="), std::string::npos);
+
+    EXPECT_THROW(entry->manifest(), std::runtime_error);
+    const char* text = entry->manifest();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(entry->manifest(), text);
+    Manifest manifest;
+    ASSERT_EQ(parseManifest(text, manifest), ManifestProblem::none);
+    EXPECT_EQ(manifest.id, "flaky");
+    EXPECT_EQ(manifest.version, (Version{1, 0, 0}));
+
+    entry->destroy(nullptr);
+    IPlugin* instance = entry->create();
+    ASSERT_NE(instance, nullptr);
+    entry->destroy(instance);
+    dynamic::close(library);
+}
+
+TEST(PluginEntryBlock, ExportsNothingButTheEntryPoint) {
+    for (const char* id : {"alpha", "flaky", "brittle"})
+        EXPECT_EQ(exportedSymbols(PluginTree::built(id) / PluginTree::libraryName(id)),
+                  std::vector<std::string>{"kelvane_plugin_entry"})
+            << id;
 }
 
 TEST(PluginDirectory, ComesFromTheProgramsOwnPathAlone) {

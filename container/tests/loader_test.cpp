@@ -12,6 +12,7 @@
 
 #include "exchange.h"
 #include "kelvane/container/build_key.h"
+#include "kelvane/container/dynamic.h"
 #include "kelvane/container/plugin_directory.h"
 #include "plugin_tree.h"
 #include "printers.h"
@@ -140,6 +141,42 @@ TEST_F(LoaderTest, ScansEveryPluginInNameOrderAndSaysWhyEachRefusalHappened) {
     }
     EXPECT_THAT(known, ElementsAre("alpha", "beta", "blank", "foreign", "future", "hollow", "marker",
                                    "sterile", "twin", "unlinked"));
+}
+
+TEST_F(LoaderTest, APluginWhoseOwnFunctionsThrowIsRefusedWhileItsNeighboursLoad) {
+    tree.install("alpha");
+    tree.install("brittle");
+    const fs::path flaky = tree.install("flaky") / PluginTree::libraryName("flaky");
+    // Held open here, so that the library keeps what it remembers between the two scans.
+    void* held = dynamic::open(tree.root(), flaky);
+    ASSERT_NE(held, nullptr) << dynamic::lastError();
+
+    {
+        Host host(logger());
+        Loader loader(logger(), tree.root());
+        const auto report = loader.load(host, {});
+        EXPECT_THAT(report.loaded, ElementsAre("alpha"));
+        ASSERT_EQ(report.refused.size(), 2u);
+        EXPECT_EQ(report.refused[0].kind, Loader::incompleteEntry);
+        EXPECT_EQ(report.refused[0].id, "brittle");
+        EXPECT_EQ(report.refused[0].reason, "it would not make an instance");
+        EXPECT_EQ(report.refused[1].kind, Loader::notTheSame);
+        EXPECT_EQ(report.refused[1].id, "flaky");
+        EXPECT_EQ(report.refused[1].reason,
+                  "the library and the manifest.json beside it do not describe the same plugin");
+        EXPECT_EQ(host.start().ready, 1u);
+    }
+
+    // The next scan asks the library again, and now it answers.
+    Host host(logger());
+    Loader loader(logger(), tree.root());
+    const auto report = loader.load(host, {});
+    EXPECT_THAT(report.loaded, ElementsAre("alpha", "flaky"));
+    ASSERT_EQ(report.refused.size(), 1u);
+    EXPECT_EQ(report.refused[0].id, "brittle");
+    EXPECT_EQ(loader.open("brittle", host), "it would not make an instance");
+    loader.unload();
+    dynamic::close(held);
 }
 
 TEST_F(LoaderTest, TwoPluginsMeetThroughServicesAndEvents) {
