@@ -3,14 +3,19 @@
 #include <array>
 #include <string>
 
+#include "kelvane/plugins/kelvane/collections.h"
 #include "kelvane/storage/engine/collections.h"
 
 namespace kelvane::cli {
 
 void declareAllCollections(storage::SqliteStore& store) {
-    const std::array collections = {storage::telephoneCollection(),     storage::directoryCollection(),
-                                    storage::mediaStorageCollection(),  storage::taxonomyCollection(),
-                                    storage::transcriptionCollection(), storage::processingCollection()};
+    // The telephone's text is the telephone plugin's; the other plugins do not exist as libraries yet.
+    const auto telephone = storage::telephoneCollection();
+    store.declareCollections(std::string(telephone.owner), telephone.version,
+                             std::string(plugins::kelvane::collectionsDdl()));
+    const std::array collections = {storage::directoryCollection(), storage::mediaStorageCollection(),
+                                    storage::taxonomyCollection(), storage::transcriptionCollection(),
+                                    storage::processingCollection()};
     for (const auto& c : collections)
         store.declareCollections(std::string(c.owner), c.version, std::string(c.ddl));
 }
