@@ -49,6 +49,19 @@ int boundSocket(std::uint16_t port) {
     return -1;
 }
 
+// Goertzel: the amplitude of one frequency in a block of 8 kHz samples.
+double amplitudeOf(const std::int16_t* samples, std::size_t count, double frequency) {
+    if (count == 0) return 0;
+    const double w = 2 * std::numbers::pi * frequency / 8000, c = 2 * std::cos(w);
+    double s1 = 0, s2 = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double s = samples[i] + c * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    return 2 * std::sqrt(std::max(s1 * s1 + s2 * s2 - c * s1 * s2, 0.0)) / static_cast<double>(count);
+}
+
 }  // namespace
 
 std::uint8_t toMuLaw(std::int16_t sample) {
@@ -105,15 +118,19 @@ void RtpTonePeer::answer(std::uint16_t port) {
 double RtpTonePeer::heard(double frequency, int ms) const {
     std::lock_guard<std::mutex> guard(lock_);
     const std::size_t count = std::min<std::size_t>(received_.size(), static_cast<std::size_t>(ms) * 8);
-    if (count == 0) return 0;
-    const double w = 2 * std::numbers::pi * frequency / 8000, c = 2 * std::cos(w);
-    double s1 = 0, s2 = 0;
-    for (std::size_t i = received_.size() - count; i < received_.size(); ++i) {
-        const double s = received_[i] + c * s1 - s2;
-        s2 = s1;
-        s1 = s;
-    }
-    return 2 * std::sqrt(std::max(s1 * s1 + s2 * s2 - c * s1 * s2, 0.0)) / static_cast<double>(count);
+    return amplitudeOf(received_.data() + (received_.size() - count), count, frequency);
+}
+
+double RtpTonePeer::heardSteadily(double frequency, int ms) const {
+    std::lock_guard<std::mutex> guard(lock_);
+    const std::size_t count = std::min<std::size_t>(received_.size(), static_cast<std::size_t>(ms) * 8);
+    std::vector<double> amplitudes;
+    for (std::size_t end = received_.size(); end >= kFrame && received_.size() - end + kFrame <= count; end -= kFrame)
+        amplitudes.push_back(amplitudeOf(received_.data() + (end - kFrame), kFrame, frequency));
+    if (amplitudes.empty()) return 0;
+    const auto middle = amplitudes.begin() + static_cast<std::ptrdiff_t>(amplitudes.size() / 2);
+    std::nth_element(amplitudes.begin(), middle, amplitudes.end());
+    return *middle;
 }
 
 std::string RtpTonePeer::events() const {

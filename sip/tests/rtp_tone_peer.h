@@ -44,8 +44,14 @@ public:
     // Audio packets heard, whatever their codec, and tone packets sent.
     std::uint64_t audioPackets() const { return audio_.load(); }
     std::uint64_t tonePackets() const { return tone_.load(); }
-    // Amplitude of `frequency` in the newest `ms` of the PCMU audio heard.
+    // Amplitude of `frequency` in the newest `ms` of the PCMU audio heard, as one block: any trace
+    // of the tone shows, so this is the measure for silence.
     double heard(double frequency, int ms = 200) const;
+    // The median of that amplitude packet by packet over the newest `ms`: the measure for a tone
+    // being heard. A long block needs the tone's phase and pitch exact throughout, and a phone
+    // keeping its clocks together legitimately stretches its audio by a few parts per thousand or
+    // conceals a late packet, which a long block counts as the tone fading.
+    double heardSteadily(double frequency, int ms = 600) const;
     // The events heard, one symbol per event whatever its repeats, in order.
     std::string events() const;
     // The RTCP reports heard from a phone's RTCP port, in order.

@@ -219,13 +219,44 @@ void CallMedia::sendDtmf(const std::string& callId, char digit, core::DtmfTransp
              "not a DTMF symbol (character " + std::to_string(code) + "); no tone sent");
         return;
     }
+    // INFO digits wait their turn too, so the far end gets every digit in the order asked.
+    Media& media = media_[callId];
+    if (media.digitSounding) {
+        media.digits.emplace_back(*symbol, transport);
+        return;
+    }
+    sendDigit(*entry, *symbol, transport);
+    media.digitSounding = true;
+    armDigitGap(callId);
+}
+
+void CallMedia::sendDigit(const CallEntry& entry, char symbol, core::DtmfTransport transport) {
     const bool info = transport == core::DtmfTransport::sipInfo;
     linphone_core_set_use_rfc2833_for_dtmf(attachedTo_, info ? FALSE : TRUE);
     linphone_core_set_use_info_for_dtmf(attachedTo_, info ? TRUE : FALSE);
-    if (const int status = linphone_call_send_dtmf(entry->call, *symbol); status != 0) {
-        noteCall(core::LogLevel::warning, callId,
+    if (const int status = linphone_call_send_dtmf(entry.call, symbol); status != 0) {
+        noteCall(core::LogLevel::warning, entry.id,
                  "could not send a tone via " + std::string(core::toString(transport)) + ": " + refused(status));
     }
+}
+
+void CallMedia::armDigitGap(const std::string& callId) {
+    poster_.postAfter(kDigitGap, [this, generation = generation_.load(), callId] {
+        std::lock_guard<std::mutex> guard(lock_);
+        if (generation != generation_.load()) return;
+        const auto media = media_.find(callId);
+        if (media == media_.end()) return;
+        const CallEntry* entry = calls_.entry(callId);
+        if (entry == nullptr || media->second.digits.empty()) {
+            media->second.digits.clear();
+            media->second.digitSounding = false;
+            return;
+        }
+        const auto [symbol, transport] = media->second.digits.front();
+        media->second.digits.pop_front();
+        sendDigit(*entry, symbol, transport);
+        armDigitGap(callId);
+    });
 }
 
 std::optional<core::CallMediaStats> CallMedia::callMediaStats(const std::string& callId) const {

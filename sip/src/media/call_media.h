@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -28,6 +29,10 @@ namespace kelvane::sip {
 class CallMedia {
 public:
     static constexpr auto kSamplePeriod = std::chrono::milliseconds(500);
+    // The stack plays one RFC 4733 digit at a time and silently drops a digit asked while another
+    // still sounds, so digits leave at least this far apart: the digit's length and a pause, with
+    // room for a busy media thread.
+    static constexpr auto kDigitGap = std::chrono::milliseconds(300);
 
     // A call held here leaves the bridge both ways through `audio` until it is resumed.
     CallMedia(core::EventLoop& loop, LinphoneStack& stack, StackCalls& calls, TraceReader& trace, CallAudio& audio);
@@ -58,6 +63,9 @@ private:
         bool queued = false;  // asked while a request was on the wire; sent when it settles
         std::uint32_t holdRetries = 0;
         std::uint64_t answersAfter = 0;  // the trace's last message when the request left
+        // Digits asked while one still sounds, sent in turn.
+        std::deque<std::pair<char, core::DtmfTransport>> digits;
+        bool digitSounding = false;
     };
 
     static void onState(LinphoneCore* core, LinphoneCall* call, LinphoneCallState state, const char* message);
@@ -70,6 +78,8 @@ private:
     void sample(const CallEntry& entry);
     void sampleEveryCall();
     void armSampler(std::uint64_t generation);
+    void sendDigit(const CallEntry& entry, char symbol, core::DtmfTransport transport);
+    void armDigitGap(const std::string& callId);
     void publishRemoteHold(const std::string& callId, bool held);
     void publishEarlyMedia(const std::string& callId, bool early);
     // Posts `work` to run on the loop under the lock, unless a detach comes first.

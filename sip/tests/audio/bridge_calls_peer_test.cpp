@@ -227,14 +227,17 @@ TEST_F(BridgeCallsPeer, RecordingsHoldOnlyTheRecordedCallsInWholeFramesOnTheBrid
     EXPECT_EQ(&backend_->openRecording("next"), &feed);
 }
 
+// A far end hears a tone when most of its packets carry it near full strength.
+constexpr double kHeard = 4000;
+
 TEST_F(BridgeCallsPeer, RoutedCallsHearEachOtherAndRoutedApartDoNot) {
     // Judged over most of a second, so that a late packet or two does not decide.
     constexpr int kWindow = 800;
     placeBoth();
     backend_->routeAudioTo({"c1", "c2"});
     runFor(milliseconds(1200));
-    EXPECT_GT(second_.heard(kFirst, kWindow), 1500);
-    EXPECT_GT(first_.heard(kSecond, kWindow), 1500);
+    EXPECT_GT(second_.heardSteadily(kFirst, kWindow), kHeard);
+    EXPECT_GT(first_.heardSteadily(kSecond, kWindow), kHeard);
 
     backend_->routeAudioTo({"c1"});
     runFor(milliseconds(1200));
@@ -245,7 +248,7 @@ TEST_F(BridgeCallsPeer, RoutedCallsHearEachOtherAndRoutedApartDoNot) {
     backend_->routeAudioTo({"c1", "c2"});
     backend_->setCallMuted("c1", true);
     runFor(milliseconds(1200));
-    EXPECT_GT(second_.heard(kFirst, kWindow), 1500);
+    EXPECT_GT(second_.heardSteadily(kFirst, kWindow), kHeard);
 
     backend_->hangUpCall("c1");
     backend_->hangUpCall("c2");
@@ -355,9 +358,7 @@ protected:
         backend_->routeAudioTo({"c1"});
         ASSERT_TRUE(waitFor([&] { return farHearsTheMicrophone(); }, 20));
     }
-    // A loaded machine makes the sound card's clock slip now and then, which breaks the tone's
-    // phase in a long window: the bar for hearing it is well above silence, not near full scale.
-    bool farHearsTheMicrophone() const { return first_.heard(kSine, kWindow) > 500; }
+    bool farHearsTheMicrophone() const { return first_.heardSteadily(kSine, kWindow) > kHeard; }
     bool farHearsNoMicrophone() const { return first_.heard(kSine, kWindow) < 100; }
 
     static constexpr int kWindow = 600;
@@ -460,9 +461,9 @@ TEST_F(BridgeCallsOnPulsePeer, MuteSilencesTheMicrophoneForTheCallAndItsLiveList
     EXPECT_TRUE(waitFor([&] { return farHearsNoMicrophone(); }, 20));
     // The conference goes on: the muted call and its partner still hear each other, and the
     // partner still hears the microphone.
-    EXPECT_GT(first_.heard(kSecond, kWindow), 1500);
-    EXPECT_GT(second_.heard(kFirst, kWindow), 1500);
-    EXPECT_GT(second_.heard(kSine, kWindow), 500);
+    EXPECT_GT(first_.heardSteadily(kSecond, kWindow), kHeard);
+    EXPECT_GT(second_.heardSteadily(kFirst, kWindow), kHeard);
+    EXPECT_GT(second_.heardSteadily(kSine, kWindow), kHeard);
 
     drain(feed.nearSide());
     std::vector<std::int16_t> into(4 * kBridgeFrame);

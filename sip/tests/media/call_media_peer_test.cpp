@@ -333,7 +333,7 @@ TEST_F(CallMediaPeer, DtmfGoesOneWayAtATime) {
         backend_->sendDtmf("call-1", symbol, core::DtmfTransport::rfc2833);
         runFor(milliseconds(250));
     }
-    ASSERT_TRUE(waitFor([&] { return tone_.events() == symbols; }, 5)) << tone_.events();
+    ASSERT_TRUE(waitFor([&] { return tone_.events() == symbols; })) << tone_.events();
     EXPECT_TRUE(sent("INFO").empty());
 
     backend_->sendDtmf("call-1", '5', core::DtmfTransport::sipInfo);
@@ -344,7 +344,7 @@ TEST_F(CallMediaPeer, DtmfGoesOneWayAtATime) {
     EXPECT_EQ(tone_.events(), symbols);
 
     backend_->sendDtmf("call-1", 'd', core::DtmfTransport::rfc2833);
-    ASSERT_TRUE(waitFor([&] { return tone_.events() == symbols + "D"; }, 5)) << tone_.events();
+    ASSERT_TRUE(waitFor([&] { return tone_.events() == symbols + "D"; })) << tone_.events();
     EXPECT_EQ(sent("INFO").size(), 1u);
 
     backend_->sendDtmf("call-1", 'x', core::DtmfTransport::rfc2833);
@@ -353,6 +353,20 @@ TEST_F(CallMediaPeer, DtmfGoesOneWayAtATime) {
     EXPECT_EQ(tone_.events(), symbols + "D");
     EXPECT_TRUE(log_.has("sip", core::LogLevel::warning, "not a DTMF symbol (character 120); no tone sent"));
     for (const auto& line : log_.from("sip")) EXPECT_EQ(line.message.find("nobody"), std::string::npos);
+    hangUp("call-1");
+}
+
+TEST_F(CallMediaPeer, DigitsSentBackToBackAllArriveInOrder) {
+    registerWithTheSwitch();
+    call("call-1", "bob");
+    // As a keypad pressed quickly, or a sequence handed over at once, sends them; a digit by INFO
+    // among them waits its turn as well.
+    for (const char symbol : std::string("1#9")) backend_->sendDtmf("call-1", symbol, core::DtmfTransport::rfc2833);
+    backend_->sendDtmf("call-1", '7', core::DtmfTransport::sipInfo);
+    backend_->sendDtmf("call-1", '2', core::DtmfTransport::rfc2833);
+    EXPECT_TRUE(waitFor([&] { return tone_.events() == "1#92"; })) << tone_.events();
+    ASSERT_EQ(sent("INFO").size(), 1u);
+    EXPECT_NE(bodyOf(sent("INFO")[0].text).find("Signal=7"), std::string::npos);
     hangUp("call-1");
 }
 
