@@ -145,13 +145,20 @@ void AudioBridge::reclaim() {
 
 void AudioBridge::start() {
     if (running()) return;
-    stopping_.store(false, std::memory_order_relaxed);
+    {
+        std::lock_guard<std::mutex> guard(clockLock_);
+        stopping_ = false;
+    }
     thread_ = std::thread([this] { run(); });
 }
 
 void AudioBridge::stop() {
     if (!running()) return;
-    stopping_.store(true, std::memory_order_relaxed);
+    {
+        std::lock_guard<std::mutex> guard(clockLock_);
+        stopping_ = true;
+    }
+    clockWake_.notify_all();
     thread_.join();
     reclaim();
 }
@@ -159,13 +166,16 @@ void AudioBridge::stop() {
 void AudioBridge::run() {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
-    while (!stopping_.load(std::memory_order_relaxed)) {
+    std::unique_lock<std::mutex> guard(clockLock_);
+    while (!stopping_) {
+        guard.unlock();
         tick();
         next += kBridgeTick;
         const auto now = Clock::now();
         // After a long stall (a suspended machine) start afresh rather than race to catch up.
         if (now - next > 10 * kBridgeTick) next = now;
-        std::this_thread::sleep_until(next);
+        guard.lock();
+        clockWake_.wait_until(guard, next, [this] { return stopping_; });
     }
 }
 
