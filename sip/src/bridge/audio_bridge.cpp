@@ -160,6 +160,11 @@ void AudioBridge::stop() {
     }
     clockWake_.notify_all();
     thread_.join();
+    // A stopped bridge carries nothing: no port keeps the level of its last frame.
+    for (const auto& [slot, port] : ports_) {
+        port->receiveLevel_.store(0, std::memory_order_relaxed);
+        port->transmitLevel_.store(0, std::memory_order_relaxed);
+    }
     reclaim();
 }
 
