@@ -10,6 +10,7 @@ namespace kelvane::sip {
 CallAudio::CallAudio() : device_(std::make_shared<DevicePort>()) {
     device_->setGain(core::volumeGain(volumes_.microphone));
     bridge_.setDevice(device_);
+    wants_.setOnOwnerCross([this] { followClock(); });
 }
 
 CallAudio::~CallAudio() {
@@ -17,11 +18,31 @@ CallAudio::~CallAudio() {
 }
 
 void CallAudio::start() {
-    bridge_.start();
+    clockAllowed_ = true;
+    followClock();
 }
 
 void CallAudio::stop() {
+    clockAllowed_ = false;
     bridge_.stop();
+}
+
+// An idle bridge only moves silence; its clock would wake the machine 50 times a second for nothing.
+void CallAudio::followClock() {
+    const bool needed = clockAllowed_ && (bridge_.attached() > 0 || wants_.count() > 0);
+    if (needed) bridge_.start();
+    else bridge_.stop();
+}
+
+int CallAudio::attachPort(std::shared_ptr<BridgePort> port) {
+    const int slot = bridge_.attach(std::move(port));
+    followClock();
+    return slot;
+}
+
+void CallAudio::detachPort(int slot) {
+    bridge_.detach(slot);
+    followClock();
 }
 
 std::shared_ptr<CallPort> CallAudio::addCall(const std::string& callId) {
@@ -29,7 +50,7 @@ std::shared_ptr<CallPort> CallAudio::addCall(const std::string& callId) {
     Call call;
     call.port = std::make_shared<CallPort>();
     call.port->setGain(core::volumeGain(volumes_.speakers));
-    call.slot = bridge_.attach(call.port);
+    call.slot = attachPort(call.port);
     auto port = call.port;
     calls_.emplace(callId, std::move(call));
     return port;
@@ -38,7 +59,7 @@ std::shared_ptr<CallPort> CallAudio::addCall(const std::string& callId) {
 void CallAudio::removeCall(const std::string& callId) {
     const auto found = calls_.find(callId);
     if (found == calls_.end()) return;
-    bridge_.detach(found->second.slot);
+    detachPort(found->second.slot);
     calls_.erase(found);
     rewire();
 }
@@ -85,7 +106,7 @@ bool CallAudio::conversing(const std::string& callId) const {
 }
 
 int CallAudio::addSound(std::shared_ptr<BridgePort> port, SoundRoute route) {
-    const int slot = bridge_.attach(std::move(port));
+    const int slot = attachPort(std::move(port));
     sounds_[slot] = std::move(route);
     rewire();
     return slot;
@@ -93,7 +114,7 @@ int CallAudio::addSound(std::shared_ptr<BridgePort> port, SoundRoute route) {
 
 void CallAudio::removeSound(int slot) {
     if (sounds_.erase(slot) == 0) return;
-    bridge_.detach(slot);
+    detachPort(slot);
     rewire();
 }
 
@@ -105,11 +126,11 @@ void CallAudio::routeSound(int slot, SoundRoute route) {
 }
 
 int CallAudio::attachOutput(std::shared_ptr<BridgePort> port) {
-    return bridge_.attach(std::move(port));
+    return attachPort(std::move(port));
 }
 
 void CallAudio::detachOutput(int slot) {
-    bridge_.detach(slot);
+    detachPort(slot);
 }
 
 void CallAudio::routeAudioTo(const std::vector<std::string>& callIds) {
@@ -234,14 +255,14 @@ void CallAudio::openTap(Tap& tap, core::SignalRing* signal, core::RecordingRing*
                         core::RealtimeRing* listening) {
     if (!tap.port) {
         tap.port = std::make_shared<TapPort>(signal, recording);
-        tap.slot = bridge_.attach(tap.port);
+        tap.slot = attachPort(tap.port);
     }
     tap.port->setListening(listening);
 }
 
 void CallAudio::closeTap(Tap& tap) {
     if (!tap.port) return;
-    bridge_.detach(tap.slot);
+    detachPort(tap.slot);
     tap.port.reset();
     tap.slot = -1;
 }

@@ -44,9 +44,11 @@ public:
     CallAudio(const CallAudio&) = delete;
     CallAudio& operator=(const CallAudio&) = delete;
 
-    // The bridge's clock; tests tick the bridge themselves instead.
+    // Lets the bridge's clock run, but only while something needs it: a port on the bridge (a call,
+    // a sound, a tap, an output) or a reason to want the device. Tests tick the bridge themselves instead.
     void start();
     void stop();
+    bool clockRunning() const { return bridge_.running(); }
     AudioBridge& bridge() { return bridge_; }
     DevicePort& device() { return *device_; }
     const DevicePort& device() const { return *device_; }
@@ -130,6 +132,10 @@ private:
         bool stemsWanted = false;
     };
 
+    // Starts or stops the clock after ports or wants changed.
+    void followClock();
+    int attachPort(std::shared_ptr<BridgePort> port);
+    void detachPort(int slot);
     const Call* find(const std::string& callId) const;
     Call* find(const std::string& callId);
     // Slot 0 feeds a call exactly when it is neither muted, nor held by the far end, nor in early media.
@@ -161,6 +167,7 @@ private:
 
     DeviceWants wants_;
     bool meter_ = false;
+    bool clockAllowed_ = false;
 };
 
 }  // namespace kelvane::sip

@@ -12,6 +12,9 @@ public:
     void setCallback(std::function<void(bool)> callback) { callback_ = std::move(callback); }
     // Told of every crossing, after the callback: whether the device is now wanted.
     void setOnCross(std::function<void(bool)> onCross) { onCross_ = std::move(onCross); }
+    // Told of every crossing before the others, for the bridge that owns the count: its clock has to
+    // run before the device opens.
+    void setOnOwnerCross(std::function<void()> onOwnerCross) { onOwnerCross_ = std::move(onOwnerCross); }
 
     void want(bool want);
     int count() const { return count_; }
@@ -36,6 +39,7 @@ private:
     int count_ = 0;
     std::function<void(bool)> callback_;
     std::function<void(bool)> onCross_;
+    std::function<void()> onOwnerCross_;
 };
 
 }  // namespace kelvane::sip

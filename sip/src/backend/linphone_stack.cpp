@@ -22,7 +22,12 @@ namespace kelvane::sip {
 namespace {
 
 constexpr std::string_view kSource = "sip";
+// The stack is iterated every 20 ms while it has something to do: a call, or anything it logged within
+// the last seconds (every message in or out, retransmissions included). A quiet stack is iterated
+// five times less often, which only delays reading the first message that breaks the silence.
 constexpr auto kIteratePeriod = std::chrono::milliseconds(20);
+constexpr auto kQuietIteratePeriod = std::chrono::milliseconds(100);
+constexpr auto kBusyFor = std::chrono::seconds(3);
 constexpr const char* kSystemAuthorities = "/etc/ssl/certs/ca-certificates.crt";
 
 void logInfo(const std::string& message) {
@@ -126,6 +131,7 @@ struct LinphoneStack::State {
     StackStart start();
     void stop();
     void iterateSoon(std::uint64_t run);
+    bool busyAfterIterating();  // with the core lock held
     std::string openTransports();  // empty, or why the stack cannot run
     void openTls();
     void chooseSound();
@@ -145,6 +151,9 @@ struct LinphoneStack::State {
     LinphoneCore* core = nullptr;
     std::uint64_t run = 0;  // counts starts; an iteration of an earlier run does nothing
     std::atomic<std::uint64_t> iterateTimer{0};
+    std::atomic<bool> busy{true};
+    std::uint64_t linesSeen = 0;  // the iteration's own, as the busy time below
+    std::chrono::steady_clock::time_point lastBusy{};
 
     std::atomic<bool> running{false};
     std::atomic<std::uint16_t> udpPort{0};
@@ -197,6 +206,8 @@ StackStart LinphoneStack::State::start() {
 
     running = true;
     const auto thisRun = ++run;
+    busy = true;
+    lastBusy = std::chrono::steady_clock::now();
     if (afterStart) afterStart();
     guard.unlock();
     iterateSoon(thisRun);
@@ -266,14 +277,25 @@ void LinphoneStack::State::chooseSound() {
 }
 
 void LinphoneStack::State::iterateSoon(std::uint64_t thisRun) {
-    iterateTimer = poster.postAfter(kIteratePeriod, [this, thisRun] {
+    iterateTimer = poster.postAfter(busy ? kIteratePeriod : kQuietIteratePeriod, [this, thisRun] {
         {
             std::lock_guard<std::mutex> guard(coreLock);
             if (core == nullptr || !running || run != thisRun) return;
             linphone_core_iterate(core);
+            busy = busyAfterIterating();
         }
         iterateSoon(thisRun);
     });
+}
+
+bool LinphoneStack::State::busyAfterIterating() {
+    const auto now = std::chrono::steady_clock::now();
+    const std::uint64_t lines = stackLinesLogged();
+    if (lines != linesSeen || linphone_core_get_calls_nb(core) > 0) {
+        linesSeen = lines;
+        lastBusy = now;
+    }
+    return now - lastBusy < kBusyFor;
 }
 
 void LinphoneStack::State::dropCore() {
@@ -340,6 +362,9 @@ bool LinphoneStack::tlsAvailable() const {
 }
 bool LinphoneStack::nullSoundDevice() const {
     return state_->nullSound;
+}
+bool LinphoneStack::busy() const {
+    return state_->busy;
 }
 const LinphoneOptions& LinphoneStack::options() const {
     return state_->options;

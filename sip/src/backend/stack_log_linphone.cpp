@@ -45,6 +45,11 @@ void applyMask() {
                                                 static_cast<unsigned int>(linphoneMaskFor(level)));
 }
 
+std::atomic<std::uint64_t>& linesLogged() {
+    static std::atomic<std::uint64_t> count{0};
+    return count;
+}
+
 void onStackLine(LinphoneLoggingService*, const char* domain, LinphoneLogLevel level, const char* message) {
     if (message == nullptr || *message == '\0') return;
     std::shared_ptr<StackLogWriter> writer;
@@ -55,6 +60,7 @@ void onStackLine(LinphoneLoggingService*, const char* domain, LinphoneLogLevel l
         tap = currentTap();
     }
     const int stackLevel = stackLevelOfLinphone(level);
+    if (stackLevel <= 3) linesLogged().fetch_add(1, std::memory_order_relaxed);
     if (tap && stackLevel <= 3) (*tap)(domain == nullptr ? std::string_view() : domain, message);
     if (writer && stackLevel <= wantedLevel().load()) writer->write(stackLevel, message);
 }
@@ -71,6 +77,10 @@ void ensureCallbackInstalled() {
 }
 
 }  // namespace
+
+std::uint64_t stackLinesLogged() {
+    return linesLogged().load(std::memory_order_relaxed);
+}
 
 int stackLevelOfLinphone(int linphoneLevel) {
     switch (linphoneLevel) {

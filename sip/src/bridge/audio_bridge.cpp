@@ -145,27 +145,42 @@ void AudioBridge::reclaim() {
 
 void AudioBridge::start() {
     if (running()) return;
-    stopping_.store(false, std::memory_order_relaxed);
+    {
+        std::lock_guard<std::mutex> guard(clockLock_);
+        stopping_ = false;
+    }
     thread_ = std::thread([this] { run(); });
 }
 
 void AudioBridge::stop() {
     if (!running()) return;
-    stopping_.store(true, std::memory_order_relaxed);
+    {
+        std::lock_guard<std::mutex> guard(clockLock_);
+        stopping_ = true;
+    }
+    clockWake_.notify_all();
     thread_.join();
+    // A stopped bridge carries nothing: no port keeps the level of its last frame.
+    for (const auto& [slot, port] : ports_) {
+        port->receiveLevel_.store(0, std::memory_order_relaxed);
+        port->transmitLevel_.store(0, std::memory_order_relaxed);
+    }
     reclaim();
 }
 
 void AudioBridge::run() {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
-    while (!stopping_.load(std::memory_order_relaxed)) {
+    std::unique_lock<std::mutex> guard(clockLock_);
+    while (!stopping_) {
+        guard.unlock();
         tick();
         next += kBridgeTick;
         const auto now = Clock::now();
         // After a long stall (a suspended machine) start afresh rather than race to catch up.
         if (now - next > 10 * kBridgeTick) next = now;
-        std::this_thread::sleep_until(next);
+        guard.lock();
+        clockWake_.wait_until(guard, next, [this] { return stopping_; });
     }
 }
 

@@ -305,5 +305,37 @@ TEST(CallAudio, TheMeterHoldsOneReasonToWantTheSoundDevice) {
     EXPECT_EQ(crossed, told);
 }
 
+// The clock wakes the machine 50 times a second: it runs only while a port or a reason for the
+// device needs it, and never before the backend lets it.
+TEST(CallAudio, TheClockRunsOnlyWhileSomethingNeedsIt) {
+    CallAudio audio;
+    audio.addCall("early");
+    EXPECT_FALSE(audio.clockRunning());
+    audio.removeCall("early");
+
+    audio.start();
+    EXPECT_FALSE(audio.clockRunning());
+    audio.addCall("a");
+    EXPECT_TRUE(audio.clockRunning());
+    audio.removeCall("a");
+    EXPECT_FALSE(audio.clockRunning());
+
+    SoundRoute speakers;
+    speakers.speakers = true;
+    const int sound = audio.addSound(std::make_shared<CallPort>(), speakers);
+    EXPECT_TRUE(audio.clockRunning());
+    audio.removeSound(sound);
+    EXPECT_FALSE(audio.clockRunning());
+
+    audio.openMeter();
+    EXPECT_TRUE(audio.clockRunning());
+    audio.closeMeter();
+    EXPECT_FALSE(audio.clockRunning());
+
+    audio.addCall("b");
+    audio.stop();
+    EXPECT_FALSE(audio.clockRunning());
+}
+
 }  // namespace
 }  // namespace kelvane::sip

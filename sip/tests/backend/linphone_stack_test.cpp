@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <thread>
 
 #include "backend/linphone_stack_core.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "log_capture.h"
+#include "kelvane/testkit/pulse_daemon.h"
 #include "pulse_server.h"
 
 namespace kelvane::sip {
@@ -35,6 +37,35 @@ protected:
     core::EventLoop loop_;
     std::filesystem::path files_;
 };
+
+// A quiet stack is iterated at the long period; a message arriving puts it back on the short one.
+TEST_F(LinphoneStackTest, AQuietStackSlowsDownUntilAMessageArrives) {
+    LinphoneStack stack(loop_, options(), files_);
+    ASSERT_TRUE(stack.start().started);
+    EXPECT_TRUE(stack.busy());
+    std::thread engine([&] { loop_.run(); });
+    const bool quiet = testkit::waitFor([&] { return !stack.busy(); });
+
+    const int sender = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(stack.boundPort());
+    const std::string options =
+        "OPTIONS sip:kelvane@127.0.0.1 SIP/2.0\r\n"
+        "Via: SIP/2.0/UDP 127.0.0.1:5999;branch=z9hG4bK-quiet-1\r\n"
+        "From: <sip:probe@127.0.0.1>;tag=1\r\nTo: <sip:kelvane@127.0.0.1>\r\n"
+        "Call-ID: quiet-1@127.0.0.1\r\nCSeq: 1 OPTIONS\r\nMax-Forwards: 70\r\nContent-Length: 0\r\n\r\n";
+    ::sendto(sender, options.data(), options.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    const bool woken = quiet && testkit::waitFor([&] { return stack.busy(); });
+    ::close(sender);
+
+    loop_.post([&] { loop_.stop(); });
+    engine.join();
+    stack.stop();
+    EXPECT_TRUE(quiet);
+    EXPECT_TRUE(woken);
+}
 
 TEST_F(LinphoneStackTest, AFixedPortHeldForTcpFailsTheStart) {
     LogCapture capture;

@@ -50,6 +50,8 @@ public:
     std::uint16_t tcpPort() const;    // 0 when stopped
     bool tlsAvailable() const;        // outgoing TLS connections can be made
     bool nullSoundDevice() const;     // chosen, or forced by a machine without sound
+    // Iterated at the short period: a call is up or the stack logged something within the last seconds.
+    bool busy() const;
     const LinphoneOptions& options() const;
 
     struct State;

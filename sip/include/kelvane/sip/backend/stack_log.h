@@ -68,6 +68,11 @@ void countBridgeStarvation(std::uint32_t times = 1);
 // the engine's loop, and the writer itself when it flushes.
 void collectBridgeStarvation();
 
+// Lines the stack has logged at info level or above since the process began, whoever reads them: the
+// stack says something whenever a message goes in or out or a call moves, so a count that stands still
+// means an idle stack.
+std::uint64_t stackLinesLogged();
+
 // The stack levels of liblinphone's log, in our numbering (1 error ... 5 debug), and back.
 // `linphoneLevel` is one bit of liblinphone's level mask.
 int stackLevelOfLinphone(int linphoneLevel);

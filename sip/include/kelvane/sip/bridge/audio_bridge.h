@@ -1,9 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -43,6 +45,8 @@ public:
     // Takes the slot off with every link that names it; an unknown slot is ignored.
     void detach(int slot);
     BridgePort* port(int slot) const;
+    // Ports attached from slot 1 up: calls, sounds, taps and outputs.
+    std::size_t attached() const { return ports_.size() - ports_.count(0); }
 
     // Replaces the wiring; links naming a slot without a port are kept aside until it has one.
     void wire(std::vector<BridgeLink> links);
@@ -75,7 +79,9 @@ private:
     std::vector<Retired> retired_;
     std::atomic<Plan*> plan_;
     std::atomic<std::uint64_t> ticks_{0};
-    std::atomic<bool> stopping_{false};
+    bool stopping_ = false;  // guarded by clockLock_
+    std::mutex clockLock_;
+    std::condition_variable clockWake_;  // ends the clock's sleep at once when it is stopped
     std::thread thread_;
 };
 
