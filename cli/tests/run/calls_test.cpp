@@ -9,13 +9,6 @@
 namespace kelvane::cli::testing {
 namespace {
 
-std::vector<std::string> aliceAt(std::uint16_t port, std::vector<std::string> more) {
-    std::vector<std::string> arguments{"--user", "alice", "--domain", "127.0.0.1", "--port", std::to_string(port),
-                                       "--no-audio"};
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return arguments;
-}
-
 TEST(CallsPeer, EachFarEndGivesItsStatus) {
     struct Case {
         std::string callee;
@@ -31,17 +24,12 @@ TEST(CallsPeer, EachFarEndGivesItsStatus) {
         {"bob", "6", 0, "talked for 6s; hanging up\n"},
     };
     storage::testing::TempDir folder;
-    std::vector<std::unique_ptr<testkit::SippSwitch>> switches;
-    std::vector<std::unique_ptr<CliRun>> runs;
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const auto place = folder.path() / std::to_string(i);
-        std::filesystem::create_directories(place);
-        switches.push_back(std::make_unique<testkit::SippSwitch>(place, "switch.xml"));
-        ASSERT_TRUE(switches.back()->started());
-        runs.push_back(std::make_unique<CliRun>(
-            place / "profile",
-            aliceAt(switches.back()->port(), {"--call", cases[i].callee, "--timeout", cases[i].timeout}), "secret1"));
-    }
+    const SwitchedRuns started = runAgainstSwitches(folder.path(), cases, [](const Case& c) {
+        return std::tuple(std::string("switch.xml"), std::vector<std::string>{"--call", c.callee, "--timeout", c.timeout},
+                          std::string("secret1"));
+    });
+    const auto& runs = started.runs;
+    ASSERT_EQ(runs.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].callee);
         EXPECT_EQ(runs[i]->wait(), cases[i].status) << runs[i]->out() << runs[i]->err();

@@ -11,13 +11,6 @@
 namespace kelvane::cli::testing {
 namespace {
 
-std::vector<std::string> aliceAt(std::uint16_t port, std::vector<std::string> more = {}) {
-    std::vector<std::string> arguments{"--user", "alice", "--domain", "127.0.0.1", "--port", std::to_string(port),
-                                       "--no-audio"};
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return arguments;
-}
-
 TEST(RegistrationPeer, AnsweredChallengeEndsWithZeroAfterTheUnregistration) {
     storage::testing::TempDir folder;
     std::ofstream(folder.path() / "users.csv") << "SEQUENTIAL\nalice;secret1\n";
@@ -53,16 +46,11 @@ TEST(RegistrationPeer, RefusalsEndWithTheirStatus) {
         {"registrar_silent.xml", "secret1", {"--timeout", "3"}, 8, "Timed out after 3s without an outcome\n"},
     };
     storage::testing::TempDir folder;
-    std::vector<std::unique_ptr<testkit::SippSwitch>> switches;
-    std::vector<std::unique_ptr<CliRun>> runs;
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const auto place = folder.path() / std::to_string(i);
-        std::filesystem::create_directories(place);
-        switches.push_back(std::make_unique<testkit::SippSwitch>(place, cases[i].scenario));
-        ASSERT_TRUE(switches.back()->started()) << cases[i].scenario;
-        runs.push_back(std::make_unique<CliRun>(place / "profile", aliceAt(switches.back()->port(), cases[i].more),
-                                                cases[i].password));
-    }
+    const SwitchedRuns started = runAgainstSwitches(folder.path(), cases, [](const Case& c) {
+        return std::tuple(c.scenario, c.more, c.password);
+    });
+    const auto& runs = started.runs;
+    ASSERT_EQ(runs.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].scenario);
         EXPECT_EQ(runs[i]->wait(), cases[i].status) << runs[i]->out() << runs[i]->err();

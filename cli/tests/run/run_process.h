@@ -14,12 +14,16 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <tuple>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "kelvane/testkit/sip_switch.h"
 
 extern char** environ;
 
@@ -115,5 +119,36 @@ private:
     std::filesystem::path outFile_;
     std::filesystem::path errFile_;
 };
+
+// alice at a switch on 127.0.0.1 and the port, without a sound device, and the further arguments.
+inline std::vector<std::string> aliceAt(std::uint16_t port, std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments{"--user", "alice", "--domain", "127.0.0.1", "--port", std::to_string(port),
+                                       "--no-audio"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+// One sipp switch and one run against it per case, each in a folder of its own under `folder`, all
+// started before any is waited for. Empty when a switch does not start.
+struct SwitchedRuns {
+    std::vector<std::unique_ptr<testkit::SippSwitch>> switches;
+    std::vector<std::unique_ptr<CliRun>> runs;
+};
+
+template <typename Case, typename Start>
+SwitchedRuns runAgainstSwitches(const std::filesystem::path& folder, const std::vector<Case>& cases, Start start) {
+    SwitchedRuns started;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto place = folder / std::to_string(i);
+        std::filesystem::create_directories(place);
+        // start(case) answers the scenario, the arguments after the port, and the password.
+        const auto [scenario, more, password] = start(cases[i]);
+        started.switches.push_back(std::make_unique<testkit::SippSwitch>(place, scenario));
+        if (!started.switches.back()->started()) return {};
+        started.runs.push_back(
+            std::make_unique<CliRun>(place / "profile", aliceAt(started.switches.back()->port(), more), password));
+    }
+    return started;
+}
 
 }  // namespace kelvane::cli::testing
