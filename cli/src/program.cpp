@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "kelvane/cli/options.h"
+#include "kelvane/cli/run/run.h"
 #include "kelvane/cli/store/store_command.h"
 #include "kelvane/cli/store/subcommand.h"
 
@@ -17,8 +18,9 @@ int runProgram(const std::vector<std::string>& arguments) {
                                                   arguments.front() == "--version");
         return asked ? 0 : 1;
     }
-    std::cerr << "the run comes with the next part\n";
-    return 1;
+    // Runs are piped to scripts and logs, which must see each line as it happens.
+    std::cout << std::unitbuf;
+    return runCommandLine(*options, std::cout, std::cerr);
 }
 
 }  // namespace kelvane::cli

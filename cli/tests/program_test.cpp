@@ -104,18 +104,6 @@ TEST(CliProgram, EveryReadingFailureHasItsMessageAndStatus) {
     EXPECT_EQ(late.status, 1);
 }
 
-// Until the run exists a good reading says so and ends as a usage failure.
-TEST(CliProgram, AGoodReadingEndsWithOneLineUntilTheRunExists) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{}, {"--account", "work"}, {"--user", "--domain"},
-          {"--user", "alice", "--domain", "pbx.example", "--port", "65535", "--transport", "tls"}}) {
-        const auto run = runCli(arguments);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "the run comes with the next part\n");
-        EXPECT_EQ(run.status, 1);
-    }
-}
-
 TEST(CliProgram, SubcommandsAreToldFromARun) {
     // The program's own database and settings document live in a profile of the test's.
     const storage::testing::TempDir profile;

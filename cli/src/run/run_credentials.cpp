@@ -1,0 +1,19 @@
+#include "kelvane/cli/run/run_credentials.h"
+
+#include <utility>
+
+#include "kelvane/core/lines/accounts.h"
+
+namespace kelvane::cli {
+
+RunCredentials::RunCredentials(const core::ICredentialProvider& store, const core::AccountConfig& account,
+                               std::string password)
+    : store_(store), credentialName_(core::credentialName(account)), accountId_(account.id),
+      password_(std::move(password)) {}
+
+std::optional<std::string> RunCredentials::password(const std::string& name) const {
+    if (!name.empty() && (name == credentialName_ || name == accountId_)) return password_;
+    return store_.password(name);
+}
+
+}  // namespace kelvane::cli

@@ -1,0 +1,344 @@
+#include <chrono>
+#include <map>
+#include <ostream>
+
+#include "kelvane/cli/collections.h"
+#include "kelvane/cli/keys/console_keys.h"
+#include "kelvane/cli/keys/recording_lines.h"
+#include "kelvane/cli/run/exit_status.h"
+#include "kelvane/cli/run/run.h"
+#include "kelvane/cli/run/run_lines.h"
+#include "kelvane/cli/settings_sink.h"
+#include "kelvane/core/calls/call_history.h"
+#include "kelvane/core/calls/dialling.h"
+#include "kelvane/core/contacts/contact_book.h"
+#include "kelvane/core/lines/accounts.h"
+#include "kelvane/core/lines/engine.h"
+#include "kelvane/core/runtime/paths.h"
+#include "kelvane/core/settings/configuration_edits.h"
+#include "kelvane/core/settings/setting_rules.h"
+#include "kelvane/core/settings/settings_groups.h"
+#include "kelvane/plugins/kelvane/recording/mp3_files.h"
+#include "kelvane/storage/engine/sqlite_store.h"
+
+namespace kelvane::cli {
+namespace {
+
+using std::chrono::milliseconds;
+
+core::RegistrationPolicy registrationPolicy() {
+    core::RegistrationPolicy policy;
+    policy.backoff = {milliseconds(2000), milliseconds(300000), 2.0, 0.2};
+    policy.attemptTimeout = milliseconds(15000);
+    policy.transactionTimeout = milliseconds(32000);
+    return policy;
+}
+
+core::CallPolicy callPolicy() {
+    core::CallPolicy policy;
+    policy.ringTimeout = milliseconds(60000);
+    policy.maxCalls = 16;
+    policy.transferTimeout = milliseconds(300000);
+    policy.dtmf = core::DtmfTransport::rfc2833;
+    return policy;
+}
+
+class Reporter final : public core::EngineListener {
+public:
+    explicit Reporter(std::ostream& out) : out_(out) {}
+    void onRegistrationChanged(const std::string& accountId, core::RegistrationState state,
+                               const core::RegistrationError& error) override {
+        out_ << registrationLine(accountId, state, error) << std::endl;
+    }
+
+private:
+    std::ostream& out_;
+};
+
+struct Outcome {
+    bool stopping = false;
+    bool callPlaced = false;
+    bool callEnded = false;
+    core::CallEndReason endReason = core::CallEndReason::none;
+    bool gaveUp = false;
+    bool timedOut = false;
+    bool pastTimeout = false;  // the time-out has come and hung up the call it found
+    // The transient failure the run's account was left with when the time-out came.
+    core::RegistrationErrorCategory lastAttempt = core::RegistrationErrorCategory::none;
+    core::RegistrationState resultState = core::RegistrationState::offline;
+    core::RegistrationErrorCategory resultCategory = core::RegistrationErrorCategory::none;
+};
+
+std::map<std::string, core::RecordingController::AccountRecording> recordingPlans(
+    const core::StoredConfiguration& settings) {
+    const core::RecordingSettings recording = core::recordingFrom(settings.groupText("recording").value_or(""));
+    std::map<std::string, core::RecordingController::AccountRecording> plans;
+    for (const auto& account : settings.accounts) {
+        core::RecordingController::AccountRecording plan;
+        plan.policy = core::recordingPolicyFor(recording, account.id) == core::RecordingPolicy::always
+                          ? core::RecordingPolicy::always
+                          : core::RecordingPolicy::never;
+        plan.consent.posture = core::consentFor(recording, account);
+        plan.consent.notice = recording.announcement;
+        plan.consent.toneInterval = std::chrono::seconds(recording.toneIntervalSeconds);
+        plan.consent.keepNotices = recording.keepNotices;
+        plans[account.id] = plan;
+    }
+    return plans;
+}
+
+class TelephoneRun {
+public:
+    TelephoneRun(const Options& options, RunStack& stack, std::ostream& out, std::ostream& err)
+        : options_(options), stack_(stack), loop_(*stack.loop), backend_(*stack.backend), out_(out), err_(err),
+          reporter_(out) {}
+
+    int run();
+
+private:
+    void onCallChanged(const core::CallInfo& call);
+    void checkOutcome();
+    void stopSoon();
+    void timeOut();
+    int exitStatus();
+    void openHistory();
+
+    const Options& options_;
+    RunStack& stack_;
+    core::EventLoop& loop_;
+    sip::LinphoneBackend& backend_;
+    std::ostream& out_;
+    std::ostream& err_;
+    Reporter reporter_;
+    Outcome outcome_;
+    std::vector<std::string> watched_;
+
+    std::unique_ptr<core::Engine> engine_;
+    std::unique_ptr<storage::SqliteStore> store_;
+    core::ContactBook contacts_;
+    std::unique_ptr<core::CallHistorian> historian_;
+    std::unique_ptr<core::RecordingController> recordings_;
+    std::unique_ptr<core::CallController> calls_;
+    std::unique_ptr<CliSettingsSink> sink_;
+    std::unique_ptr<core::SettingsController> settings_;
+};
+
+void TelephoneRun::onCallChanged(const core::CallInfo& call) {
+    if (historian_) historian_->observe(call);
+    recordings_->callsChanged(calls_->calls());
+    out_ << describeCall(call) << std::endl;
+    if (call.state == core::CallState::ended) {
+        outcome_.endReason = call.end.reason;
+        outcome_.callEnded = true;
+        loop_.post([this] {
+            const auto calls = calls_->calls();
+            settings_->callsChanged(calls);
+        });
+    } else if (call.state == core::CallState::ringingIn && options_.answer) {
+        loop_.post([this, id = call.id] { calls_->answer(id, core::AnswerMode::holdTheOthers); });
+    }
+}
+
+void TelephoneRun::stopSoon() {
+    if (outcome_.stopping) return;
+    outcome_.stopping = true;
+    loop_.post([this] {
+        engine_->stopAll();
+        // The unregistrations still go out and are answered meanwhile.
+        loop_.scheduleAfter(milliseconds(2000), [this] { loop_.stop(); });
+    });
+}
+
+void TelephoneRun::checkOutcome() {
+    if (outcome_.stopping) return;
+    // The time-out bounds a watching run too: once the call it hung up is gone, the run ends.
+    if (outcome_.pastTimeout && !calls_->current()) {
+        stopSoon();
+        return;
+    }
+    const std::string& own = options_.accountId;
+    const core::RegistrationState state = engine_->registrationState(own);
+
+    if (watched_.size() > 1 && !outcome_.callPlaced) {
+        bool someFailed = false;
+        bool allSettled = true;
+        auto category = core::RegistrationErrorCategory::none;
+        for (const auto& id : watched_) {
+            const auto accountState = engine_->registrationState(id);
+            const bool failed = accountState == core::RegistrationState::failed;
+            if (failed) {
+                someFailed = true;
+                if (category == core::RegistrationErrorCategory::none) category = engine_->lastError(id).category;
+            }
+            if (!(accountState == core::RegistrationState::registered || (failed && !engine_->retryPending(id))))
+                allSettled = false;
+        }
+        if (!allSettled) return;
+        if (!options_.watch && options_.call.empty()) {
+            outcome_.resultState = someFailed ? core::RegistrationState::failed : core::RegistrationState::registered;
+            outcome_.resultCategory = category;
+            stopSoon();
+            return;
+        }
+    }
+
+    if (state == core::RegistrationState::registered && !options_.call.empty() && !outcome_.callPlaced) {
+        outcome_.callPlaced = true;
+        calls_->place(own, core::dialTarget(options_.call, options_.account), options_.call, 0, {}, {});
+        return;
+    }
+    if (outcome_.callPlaced) {
+        if (outcome_.callEnded && !options_.watch) {
+            outcome_.resultState = core::RegistrationState::registered;
+            stopSoon();
+        }
+        return;
+    }
+    if (state == core::RegistrationState::registered && !options_.watch && options_.call.empty()) {
+        outcome_.resultState = core::RegistrationState::registered;
+        stopSoon();
+    } else if (state == core::RegistrationState::failed && !engine_->retryPending(own)) {
+        outcome_.resultState = core::RegistrationState::failed;
+        outcome_.resultCategory = engine_->lastError(own).category;
+        stopSoon();
+    }
+}
+
+void TelephoneRun::timeOut() {
+    if (outcome_.stopping) return;
+    if (const auto call = calls_->current()) {
+        if (call->state == core::CallState::active) {
+            out_ << "talked for " << options_.timeoutSeconds << "s; hanging up" << std::endl;
+        } else {
+            out_ << "no answer after " << options_.timeoutSeconds << "s; giving up" << std::endl;
+            outcome_.gaveUp = true;
+        }
+        outcome_.pastTimeout = true;
+        calls_->hangUp(call->id);
+        return;
+    }
+    // The engine retries a transient failure for as long as the run lasts; the time-out is when a
+    // script learns what kept failing.
+    const std::string& own = options_.accountId;
+    const core::RegistrationError last = engine_->lastError(own);
+    if (engine_->registrationState(own) != core::RegistrationState::registered && last.isTransient())
+        outcome_.lastAttempt = last.category;
+    outcome_.timedOut = true;
+    stopSoon();
+}
+
+int TelephoneRun::exitStatus() {
+    if (outcome_.timedOut) {
+        if (outcome_.lastAttempt != core::RegistrationErrorCategory::none) {
+            err_ << "Timed out after " << options_.timeoutSeconds << "s; the last attempt failed: "
+                 << core::toString(outcome_.lastAttempt) << "\n";
+            return registrationExitStatus(outcome_.lastAttempt);
+        }
+        err_ << "Timed out after " << options_.timeoutSeconds << "s without an outcome\n";
+        return 8;
+    }
+    if (outcome_.gaveUp) return 22;
+    if (outcome_.callPlaced || outcome_.callEnded) return callExitStatus(outcome_.endReason);
+    if (outcome_.resultState == core::RegistrationState::registered) return 0;
+    return registrationExitStatus(outcome_.resultCategory);
+}
+
+void TelephoneRun::openHistory() {
+    store_ = std::make_unique<storage::SqliteStore>();
+    if (const auto opened = store_->open(storage::defaultDatabaseFile()); opened != core::StoreStatus::ok) {
+        err_ << "History unavailable: " << core::toString(opened) << " (" << store_->lastError() << ")\n";
+        store_.reset();
+        return;
+    }
+    declareAllCollections(*store_);
+    historian_ = std::make_unique<core::CallHistorian>(*store_, loop_, core::defaultWallClock());
+    historian_->setAddressLookup([this](const std::string& accountId) {
+        if (accountId != options_.accountId) return core::CallHistorian::AccountIdentity{};
+        return core::CallHistorian::AccountIdentity{options_.account.uuid, core::accountAddress(options_.account)};
+    });
+    std::vector<core::Contact> people;
+    if (store_->contacts(people) == core::StoreStatus::ok) {
+        contacts_.reset(std::move(people));
+        historian_->setNameLookup([this](const std::string& number) { return contacts_.nameFor(number); });
+    }
+}
+
+int TelephoneRun::run() {
+    engine_ = std::make_unique<core::Engine>(backend_, loop_, registrationPolicy(), core::defaultJitterSource());
+    engine_->setSelfRefresh(false);
+    engine_->setListener(&reporter_);
+    if (const auto problem = engine_->addAccount(options_.account); problem != core::ConfigProblem::none) {
+        err_ << "Rejected account: " << core::toString(problem) << "\n";
+        return 1;
+    }
+    watched_.push_back(options_.accountId);
+    if (options_.allAccounts) {
+        for (const auto& account : core::enabledAccounts(stack_.stored)) {
+            if (account.id == options_.accountId) continue;
+            if (const auto problem = engine_->addAccount(account); problem != core::ConfigProblem::none) {
+                out_ << "account " << account.id << " rejected: " << core::toString(problem) << std::endl;
+                continue;
+            }
+            watched_.push_back(account.id);
+        }
+        out_ << "watching " << watched_.size() << " account(s)" << std::endl;
+    }
+
+    openHistory();
+    const std::filesystem::path directory =
+        options_.recordingsIn.empty() ? core::recordingsDirectory() : core::fromUtf8(options_.recordingsIn);
+    recordings_ = std::make_unique<core::RecordingController>(backend_, plugins::kelvane::openMp3Encoder, directory,
+                                                              store_.get(), &backend_);
+    calls_ = std::make_unique<core::CallController>(backend_, loop_, callPolicy(),
+                                                    [this](const core::CallInfo& call) { onCallChanged(call); });
+    backend_.setCallObserver(calls_.get());
+    sink_ = std::make_unique<CliSettingsSink>(*engine_, *calls_, backend_, out_);
+    backend_.setDeviceLostCallback([this](core::DeviceRole role) { sink_->deviceLost(role); });
+
+    core::StoredConfiguration copy = stack_.stored;
+    core::upsert(copy, options_.account);
+    for (const auto& account : copy.accounts) calls_->setAccountPolicy(account.id, core::callPolicyFor(account));
+    recordings_->setAccountPolicies(recordingPlans(copy));
+    settings_ = std::make_unique<core::SettingsController>(*sink_, std::move(copy), nullptr, nullptr);
+
+    loop_.scheduleAfter(std::chrono::seconds(options_.timeoutSeconds), [this] { timeOut(); });
+    for (const auto& id : watched_) engine_->startRegistration(id);
+
+    {
+        const auto keyboard = makeKeyboard();
+        ConsoleKeys keys(*keyboard,
+                         KeyTargets{*settings_, backend_, backend_, *calls_, *recordings_, options_.account,
+                                    options_.transferTo},
+                         out_, ConsoleKeys::Clock::now());
+        while (!loop_.stopped()) {
+            loop_.runPending();
+            checkOutcome();
+            keys.pass(ConsoleKeys::Clock::now());
+            if (!loop_.stopped()) loop_.runFor(milliseconds(50));
+        }
+    }
+    for (auto states = recordings_->states(); !states.empty() && !states.front().calls.empty();
+         states = recordings_->states())
+        stopRecording(states.front().calls.front(), *recordings_, out_);
+
+    const int status = exitStatus();
+    backend_.setDeviceLostCallback(nullptr);
+    backend_.setCallObserver(nullptr);
+    backend_.stop();
+    return status;
+}
+
+}  // namespace
+
+int runTelephone(const Options& options, RunStack& stack, std::ostream& out, std::ostream& err) {
+    TelephoneRun run(options, stack, out, err);
+    return run.run();
+}
+
+int runCommandLine(Options options, std::ostream& out, std::ostream& err) {
+    RunStack stack;
+    if (const auto ended = startRun(options, stack, out, err)) return *ended;
+    return runTelephone(options, stack, out, err);
+}
+
+}  // namespace kelvane::cli

@@ -1,0 +1,90 @@
+// Calls of a run with a sipp switch on 127.0.0.1 at the far end, and the statuses they end with.
+
+#include <gtest/gtest.h>
+
+#include "../run/run_process.h"
+#include "kelvane/testkit/sip_switch.h"
+#include "store_test_support.h"
+
+namespace kelvane::cli::testing {
+namespace {
+
+TEST(CallsPeer, EachFarEndGivesItsStatus) {
+    struct Case {
+        std::string callee;
+        std::string timeout;
+        int status;
+        std::string line;
+    };
+    const std::vector<Case> cases{
+        {"hangs", "20", 0, "(remote-hangup, SIP 200"},
+        {"busy", "20", 20, "(busy, SIP 486"},
+        {"declines", "20", 21, "(declined, SIP 603"},
+        {"rings", "6", 22, "no answer after 6s; giving up\n"},
+        {"bob", "6", 0, "talked for 6s; hanging up\n"},
+    };
+    storage::testing::TempDir folder;
+    const SwitchedRuns started = runAgainstSwitches(folder.path(), cases, [](const Case& c) {
+        return std::tuple(std::string("switch.xml"), std::vector<std::string>{"--call", c.callee, "--timeout", c.timeout},
+                          std::string("secret1"));
+    });
+    const auto& runs = started.runs;
+    ASSERT_EQ(runs.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].callee);
+        EXPECT_EQ(runs[i]->wait(), cases[i].status) << runs[i]->out() << runs[i]->err();
+        EXPECT_NE(runs[i]->out().find(cases[i].line), std::string::npos) << runs[i]->out();
+    }
+    // The call still going on at the time-out is ended from here.
+    EXPECT_NE(runs[4]->out().find("(local-hangup"), std::string::npos) << runs[4]->out();
+}
+
+TEST(CallsPeer, WatchingRunAnswersACaller) {
+    storage::testing::TempDir folder;
+    testkit::SippSwitch registrar(folder.path(), "registrar.xml");
+    ASSERT_TRUE(registrar.started());
+    CliRun run(folder.path() / "profile", aliceAt(registrar.port(), {"--watch", "--answer", "--timeout", "10"}),
+               "secret1");
+    const auto port = run.awaitOut("SIP stack listening on port ([0-9]+)\n");
+    ASSERT_TRUE(port) << run.err();
+    ASSERT_TRUE(run.awaitOut("\\[cli\\] registered\n"));
+
+    testkit::Peer caller({"sipp", "-sf", testkit::sippScenario("caller.xml").string(), "-s", "alice",
+                          "127.0.0.1:" + *port, "-i", "127.0.0.1", "-p", std::to_string(testkit::freePort()), "-m",
+                          "1", "-nostdin", "-nd"});
+    ASSERT_TRUE(caller.started());
+    EXPECT_TRUE(run.awaitOut("\\] active incoming Carol")) << run.out();
+    // The time-out ends the watch: the answered call is hung up, then the run stops.
+    EXPECT_EQ(run.wait(), 0) << run.out() << run.err();
+    EXPECT_NE(run.out().find("talked for 10s; hanging up\n"), std::string::npos) << run.out();
+    int status = -1;
+    ASSERT_TRUE(caller.waitForExit(10, &status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST(CallsPeer, EveryAccountSignsWithItsOwnPassword) {
+    storage::testing::TempDir folder;
+    testkit::SippSwitch registrar(folder.path(), "registrar.xml");
+    ASSERT_TRUE(registrar.started());
+    const auto profile = folder.path() / "profile";
+    {
+        CliRun work(profile, aliceAt(registrar.port(), {"--account", "work", "--save"}), "secret1");
+        ASSERT_EQ(work.wait(), 0) << work.err();
+        // Another user, whose stored password the registrar refuses.
+        const std::string port = std::to_string(registrar.port());
+        CliRun second(profile,
+                      {"--account", "second", "--user", "bob", "--domain", "127.0.0.1", "--port", port, "--no-audio",
+                       "--timeout", "10", "--save"},
+                      "not-it");
+        ASSERT_EQ(second.wait(), 3) << second.out() << second.err();
+    }
+    // The run's password is for its own account only; the failing extra account decides the status.
+    CliRun run(profile, {"--account", "work", "--all-accounts", "--no-audio"}, "secret1");
+    EXPECT_EQ(run.wait(), 3) << run.out() << run.err();
+    EXPECT_NE(run.out().find("watching 2 account(s)\n"), std::string::npos) << run.out();
+    EXPECT_NE(run.out().find("[work] registered\n"), std::string::npos) << run.out();
+    EXPECT_NE(run.out().find("[second] failed (forbidden, SIP 403"), std::string::npos) << run.out();
+}
+
+}  // namespace
+}  // namespace kelvane::cli::testing

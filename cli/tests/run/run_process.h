@@ -1,0 +1,154 @@
+#pragma once
+
+// Runs the built kelvane-cli as a child process in a profile of its own, without a session bus (so its
+// passwords go to the sealed credential file), with its output streams kept in files that a test can
+// read while the run goes on.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <tuple>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kelvane/testkit/sip_switch.h"
+
+extern char** environ;
+
+namespace kelvane::cli::testing {
+
+inline std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class CliRun {
+public:
+    // `password` empty: KELVANE_SIP_PASSWORD is not set.
+    CliRun(const std::filesystem::path& profile, const std::vector<std::string>& arguments,
+           const std::string& password = {}) {
+        static int runs = 0;
+        const std::string name = "run-" + std::to_string(::getpid()) + "-" + std::to_string(++runs);
+        outFile_ = profile.parent_path() / (name + ".out");
+        errFile_ = profile.parent_path() / (name + ".err");
+
+        std::vector<std::string> variables;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string variable(*entry);
+            if (variable.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0 || variable.rfind("KELVANE_PROFILE=", 0) == 0 ||
+                variable.rfind("KELVANE_SIP_PASSWORD=", 0) == 0)
+                continue;
+            variables.push_back(variable);
+        }
+        variables.push_back("KELVANE_PROFILE=" + profile.string());
+        if (!password.empty()) variables.push_back("KELVANE_SIP_PASSWORD=" + password);
+
+        std::vector<std::string> texts{KELVANE_CLI_PROGRAM};
+        texts.insert(texts.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (auto& text : texts) argv.push_back(text.data());
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (auto& variable : variables) envp.push_back(variable.data());
+        envp.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (posix_spawn(&pid_, KELVANE_CLI_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~CliRun() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    CliRun(const CliRun&) = delete;
+    CliRun& operator=(const CliRun&) = delete;
+
+    // The exit status, waiting at most `seconds`; -1 when it did not exit normally in time.
+    int wait(int seconds = 120) {
+        if (pid_ <= 0) return status_;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                return status_;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
+    }
+    // The first match of `pattern`'s first group in standard output, waiting at most `seconds`.
+    std::optional<std::string> awaitOut(const std::string& pattern, int seconds = 60) const {
+        const std::regex expression(pattern);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            std::smatch found;
+            const std::string text = out();
+            if (std::regex_search(text, found, expression)) return found.size() > 1 ? found[1].str() : found[0].str();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return std::nullopt;
+    }
+    std::string out() const { return fileText(outFile_); }
+    std::string err() const { return fileText(errFile_); }
+
+private:
+    pid_t pid_ = -1;
+    int status_ = -1;
+    std::filesystem::path outFile_;
+    std::filesystem::path errFile_;
+};
+
+// alice at a switch on 127.0.0.1 and the port, without a sound device, and the further arguments.
+inline std::vector<std::string> aliceAt(std::uint16_t port, std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments{"--user", "alice", "--domain", "127.0.0.1", "--port", std::to_string(port),
+                                       "--no-audio"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+// One sipp switch and one run against it per case, each in a folder of its own under `folder`, all
+// started before any is waited for. Empty when a switch does not start.
+struct SwitchedRuns {
+    std::vector<std::unique_ptr<testkit::SippSwitch>> switches;
+    std::vector<std::unique_ptr<CliRun>> runs;
+};
+
+template <typename Case, typename Start>
+SwitchedRuns runAgainstSwitches(const std::filesystem::path& folder, const std::vector<Case>& cases, Start start) {
+    SwitchedRuns started;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto place = folder / std::to_string(i);
+        std::filesystem::create_directories(place);
+        // start(case) answers the scenario, the arguments after the port, and the password.
+        const auto [scenario, more, password] = start(cases[i]);
+        started.switches.push_back(std::make_unique<testkit::SippSwitch>(place, scenario));
+        if (!started.switches.back()->started()) return {};
+        started.runs.push_back(
+            std::make_unique<CliRun>(place / "profile", aliceAt(started.switches.back()->port(), more), password));
+    }
+    return started;
+}
+
+}  // namespace kelvane::cli::testing

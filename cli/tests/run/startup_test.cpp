@@ -1,0 +1,184 @@
+// A run's start-up in a profile of its own: the stored account, the one-shot account commands and the
+// errors that end a run before it registers.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+
+#include "../run/run_process.h"
+#include "kelvane/cli/collections.h"
+#include "kelvane/cli/options.h"
+#include "kelvane/container/settings.h"
+#include "kelvane/core/runtime/paths.h"
+#include "kelvane/core/settings/config_store.h"
+#include "kelvane/plugins/monolith/settings_document.h"
+#include "kelvane/storage/engine/sqlite_store.h"
+#include "kelvane/testkit/sip_switch.h"
+#include "store_test_support.h"
+
+namespace kelvane::cli::testing {
+namespace {
+
+class InProfile : public ::testing::Test {
+protected:
+    void SetUp() override { ::setenv("KELVANE_PROFILE", profile.c_str(), 1); }
+    void TearDown() override { ::unsetenv("KELVANE_PROFILE"); }
+
+    // The accounts of the profile's settings document, as the program reads them.
+    std::vector<core::AccountConfig> storedAccounts() {
+        container::Settings document(core::defaultSettingsFile(), core::restrictToOwner);
+        document.adoptOlderDocumentsAs("monolith");
+        document.load();
+        core::ConfigStore store(plugins::monolith::settingsDocument(document), core::defaultConfigLayout());
+        core::StoredConfiguration config;
+        store.load(config);
+        return config.accounts;
+    }
+
+    // Every file of the profile that holds the text as it stands.
+    std::vector<std::string> filesHolding(const std::string& text) {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(profile))
+            if (entry.is_regular_file() && fileText(entry.path()).find(text) != std::string::npos)
+                found.push_back(entry.path().string());
+        return found;
+    }
+
+    storage::testing::TempDir folder;
+    const std::filesystem::path profile = folder.path() / "profile";
+};
+
+using StartupTest = InProfile;
+
+TEST_F(StartupTest, ErrorsEndTheRunBeforeItRegisters) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+        bool usage;
+    };
+    const std::vector<Case> cases{
+        {{}, 1, "No account \"cli\" is stored, and --user or --domain is missing.\n\n", true},
+        {{"--account", "work", "--user", "alice"}, 1, "No account \"work\" is stored", true},
+        {{"--user", "alice", "--domain", "127.0.0.1", "--expiry", "10"}, 1,
+         "Invalid account configuration: invalid-expiry\n\n", true},
+        {{"--user", "alice", "--domain", "127.0.0.1", "--save"}, 1,
+         "--save needs the password in KELVANE_SIP_PASSWORD\n", false},
+        {{"--redial", "nothing-like-it", "--user", "alice", "--domain", "127.0.0.1"}, 1,
+         "No call nothing-like-it in the history.\n", false},
+    };
+    for (const auto& c : cases) {
+        CliRun run(profile, c.arguments);
+        SCOPED_TRACE(c.err);
+        EXPECT_EQ(run.wait(), c.status);
+        EXPECT_NE(run.err().find(c.err), std::string::npos) << run.err();
+        EXPECT_EQ(run.out() == runUsageText(), c.usage) << run.out();
+    }
+    EXPECT_TRUE(storedAccounts().empty());
+}
+
+TEST_F(StartupTest, ForgettingAnUnknownAccountTouchesNothing) {
+    CliRun run(profile, {"--forget", "--account", "nobody", "--user", "alice", "--domain", "127.0.0.1"});
+    EXPECT_EQ(run.wait(), 0) << run.err();
+    EXPECT_EQ(run.out(), "account nobody: no stored configuration, keyring not-found\n");
+}
+
+TEST_F(StartupTest, AMalformedSettingsDocumentIsLeftAsItWas) {
+    const auto file = core::defaultSettingsFile();
+    std::filesystem::create_directories(file.parent_path());
+    const std::string broken = "{\"sections\": {\"monolith\": ";
+    std::ofstream(file) << broken;
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"--user", "alice", "--domain", "127.0.0.1", "--save"}, {"--forget", "--account", "work"}}) {
+        CliRun run(profile, arguments, "secret1");
+        EXPECT_EQ(run.wait(), 1);
+        EXPECT_EQ(run.err(), "Cannot read \"" + file.string() + "\": malformed\n");
+    }
+    EXPECT_EQ(fileText(file), broken);
+}
+
+TEST_F(StartupTest, ListsTheSoundDevicesWithoutRegistering) {
+    CliRun run(profile, {"--user", "alice", "--domain", "127.0.0.1", "--port", "9", "--list-audio", "--no-audio"});
+    EXPECT_EQ(run.wait(), 0) << run.err();
+    EXPECT_TRUE(std::regex_search(run.out(), std::regex("^SIP stack listening on port [0-9]+\n[0-9]+ sound device\\(s\\), "
+                                                        "[0-9]+ hidden as plumbing or as the sound server:\n")))
+        << run.out();
+    EXPECT_EQ(run.out().find("[cli]"), std::string::npos);
+}
+
+using StartupPeer = InProfile;
+
+TEST_F(StartupPeer, SavedAccountIsUsedForgottenAndItsPasswordNeverInTheClear) {
+    testkit::SippSwitch registrar(folder.path(), "registrar.xml");
+    ASSERT_TRUE(registrar.started());
+    const std::string port = std::to_string(registrar.port());
+    const std::vector<std::string> save{"--account", "work", "--user", "alice", "--domain", "127.0.0.1",
+                                        "--port", port, "--no-audio", "--save"};
+    {
+        CliRun run(profile, save, "secret1");
+        EXPECT_EQ(run.wait(), 0) << run.err();
+        EXPECT_NE(run.out().find("saved account work to \"" + core::defaultSettingsFile().string() +
+                                 "\", password in the sealed credential file\n"),
+                  std::string::npos)
+            << run.out();
+        EXPECT_NE(run.out().find("[work] registered\n"), std::string::npos) << run.out();
+    }
+    const auto first = storedAccounts();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_FALSE(first[0].uuid.empty());
+    {
+        // Only the account is named: its stored port wins over the one given, its password comes from the store.
+        CliRun run(profile, {"--account", "work", "--port", "9", "--no-audio", "--timeout", "15"});
+        EXPECT_EQ(run.wait(), 0) << run.out() << run.err();
+    }
+    {
+        CliRun run(profile, save, "secret1");
+        EXPECT_EQ(run.wait(), 0) << run.err();
+    }
+    const auto second = storedAccounts();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].uuid, first[0].uuid);
+    EXPECT_TRUE(filesHolding("secret1").empty()) << filesHolding("secret1").front();
+
+    CliRun forget(profile, {"--forget", "--account", "work"});
+    EXPECT_EQ(forget.wait(), 0);
+    EXPECT_EQ(forget.out(), "account work: configuration removed, keyring ok\n");
+    CliRun again(profile, {"--forget", "--account", "work"});
+    EXPECT_EQ(again.wait(), 0);
+    EXPECT_EQ(again.out(), "account work: no stored configuration, keyring not-found\n");
+    EXPECT_TRUE(storedAccounts().empty());
+}
+
+TEST_F(StartupPeer, RedialCallsTheHistoryRowFromTheLineItWasOn) {
+    testkit::SippSwitch exchange(folder.path(), "switch.xml");
+    ASSERT_TRUE(exchange.started());
+    {
+        CliRun save(profile,
+                    {"--account", "work", "--user", "alice", "--domain", "127.0.0.1", "--port",
+                     std::to_string(exchange.port()), "--no-audio", "--save"},
+                    "secret1");
+        ASSERT_EQ(save.wait(), 0) << save.err();
+    }
+    core::CallRecord row;
+    {
+        storage::SqliteStore store;
+        ASSERT_EQ(store.open(storage::defaultDatabaseFile()), core::StoreStatus::ok);
+        declareAllCollections(store);
+        row.startedAt = std::chrono::system_clock::now();
+        row.number = "hangs";
+        row.dialed = "hangs";
+        row.accountId = "work";
+        row.accountAddress = "alice@127.0.0.1";
+        ASSERT_EQ(store.record(row), core::StoreStatus::ok);
+    }
+    // "--account" names no stored account; the row's line decides.
+    CliRun run(profile, {"--redial", row.id, "--account", "elsewhere", "--no-audio", "--timeout", "20"});
+    EXPECT_EQ(run.wait(), 0) << run.out() << run.err();
+    EXPECT_NE(run.out().find("[work] registered\n"), std::string::npos) << run.out();
+    EXPECT_NE(run.out().find("[call-1] dialing outgoing hangs\n"), std::string::npos) << run.out();
+    EXPECT_NE(run.out().find("(remote-hangup, SIP 200: OK)\n"), std::string::npos) << run.out();
+}
+
+}  // namespace
+}  // namespace kelvane::cli::testing
