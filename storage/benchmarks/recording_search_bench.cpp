@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_database.h"
 #include "kelvane/core/runtime/text.h"
-#include "kelvane/storage/engine/collections.h"
 #include "kelvane/storage/engine/sqlite_store.h"
 
 namespace {
@@ -24,12 +24,7 @@ const char* const kWords[] = {"budget",  "invoice", "delivery", "meeting", "cont
 class Library {
 public:
     Library() {
-        std::filesystem::create_directories(folder);
-        storage::SqliteStore store;
-        store.open(file);
-        for (const auto& c : storage::allCollections())
-            store.declareCollections(std::string(c.owner), c.version, std::string(c.ddl));
-        store.close();
+        storage::bench::makeDatabase(folder, file);
 
         sqlite3* db = nullptr;
         sqlite3_open(file.c_str(), &db);

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "kelvane/storage/engine/collections.h"
+#include "bench_database.h"
 #include "kelvane/storage/engine/sqlite_store.h"
 
 namespace {
@@ -79,12 +79,7 @@ core::Transcript transcriptOf(const std::string& id, const std::string& recordin
 class Library {
 public:
     Library() {
-        std::filesystem::create_directories(folder);
-        storage::SqliteStore store;
-        store.open(file);
-        for (const auto& c : storage::allCollections())
-            store.declareCollections(std::string(c.owner), c.version, std::string(c.ddl));
-        store.close();
+        storage::bench::makeDatabase(folder, file);
 
         sqlite3* db = nullptr;
         sqlite3_open(file.c_str(), &db);
