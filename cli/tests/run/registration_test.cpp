@@ -59,5 +59,39 @@ TEST(RegistrationPeer, RefusalsEndWithTheirStatus) {
     }
 }
 
+TEST(RegistrationPeer, ASelfSignedTlsRegistrarEndsWithTwelve) {
+    storage::testing::TempDir folder;
+    const auto key = folder.path() / "key.pem";
+    const auto certificate = folder.path() / "certificate.pem";
+    testkit::Peer made({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key.string(), "-out",
+                        certificate.string(), "-days", "2", "-subj", "/CN=127.0.0.1"});
+    ASSERT_TRUE(made.waitForExit(60));
+    const std::uint16_t port = testkit::freePort();
+    testkit::Peer registrar({"openssl", "s_server", "-accept", std::to_string(port), "-cert", certificate.string(),
+                             "-key", key.string(), "-quiet"});
+    ASSERT_TRUE(registrar.started() && testkit::waitForListener("-ltn", port));
+
+    CliRun run(folder.path() / "profile", aliceAt(port, {"--transport", "tls", "--timeout", "20"}), "secret1");
+    EXPECT_EQ(run.wait(), 12) << run.out() << run.err();
+    EXPECT_NE(run.out().find("[cli] failed (certificate-not-trusted"), std::string::npos) << run.out();
+}
+
+TEST(RegistrationPeer, AnUnresolvableDomainEndsWithSixAtTheTimeOut) {
+    storage::testing::TempDir folder;
+    CliRun run(folder.path() / "profile",
+               {"--user", "alice", "--domain", "registrar.kelvane.invalid", "--no-audio", "--timeout", "15"},
+               "secret1");
+    const int status = run.wait();
+    // A resolver that never answers within the time-out leaves the run without an outcome.
+    if (status == 8) {
+        EXPECT_NE(run.err().find("Timed out after 15s without an outcome\n"), std::string::npos) << run.err();
+        return;
+    }
+    EXPECT_EQ(status, 6) << run.out() << run.err();
+    EXPECT_NE(run.err().find("Timed out after 15s; the last attempt failed: domain-not-resolved\n"),
+              std::string::npos)
+        << run.err();
+}
+
 }  // namespace
 }  // namespace kelvane::cli::testing
