@@ -70,11 +70,12 @@ TEST(CallsPeer, EveryAccountSignsWithItsOwnPassword) {
     {
         CliRun work(profile, aliceAt(registrar.port(), {"--account", "work", "--save"}), "secret1");
         ASSERT_EQ(work.wait(), 0) << work.err();
-        // Another user, whose stored password the registrar refuses.
+        // The same user in another domain on the same server (so in the same realm), whose stored
+        // password the registrar refuses.
         const std::string port = std::to_string(registrar.port());
         CliRun second(profile,
-                      {"--account", "second", "--user", "bob", "--domain", "127.0.0.1", "--port", port, "--no-audio",
-                       "--timeout", "10", "--save"},
+                      {"--account", "second", "--user", "alice", "--domain", "localhost", "--registrar", "127.0.0.1",
+                       "--port", port, "--no-audio", "--timeout", "10", "--save"},
                       "not-it");
         ASSERT_EQ(second.wait(), 3) << second.out() << second.err();
     }

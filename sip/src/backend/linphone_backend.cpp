@@ -67,6 +67,7 @@ struct LinphoneBackend::State {
         stack.setLifecycleHooks(
             [this] {
                 installCallbacks();
+                accounts.attach();
                 audio.attach();
                 calls.attach();
                 media.attach();
@@ -83,6 +84,7 @@ struct LinphoneBackend::State {
                 calls.detach();
                 audio.detach();
                 accounts.clear();
+                accounts.detach();
                 removeCallbacks();
             });
     }

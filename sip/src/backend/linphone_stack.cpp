@@ -192,6 +192,8 @@ StackStart LinphoneStack::State::start() {
     linphone_config_set_string(config, "storage", "call_logs_db_uri", "null");
     linphone_config_set_string(config, "storage", "zrtp_secrets_db_uri", "null");
     linphone_config_set_int(config, "sip", "auto_answer_replacing_calls", 0);
+    // Credentials carry a realm of our own (see the accounts); a hash made with it would be wrong.
+    linphone_config_set_int(config, "sip", "store_ha1_passwd", 0);
     core = linphone_factory_create_core_with_config_3(factory, config, nullptr);
     linphone_config_unref(config);
     if (core == nullptr) return fail("the stack would not create its core");

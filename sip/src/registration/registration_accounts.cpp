@@ -77,14 +77,29 @@ StackAccounts::StackAccounts(core::EventLoop& loop, LinphoneStack& stack,
       publish_(std::move(publish)),
       resolve_(std::move(resolve)),
       poster_(loop) {
-    callbacks_ = linphone_factory_create_account_cbs(linphone_factory_get());
-    linphone_account_cbs_set_registration_state_changed(callbacks_, &StackAccounts::onState);
-    linphone_account_cbs_set_user_data(callbacks_, this);
+    coreCallbacks_ = linphone_factory_create_core_cbs(linphone_factory_get());
+    linphone_core_cbs_set_authentication_requested(coreCallbacks_, &StackAccounts::onCredentialsAsked);
+    linphone_core_cbs_set_user_data(coreCallbacks_, this);
 }
 
 StackAccounts::~StackAccounts() {
     clear();
-    linphone_account_cbs_unref(callbacks_);
+    detach();
+    linphone_core_cbs_unref(coreCallbacks_);
+}
+
+void StackAccounts::attach() {
+    LinphoneCore* core = StackCoreAccess::core(stack_);
+    if (core == nullptr || attachedTo_ == core) return;
+    detach();
+    linphone_core_add_callbacks(core, coreCallbacks_);
+    attachedTo_ = core;
+}
+
+void StackAccounts::detach() {
+    if (attachedTo_ == nullptr) return;
+    if (StackCoreAccess::core(stack_) == attachedTo_) linphone_core_remove_callbacks(attachedTo_, coreCallbacks_);
+    attachedTo_ = nullptr;
 }
 
 void StackAccounts::publish(const std::string& accountId, core::RegistrationOutcome outcome) {
@@ -115,23 +130,61 @@ LinphoneAccountParams* StackAccounts::paramsFor(LinphoneCore* core,
     return params;
 }
 
+void StackAccounts::dropCredentials(LinphoneCore* core, Account& entry) {
+    if (entry.auth == nullptr) return;
+    if (core != nullptr) linphone_core_remove_auth_info(core, entry.auth);
+    linphone_auth_info_unref(entry.auth);
+    entry.auth = nullptr;
+}
+
+// The stack looks credentials up by the challenge's realm before the domain, and writes the first
+// realm it meets into a credential that has no realm or no algorithm: a second account with the same
+// user name at a server of the same realm would then be answered with the first account's password.
+// A realm of our own that no server names, with the algorithm given, leaves only the account's
+// domain to match. Another algorithm than MD5 is handed over when a server asks for it.
+void StackAccounts::addCredentials(LinphoneCore* core, Account& entry, const char* password,
+                                   const char* algorithm) {
+    const std::string realm = "kelvane-account:" + entry.config.id;
+    LinphoneAuthInfo* auth = linphone_factory_create_auth_info_2(
+        linphone_factory_get(), entry.config.username.c_str(), entry.config.effectiveAuthUser().c_str(), password,
+        nullptr, realm.c_str(), entry.config.domain.c_str(), algorithm);
+    dropCredentials(core, entry);
+    linphone_core_add_auth_info(core, auth);
+    entry.auth = auth;
+}
+
 void StackAccounts::setCredentials(LinphoneCore* core, Account& entry) {
-    if (entry.auth != nullptr) {
-        linphone_core_remove_auth_info(core, entry.auth);
-        linphone_auth_info_unref(entry.auth);
-        entry.auth = nullptr;
-    }
+    dropCredentials(core, entry);
     if (credentials_ == nullptr) return;
     const std::string name = core::credentialName(entry.config);
     std::optional<std::string> password;
     if (!name.empty()) password = credentials_->password(name);
     if (!password) password = credentials_->password(entry.config.id);
     if (!password) return;
-    // Any realm: the registrar names its own.
-    entry.auth = linphone_factory_create_auth_info_2(
-        linphone_factory_get(), entry.config.username.c_str(), entry.config.effectiveAuthUser().c_str(),
-        password->c_str(), nullptr, nullptr, entry.config.domain.c_str(), nullptr);
-    linphone_core_add_auth_info(core, entry.auth);
+    addCredentials(core, entry, password->c_str(), "MD5");
+}
+
+void StackAccounts::onCredentialsAsked(LinphoneCore* core, LinphoneAuthInfo* asked, LinphoneAuthMethod method) {
+    if (method != LinphoneAuthHttpDigest || asked == nullptr) return;
+    LinphoneCoreCbs* cbs = linphone_core_get_current_callbacks(core);
+    auto* self = static_cast<StackAccounts*>(cbs == nullptr ? nullptr : linphone_core_cbs_get_user_data(cbs));
+    if (self != nullptr) self->credentialsAsked(core, asked);
+}
+
+void StackAccounts::credentialsAsked(LinphoneCore* core, const LinphoneAuthInfo* asked) {
+    const auto text = [](const char* value) { return std::string(value == nullptr ? "" : value); };
+    const std::string algorithm = text(linphone_auth_info_get_algorithm(asked));
+    if (algorithm.empty()) return;
+    // The loop's thread, the only one that changes the accounts; no lock, as adding credentials may ask again.
+    for (auto& [id, entry] : accounts_) {
+        if (entry.auth == nullptr || entry.config.username != text(linphone_auth_info_get_username(asked)) ||
+            entry.config.domain != text(linphone_auth_info_get_domain(asked)))
+            continue;
+        if (text(linphone_auth_info_get_algorithm(entry.auth)) == algorithm) return;
+        const std::string password = text(linphone_auth_info_get_password(entry.auth));
+        addCredentials(core, entry, password.c_str(), algorithm.c_str());
+        return;
+    }
 }
 
 void StackAccounts::requestRegistration(const core::AccountConfig& account) {
@@ -167,7 +220,11 @@ void StackAccounts::requestRegistration(const core::AccountConfig& account) {
     if (entry.stack == nullptr) {
         entry.stack = linphone_core_create_account(core, params);
         if (entry.stack != nullptr) {
-            linphone_account_add_callbacks(entry.stack, callbacks_);
+            // Callbacks of its own: the stack switches off a callbacks object removed from any account.
+            entry.callbacks = linphone_factory_create_account_cbs(linphone_factory_get());
+            linphone_account_cbs_set_registration_state_changed(entry.callbacks, &StackAccounts::onState);
+            linphone_account_cbs_set_user_data(entry.callbacks, this);
+            linphone_account_add_callbacks(entry.stack, entry.callbacks);
             if (linphone_core_add_account(core, entry.stack) != 0) {
                 linphone_account_unref(entry.stack);
                 entry.stack = nullptr;
@@ -230,16 +287,16 @@ void StackAccounts::stopStackRetry(Account& entry) {
 
 void StackAccounts::drop(LinphoneCore* core, Account& entry) {
     if (entry.stack != nullptr) {
-        linphone_account_remove_callbacks(entry.stack, callbacks_);
+        linphone_account_remove_callbacks(entry.stack, entry.callbacks);
         if (core != nullptr) linphone_core_remove_account(core, entry.stack);
         linphone_account_unref(entry.stack);
         entry.stack = nullptr;
     }
-    if (entry.auth != nullptr) {
-        if (core != nullptr) linphone_core_remove_auth_info(core, entry.auth);
-        linphone_auth_info_unref(entry.auth);
-        entry.auth = nullptr;
+    if (entry.callbacks != nullptr) {
+        linphone_account_cbs_unref(entry.callbacks);
+        entry.callbacks = nullptr;
     }
+    dropCredentials(core, entry);
 }
 
 void StackAccounts::forgetAccount(const std::string& accountId) {

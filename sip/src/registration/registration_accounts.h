@@ -49,6 +49,9 @@ public:
     void addressesChanged();
     // Drops every account (before the stack stops).
     void clear();
+    // Hears the stack's requests for credentials while it runs.
+    void attach();
+    void detach();
 
     bool has(const std::string& accountId) const;
     // The account's object in the stack, null when unknown; loop's thread.
@@ -59,6 +62,7 @@ public:
 private:
     struct Account {
         LinphoneAccount* stack = nullptr;
+        LinphoneAccountCbs* callbacks = nullptr;
         LinphoneAuthInfo* auth = nullptr;
         core::AccountConfig config;
         std::string addressOfRecord;
@@ -74,6 +78,10 @@ private:
     void publish(const std::string& accountId, core::RegistrationOutcome outcome);
     LinphoneAccountParams* paramsFor(LinphoneCore* core, const core::AccountConfig& account) const;
     void setCredentials(LinphoneCore* core, Account& entry);
+    static void dropCredentials(LinphoneCore* core, Account& entry);
+    static void addCredentials(LinphoneCore* core, Account& entry, const char* password, const char* algorithm);
+    static void onCredentialsAsked(LinphoneCore* core, LinphoneAuthInfo* asked, LinphoneAuthMethod method);
+    void credentialsAsked(LinphoneCore* core, const LinphoneAuthInfo* asked);
     void stopStackRetry(Account& entry);
     void drop(LinphoneCore* core, Account& entry);
 
@@ -83,7 +91,8 @@ private:
     ConnectVerdicts& verdicts_;
     Publish publish_;
     HostResolver resolve_;
-    LinphoneAccountCbs* callbacks_ = nullptr;
+    LinphoneCoreCbs* coreCallbacks_ = nullptr;
+    LinphoneCore* attachedTo_ = nullptr;
 
     mutable std::mutex lock_;  // over `accounts_`, for `switchLines` on other threads
     std::map<std::string, Account> accounts_;

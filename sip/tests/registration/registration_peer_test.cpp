@@ -9,6 +9,7 @@
 #include "kelvane/core/lines/sip_trace.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/sip/backend/linphone_stack.h"
+#include "digest_registrar.h"
 #include "log_capture.h"
 #include "pulse_server.h"
 #include "registration/registration_accounts.h"
@@ -95,11 +96,13 @@ protected:
                 orders_.push_back({id, request, callId});
             });
         switches_->attach();
+        accounts_->attach();
     }
 
     void TearDown() override {
         switches_->detach();
         accounts_->clear();
+        accounts_->detach();
         loop_.runFor(milliseconds(100));
         stack_->stop();
         tap_.remove();
@@ -311,6 +314,43 @@ TEST_F(RegistrationPeer, ASelfSignedTlsRegistrarIsNotTrusted) {
     EXPECT_TRUE(log.has("sip", core::LogLevel::warning, "asks not to check the server's certificate"));
     runFor(milliseconds(3000));
     EXPECT_EQ(outcomes_.size(), 1u);  // never retried by the stack
+}
+
+TEST_F(RegistrationPeer, OneUserAtTwoServersOfOneRealmSignsWithEachAccountsOwnPassword) {
+    const auto firstPort = freePort();
+    const auto first = registrar("registrar.xml", firstPort);
+    const auto users = dir_ / "second.csv";
+    std::ofstream(users) << "SEQUENTIAL\nalice;secret2\n";
+    const auto secondPort = freePort();
+    Peer second({"sipp", "-sf", sippScenario("registrar.xml").string(), "-i", "127.0.0.1", "-p",
+                 std::to_string(secondPort), "-t", "u1", "-inf", users.string(), "-nostdin", "-nd"});
+    ASSERT_TRUE(waitForListener("-lun", secondPort));
+    auto other = account(secondPort);
+    other.id = "line-2";
+    other.domain = "localhost";
+    other.registrar = "127.0.0.1";
+    passwords_.kept[core::credentialName(other)] = "secret2";
+
+    accounts_->requestRegistration(account(firstPort));
+    ASSERT_TRUE(waitFor([&] { return !outcomes_.empty(); }));
+    accounts_->requestRegistration(other);  // challenged in the realm the first server named too
+    ASSERT_TRUE(waitFor([&] { return outcomes_.size() >= 2; }));
+    for (const auto& [id, outcome] : outcomes_) EXPECT_TRUE(outcome.registered) << id << " " << outcome.status;
+
+    // Forgetting one account takes only its own credentials and leaves the other's reports.
+    accounts_->forgetAccount("line-1");
+    accounts_->requestRegistration(other);
+    ASSERT_TRUE(waitFor([&] { return outcomes_.size() >= 3; }));
+    EXPECT_TRUE(outcomes_[2].second.registered) << outcomes_[2].second.status;
+}
+
+TEST_F(RegistrationPeer, AServerAskingForSha256IsAnswered) {
+    testing::DigestRegistrar server("kelvane.test", "SHA-256", "alice", "secret1");
+    ASSERT_NE(server.port(), 0);
+    accounts_->requestRegistration(account(server.port()));
+    ASSERT_TRUE(waitFor([&] { return !outcomes_.empty(); }));
+    EXPECT_TRUE(outcomes_[0].second.registered) << outcomes_[0].second.status << " " << outcomes_[0].second.reason;
+    EXPECT_EQ(server.verdicts(), std::vector<int>{200});
 }
 
 class SwitchRequestPeer : public RegistrationPeer, public ::testing::WithParamInterface<bool> {};
