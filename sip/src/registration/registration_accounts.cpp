@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "backend/linphone_stack_core.h"
@@ -132,7 +133,17 @@ LinphoneAccountParams* StackAccounts::paramsFor(LinphoneCore* core,
 
 void StackAccounts::dropCredentials(LinphoneCore* core, Account& entry) {
     if (entry.auth == nullptr) return;
-    if (core != nullptr) linphone_core_remove_auth_info(core, entry.auth);
+    // Only while the stack still holds ours: its removal would otherwise take another account's
+    // credential of the same user and domain, which replaced ours when it was added.
+    const char* realm = linphone_auth_info_get_realm(entry.auth);
+    for (const bctbx_list_t* held = core == nullptr ? nullptr : linphone_core_get_auth_info_list(core);
+         held != nullptr; held = held->next) {
+        const char* heldRealm = linphone_auth_info_get_realm(static_cast<const LinphoneAuthInfo*>(held->data));
+        if (heldRealm != nullptr && std::strcmp(heldRealm, realm) == 0) {
+            linphone_core_remove_auth_info(core, entry.auth);
+            break;
+        }
+    }
     linphone_auth_info_unref(entry.auth);
     entry.auth = nullptr;
 }

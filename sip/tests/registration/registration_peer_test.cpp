@@ -15,6 +15,7 @@
 #include "registration/registration_accounts.h"
 #include "registration/switch_notify.h"
 #include "sip_peer.h"
+#include "backend/linphone_stack_core.h"
 #include "trace/trace_tap.h"
 
 namespace kelvane::sip {
@@ -351,6 +352,25 @@ TEST_F(RegistrationPeer, AServerAskingForSha256IsAnswered) {
     ASSERT_TRUE(waitFor([&] { return !outcomes_.empty(); }));
     EXPECT_TRUE(outcomes_[0].second.registered) << outcomes_[0].second.status << " " << outcomes_[0].second.reason;
     EXPECT_EQ(server.verdicts(), std::vector<int>{200});
+}
+
+TEST_F(RegistrationPeer, ForgettingAnAccountLeavesTheCredentialOfAnotherWithTheSameAddress) {
+    const auto credentials = [&] {
+        std::vector<std::string> realms;
+        for (const bctbx_list_t* held = linphone_core_get_auth_info_list(StackCoreAccess::core(*stack_));
+             held != nullptr; held = held->next)
+            realms.emplace_back(linphone_auth_info_get_realm(static_cast<const LinphoneAuthInfo*>(held->data)));
+        return realms;
+    };
+    auto other = account(freePort());
+    other.id = "line-2";
+    accounts_->requestRegistration(account(freePort()));
+    accounts_->requestRegistration(other);  // alice@127.0.0.1 again: the stack keeps one credential
+    EXPECT_EQ(credentials(), std::vector<std::string>{"kelvane-account:line-2"});
+    accounts_->forgetAccount("line-1");
+    EXPECT_EQ(credentials(), std::vector<std::string>{"kelvane-account:line-2"});
+    accounts_->forgetAccount("line-2");
+    EXPECT_TRUE(credentials().empty());
 }
 
 class SwitchRequestPeer : public RegistrationPeer, public ::testing::WithParamInterface<bool> {};
