@@ -36,6 +36,61 @@ inline std::string fileText(const std::filesystem::path& file) {
     return text.str();
 }
 
+// This process's environment for a run in `profile`: no session bus (so passwords go to the sealed
+// credential file), and KELVANE_SIP_PASSWORD only when `password` is not empty.
+inline std::vector<std::string> runEnvironment(const std::filesystem::path& profile, const std::string& password) {
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable(*entry);
+        if (variable.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0 || variable.rfind("KELVANE_PROFILE=", 0) == 0 ||
+            variable.rfind("KELVANE_SIP_PASSWORD=", 0) == 0)
+            continue;
+        variables.push_back(variable);
+    }
+    variables.push_back("KELVANE_PROFILE=" + profile.string());
+    if (!password.empty()) variables.push_back("KELVANE_SIP_PASSWORD=" + password);
+    return variables;
+}
+
+// Reads a file that a program is still writing, in order: each pattern is looked for in the text after
+// what the last one matched.
+class OutputCursor {
+public:
+    explicit OutputCursor(std::filesystem::path file) : file_(std::move(file)) {}
+
+    struct Found {
+        std::string before;               // the text passed over
+        std::vector<std::string> groups;  // the whole match, then its groups
+    };
+    // Waits at most `seconds` for the pattern.
+    std::optional<Found> next(const std::string& pattern, int seconds = 30) {
+        const std::regex expression(pattern);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        for (;;) {
+            const std::string text = fileText(file_);
+            std::smatch match;
+            if (at_ <= text.size() &&
+                std::regex_search(text.cbegin() + static_cast<long>(at_), text.cend(), match, expression)) {
+                Found found{match.prefix().str(), {}};
+                for (const auto& group : match) found.groups.push_back(group.str());
+                at_ = static_cast<std::size_t>(match[0].second - text.cbegin());
+                return found;
+            }
+            if (std::chrono::steady_clock::now() >= until) return std::nullopt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    // Everything after the last match.
+    std::string rest() const {
+        const std::string text = fileText(file_);
+        return at_ < text.size() ? text.substr(at_) : std::string();
+    }
+
+private:
+    std::filesystem::path file_;
+    std::size_t at_ = 0;
+};
+
 class CliRun {
 public:
     // `password` empty: KELVANE_SIP_PASSWORD is not set.
@@ -46,16 +101,7 @@ public:
         outFile_ = profile.parent_path() / (name + ".out");
         errFile_ = profile.parent_path() / (name + ".err");
 
-        std::vector<std::string> variables;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string variable(*entry);
-            if (variable.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0 || variable.rfind("KELVANE_PROFILE=", 0) == 0 ||
-                variable.rfind("KELVANE_SIP_PASSWORD=", 0) == 0)
-                continue;
-            variables.push_back(variable);
-        }
-        variables.push_back("KELVANE_PROFILE=" + profile.string());
-        if (!password.empty()) variables.push_back("KELVANE_SIP_PASSWORD=" + password);
+        std::vector<std::string> variables = runEnvironment(profile, password);
 
         std::vector<std::string> texts{KELVANE_CLI_PROGRAM};
         texts.insert(texts.end(), arguments.begin(), arguments.end());
@@ -100,15 +146,9 @@ public:
     }
     // The first match of `pattern`'s first group in standard output, waiting at most `seconds`.
     std::optional<std::string> awaitOut(const std::string& pattern, int seconds = 60) const {
-        const std::regex expression(pattern);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < until) {
-            std::smatch found;
-            const std::string text = out();
-            if (std::regex_search(text, found, expression)) return found.size() > 1 ? found[1].str() : found[0].str();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return std::nullopt;
+        const auto found = OutputCursor(outFile_).next(pattern, seconds);
+        if (!found) return std::nullopt;
+        return found->groups.size() > 1 ? found->groups[1] : found->groups[0];
     }
     std::string out() const { return fileText(outFile_); }
     std::string err() const { return fileText(errFile_); }
