@@ -197,9 +197,11 @@ std::vector<std::string> aliceWithSound(std::uint16_t port, const std::vector<st
     return arguments;
 }
 
-// The INVITEs sipp took in, in order, as its message log holds them.
+// The INVITEs sipp took in, in order, as its message log holds them; a retransmission counts once.
 std::vector<std::string> invitesIn(const std::filesystem::path& log) {
     std::vector<std::string> invites;
+    std::set<std::string> sequences;
+    const std::regex sequence("\nCSeq: *([0-9]+) INVITE");
     const std::string text = fileText(log);
     const std::string received = "message received";
     for (std::size_t at = text.find(received); at != std::string::npos;) {
@@ -207,7 +209,9 @@ std::vector<std::string> invitesIn(const std::filesystem::path& log) {
         const std::string message =
             text.substr(at, next == std::string::npos ? std::string::npos : next - at);
         const auto start = message.find_first_not_of("\r\n", message.find('\n'));
-        if (start != std::string::npos && message.compare(start, 7, "INVITE ") == 0)
+        std::smatch number;
+        if (start != std::string::npos && message.compare(start, 7, "INVITE ") == 0 &&
+            std::regex_search(message, number, sequence) && sequences.insert(number[1].str()).second)
             invites.push_back(message);
         at = next;
     }
