@@ -253,7 +253,7 @@ TEST_F(ConsolePeer, CallKeysHoldMuteDialRecordAndHangUp) {
         folder.path(), "media_switch.xml",
         {"-key", "rtpport", std::to_string(far.port()), "-trace_msg", "-message_file", messages.string()});
     ASSERT_TRUE(pbx.started());
-    // Nobody here could hear an announcement.
+    // Announced consent with no announcement set keeps nothing; silent consent records from the start.
     keepRecordingSettings(R"({"consent":"silent"})");
     ConsoleRun run(folder.path() / "pane", profile,
                    aliceWithSound(pbx.port(), {"--call", "bob", "--timeout", "120"}), "secret1");

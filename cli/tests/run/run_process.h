@@ -52,6 +52,31 @@ inline std::vector<std::string> runEnvironment(const std::filesystem::path& prof
     return variables;
 }
 
+// Starts the argument vector (no shell) with exactly `environment`, standard input from /dev/null and
+// the output streams written to the files (both to one when they are the same); -1 when it cannot start.
+inline pid_t spawnProgram(std::vector<std::string> arguments, std::vector<std::string> environment,
+                          const std::filesystem::path& out, const std::filesystem::path& err) {
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err == out)
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
 // Reads a file that a program is still writing, in order: each pattern is looked for in the text after
 // what the last one matched.
 class OutputCursor {
@@ -101,24 +126,9 @@ public:
         outFile_ = profile.parent_path() / (name + ".out");
         errFile_ = profile.parent_path() / (name + ".err");
 
-        std::vector<std::string> variables = runEnvironment(profile, password);
-
-        std::vector<std::string> texts{KELVANE_CLI_PROGRAM};
-        texts.insert(texts.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (auto& text : texts) argv.push_back(text.data());
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (auto& variable : variables) envp.push_back(variable.data());
-        envp.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (posix_spawn(&pid_, KELVANE_CLI_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        std::vector<std::string> command{KELVANE_CLI_PROGRAM};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        pid_ = spawnProgram(std::move(command), runEnvironment(profile, password), outFile_, errFile_);
     }
     ~CliRun() {
         if (pid_ > 0) {

@@ -3,8 +3,6 @@
 // A program in a real terminal: the one pane of a tmux server on a socket in the test's own folder, so
 // the user's tmux is never touched. Keys reach the program through `tmux send-keys`, as if typed.
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,8 +13,6 @@
 
 #include "kelvane/testkit/child_process.h"
 #include "run_process.h"
-
-extern char** environ;
 
 namespace kelvane::cli::testing {
 
@@ -45,31 +41,14 @@ public:
     TmuxPane(const std::filesystem::path& folder, std::vector<std::string> command,
              const std::vector<std::string>& environment)
         : folder_(folder), socket_((folder / "tmux.sock").string()) {
-        std::vector<std::string> texts{"/usr/bin/tmux", "-S", socket_, "-f",      "/dev/null",
-                                       "new-session",   "-d", "-s",    "console", "-x",
-                                       "200",           "-y", "50",    "--"};
+        std::vector<std::string> texts{"/usr/bin/tmux", "-S", socket_, "-f", "/dev/null", "new-session", "-d",
+                                       "-s", "console", "-x", "200", "-y", "50", "--"};
         texts.insert(texts.end(), command.begin(), command.end());
-        std::vector<char*> argv;
-        for (auto& text : texts) argv.push_back(text.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> variables = environment;
-        std::vector<char*> envp;
-        for (auto& variable : variables) envp.push_back(variable.data());
-        envp.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        const std::string log = (folder / "tmux.log").string();
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        pid_t client = -1;
+        const auto log = folder / "tmux.log";
+        const pid_t client = spawnProgram(std::move(texts), environment, log, log);
         int status = -1;
-        if (posix_spawn(&client, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0 &&
-            ::waitpid(client, &status, 0) == client)
+        if (client > 0 && ::waitpid(client, &status, 0) == client)
             started_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        posix_spawn_file_actions_destroy(&actions);
         if (started_) tty_ = display("#{pane_tty}");
         started_ = !tty_.empty();
     }
