@@ -106,11 +106,13 @@ private:
 // shell, so a stop really stops it and hands the terminal back), its output streams kept in files and
 // standard input the pane's terminal. The script waits for Enter before it starts the program, so the
 // terminal's settings can be read first; after a stop it waits for Enter again and brings the program
-// back with `fg`; at the end it keeps the terminal open.
+// back with `fg`; at the end it keeps the terminal open. Started in the `background`, the program runs
+// as a job while the script waits for Enter to bring it forward.
 class ConsoleRun {
 public:
     ConsoleRun(const std::filesystem::path& folder, const std::filesystem::path& profile,
-               const std::vector<std::string>& arguments, const std::string& password)
+               const std::vector<std::string>& arguments, const std::string& password,
+               bool background = false)
         : folder_(folder), out_(folder / "out") {
         std::filesystem::create_directories(folder);
         std::string command = quotedForShell(KELVANE_CLI_PROGRAM);
@@ -121,7 +123,7 @@ public:
             << "read go\n"
             << "set -m\n"
             << "sh -c 'echo $$ >pid.new && mv pid.new pid && exec \"$0\" \"$@\"' " << command
-            << " >out 2>err\n"
+            << " >out 2>err" << (background ? " &\nread go; fg >/dev/null\n" : "\n")
             << "s=$?\n"
             << "while [ \"$s\" = 148 ]; do : >stopped; read go; rm -f stopped; fg >/dev/null; s=$?; done\n"
             << "echo \"$s\" >status.new && mv status.new status\n"
@@ -434,6 +436,7 @@ TEST_F(ConsolePeer, TheTerminalComesBackAtEveryEnd) {
         std::function<void(ConsoleRun&)> end;
         int status;
         bool unregisters;  // an interrupt ends the run at once
+        bool background = false;
     };
     const std::vector<Ending> endings{
         {"q", [](ConsoleRun& run) { EXPECT_TRUE(run.pane().type("q")); }, 0, true},
@@ -451,6 +454,15 @@ TEST_F(ConsolePeer, TheTerminalComesBackAtEveryEnd) {
              EXPECT_TRUE(run.pane().type("q"));
          },
          0, true},
+        // The shell's terminal is left alone until fg brings the run forward.
+        {"started in the background, then fg and q",
+         [](ConsoleRun& run) {
+             EXPECT_EQ(run.pane().terminalSettings(), run.original());
+             ASSERT_TRUE(run.pane().press({"Enter"}));
+             ASSERT_TRUE(run.keysTaken());
+             EXPECT_TRUE(run.pane().type("q"));
+         },
+         0, true, true},
     };
     for (std::size_t i = 0; i < endings.size(); ++i) {
         const Ending& ending = endings[i];
@@ -460,11 +472,15 @@ TEST_F(ConsolePeer, TheTerminalComesBackAtEveryEnd) {
         testkit::SippSwitch pbx(place, "switch.xml");
         ASSERT_TRUE(pbx.started());
         ConsoleRun run(place / "pane", place / "profile",
-                       aliceWithSound(pbx.port(), {"--call", "bob", "--timeout", "60"}), "secret1");
+                       aliceWithSound(pbx.port(), {"--call", "bob", "--timeout", "60"}), "secret1",
+                       ending.background);
         ASSERT_TRUE(run.started());
+        // The keyboard is made before the call is placed.
         ASSERT_TRUE(run.out().next(literal("[call-1] active outgoing Bob Builder")))
             << run.output() << run.err();
-        ASSERT_TRUE(run.keysTaken());
+        if (!ending.background) {
+            ASSERT_TRUE(run.keysTaken());
+        }
 
         ending.end(run);
         EXPECT_EQ(run.status(), ending.status) << run.output() << run.err();
