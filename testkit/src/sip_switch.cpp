@@ -12,13 +12,16 @@ std::filesystem::path sippScenario(const std::string& name) {
     return std::filesystem::path(root == nullptr ? "." : root) / "sip/tests/sipp" / name;
 }
 
-SippSwitch::SippSwitch(const std::filesystem::path& folder, const std::string& scenario) {
+SippSwitch::SippSwitch(const std::filesystem::path& folder, const std::string& scenario,
+                       const std::vector<std::string>& more) {
     const auto users = folder / "users.csv";
     std::ofstream(users) << "SEQUENTIAL\nalice;secret1\n";
     port_ = freePort();
-    peer_ = std::make_unique<Peer>(std::vector<std::string>{"sipp", "-sf", sippScenario(scenario).string(), "-i",
-                                                            "127.0.0.1", "-p", std::to_string(port_), "-t", "u1",
-                                                            "-inf", users.string(), "-nostdin", "-nd"});
+    std::vector<std::string> arguments{"sipp", "-sf", sippScenario(scenario).string(), "-i", "127.0.0.1",
+                                       "-p", std::to_string(port_), "-t", "u1", "-inf", users.string(),
+                                       "-nostdin", "-nd"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    peer_ = std::make_unique<Peer>(std::move(arguments));
     started_ = peer_->started() && waitForListener("-lun", port_);
 }
 

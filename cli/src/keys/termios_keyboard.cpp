@@ -35,11 +35,25 @@ void setTerminal(const termios& settings) {
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
 }
 
-// Key settings go back on only while the run is in the terminal's foreground (or the terminal is not
-// its controlling one), so a run continued in the background leaves the shell's terminal alone.
+// Whether the key settings are on the terminal now: only then are the saved ones given back.
+std::atomic<bool> applied{false};
+
+// In the terminal's foreground, or the terminal is not its controlling one.
+bool inForeground(int descriptor) {
+    const pid_t foreground = tcgetpgrp(descriptor);
+    return foreground == -1 || foreground == getpgrp();
+}
+
+// Key settings go on only while the run is in the terminal's foreground, so a run started or
+// continued in the background leaves the shell's terminal alone.
 void takeUpKeys() {
-    const pid_t foreground = tcgetpgrp(held.descriptor);
-    if (foreground == -1 || foreground == getpgrp()) setTerminal(held.keys);
+    if (!inForeground(held.descriptor)) return;
+    setTerminal(held.keys);
+    applied.store(true);
+}
+
+void giveBack() {
+    if (applied.exchange(false)) setTerminal(held.saved);
 }
 
 void handle(int signal, void (*handler)(int)) {
@@ -52,7 +66,7 @@ void handle(int signal, void (*handler)(int)) {
 
 void onEndingSignal(int signal) {
     const int savedErrno = errno;
-    if (holding.load()) setTerminal(held.saved);
+    if (holding.load()) giveBack();
     sigaction(signal, &previous[signal], nullptr);
     // Pending until this handler returns, then it does what it would have done without the keyboard:
     // as a rule, end the process.
@@ -62,7 +76,7 @@ void onEndingSignal(int signal) {
 
 void onStop(int) {
     const int savedErrno = errno;
-    if (holding.load()) setTerminal(held.saved);
+    if (holding.load()) giveBack();
     handle(SIGTSTP, SIG_DFL);
     sigset_t stop, old;
     sigemptyset(&stop);
@@ -102,19 +116,20 @@ TermiosKeyboard::TermiosKeyboard(int descriptor) : descriptor_(descriptor) {
     if (previous[SIGTSTP].sa_handler != SIG_IGN) handle(SIGTSTP, onStop);
     handle(SIGCONT, onContinue);
     holding.store(true);
-    setTerminal(held.keys);
+    takeUpKeys();
     interactive_ = true;
 }
 
 TermiosKeyboard::~TermiosKeyboard() {
     if (!interactive_) return;
     holding.store(false);
-    setTerminal(held.saved);
+    giveBack();
     for (const int signal : kHandledSignals) sigaction(signal, &previous[signal], nullptr);
 }
 
 std::optional<char> TermiosKeyboard::poll() {
-    if (!interactive_) return std::nullopt;
+    // A read from the background would stop the run (SIGTTIN): keys wait until it is brought forward.
+    if (!interactive_ || !inForeground(descriptor_)) return std::nullopt;
     // Reads on while bytes wait, so the rest of an escape sequence goes with its start.
     for (;;) {
         pollfd waiting{descriptor_, POLLIN, 0};

@@ -36,6 +36,86 @@ inline std::string fileText(const std::filesystem::path& file) {
     return text.str();
 }
 
+// This process's environment for a run in `profile`: no session bus (so passwords go to the sealed
+// credential file), and KELVANE_SIP_PASSWORD only when `password` is not empty.
+inline std::vector<std::string> runEnvironment(const std::filesystem::path& profile, const std::string& password) {
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable(*entry);
+        if (variable.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0 || variable.rfind("KELVANE_PROFILE=", 0) == 0 ||
+            variable.rfind("KELVANE_SIP_PASSWORD=", 0) == 0)
+            continue;
+        variables.push_back(variable);
+    }
+    variables.push_back("KELVANE_PROFILE=" + profile.string());
+    if (!password.empty()) variables.push_back("KELVANE_SIP_PASSWORD=" + password);
+    return variables;
+}
+
+// Starts the argument vector (no shell) with exactly `environment`, standard input from /dev/null and
+// the output streams written to the files (both to one when they are the same); -1 when it cannot start.
+inline pid_t spawnProgram(std::vector<std::string> arguments, std::vector<std::string> environment,
+                          const std::filesystem::path& out, const std::filesystem::path& err) {
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err == out)
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Reads a file that a program is still writing, in order: each pattern is looked for in the text after
+// what the last one matched.
+class OutputCursor {
+public:
+    explicit OutputCursor(std::filesystem::path file) : file_(std::move(file)) {}
+
+    struct Found {
+        std::string before;               // the text passed over
+        std::vector<std::string> groups;  // the whole match, then its groups
+    };
+    // Waits at most `seconds` for the pattern.
+    std::optional<Found> next(const std::string& pattern, int seconds = 30) {
+        const std::regex expression(pattern);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        for (;;) {
+            const std::string text = fileText(file_);
+            std::smatch match;
+            if (at_ <= text.size() &&
+                std::regex_search(text.cbegin() + static_cast<long>(at_), text.cend(), match, expression)) {
+                Found found{match.prefix().str(), {}};
+                for (const auto& group : match) found.groups.push_back(group.str());
+                at_ = static_cast<std::size_t>(match[0].second - text.cbegin());
+                return found;
+            }
+            if (std::chrono::steady_clock::now() >= until) return std::nullopt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    // Everything after the last match.
+    std::string rest() const {
+        const std::string text = fileText(file_);
+        return at_ < text.size() ? text.substr(at_) : std::string();
+    }
+
+private:
+    std::filesystem::path file_;
+    std::size_t at_ = 0;
+};
+
 class CliRun {
 public:
     // `password` empty: KELVANE_SIP_PASSWORD is not set.
@@ -46,33 +126,9 @@ public:
         outFile_ = profile.parent_path() / (name + ".out");
         errFile_ = profile.parent_path() / (name + ".err");
 
-        std::vector<std::string> variables;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string variable(*entry);
-            if (variable.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0 || variable.rfind("KELVANE_PROFILE=", 0) == 0 ||
-                variable.rfind("KELVANE_SIP_PASSWORD=", 0) == 0)
-                continue;
-            variables.push_back(variable);
-        }
-        variables.push_back("KELVANE_PROFILE=" + profile.string());
-        if (!password.empty()) variables.push_back("KELVANE_SIP_PASSWORD=" + password);
-
-        std::vector<std::string> texts{KELVANE_CLI_PROGRAM};
-        texts.insert(texts.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (auto& text : texts) argv.push_back(text.data());
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (auto& variable : variables) envp.push_back(variable.data());
-        envp.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (posix_spawn(&pid_, KELVANE_CLI_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        std::vector<std::string> command{KELVANE_CLI_PROGRAM};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        pid_ = spawnProgram(std::move(command), runEnvironment(profile, password), outFile_, errFile_);
     }
     ~CliRun() {
         if (pid_ > 0) {
@@ -100,15 +156,9 @@ public:
     }
     // The first match of `pattern`'s first group in standard output, waiting at most `seconds`.
     std::optional<std::string> awaitOut(const std::string& pattern, int seconds = 60) const {
-        const std::regex expression(pattern);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < until) {
-            std::smatch found;
-            const std::string text = out();
-            if (std::regex_search(text, found, expression)) return found.size() > 1 ? found[1].str() : found[0].str();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return std::nullopt;
+        const auto found = OutputCursor(outFile_).next(pattern, seconds);
+        if (!found) return std::nullopt;
+        return found->groups.size() > 1 ? found->groups[1] : found->groups[0];
     }
     std::string out() const { return fileText(outFile_); }
     std::string err() const { return fileText(errFile_); }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kelvane/core/settings/account_config.h"
 #include "kelvane/testkit/child_process.h"
@@ -14,10 +15,12 @@ namespace kelvane::testkit {
 std::filesystem::path sippScenario(const std::string& name);
 
 // A sipp switch on 127.0.0.1 running one of those scenarios over UDP, with the user "alice" and the
-// password "secret1" for its registrar's digest (a users file written into `folder`).
+// password "secret1" for its registrar's digest (a users file written into `folder`). `more` are further
+// sipp arguments, such as a scenario's "-key".
 class SippSwitch {
 public:
-    SippSwitch(const std::filesystem::path& folder, const std::string& scenario);
+    SippSwitch(const std::filesystem::path& folder, const std::string& scenario,
+               const std::vector<std::string>& more = {});
     // Started and listening.
     bool started() const { return started_; }
     std::uint16_t port() const { return port_; }

@@ -30,10 +30,11 @@ private:
 // The terminal on a descriptor (standard input unless told), read a key at a time without echo and
 // without waiting for Enter. Interactive when the descriptor is a terminal, decided once. Only then is
 // the terminal changed (canonical input and echo off, reads that never wait; signals and output
-// processing kept), and its settings are given back when the keyboard is destroyed, and also on
-// SIGINT, SIGTERM and SIGHUP (which then end the process as they would have) and on SIGTSTP (SIGCONT
-// takes the key settings up again). One keyboard holds a terminal at a time: a second one made while
-// the first lives is not interactive.
+// processing kept), and only while the process is in its foreground: a run in the background neither
+// changes the terminal nor reads from it. The settings are given back when the keyboard is destroyed,
+// and also on SIGINT, SIGTERM and SIGHUP (which then end the process as they would have) and on SIGTSTP
+// (SIGCONT takes the key settings up again when the run is in the foreground). One keyboard holds a
+// terminal at a time: a second one made while the first lives is not interactive.
 class TermiosKeyboard final : public IKeyboard {
 public:
     explicit TermiosKeyboard(int descriptor = 0);
