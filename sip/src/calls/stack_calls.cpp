@@ -39,22 +39,18 @@ void addSeance(LinphoneCallParams* params, const std::string& callId, const std:
 StackCalls::StackCalls(core::EventLoop& loop, LinphoneStack& stack, StackAccounts& accounts, TraceReader& trace,
                        DialogTransports& transports)
     : stack_(stack), accounts_(accounts), trace_(trace), transports_(transports), poster_(loop) {
-    callbacks_ = linphone_factory_create_core_cbs(linphone_factory_get());
-    linphone_core_cbs_set_call_state_changed(callbacks_, &StackCalls::onState);
-    linphone_core_cbs_set_user_data(callbacks_, this);
+    linphone_core_cbs_set_call_state_changed(listener_.callbacks(), &StackCalls::onState);
 }
 
 StackCalls::~StackCalls() {
     detach();
-    linphone_core_cbs_unref(callbacks_);
 }
 
 void StackCalls::attach() {
     LinphoneCore* core = StackCoreAccess::core(stack_);
-    if (core == nullptr || attachedTo_ == core) return;
+    if (core == nullptr || listener_.core() == core) return;
     detach();
-    linphone_core_add_callbacks(core, callbacks_);
-    attachedTo_ = core;
+    listener_.add(core);
     // The 180 is ours to send, or not: a refused caller must never hear ringing.
     linphone_core_enable_auto_send_ringing(core, FALSE);
     linphone_core_set_nortp_timeout(core, kNeverSeconds);
@@ -79,9 +75,7 @@ void StackCalls::detach() {
     }
     calls_.clear();
     pendingSeances_.clear();
-    if (attachedTo_ == nullptr) return;
-    if (StackCoreAccess::core(stack_) == attachedTo_) linphone_core_remove_callbacks(attachedTo_, callbacks_);
-    attachedTo_ = nullptr;
+    listener_.remove(stack_);
 }
 
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/core_listener.h"
 #include "calls/call_audio_hooks.h"
 #include "calls/call_entry.h"
 #include "calls/dialog_transports.h"
@@ -101,8 +102,7 @@ private:
     StackAccounts& accounts_;
     TraceReader& trace_;
     DialogTransports& transports_;
-    LinphoneCoreCbs* callbacks_ = nullptr;
-    LinphoneCore* attachedTo_ = nullptr;
+    CoreListener listener_{this};
 
     core::ICallBackend::Observer* observer_ = nullptr;
     CallAudioHooks* audio_ = nullptr;

@@ -38,27 +38,23 @@ bool over(LinphoneCallState state) {
 CallMedia::CallMedia(core::EventLoop& loop, LinphoneStack& stack, StackCalls& calls, TraceReader& trace,
                      CallAudio& audio)
     : stack_(stack), calls_(calls), trace_(trace), audio_(audio), poster_(loop) {
-    callbacks_ = linphone_factory_create_core_cbs(linphone_factory_get());
-    linphone_core_cbs_set_call_state_changed(callbacks_, &CallMedia::onState);
-    linphone_core_cbs_set_user_data(callbacks_, this);
+    linphone_core_cbs_set_call_state_changed(listener_.callbacks(), &CallMedia::onState);
 }
 
 CallMedia::~CallMedia() {
     detach();
-    linphone_core_cbs_unref(callbacks_);
 }
 
 void CallMedia::attach() {
     LinphoneCore* core = StackCoreAccess::core(stack_);
-    if (core == nullptr || attachedTo_ == core) return;
+    if (core == nullptr || listener_.core() == core) return;
     detach();
     linphone_core_set_audio_port(core, kAnyFreePort);
     // One DTMF method at a time: with both on, every digit reaches the far end twice.
     linphone_core_set_use_rfc2833_for_dtmf(core, TRUE);
     linphone_core_set_use_info_for_dtmf(core, FALSE);
     std::lock_guard<std::mutex> guard(lock_);
-    linphone_core_add_callbacks(core, callbacks_);
-    attachedTo_ = core;
+    listener_.add(core);
     armSampler(generation_.load());
 }
 
@@ -70,9 +66,7 @@ void CallMedia::detach() {
         timer = std::exchange(samplerTimer_, 0);
         media_.clear();
         stats_.clear();
-        if (attachedTo_ != nullptr && StackCoreAccess::core(stack_) == attachedTo_)
-            linphone_core_remove_callbacks(attachedTo_, callbacks_);
-        attachedTo_ = nullptr;
+        listener_.remove(stack_);
     }
     // Outside the lock: cancelling waits for a timer closure that may be waiting for the lock.
     poster_.cancel(timer);
@@ -87,8 +81,7 @@ void CallMedia::post(std::function<void()> work) {
 
 // Inside an iteration, or inside a stack call made under the lock: it only looks the call up and posts.
 void CallMedia::onState(LinphoneCore* core, LinphoneCall* call, LinphoneCallState state, const char*) {
-    LinphoneCoreCbs* cbs = linphone_core_get_current_callbacks(core);
-    auto* self = static_cast<CallMedia*>(cbs == nullptr ? nullptr : linphone_core_cbs_get_user_data(cbs));
+    auto* self = CoreListener::owner<CallMedia>(core);
     if (self == nullptr) return;
     const CallEntry* entry = self->calls_.entryOf(call);
     if (entry == nullptr) return;  // still arriving, refused, or gone
@@ -129,7 +122,7 @@ void CallMedia::resumeCall(const std::string& callId) {
 void CallMedia::requestHold(const std::string& callId, bool hold) {
     std::lock_guard<std::mutex> guard(lock_);
     const CallEntry* entry = calls_.entry(callId);
-    if (entry == nullptr || attachedTo_ == nullptr) return;
+    if (entry == nullptr || listener_.core() == nullptr) return;
     note(core::LogLevel::info, *entry, hold ? "holding it" : "resuming it");
     Media& media = media_[callId];
     media.holdRetries = 0;
@@ -149,7 +142,7 @@ void CallMedia::applyHold(const CallEntry& entry, bool hold) {
     media.holdWanted = hold;
     media.holdOnWire = hold;
     media.queued = false;
-    LinphoneCallParams* params = linphone_core_create_call_params(attachedTo_, entry.call);
+    LinphoneCallParams* params = linphone_core_create_call_params(listener_.core(), entry.call);
     if (params == nullptr) return;
     linphone_call_params_set_audio_direction(params, hold ? LinphoneMediaDirectionSendOnly
                                                           : LinphoneMediaDirectionSendRecv);
@@ -211,7 +204,7 @@ bool CallMedia::glared(const CallEntry& entry, const Media& media) const {
 void CallMedia::sendDtmf(const std::string& callId, char digit, core::DtmfTransport transport) {
     std::lock_guard<std::mutex> guard(lock_);
     const CallEntry* entry = calls_.entry(callId);
-    if (entry == nullptr || attachedTo_ == nullptr) return;
+    if (entry == nullptr || listener_.core() == nullptr) return;
     const auto symbol = dtmfSymbol(digit);
     if (!symbol) {
         const auto code = static_cast<unsigned>(static_cast<unsigned char>(digit));
@@ -232,8 +225,8 @@ void CallMedia::sendDtmf(const std::string& callId, char digit, core::DtmfTransp
 
 void CallMedia::sendDigit(const CallEntry& entry, char symbol, core::DtmfTransport transport) {
     const bool info = transport == core::DtmfTransport::sipInfo;
-    linphone_core_set_use_rfc2833_for_dtmf(attachedTo_, info ? FALSE : TRUE);
-    linphone_core_set_use_info_for_dtmf(attachedTo_, info ? TRUE : FALSE);
+    linphone_core_set_use_rfc2833_for_dtmf(listener_.core(), info ? FALSE : TRUE);
+    linphone_core_set_use_info_for_dtmf(listener_.core(), info ? TRUE : FALSE);
     if (const int status = linphone_call_send_dtmf(entry.call, symbol); status != 0) {
         noteCall(core::LogLevel::warning, entry.id,
                  "could not send a tone via " + std::string(core::toString(transport)) + ": " + refused(status));

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/core_listener.h"
 #include "audio/call_audio.h"
 #include "calls/stack_calls.h"
 #include "kelvane/core/calls/call_backend.h"
@@ -89,8 +90,7 @@ private:
     StackCalls& calls_;
     TraceReader& trace_;
     CallAudio& audio_;
-    LinphoneCoreCbs* callbacks_ = nullptr;
-    LinphoneCore* attachedTo_ = nullptr;
+    CoreListener listener_{this};
 
     // Held by every closure of this class while it works, and by detach: stop may come from another
     // thread. onState takes nothing, so the stack may call it back while the lock is held.

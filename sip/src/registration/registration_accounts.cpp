@@ -78,29 +78,23 @@ StackAccounts::StackAccounts(core::EventLoop& loop, LinphoneStack& stack,
       publish_(std::move(publish)),
       resolve_(std::move(resolve)),
       poster_(loop) {
-    coreCallbacks_ = linphone_factory_create_core_cbs(linphone_factory_get());
-    linphone_core_cbs_set_authentication_requested(coreCallbacks_, &StackAccounts::onCredentialsAsked);
-    linphone_core_cbs_set_user_data(coreCallbacks_, this);
+    linphone_core_cbs_set_authentication_requested(listener_.callbacks(), &StackAccounts::onCredentialsAsked);
 }
 
 StackAccounts::~StackAccounts() {
     clear();
     detach();
-    linphone_core_cbs_unref(coreCallbacks_);
 }
 
 void StackAccounts::attach() {
     LinphoneCore* core = StackCoreAccess::core(stack_);
-    if (core == nullptr || attachedTo_ == core) return;
+    if (core == nullptr || listener_.core() == core) return;
     detach();
-    linphone_core_add_callbacks(core, coreCallbacks_);
-    attachedTo_ = core;
+    listener_.add(core);
 }
 
 void StackAccounts::detach() {
-    if (attachedTo_ == nullptr) return;
-    if (StackCoreAccess::core(stack_) == attachedTo_) linphone_core_remove_callbacks(attachedTo_, coreCallbacks_);
-    attachedTo_ = nullptr;
+    listener_.remove(stack_);
 }
 
 void StackAccounts::publish(const std::string& accountId, core::RegistrationOutcome outcome) {
@@ -177,8 +171,7 @@ void StackAccounts::setCredentials(LinphoneCore* core, Account& entry) {
 
 void StackAccounts::onCredentialsAsked(LinphoneCore* core, LinphoneAuthInfo* asked, LinphoneAuthMethod method) {
     if (method != LinphoneAuthHttpDigest || asked == nullptr) return;
-    LinphoneCoreCbs* cbs = linphone_core_get_current_callbacks(core);
-    auto* self = static_cast<StackAccounts*>(cbs == nullptr ? nullptr : linphone_core_cbs_get_user_data(cbs));
+    auto* self = CoreListener::owner<StackAccounts>(core);
     if (self != nullptr) self->credentialsAsked(core, asked);
 }
 

@@ -15,6 +15,7 @@
 #include "kelvane/core/settings/account_config.h"
 #include "kelvane/sip/backend/linphone_stack.h"
 #include "kelvane/sip/backend/loop_poster.h"
+#include "backend/core_listener.h"
 #include "registration/switch_requests.h"
 #include "registration/tls_verdict.h"
 #include "trace/trace_reader.h"
@@ -91,8 +92,7 @@ private:
     ConnectVerdicts& verdicts_;
     Publish publish_;
     HostResolver resolve_;
-    LinphoneCoreCbs* coreCallbacks_ = nullptr;
-    LinphoneCore* attachedTo_ = nullptr;
+    CoreListener listener_{this};
 
     mutable std::mutex lock_;  // over `accounts_`, for `switchLines` on other threads
     std::map<std::string, Account> accounts_;

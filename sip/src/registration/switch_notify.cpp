@@ -21,48 +21,37 @@ void logInfo(const std::string& message) {
     core::Logger::instance().log(core::LogLevel::info, "sip", message);
 }
 
-SwitchNotifies* owner(LinphoneCore* core) {
-    LinphoneCoreCbs* cbs = linphone_core_get_current_callbacks(core);
-    return static_cast<SwitchNotifies*>(cbs == nullptr ? nullptr : linphone_core_cbs_get_user_data(cbs));
-}
-
 }  // namespace
 
 SwitchNotifies::SwitchNotifies(core::EventLoop& loop, LinphoneStack& stack, TraceReader& trace, Lines lines,
                                Deliver deliver)
     : stack_(stack), trace_(trace), lines_(std::move(lines)), deliver_(std::move(deliver)), poster_(loop) {
-    callbacks_ = linphone_factory_create_core_cbs(linphone_factory_get());
-    linphone_core_cbs_set_subscription_state_changed(callbacks_, &SwitchNotifies::onSubscription);
-    linphone_core_cbs_set_notify_received(callbacks_, &SwitchNotifies::onNotify);
-    linphone_core_cbs_set_user_data(callbacks_, this);
+    linphone_core_cbs_set_subscription_state_changed(listener_.callbacks(), &SwitchNotifies::onSubscription);
+    linphone_core_cbs_set_notify_received(listener_.callbacks(), &SwitchNotifies::onNotify);
 }
 
 SwitchNotifies::~SwitchNotifies() {
     detach();
-    linphone_core_cbs_unref(callbacks_);
 }
 
 void SwitchNotifies::attach() {
     LinphoneCore* core = StackCoreAccess::core(stack_);
-    if (core == nullptr || attachedTo_ == core) return;
+    if (core == nullptr || listener_.core() == core) return;
     detach();
-    linphone_core_add_callbacks(core, callbacks_);
-    attachedTo_ = core;
+    listener_.add(core);
 }
 
 void SwitchNotifies::detach() {
-    if (attachedTo_ == nullptr) return;
-    if (StackCoreAccess::core(stack_) == attachedTo_) linphone_core_remove_callbacks(attachedTo_, callbacks_);
-    attachedTo_ = nullptr;
+    listener_.remove(stack_);
     seen_.clear();
 }
 
 void SwitchNotifies::onSubscription(LinphoneCore* core, LinphoneEvent* event, LinphoneSubscriptionState) {
-    if (auto* self = owner(core)) self->arrived(event);
+    if (auto* self = CoreListener::owner<SwitchNotifies>(core)) self->arrived(event);
 }
 
 void SwitchNotifies::onNotify(LinphoneCore* core, LinphoneEvent* event, const char*, const LinphoneContent*) {
-    if (auto* self = owner(core)) self->arrived(event);
+    if (auto* self = CoreListener::owner<SwitchNotifies>(core)) self->arrived(event);
 }
 
 void SwitchNotifies::arrived(LinphoneEvent* event) {

@@ -10,6 +10,7 @@
 #include "kelvane/core/calls/auto_answer.h"
 #include "kelvane/sip/backend/linphone_stack.h"
 #include "kelvane/sip/backend/loop_poster.h"
+#include "backend/core_listener.h"
 #include "registration/switch_requests.h"
 #include "trace/trace_reader.h"
 
@@ -46,8 +47,7 @@ private:
     TraceReader& trace_;
     Lines lines_;
     Deliver deliver_;
-    LinphoneCoreCbs* callbacks_ = nullptr;
-    LinphoneCore* attachedTo_ = nullptr;
+    CoreListener listener_{this};
     std::deque<std::string> seen_;  // Call-ID and CSeq of requests already taken
     LoopPoster poster_;
 };

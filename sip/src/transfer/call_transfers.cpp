@@ -10,11 +10,6 @@
 namespace kelvane::sip {
 namespace {
 
-CallTransfers* owner(LinphoneCore* core) {
-    LinphoneCoreCbs* cbs = linphone_core_get_current_callbacks(core);
-    return static_cast<CallTransfers*>(cbs == nullptr ? nullptr : linphone_core_cbs_get_user_data(cbs));
-}
-
 void traceNotify(const CallEntry& entry, const std::string& text) {
     const auto state = headerValue(text, "Subscription-State");
     const auto blank = text.find("\r\n\r\n");
@@ -33,36 +28,30 @@ core::TransferProgress failed(const std::string& callId, std::string reason) {
 CallTransfers::CallTransfers(core::EventLoop& loop, LinphoneStack& stack, StackCalls& calls, CallMedia& media,
                              TraceReader& trace)
     : stack_(stack), calls_(calls), media_(media), trace_(trace), poster_(loop) {
-    callbacks_ = linphone_factory_create_core_cbs(linphone_factory_get());
-    linphone_core_cbs_set_call_state_changed(callbacks_, &CallTransfers::onState);
-    linphone_core_cbs_set_transfer_state_changed(callbacks_, &CallTransfers::onTransferState);
-    linphone_core_cbs_set_user_data(callbacks_, this);
+    linphone_core_cbs_set_call_state_changed(listener_.callbacks(), &CallTransfers::onState);
+    linphone_core_cbs_set_transfer_state_changed(listener_.callbacks(), &CallTransfers::onTransferState);
 }
 
 CallTransfers::~CallTransfers() {
     detach();
-    linphone_core_cbs_unref(callbacks_);
 }
 
 void CallTransfers::attach() {
     LinphoneCore* core = StackCoreAccess::core(stack_);
-    if (core == nullptr || attachedTo_ == core) return;
+    if (core == nullptr || listener_.core() == core) return;
     detach();
-    linphone_core_add_callbacks(core, callbacks_);
-    attachedTo_ = core;
+    listener_.add(core);
 }
 
 void CallTransfers::detach() {
     for (const auto& [id, transfer] : transfers_) poster_.cancel(transfer.releaseTimer);
     transfers_.clear();
-    if (attachedTo_ == nullptr) return;
-    if (StackCoreAccess::core(stack_) == attachedTo_) linphone_core_remove_callbacks(attachedTo_, callbacks_);
-    attachedTo_ = nullptr;
+    listener_.remove(stack_);
 }
 
 void CallTransfers::transferCall(const std::string& callId, const std::string& target) {
     const CallEntry* entry = calls_.entry(callId);
-    if (entry == nullptr || attachedTo_ == nullptr) return;
+    if (entry == nullptr || listener_.core() == nullptr) return;
     if (!media_.requestPending(callId)) return send(*entry, target);
     note(core::LogLevel::info, *entry,
          "an offer of ours is still outstanding on this dialog; the transfer to " + target + " waits for it");
@@ -79,7 +68,7 @@ void CallTransfers::sendHeldBack(const std::string& callId) {
     found->second.heldBack.reset();
     poster_.cancel(found->second.releaseTimer);
     found->second.releaseTimer = 0;
-    if (const CallEntry* entry = calls_.entry(callId); entry != nullptr && attachedTo_ != nullptr)
+    if (const CallEntry* entry = calls_.entry(callId); entry != nullptr && listener_.core() != nullptr)
         send(*entry, target);
 }
 
@@ -104,7 +93,7 @@ void CallTransfers::send(const CallEntry& entry, const std::string& target) {
 void CallTransfers::transferCallToCall(const std::string& callId, const std::string& otherCallId) {
     const CallEntry* entry = calls_.entry(callId);
     const CallEntry* other = calls_.entry(otherCallId);
-    if (entry == nullptr || other == nullptr || attachedTo_ == nullptr) return;
+    if (entry == nullptr || other == nullptr || listener_.core() == nullptr) return;
     noteCall(core::LogLevel::info, callId, "transferring it onto " + otherCallId);
     transfers_[callId].readUpTo = trace_.lastSequence();
     transfers_[callId].over = false;
@@ -116,7 +105,7 @@ void CallTransfers::transferCallToCall(const std::string& callId, const std::str
 
 // A held-back transfer leaves once the call's offer settled; the media hear the same report first.
 void CallTransfers::onState(LinphoneCore* core, LinphoneCall* call, LinphoneCallState, const char*) {
-    auto* self = owner(core);
+    auto* self = CoreListener::owner<CallTransfers>(core);
     if (self == nullptr) return;
     const CallEntry* entry = self->calls_.entryOf(call);
     if (entry == nullptr) return;
@@ -132,7 +121,7 @@ void CallTransfers::onState(LinphoneCore* core, LinphoneCall* call, LinphoneCall
 // Read at once, not posted: the stack may hang the call up right after a 2xx NOTIFY, and the engine
 // must hear the progress before the end.
 void CallTransfers::onTransferState(LinphoneCore* core, LinphoneCall* call, LinphoneCallState state) {
-    if (auto* self = owner(core)) self->transferStateChanged(call, state);
+    if (auto* self = CoreListener::owner<CallTransfers>(core)) self->transferStateChanged(call, state);
 }
 
 void CallTransfers::transferStateChanged(LinphoneCall* call, LinphoneCallState state) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/core_listener.h"
 #include "calls/stack_calls.h"
 #include "kelvane/sip/backend/linphone_stack.h"
 #include "kelvane/sip/backend/loop_poster.h"
@@ -55,8 +56,7 @@ private:
     StackCalls& calls_;
     CallMedia& media_;
     TraceReader& trace_;
-    LinphoneCoreCbs* callbacks_ = nullptr;
-    LinphoneCore* attachedTo_ = nullptr;
+    CoreListener listener_{this};
     std::map<std::string, Transfer> transfers_;  // by the engine's id
     LoopPoster poster_;
 };

@@ -15,10 +15,6 @@ void log(core::LogLevel level, const std::string& message) {
     core::Logger::instance().log(level, "sip", message);
 }
 
-LineWatches* owner(LinphoneCore* core) {
-    LinphoneCoreCbs* cbs = linphone_core_get_current_callbacks(core);
-    return static_cast<LineWatches*>(cbs == nullptr ? nullptr : linphone_core_cbs_get_user_data(cbs));
-}
 
 int endingStatus(LinphoneEvent* event) {
     const LinphoneErrorInfo* info = linphone_event_get_error_info(event);
@@ -29,23 +25,19 @@ int endingStatus(LinphoneEvent* event) {
 
 LineWatches::LineWatches(core::EventLoop& loop, LinphoneStack& stack, StackAccounts& accounts)
     : stack_(stack), accounts_(accounts), poster_(loop) {
-    callbacks_ = linphone_factory_create_core_cbs(linphone_factory_get());
-    linphone_core_cbs_set_subscription_state_changed(callbacks_, &LineWatches::onSubscription);
-    linphone_core_cbs_set_notify_received(callbacks_, &LineWatches::onNotify);
-    linphone_core_cbs_set_user_data(callbacks_, this);
+    linphone_core_cbs_set_subscription_state_changed(listener_.callbacks(), &LineWatches::onSubscription);
+    linphone_core_cbs_set_notify_received(listener_.callbacks(), &LineWatches::onNotify);
 }
 
 LineWatches::~LineWatches() {
     detach();
-    linphone_core_cbs_unref(callbacks_);
 }
 
 void LineWatches::attach() {
     LinphoneCore* core = StackCoreAccess::core(stack_);
-    if (core == nullptr || attachedTo_ == core) return;
+    if (core == nullptr || listener_.core() == core) return;
     detach();
-    linphone_core_add_callbacks(core, callbacks_);
-    attachedTo_ = core;
+    listener_.add(core);
 }
 
 void LineWatches::detach() {
@@ -55,9 +47,7 @@ void LineWatches::detach() {
         linphone_event_terminate(watch.event);
         linphone_event_unref(watch.event);
     }
-    if (attachedTo_ == nullptr) return;
-    if (StackCoreAccess::core(stack_) == attachedTo_) linphone_core_remove_callbacks(attachedTo_, callbacks_);
-    attachedTo_ = nullptr;
+    listener_.remove(stack_);
 }
 
 void LineWatches::watchLine(const std::string& watchId, const std::string& accountId, const std::string& address) {
@@ -112,7 +102,7 @@ void LineWatches::stopWatching(const std::string& watchId) {
     LinphoneEvent* event = found->second.event;
     // Out of the table first, so the reports unsubscribing brings are nobody's.
     watches_.erase(found);
-    if (attachedTo_ != nullptr && stack_.running()) linphone_event_terminate(event);
+    if (listener_.core() != nullptr && stack_.running()) linphone_event_terminate(event);
     linphone_event_unref(event);
 }
 
@@ -124,11 +114,11 @@ std::map<std::string, LineWatches::Watch>::iterator LineWatches::watchOf(Linphon
 }
 
 void LineWatches::onSubscription(LinphoneCore* core, LinphoneEvent* event, LinphoneSubscriptionState state) {
-    if (auto* self = owner(core)) self->subscriptionChanged(event, state);
+    if (auto* self = CoreListener::owner<LineWatches>(core)) self->subscriptionChanged(event, state);
 }
 
 void LineWatches::onNotify(LinphoneCore* core, LinphoneEvent* event, const char*, const LinphoneContent* body) {
-    if (auto* self = owner(core)) self->notified(event, body);
+    if (auto* self = CoreListener::owner<LineWatches>(core)) self->notified(event, body);
 }
 
 void LineWatches::notified(LinphoneEvent* event, const LinphoneContent* body) {

@@ -9,6 +9,7 @@
 #include "kelvane/core/lines/watched_line.h"
 #include "kelvane/sip/backend/linphone_stack.h"
 #include "kelvane/sip/backend/loop_poster.h"
+#include "backend/core_listener.h"
 #include "registration/registration_accounts.h"
 
 namespace kelvane::sip {
@@ -51,8 +52,7 @@ private:
     LinphoneStack& stack_;
     StackAccounts& accounts_;
     core::ILineWatchBackend::Observer* observer_ = nullptr;
-    LinphoneCoreCbs* callbacks_ = nullptr;
-    LinphoneCore* attachedTo_ = nullptr;
+    CoreListener listener_{this};
     std::map<std::string, Watch> watches_;
     LoopPoster poster_;
 };
