@@ -16,6 +16,21 @@ extern char** environ;
 
 namespace kelvane::testkit {
 
+int boundLoopbackUdp(std::uint16_t& port) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        port = ntohs(address.sin_port);
+        return fd;
+    }
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
+
 std::uint16_t freePort() {
     for (int attempt = 0; attempt < 50; ++attempt) {
         const int udp = ::socket(AF_INET, SOCK_DGRAM, 0);

@@ -54,15 +54,8 @@ std::string quotedForShell(const std::string& text) {
 class RtpSink {
 public:
     RtpSink() {
-        socket_ = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            return;
-        port_ = ntohs(address.sin_port);
+        socket_ = testkit::boundLoopbackUdp(port_);
+        if (socket_ < 0) return;
         reader_ = std::thread([this] { read(); });
     }
     ~RtpSink() {

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "kelvane/testkit/child_process.h"
+
 namespace kelvane::sip::testing {
 
 class DigestRegistrar {
@@ -26,15 +28,8 @@ public:
     DigestRegistrar(std::string realm, std::string algorithm, std::string user, std::string password)
         : realm_(std::move(realm)), algorithm_(std::move(algorithm)), user_(std::move(user)),
           password_(std::move(password)) {
-        socket_ = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            return;
-        port_ = ntohs(address.sin_port);
+        socket_ = kelvane::testkit::boundLoopbackUdp(port_);
+        if (socket_ < 0) return;
         thread_ = std::thread([this] { serve(); });
     }
     ~DigestRegistrar() {

@@ -29,6 +29,9 @@ inline void runLoopFor(core::EventLoop& loop, std::chrono::milliseconds time) {
 // A free port on 127.0.0.1 (free for UDP and TCP when asked).
 std::uint16_t freePort();
 
+// A UDP socket bound to a port of the system's choice on 127.0.0.1, and that port; -1 when none.
+int boundLoopbackUdp(std::uint16_t& port);
+
 // A program started by the test with an argument vector (never a shell) and ended by its id.
 class Peer {
 public:
