@@ -125,14 +125,16 @@ protected:
     }
 
     // A final answer to an INVITE of ours arrived after the request.
-    bool answeredAfter(const core::SipMessage& request) const {
+    bool answeredAfter(const core::SipMessage& request) const { return answerTo(request).has_value(); }
+    // The final answer to an INVITE of ours, when it came.
+    std::optional<core::SipMessage> answerTo(const core::SipMessage& request) const {
         for (const auto& message : trace_.messages()) {
             if (message.sequence > request.sequence && message.direction == core::SipDirection::in &&
                 message.callId == request.callId && message.summary.find("(INVITE)") != std::string::npos &&
                 !message.summary.starts_with("1"))
-                return true;
+                return message;
         }
-        return false;
+        return std::nullopt;
     }
 
     void expectStamped(const std::string& sdp) {
@@ -283,6 +285,7 @@ TEST_F(CallMediaPeer, HoldAndResumeTouchOnlyTheirCallAndStatisticsFollowIt) {
     backend_->resumeCall("call-1");
     ASSERT_TRUE(waitFor([&] { return invitesTo("bob").size() == 3 && answeredAfter(invitesTo("bob").back()); }));
     EXPECT_EQ(linesStarting(bodyOf(invitesTo("bob").back().text), "a=sendonly"), 0);  // sendrecv, the default
+    EXPECT_EQ(linesStarting(bodyOf(answerTo(invitesTo("bob").back())->text), "a=recvonly"), 0);
     EXPECT_EQ(invitesTo("ann").size(), 1u);  // the other call heard nothing of it
     EXPECT_TRUE(mediaOf(events_, "call-1").empty());
     // Resumed, it is recorded again; routing it is the engine's to ask.
