@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "kelvane/core/runtime/event_loop.h"
+#include "kelvane/testkit/child_process.h"
 
 namespace kelvane::sip::testing {
 
@@ -34,14 +35,10 @@ bool ssShows(const char* flags, std::uint16_t port) {
 }
 
 std::string answerToOptions(core::EventLoop& loop, std::uint16_t port) {
-    const int sock = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local);
-    socklen_t length = sizeof local;
-    ::getsockname(sock, reinterpret_cast<sockaddr*>(&local), &length);
-    const std::string ours = "127.0.0.1:" + std::to_string(ntohs(local.sin_port));
+    std::uint16_t ourPort = 0;
+    const int sock = kelvane::testkit::boundLoopbackUdp(ourPort);
+    if (sock < 0) return {};
+    const std::string ours = "127.0.0.1:" + std::to_string(ourPort);
     const std::string theirs = "127.0.0.1:" + std::to_string(port);
     const std::string request = "OPTIONS sip:kelvane@" + theirs + " SIP/2.0\r\n" + "Via: SIP/2.0/UDP " +
                                 ours + ";branch=z9hG4bK-kelvane-" + std::to_string(::getpid()) +
