@@ -6,17 +6,24 @@
 
 namespace kelvane::cli {
 
+core::RecordingController::ConsentPlan consentPlan(const core::RecordingSettings& settings,
+                                                   core::ConsentPosture posture) {
+    core::RecordingController::ConsentPlan plan;
+    plan.posture = posture;
+    plan.notice = settings.announcement;
+    plan.toneInterval = std::chrono::seconds(settings.toneIntervalSeconds);
+    plan.keepNotices = settings.keepNotices;
+    return plan;
+}
+
 void startRecording(const core::CallInfo& call, const core::StoredConfiguration& inEffect,
                     const core::AccountConfig& runAccount, core::CallController& calls,
                     core::RecordingController& recordings, std::ostream& out) {
     const auto settings = core::recordingFrom(inEffect.groupText("recording").value_or(std::string()));
     recordings.setKeepStems(settings.keepStems);
 
-    core::RecordingController::ConsentPlan plan;
-    plan.posture = call.accountId == runAccount.id ? core::consentFor(settings, runAccount) : settings.consent;
-    plan.notice = settings.announcement;
-    plan.toneInterval = std::chrono::seconds(settings.toneIntervalSeconds);
-    plan.keepNotices = settings.keepNotices;
+    const auto plan = consentPlan(
+        settings, call.accountId == runAccount.id ? core::consentFor(settings, runAccount) : settings.consent);
     recordings.setConsent(plan);
 
     const auto status = recordings.start(call.id, calls.calls());

@@ -5,6 +5,7 @@
 #include "kelvane/cli/collections.h"
 #include "kelvane/cli/common/device_listing.h"
 #include "kelvane/cli/common/quoted_path.h"
+#include "kelvane/cli/common/settings_file.h"
 #include "kelvane/core/calls/call_history.h"
 #include "kelvane/core/lines/accounts.h"
 #include "kelvane/core/runtime/logging.h"
@@ -16,8 +17,6 @@
 
 namespace kelvane::cli {
 namespace {
-
-constexpr std::string_view kOlderDocumentOwner = "monolith";
 
 // A document that exists but cannot be taken in reads as empty to the configuration store, and a save
 // would then write over it; the run stops instead.
@@ -120,9 +119,8 @@ RunStack::~RunStack() {
 }
 
 std::optional<int> startRun(Options& options, RunStack& stack, std::ostream& out, std::ostream& err) {
-    stack.document = std::make_unique<container::Settings>(core::defaultSettingsFile(), core::restrictToOwner);
-    stack.document->adoptOlderDocumentsAs(std::string(kOlderDocumentOwner));
-    const auto documentStatus = stack.document->load();
+    container::SettingsStatus documentStatus{};
+    stack.document = loadSettingsDocument(documentStatus);
     stack.configStore = std::make_unique<core::ConfigStore>(plugins::monolith::settingsDocument(*stack.document),
                                                             core::defaultConfigLayout());
     stack.credentials = secrets::makeCredentialStore();

@@ -78,10 +78,7 @@ std::map<std::string, core::RecordingController::AccountRecording> recordingPlan
         plan.policy = core::recordingPolicyFor(recording, account.id) == core::RecordingPolicy::always
                           ? core::RecordingPolicy::always
                           : core::RecordingPolicy::never;
-        plan.consent.posture = core::consentFor(recording, account);
-        plan.consent.notice = recording.announcement;
-        plan.consent.toneInterval = std::chrono::seconds(recording.toneIntervalSeconds);
-        plan.consent.keepNotices = recording.keepNotices;
+        plan.consent = consentPlan(recording, core::consentFor(recording, account));
         plans[account.id] = plan;
     }
     return plans;

@@ -2,6 +2,7 @@
 
 #include "kelvane/cli/collections.h"
 #include "kelvane/cli/common/quoted_path.h"
+#include "kelvane/cli/common/settings_file.h"
 #include "kelvane/cli/store/run_subcommand.h"
 #include "kelvane/container/settings.h"
 #include "kelvane/core/runtime/paths.h"
@@ -10,26 +11,19 @@
 #include "store_lines.h"
 
 namespace kelvane::cli {
-namespace {
-
-// The owner under which the settings document keeps a document of the older, sectionless layout.
-constexpr std::string_view kOlderDocumentOwner = "monolith";
-
-}  // namespace
 
 std::optional<std::string> storedRecordingSection() {
-    container::Settings document(core::defaultSettingsFile(), core::restrictToOwner);
-    document.adoptOlderDocumentsAs(std::string(kOlderDocumentOwner));
-    document.load();
+    container::SettingsStatus ignored{};  // a document that will not load gives the defaults
+    const auto document = loadSettingsDocument(ignored);
 
     // Read as the configuration store reads its sections, but without the store's one-time rewrite of an
     // older document: a subcommand never writes the settings document.
     const auto& layout = core::defaultConfigLayout();
     core::StoredConfiguration config;
     auto status = core::ConfigStore::readSections(
-        [&](std::string_view owner) { return document.section(owner); }, layout, config, document.owners());
+        [&](std::string_view owner) { return document->section(owner); }, layout, config, document->owners());
     if (status == core::ConfigStoreStatus::notFound)
-        status = core::ConfigStore::read(document.section(kOlderDocumentOwner), layout, config);
+        status = core::ConfigStore::read(document->section(core::kOlderDocumentOwner), layout, config);
     if (status != core::ConfigStoreStatus::ok) return std::nullopt;
     return config.groupText("recording").value_or(std::string());
 }

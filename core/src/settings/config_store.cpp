@@ -30,7 +30,6 @@ using json_members::wholeNumber;
 using nlohmann::json;
 
 constexpr std::string_view kFileName = "settings.json";
-constexpr std::string_view kOlderDocumentOwner = "monolith";
 constexpr int kWrittenSchema = 2;
 
 const json* memberOf(const json& object, std::string_view key) {

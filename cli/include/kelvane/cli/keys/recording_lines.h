@@ -7,8 +7,14 @@
 #include "kelvane/core/recording/recording_controller.h"
 #include "kelvane/core/settings/account_config.h"
 #include "kelvane/core/settings/config_model.h"
+#include "kelvane/core/settings/settings_groups.h"
 
 namespace kelvane::cli {
+
+// The consent plan the "recording" settings give with the posture chosen for the account: the
+// configured announcement as it stands, no second notice and no tone file.
+core::RecordingController::ConsentPlan consentPlan(const core::RecordingSettings& settings,
+                                                   core::ConsentPosture posture);
 
 // Records the call with the "recording" settings in force and the consent of the run's account (the
 // section's default for a call on another account); says where it records, or why it cannot.

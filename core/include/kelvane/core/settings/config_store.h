@@ -56,6 +56,9 @@ struct ConfigLayout {
 // "processing", "integration", "diagnostics".
 const ConfigLayout& defaultConfigLayout();
 
+// The section under which a settings document keeps a document of the older, sectionless layout.
+inline constexpr std::string_view kOlderDocumentOwner = "monolith";
+
 // The configuration directory, and "settings.json" in it.
 std::filesystem::path defaultConfigDirectory();
 std::filesystem::path defaultSettingsFile();
