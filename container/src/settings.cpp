@@ -20,8 +20,22 @@ using nlohmann::json;
 constexpr std::string_view kContainerOwner = "@container";
 constexpr std::int64_t kSchemaVersion = 3;
 
+// Writing, comparing and copying JSON recurse once per level, so a document nested deeper than this
+// is refused while it is read, before anything walks it.
+constexpr int kDeepestNesting = 64;
+
 json parseQuietly(std::string_view text) {
-    return json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/false);
+    bool tooDeep = false;
+    // The parser hands the depth of each container it opens (the outermost at 0) and keeps nothing
+    // below a refused one.
+    const auto guard = [&tooDeep](int depth, json::parse_event_t event, json&) {
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth >= kDeepestNesting) tooDeep = true;
+        return !tooDeep;
+    };
+    json document = json::parse(text, guard, /*allow_exceptions=*/false, /*ignore_comments=*/false);
+    if (tooDeep) return json(json::value_t::discarded);
+    return document;
 }
 
 std::string dumpIndented(const json& value) {

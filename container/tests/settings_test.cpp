@@ -154,6 +154,26 @@ TEST_F(SettingsFile, LoadReportsWhyItRefusesAndKeepsWhatWasInMemory) {
     }
 }
 
+TEST_F(SettingsFile, RefusesDocumentsNestedDeeperThanSixtyFourLevels) {
+    // The document and "sections" are two levels; the section adds the rest.
+    const auto nested = [](std::size_t arrays) {
+        return R"({"schemaVersion": 3, "sections": {"a": )" + std::string(arrays, '[') + std::string(arrays, ']') +
+               "}}";
+    };
+    struct Case {
+        std::size_t arrays;
+        SettingsStatus status;
+    };
+    for (const auto& c : {Case{62, SettingsStatus::ok}, Case{63, SettingsStatus::malformed},
+                          Case{100000, SettingsStatus::malformed}}) {
+        write(nested(c.arrays));
+        Settings settings(path, noProtection());
+        EXPECT_EQ(settings.load(), c.status) << c.arrays;
+    }
+    // Refused, the document is left as it was.
+    EXPECT_EQ(read(path), nested(100000));
+}
+
 TEST_F(SettingsFile, ReadsSchemasOneToThree) {
     for (int schema : {1, 2, 3}) {
         write(R"({"schemaVersion": )" + std::to_string(schema) + R"(, "sections": {"a": {"x": 1}}})");

@@ -107,8 +107,11 @@ TEST(ConfigStoreStatus, TextsOfTheStatuses) {
 TEST(ConfigStoreFile, DocumentsThatAreRefusedLeaveTheConfigurationAlone) {
     struct Case {
         const char* name;
-        const char* text;
+        std::string text;
         ConfigStoreStatus status;
+    };
+    const auto nested = [](std::size_t arrays) {
+        return R"({"schemaVersion":2,"settings":{"x":)" + std::string(arrays, '[') + std::string(arrays, ']') + "}}";
     };
     const Case cases[] = {
         {"no schema", R"({"accounts":[]})", ConfigStoreStatus::malformed},
@@ -129,6 +132,8 @@ TEST(ConfigStoreFile, DocumentsThatAreRefusedLeaveTheConfigurationAlone) {
         {"volume group wrong", R"({"schemaVersion":2,"settings":{"calls":{"redialGiveUpMinutes":"5"}}})",
          ConfigStoreStatus::malformed},
         {"counter as text", R"({"schemaVersion":2,"nextAccountNumber":"4"})", ConfigStoreStatus::malformed},
+        {"65 levels deep", nested(63), ConfigStoreStatus::malformed},
+        {"100000 levels deep", nested(99997), ConfigStoreStatus::malformed},
     };
     TestFolder folder;
     const ConfigStore store(folder.path());
