@@ -3,6 +3,7 @@
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/secrets/credential_store.h"
 #include "kelvane/secrets/sealed_file_store.h"
+#include "key_file.h"
 
 namespace kelvane::secrets {
 
@@ -15,8 +16,9 @@ ChosenStore makeCredentialStore() {
     }
     core::Logger::instance().log(core::LogLevel::info, "secrets",
                                  "no system keyring answered; keeping passwords in a sealed file of our own");
+    // The key stays apart from the sealed file, out of the folder that holds the logs.
     auto sealed = makeSealedFileStore(core::stateDirectory() / "credentials.sealed",
-                                      sealedBinding(core::installationId()));
+                                      sealedBinding(core::installationId()), core::configDirectory() / kKeyFileName);
     if (sealed) {
         chosen.store = std::move(sealed);
         chosen.kind = ChosenStore::sealedFile;

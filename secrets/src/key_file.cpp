@@ -1,11 +1,16 @@
 #include "key_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
+
+#include "kelvane/core/runtime/files.h"
+#include "owner_files.h"
 
 namespace kelvane::secrets {
 
@@ -39,6 +44,22 @@ KeyFileRead readKeyFile(const std::filesystem::path& file) {
     }
     ::close(fd);
     return result;
+}
+
+bool moveKeyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    if (std::filesystem::symlink_status(to, error).type() != std::filesystem::file_type::not_found) return true;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(from, error))) return true;
+    if (!core::makeOwnerOnlyDirectories(to.parent_path()).ok) return false;
+    // RENAME_NOREPLACE: a key another process put there meanwhile is never overwritten.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EXDEV) return errno == EEXIST;
+    // Another file system: copied byte for byte, then the old one goes.
+    const auto bytes = readWholeFile(from);
+    if (!bytes) return false;
+    const CreateOutcome created = createOwnerOnly(to, *bytes);
+    if (created == CreateOutcome::failed) return false;
+    return created == CreateOutcome::exists || std::filesystem::remove(from, error);
 }
 
 }  // namespace kelvane::secrets

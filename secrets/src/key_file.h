@@ -18,4 +18,8 @@ struct KeyFileRead {
 // Reads the 32 random bytes kept in the key file; links are not followed.
 KeyFileRead readKeyFile(const std::filesystem::path& file);
 
+// Moves the key file `from` to `to` with its bytes, once: only when `from` is a plain file and nothing
+// is at `to` yet. The folder of `to` is made owner-only; false when a move was due and failed.
+bool moveKeyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
 }  // namespace kelvane::secrets

@@ -41,11 +41,13 @@ std::string machineId() {
 
 class SealedFileStore final : public ICredentialStore {
 public:
-    SealedFileStore(std::filesystem::path file, std::string binding)
+    SealedFileStore(std::filesystem::path file, std::string binding, std::filesystem::path keyFile)
         : file_(std::move(file)),
-          keyFile_(file_.parent_path() / kKeyFileName),
+          keyFile_(keyFile.empty() ? file_.parent_path() / kKeyFileName : std::move(keyFile)),
           binding_(std::move(binding)),
           bindingDigest_(toHex(sha256(binding_))) {
+        if (const auto beside = file_.parent_path() / kKeyFileName; beside != keyFile_ && !moveKeyFile(beside, keyFile_))
+            logWarning("the credential key file could not be moved to " + keyFile_.string());
         load();
     }
 
@@ -219,8 +221,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ICredentialStore> makeSealedFileStore(std::filesystem::path file, std::string binding) {
-    return std::make_unique<SealedFileStore>(std::move(file), std::move(binding));
+std::unique_ptr<ICredentialStore> makeSealedFileStore(std::filesystem::path file, std::string binding,
+                                                      std::filesystem::path keyFile) {
+    return std::make_unique<SealedFileStore>(std::move(file), std::move(binding), std::move(keyFile));
 }
 
 std::string sealedBinding(std::string_view installationId) {

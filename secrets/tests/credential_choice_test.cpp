@@ -23,6 +23,7 @@ public:
     ProfileFolder() { ::setenv("KELVANE_PROFILE", dir.path().c_str(), 1); }
     ~ProfileFolder() { ::unsetenv("KELVANE_PROFILE"); }
     fs::path state() const { return dir.path() / "logs"; }
+    fs::path config() const { return dir.path() / "config"; }
     TempDir dir;
 };
 
@@ -43,7 +44,9 @@ TEST(MakeCredentialStore, WithoutASessionBusKeepsSecretsInTheSealedFileBoundToTh
     EXPECT_EQ(chosen.store->password("sip:alice@example.org"), "secret");
     const fs::path file = profile.state() / "credentials.sealed";
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_TRUE(fs::exists(profile.state() / "credentials.key"));
+    // The key is kept apart from the folder of the logs.
+    EXPECT_TRUE(fs::exists(profile.config() / "credentials.key"));
+    EXPECT_FALSE(fs::exists(profile.state() / "credentials.key"));
 
     // The binding is the installation's identifier from "telemetry.json" and the machine's.
     const std::string telemetry = (profile.state() / "telemetry.json").string();
@@ -55,6 +58,30 @@ TEST(MakeCredentialStore, WithoutASessionBusKeepsSecretsInTheSealedFileBoundToTh
 
     ChosenStore again = makeCredentialStore();
     EXPECT_EQ(again.store->password("sip:alice@example.org"), "secret");
+}
+
+TEST(MakeCredentialStore, AKeyBesideTheSealedFileIsMovedToTheConfigurationFolderOnce) {
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    ProfileFolder profile;
+    {
+        ChosenStore chosen = makeCredentialStore();
+        ASSERT_EQ(chosen.store->store("alice", "secret"), SecretStatus::ok);
+    }
+    // Where an earlier version kept it.
+    fs::rename(profile.config() / "credentials.key", profile.state() / "credentials.key");
+    const std::string bytes = readText(profile.state() / "credentials.key");
+
+    ChosenStore moved = makeCredentialStore();
+    EXPECT_EQ(moved.store->password("alice"), "secret");
+    EXPECT_FALSE(fs::exists(profile.state() / "credentials.key"));
+    EXPECT_EQ(readText(profile.config() / "credentials.key"), bytes);
+    EXPECT_EQ(fs::status(profile.config() / "credentials.key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // A key already in its place is never replaced by another left behind.
+    writeText(profile.state() / "credentials.key", std::string(32, 'x'));
+    ChosenStore again = makeCredentialStore();
+    EXPECT_EQ(again.store->password("alice"), "secret");
+    EXPECT_EQ(readText(profile.config() / "credentials.key"), bytes);
 }
 
 TEST(MakeCredentialStore, AnAnsweringKeyringIsChosen) {
