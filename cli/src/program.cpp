@@ -10,7 +10,8 @@
 namespace kelvane::cli {
 
 int runProgram(const std::vector<std::string>& arguments) {
-    // A subcommand over the store is named by the first argument; anything else is a run.
+    // A subcommand over the store is named by the first argument, or by the third after a leading
+    // "--recordings-in <dir>"; anything else is a run.
     if (parseSubcommand(arguments).kind != SubcommandKind::none) return runStoreCommand(arguments, std::cout, std::cerr);
     const auto options = parseOptions(arguments);
     if (!options) {

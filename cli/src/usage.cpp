@@ -26,12 +26,16 @@ Optional:
   --expiry <seconds>     Requested registration lifetime (default 300)
   --timeout <seconds>    How long to wait for an outcome (default 30)
   --log-level <0-4>      SIP stack log verbosity (default 0)
+  --call <target>        Dial this number or address once registered
+  --answer               Answer each incoming call as it rings
   --transfer-to <target> Where the t key hands the call to
   --recordings-in <dir>  The library the r key records into
   --redial <id>          Make the call in that history row again —
                          `history list` prints the identifiers, and
                          an outgoing row redials what was dialled
   --watch                Stay registered until interrupted
+  --no-audio             Use no sound device; calls go on without sound
+  --list-audio           Print the sound devices and exit
   --help                 This text
   --version              Print the version and exit
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "kelvane/cli/store/subcommand.h"
+#include "kelvane/storage/engine/sqlite_store.h"
 #include "program_process.h"
 #include "store_test_support.h"
 
@@ -116,6 +118,29 @@ TEST(CliProgram, SubcommandsAreToldFromARun) {
         EXPECT_EQ(run.err, "kelvane-cli: " + code + "\n\n" + std::string(subcommandUsage())) << name;
         EXPECT_EQ(run.status, 1) << name;
     }
+    // A leading --recordings-in names the library and still makes a subcommand; without a directory it is a
+    // usage error.
+    const auto library = profile.path() / "elsewhere";
+    {
+        storage::SqliteStore store;
+        ASSERT_EQ(store.open(storage::defaultDatabaseFile()), core::StoreStatus::ok);
+        core::Recording r;
+        r.id = "rec-a";
+        r.started_at = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+        r.file_path = "2024/03/rec-a.mp3";
+        ASSERT_EQ(store.save(r), core::StoreStatus::ok);
+    }
+    std::filesystem::create_directories(library / "2024/03");
+    std::ofstream(library / "2024/03/rec-a.mp3") << "mp3";
+    const auto noDirectory = runCli({"--recordings-in", "", "recordings", "forget", "rec-a"});
+    EXPECT_EQ(noDirectory.err,
+              "kelvane-cli: recordings-in-wants-a-directory\n\n" + std::string(subcommandUsage()));
+    EXPECT_EQ(noDirectory.status, 1);
+    const auto forgot = runCli({"--recordings-in", library.string(), "recordings", "forget", "rec-a"});
+    EXPECT_EQ(forgot.out, "forgot rec-a, 1 file deleted\n") << forgot.err;
+    EXPECT_EQ(forgot.status, 0);
+    EXPECT_FALSE(std::filesystem::exists(library / "2024/03/rec-a.mp3"));
+
     EXPECT_EQ(runCli({"contacts", "add", "Ann", "100"}).status, 0);
     const auto listed = runCli({"contacts"});
     EXPECT_TRUE(listed.out.ends_with("\tAnn\t100\n1 contact\n")) << listed.out;

@@ -19,9 +19,10 @@ int listRecordings(const core::RecordingQuery& query, core::IRecordingStore& sto
     if (const auto status = store.recordings(query, recordings); status != StoreStatus::ok)
         return complain(err, "recordings unavailable: ", status, 2);
     for (const auto& r : recordings) {
-        out << r.id << '\t' << shortTime(r.started_at) << '\t' << core::toString(r.direction) << '\t'
-            << r.duration_ms / 1000 << "s\t" << r.bytes << "B\t" << r.remote_number << '\t' << r.remote_name
-            << '\t' << (r.isDeleted() ? std::string("(deleted)") : r.file_path);
+        out << listField(r.id) << '\t' << shortTime(r.started_at) << '\t' << core::toString(r.direction)
+            << '\t' << r.duration_ms / 1000 << "s\t" << r.bytes << "B\t" << listField(r.remote_number) << '\t'
+            << listField(r.remote_name) << '\t'
+            << (r.isDeleted() ? std::string("(deleted)") : listField(r.file_path));
         if (r.has_gaps) out << "\tgaps";
         if (!r.stems.empty()) out << '\t' << r.stems.size() << " stems";
         out << '\n';
@@ -46,6 +47,8 @@ int forgetRecording(const std::string& id, core::IRecordingStore& store, const s
         else if (done.outcome != Outcome::absent)
             err << kPrefix << core::readablePath(done.path) << ": " << done.error << '\n';
     }
+    // A recording's stems lie in a folder named after its audio file; emptied, it goes too.
+    for (const auto& file : files) core::removeEmptyStemsFolder(directory, file);
     out << "forgot " << id << ", " << countLine(deleted, "file", "files") << " deleted\n";
     return 0;
 }
@@ -55,8 +58,8 @@ int showAccessLog(const std::string& id, core::IRecordingStore& store, std::ostr
     if (const auto status = store.accessLog(id, entries); status != StoreStatus::ok)
         return complain(err, "access log unavailable: ", status, 2);
     for (const auto& entry : entries)
-        out << shortTime(entry.at) << '\t' << core::toString(entry.what) << '\t' << entry.recording_id << '\t'
-            << entry.detail << '\n';
+        out << shortTime(entry.at) << '\t' << core::toString(entry.what) << '\t'
+            << listField(entry.recording_id) << '\t' << listField(entry.detail) << '\n';
     out << countLine(entries.size(), "entry", "entries") << '\n';
     return 0;
 }

@@ -17,8 +17,8 @@ int listContacts(core::IContactStore& store, std::ostream& out, std::ostream& er
     if (const auto status = store.contacts(contacts); status != StoreStatus::ok)
         return complain(err, "contacts unavailable: ", status, 2);
     for (const auto& contact : contacts) {
-        out << contact.id << '\t' << contact.name << '\t' << contact.number;
-        if (!contact.accountAddress.empty()) out << '\t' << contact.accountAddress;
+        out << listField(contact.id) << '\t' << listField(contact.name) << '\t' << listField(contact.number);
+        if (!contact.accountAddress.empty()) out << '\t' << listField(contact.accountAddress);
         out << '\n';
     }
     out << countLine(contacts.size(), "contact", "contacts") << '\n';
@@ -36,7 +36,8 @@ int addContact(const Subcommand& command, core::IContactStore& store, std::ostre
     }
     if (const auto status = store.save(contact); status != StoreStatus::ok)
         return complain(err, "not saved: ", status, 2);
-    out << contact.id << '\t' << contact.name << '\t' << contact.number << '\n';
+    out << listField(contact.id) << '\t' << listField(contact.name) << '\t' << listField(contact.number)
+        << '\n';
     return 0;
 }
 
@@ -53,10 +54,12 @@ int listHistory(const core::CallLogQuery& query, core::ICallLog& log, std::ostre
     if (const auto status = log.calls(query, records); status != StoreStatus::ok)
         return complain(err, "history unavailable: ", status, 2);
     for (const auto& record : records) {
-        out << record.id << '\t' << shortTime(record.startedAt) << '\t' << core::toString(record.direction)
-            << '\t' << core::toString(core::outcome(record)) << '\t' << record.durationSeconds << "s\t"
-            << record.number << '\t' << record.name << '\t' << record.accountAddress;
-        if (!record.dialed.empty() && record.dialed != record.number) out << "\tdialled " << record.dialed;
+        out << listField(record.id) << '\t' << shortTime(record.startedAt) << '\t'
+            << core::toString(record.direction) << '\t' << core::toString(core::outcome(record)) << '\t'
+            << record.durationSeconds << "s\t" << listField(record.number) << '\t' << listField(record.name)
+            << '\t' << listField(record.accountAddress);
+        if (!record.dialed.empty() && record.dialed != record.number)
+            out << "\tdialled " << listField(record.dialed);
         out << '\n';
     }
     out << countLine(records.size(), "call", "calls") << '\n';

@@ -44,8 +44,10 @@ int runStoreCommand(std::span<const std::string> arguments, std::ostream& out, s
     const auto section = storedRecordingSection();
     const core::RecordingSettings recording = core::recordingFrom(section.value_or(std::string()));
     if (section) command.retention = recording.retention();
-    const std::filesystem::path directory =
+    std::filesystem::path directory =
         recording.library.empty() ? core::recordingsDirectory() : core::fromUtf8(recording.library);
+    // A library named on the command line wins over the settings' one, as it does for a run.
+    if (!command.recordingsIn.empty()) directory = core::fromUtf8(command.recordingsIn);
 
     return runSubcommand(command, store, store, store, directory, out, err);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared by the store commands: the message prefix, the count line, the two usual failures.
+// Shared by the store commands: the message prefix, the count line, the list field, the two usual failures.
 
 #include <cstddef>
 #include <filesystem>
@@ -19,6 +19,25 @@ inline constexpr std::string_view kPrefix = "kelvane-cli: ";
 // "1 call", "0 calls", "2 calls".
 inline std::string countLine(std::size_t count, std::string_view one, std::string_view many) {
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+// A field of a tab-separated list row as written: a tab, line break or carriage return inside it becomes a
+// backslash and t, n or r, and a backslash two, so that a stored text can neither add columns nor start rows.
+inline std::string listField(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const char* escaped = c == '\\'   ? "\\\\"
+                              : c == '\t' ? "\\t"
+                              : c == '\n' ? "\\n"
+                              : c == '\r' ? "\\r"
+                                          : nullptr;
+        if (escaped != nullptr)
+            out += escaped;
+        else
+            out += c;
+    }
+    return out;
 }
 
 inline int complain(std::ostream& err, std::string_view what, core::StoreStatus status, int exitStatus) {

@@ -13,6 +13,10 @@ bool isHelp(const std::string& word) {
     return word == "--help" || word == "-h" || word == "help";
 }
 
+bool namesTheStore(const std::string& word) {
+    return word == "contacts" || word == "history" || word == "recordings";
+}
+
 Subcommand ofKind(SubcommandKind kind) {
     Subcommand command;
     command.kind = kind;
@@ -64,6 +68,13 @@ Subcommand parseContacts(std::span<const std::string> arguments) {
 }  // namespace
 
 Subcommand parseSubcommand(std::span<const std::string> arguments) {
+    // The library of the recording files, named as a run names it, before the subcommand's word.
+    if (arguments.size() >= 3 && arguments[0] == "--recordings-in" && namesTheStore(arguments[2])) {
+        Subcommand command = parseSubcommand(arguments.subspan(2));
+        if (arguments[1].empty()) return failed(command.kind, "recordings-in-wants-a-directory");
+        command.recordingsIn = arguments[1];
+        return command;
+    }
     if (arguments.empty()) return {};
     const auto rest = arguments.subspan(1);
     if (arguments[0] == "contacts") return parseContacts(rest);
@@ -195,6 +206,14 @@ asks for and which a deletion is itself an entry in.
 counts towards the size limit, because it is still on the disk.
 `sweep` applies the rules from the settings file now rather than
 waiting for the phone to do it, and says what it took.
+
+`forget` and `sweep` find the files in the library the settings
+file names. A run given --recordings-in records elsewhere; name
+that library the same way, before the subcommand:
+  kelvane-cli --recordings-in <dir> recordings forget <id>
+
+The rows are tab-separated. A tab, line break, carriage return or
+backslash inside a field is written \t, \n, \r or \\.
 
 Exit codes: 0 done, 1 usage, 2 the store would not answer.
 )usage";

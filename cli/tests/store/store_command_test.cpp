@@ -78,6 +78,41 @@ TEST_F(StoreCommand, ContactsAddListAndRemove) {
     EXPECT_TRUE(run({"contacts"}).out.ends_with("\tBob\t100\n1 contact\n"));
 }
 
+TEST_F(StoreCommand, ListedFieldsKeepTheirColumns) {
+    const struct {
+        std::string stored;
+        std::string listed;
+    } cases[] = {
+        {"Tab\tName", "Tab\\tName"},
+        {"Two\nLines", "Two\\nLines"},
+        {"Back\\slash\\t", "Back\\\\slash\\\\t"},
+        {"Return\r", "Return\\r"},
+    };
+    for (const auto& c : cases) {
+        const auto added = run({"contacts", "add", c.stored, "1\t2", "a\nb@pbx"});
+        ASSERT_EQ(added.status, 0) << added.err;
+        const std::string id = added.out.substr(0, added.out.find('\t'));
+        EXPECT_EQ(added.out, id + "\t" + c.listed + "\t1\\t2\n") << c.stored;
+        const auto listed = run({"contacts"});
+        EXPECT_NE(listed.out.find(id + "\t" + c.listed + "\t1\\t2\ta\\nb@pbx\n"), std::string::npos)
+            << listed.out;
+        ASSERT_EQ(run({"contacts", "remove", id}).status, 0);
+    }
+
+    // The history and recordings rows go through the same writing.
+    core::CallRecord call;
+    call.startedAt = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    call.direction = core::CallDirection::incoming;
+    call.number = "100";
+    call.name = "Ann\tLee";
+    ASSERT_EQ(database().record(call), core::StoreStatus::ok);
+    EXPECT_NE(run({"history"}).out.find("\t100\tAnn\\tLee\t\n"), std::string::npos);
+    auto recording = seedRecording("rec-a", call.startedAt, core::recordingsDirectory());
+    recording.remote_name = "Ann\nLee";
+    ASSERT_EQ(database().save(recording), core::StoreStatus::ok);
+    EXPECT_NE(run({"recordings"}).out.find("\t+4420\tAnn\\nLee\t2024/03/rec-a.mp3\n"), std::string::npos);
+}
+
 TEST_F(StoreCommand, ArgumentErrorsAndInvalidContactsWriteNothing) {
     const auto empty = run({"contacts", "add", "", "100"});
     EXPECT_EQ(empty.status, 1);
@@ -207,19 +242,73 @@ TEST_F(StoreCommand, RecordingsListPinForgetAndLog) {
 }
 
 TEST_F(StoreCommand, ForgetNeverDeletesOutsideTheRecordingsDirectory) {
+    const auto directory = core::recordingsDirectory();
     const auto outside = profile / "keep.txt";
+    const auto inside = directory / "2024/03/absolute.mp3";
     writeFile(outside, "mine");
-    core::Recording r;
-    r.id = "rec-x";
-    r.started_at = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    r.file_path = outside.string();
-    ASSERT_EQ(database().save(r), core::StoreStatus::ok);
+    writeFile(inside, "mp3");
+    const struct {
+        std::filesystem::path stored;
+        std::string why;
+    } cases[] = {
+        {outside, "it lies outside the recordings directory"},
+        {directory / "2024/../../keep.txt", "it lies outside the recordings directory"},
+        // Refused too: stored names are relative to the library.
+        {inside, "it is stored with an absolute name, not one relative to the recordings directory"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        core::Recording r;
+        r.id = "rec-" + std::to_string(n++);
+        r.started_at = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+        r.file_path = c.stored.string();
+        ASSERT_EQ(database().save(r), core::StoreStatus::ok);
 
-    const auto forgot = run({"recordings", "forget", "rec-x"});
-    EXPECT_EQ(forgot.status, 0);
-    EXPECT_EQ(forgot.out, "forgot rec-x, 0 files deleted\n");
-    EXPECT_NE(forgot.err.find("kelvane-cli: "), std::string::npos);
+        const auto forgot = run({"recordings", "forget", r.id});
+        EXPECT_EQ(forgot.status, 0);
+        EXPECT_EQ(forgot.out, "forgot " + r.id + ", 0 files deleted\n");
+        EXPECT_EQ(forgot.err, "kelvane-cli: " + c.stored.string() + ": " + c.why + "\n");
+    }
     EXPECT_TRUE(std::filesystem::exists(outside));
+    EXPECT_TRUE(std::filesystem::exists(inside));
+}
+
+TEST_F(StoreCommand, RecordingsInNamesTheLibraryOfForgetAndSweep) {
+    const auto library = profile / "elsewhere";
+    const auto start = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now() - 1h);
+    auto a = seedRecording("rec-a", start, library);
+    a.stems.resize(2);
+    a.stems[0].call_id = "call-1";
+    a.stems[0].file_path = "2024/03/rec-a/call-1.mp3";
+    a.stems[1].call_id = "call-2";
+    a.stems[1].file_path = "2024/03/rec-a/call-2.mp3";
+    writeFile(library / a.stems[0].file_path, "s1");
+    writeFile(library / a.stems[1].file_path, "s2");
+    ASSERT_EQ(database().save(a), core::StoreStatus::ok);
+
+    const auto missing = run({"--recordings-in", "", "recordings", "forget", "rec-a"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, usageAfter("recordings-in-wants-a-directory"));
+
+    const auto forgot = run({"--recordings-in", library.string(), "recordings", "forget", "rec-a"});
+    EXPECT_EQ(forgot.status, 0) << forgot.err;
+    EXPECT_EQ(forgot.out, "forgot rec-a, 3 files deleted\n");
+    EXPECT_EQ(forgot.err, "");
+    EXPECT_FALSE(std::filesystem::exists(library / a.file_path));
+    EXPECT_FALSE(std::filesystem::exists(library / "2024/03/rec-a"));  // the stems and their folder
+    EXPECT_TRUE(std::filesystem::is_directory(library / "2024/03"));
+    core::Recording read;
+    ASSERT_EQ(database().recording("rec-a", read), core::StoreStatus::ok);
+    EXPECT_TRUE(read.isDeleted());
+
+    // The sweep looks there too, over the library the settings name.
+    seedRecording("rec-old", start - 240h, library);
+    storeRecordingSettings(R"({"maxAgeDays":1,"library":")" + (profile / "other").string() + R"("})");
+    const auto swept = run({"--recordings-in", library.string(), "recordings", "sweep"});
+    EXPECT_EQ(swept.status, 0) << swept.err;
+    EXPECT_TRUE(swept.out.starts_with("took 1 recording, dropped stems from 0, deleted 1 file\n"))
+        << swept.out;
+    EXPECT_FALSE(std::filesystem::exists(library / "2024/03/rec-old.mp3"));
 }
 
 TEST_F(StoreCommand, SweepTakesItsLimitsFromTheSettingsDocument) {

@@ -55,6 +55,16 @@ TEST(SubcommandParse, KindsAndErrorCodes) {
         {{"recordings", "--call"}, Kind::recordingsList, "unknown-option"},
         {{"recordings", "--limit", "0"}, Kind::recordingsList, "limit-wants-a-number"},
         {{"recordings", "list", "--missed"}, Kind::recordingsList, "unknown-option"},
+        {{"--recordings-in", "/lib", "recordings", "forget", "r"}, Kind::recordingsForget, ""},
+        {{"--recordings-in", "", "recordings", "sweep"},
+         Kind::recordingsSweep,
+         "recordings-in-wants-a-directory"},
+        {{"--recordings-in", "/lib", "recordings", "sweep", "now"},
+         Kind::recordingsSweep,
+         "too-many-arguments"},
+        {{"--recordings-in", "/lib", "--watch"}, Kind::none, ""},
+        {{"--recordings-in", "recordings"}, Kind::none, ""},
+        {{"--recordings-in", "/lib", "--recordings-in", "/lib", "recordings"}, Kind::none, ""},
     };
     for (const auto& c : cases) {
         std::string shown;
@@ -93,6 +103,10 @@ TEST(SubcommandParse, FiltersAndValues) {
     EXPECT_EQ(a.number, "+44 20");
     EXPECT_EQ(a.address, "ann@pbx.example");
     EXPECT_EQ(parseSubcommand(std::vector<std::string>{"recordings", "log", "rec-1"}).identifier, "rec-1");
+    const auto in =
+        parseSubcommand(std::vector<std::string>{"--recordings-in", "/lib", "recordings", "sweep"});
+    EXPECT_EQ(in.recordingsIn, "/lib");
+    EXPECT_EQ(parseSubcommand(std::vector<std::string>{"recordings", "sweep"}).recordingsIn, "");
 }
 
 TEST(SubcommandParse, ShortTimeIsLocalMinutes) {
@@ -113,6 +127,8 @@ TEST(SubcommandParse, UsageEndsWithTheExitCodes) {
     EXPECT_TRUE(usage.starts_with("Usage: kelvane-cli contacts [list]\n"));
     EXPECT_TRUE(usage.ends_with("Exit codes: 0 done, 1 usage, 2 the store would not answer.\n"));
     EXPECT_NE(usage.find("and \xE2\x80\x94 outgoing \xE2\x80\x94 what was actually dialled."), std::string::npos);
+    EXPECT_NE(usage.find("\n  kelvane-cli --recordings-in <dir> recordings forget <id>\n"),
+              std::string::npos);
 }
 
 }  // namespace

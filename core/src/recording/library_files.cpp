@@ -52,4 +52,16 @@ bool liesWithin(const std::filesystem::path& inner, const std::filesystem::path&
     return true;
 }
 
+bool pointsWithin(const std::filesystem::path& path, const std::filesystem::path& directory) {
+    auto resolved = [](const std::filesystem::path& p, std::error_code& error) {
+        const auto whole = std::filesystem::absolute(p, error);
+        return error ? whole : std::filesystem::weakly_canonical(whole, error);
+    };
+    std::error_code error;
+    const auto folder = resolved(path.parent_path(), error);
+    if (error) return false;
+    const auto root = resolved(directory, error);
+    return !error && liesWithin(folder, root);
+}
+
 }  // namespace kelvane::core::library_files

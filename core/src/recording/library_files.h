@@ -30,4 +30,8 @@ bool looksLikeWave(const std::filesystem::path& file);
 // True when `inner` is `outer` or lies below it; both already resolved.
 bool liesWithin(const std::filesystem::path& inner, const std::filesystem::path& outer);
 
+// True when the path's folder, resolved as far as it exists, lies within the resolved directory; for
+// messages only, never to allow a deletion.
+bool pointsWithin(const std::filesystem::path& path, const std::filesystem::path& directory);
+
 }  // namespace kelvane::core::library_files

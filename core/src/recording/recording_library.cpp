@@ -81,7 +81,7 @@ StoreStatus RecordingLibrary::remove(const std::string& id) {
 bool RecordingLibrary::unlink(const std::string& relative) {
     const LibraryFileDeletion done = deleteLibraryFile(directory_, relative);
     using Outcome = LibraryFileDeletion::Outcome;
-    if (done.outcome == Outcome::outside || done.outcome == Outcome::failed)
+    if (done.outcome != Outcome::deleted && done.outcome != Outcome::absent)
         Logger::instance().log(LogLevel::warning, kSource,
                                "could not delete " + readablePath(done.path) + ": " + done.error);
     return done.outcome == Outcome::deleted;
@@ -98,7 +98,15 @@ LibraryFileDeletion deleteLibraryFile(const std::filesystem::path& directory, st
         return done;
     };
     constexpr std::string_view kOutside = "it lies outside the recordings directory";
-    if (!library_files::safeRelative(stored)) return refuse(Outcome::outside, std::string(kOutside));
+    if (!library_files::safeRelative(stored)) {
+        // Stored names are relative to the directory; an absolute one pointing into it is refused all the
+        // same, but not blamed on lying outside.
+        if (done.path.is_absolute() && library_files::pointsWithin(done.path, directory))
+            return refuse(Outcome::absolute,
+                          "it is stored with an absolute name, not one relative to the "
+                          "recordings directory");
+        return refuse(Outcome::outside, std::string(kOutside));
+    }
 
     // The folder is resolved with its links, so a linked folder cannot carry the deletion elsewhere.
     std::error_code error;
@@ -116,6 +124,19 @@ LibraryFileDeletion deleteLibraryFile(const std::filesystem::path& directory, st
     }
     if (errno != ENOENT) return refuse(Outcome::failed, std::strerror(errno));
     return done;
+}
+
+bool removeEmptyStemsFolder(const std::filesystem::path& directory, std::string_view stored) {
+    const auto relative = library_files::safeRelative(stored);
+    if (!relative || !relative->has_extension()) return false;
+    const std::filesystem::path folder = directory / std::filesystem::path(*relative).replace_extension();
+    std::error_code error;
+    const auto parent = std::filesystem::canonical(folder.parent_path(), error);
+    if (error) return false;
+    const auto root = std::filesystem::canonical(directory, error);
+    if (error || !library_files::liesWithin(parent, root)) return false;
+    // rmdir takes neither a link nor a folder with anything left in it.
+    return ::rmdir((parent / folder.filename()).c_str()) == 0;
 }
 
 bool RecordingLibrary::copyIn(const std::filesystem::path& source, const std::filesystem::path& target) {

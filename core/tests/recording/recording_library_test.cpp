@@ -256,14 +256,21 @@ TEST_F(LibraryRemove, NeverDeletesOutsideTheDirectory) {
     std::filesystem::create_directories(directory / "2026");
     std::filesystem::create_directory_symlink(outside, directory / "2026" / "elsewhere");
     std::filesystem::create_symlink(outside / "x.mp3", directory / "2026" / "link.mp3");
+    writeSound(directory / "2026" / "inside.mp3", 1000);
+    const std::string outsideWhy = "it lies outside the recordings directory";
+    const std::string absoluteWhy =
+        "it is stored with an absolute name, not one relative to the recordings directory";
     const struct {
         std::string path;
-        bool refused;  // logged as lying outside
+        std::string refusal;  // the reason logged; empty when nothing is refused
     } rows[] = {
-        {"../outside/x.mp3", true},
-        {(outside / "x.mp3").string(), true},
-        {"2026/elsewhere/linked.mp3", true},
-        {"2026/link.mp3", false},  // the link itself goes, its target stays
+        {"../outside/x.mp3", outsideWhy},
+        {(outside / "x.mp3").string(), outsideWhy},
+        {"2026/elsewhere/linked.mp3", outsideWhy},
+        {"2026/link.mp3", ""},  // the link itself goes, its target stays
+        // Absolute names are refused; only those that really lead out are said to.
+        {(directory / "2026" / "inside.mp3").string(), absoluteWhy},
+        {(directory / "2026" / "elsewhere" / "linked.mp3").string(), outsideWhy},
     };
     int n = 0;
     for (const auto& row : rows) {
@@ -273,13 +280,37 @@ TEST_F(LibraryRemove, NeverDeletesOutsideTheDirectory) {
             << row.path;
         log->lines.clear();
         EXPECT_EQ(library.remove(id), StoreStatus::ok);
-        const std::string refusal = "could not delete " + (directory / row.path).string() +
-                                    ": it lies outside the recordings directory";
-        EXPECT_EQ(log->find(refusal).has_value(), row.refused) << row.path;
+        const std::string prefix = "could not delete " + (directory / row.path).string() + ": ";
+        EXPECT_EQ(log->find(prefix + outsideWhy).has_value(), row.refusal == outsideWhy) << row.path;
+        EXPECT_EQ(log->find(prefix + absoluteWhy).has_value(), row.refusal == absoluteWhy) << row.path;
     }
+    EXPECT_TRUE(std::filesystem::exists(directory / "2026" / "inside.mp3"));
     EXPECT_TRUE(std::filesystem::exists(outside / "x.mp3"));
     EXPECT_TRUE(std::filesystem::exists(outside / "linked.mp3"));
     EXPECT_FALSE(std::filesystem::is_symlink(directory / "2026" / "link.mp3"));
+}
+
+TEST_F(LibraryRemove, AStemsFolderGoesOnlyWhenEmptyAndInside) {
+    const auto outside = folder / "outside";
+    std::filesystem::create_directories(outside / "empty");
+    std::filesystem::create_directories(directory / "2026/empty");
+    writeSound(directory / "2026/full/s.mp3", 1000);
+    std::filesystem::create_directory_symlink(outside / "empty", directory / "2026/linked");
+    const struct {
+        std::string stored;
+        bool removed;
+    } rows[] = {
+        {"2026/empty.mp3", true},        {"2026/full.mp3", false},
+        {"2026/linked.mp3", false},  // a link to an empty folder is no folder of ours
+        {"../outside/empty.mp3", false}, {(directory / "2026/empty.mp3").string(), false},
+        {"2026/none.mp3", false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(removeEmptyStemsFolder(directory, row.stored), row.removed) << row.stored;
+    EXPECT_FALSE(std::filesystem::exists(directory / "2026/empty"));
+    EXPECT_TRUE(std::filesystem::exists(directory / "2026/full/s.mp3"));
+    EXPECT_TRUE(std::filesystem::is_symlink(directory / "2026/linked"));
+    EXPECT_TRUE(std::filesystem::exists(outside / "empty"));
 }
 
 class LibraryRoom : public LibraryTest {};

@@ -13,7 +13,8 @@ namespace kelvane::cli {
 // database, declares the collections, reads the settings document without writing it (the retention
 // limits and the recordings library of its "recording" section), runs the command and returns the exit
 // status. The arguments are those after the program's name and begin with "contacts", "history" or
-// "recordings" (`parseSubcommand` tells); a database that will not open ends with 2 whatever they say.
+// "recordings", or with "--recordings-in <dir>" and one of them, that directory then being the recordings
+// library (`parseSubcommand` tells); a database that will not open ends with 2 whatever they say.
 int runStoreCommand(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
 
 // The "recording" section of the stored configuration, or nothing when the settings document holds no

@@ -39,11 +39,13 @@ struct Subcommand {
     core::CallLogQuery historyQuery;          // limit 100
     core::RecordingQuery recordingsQuery;     // limit 0: all
     core::RetentionPolicy retention;          // recordings sweep
+    std::string recordingsIn;  // a leading "--recordings-in <dir>": the library the recording files lie in
     std::string error;  // an error code when the arguments are wrong; empty otherwise
 };
 
 // The arguments after the program's name. The kind is none when there is no argument or the first is
-// not "contacts", "history" or "recordings".
+// not "contacts", "history" or "recordings"; a leading "--recordings-in <dir>" is taken first, as a run
+// takes it, when the word after it is one of the three.
 Subcommand parseSubcommand(std::span<const std::string> arguments);
 // The arguments after "history" and after "recordings".
 Subcommand parseHistory(std::span<const std::string> arguments);

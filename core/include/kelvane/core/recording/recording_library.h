@@ -18,15 +18,21 @@ class IRecordingStore;
 
 // What deleting one stored file of the recordings library came to.
 struct LibraryFileDeletion {
-    enum class Outcome : std::int32_t { deleted = 0, absent = 1, outside = 2, failed = 3 };
+    // absolute: refused, an absolute name, though it points into the directory.
+    enum class Outcome : std::int32_t { deleted = 0, absent = 1, outside = 2, failed = 3, absolute = 4 };
     Outcome outcome = Outcome::absent;
     std::filesystem::path path;  // the directory joined with the stored name; empty for an empty name
-    std::string error;           // why, when outside or failed
+    std::string error;           // why, when refused or failed
 };
 
 // Deletes the file a stored name gives, relative to the directory. A name that is absolute, climbs out
 // with "..", or reaches out through a linked folder is refused: stored paths come from the database.
 LibraryFileDeletion deleteLibraryFile(const std::filesystem::path& directory, std::string_view stored);
+
+// Removes the folder a recording keeps its stems in once it is empty: the folder named after a stored file
+// without its extension ("2024/03/id.mp3" keeps its stems in "2024/03/id/"). Refused like
+// deleteLibraryFile; a link is neither followed nor removed. True when a folder was removed.
+bool removeEmptyStemsFolder(const std::filesystem::path& directory, std::string_view stored);
 
 // The recordings as they lie on the disk and in the recordings store together. No lock: each
 // operation runs on the caller's thread and reads rows and files afresh.
