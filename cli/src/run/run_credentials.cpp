@@ -16,4 +16,16 @@ std::optional<std::string> RunCredentials::password(const std::string& name) con
     return store_.password(name);
 }
 
+secrets::SecretStatus storedPasswordStatus(const secrets::ICredentialStore& store,
+                                           const core::AccountConfig& account) {
+    std::string password;
+    auto status = secrets::SecretStatus::notFound;
+    for (const std::string& name : {core::credentialName(account), account.id}) {
+        if (name.empty()) continue;
+        status = store.fetch(name, password);
+        if (status != secrets::SecretStatus::notFound) break;
+    }
+    return status;
+}
+
 }  // namespace kelvane::cli

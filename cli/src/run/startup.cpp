@@ -6,6 +6,7 @@
 #include "kelvane/cli/common/device_listing.h"
 #include "kelvane/cli/common/quoted_path.h"
 #include "kelvane/cli/common/settings_file.h"
+#include "kelvane/cli/run/exit_status.h"
 #include "kelvane/core/calls/call_history.h"
 #include "kelvane/core/lines/accounts.h"
 #include "kelvane/core/runtime/logging.h"
@@ -106,6 +107,15 @@ std::optional<int> save(Options& options, RunStack& stack, std::ostream& out, st
     return std::nullopt;
 }
 
+std::optional<int> passwordWithheld(const core::AccountConfig& account, const RunStack& stack, std::ostream& err) {
+    const auto status = storedPasswordStatus(*stack.credentials.store, account);
+    if (status == secrets::SecretStatus::ok || status == secrets::SecretStatus::notFound) return std::nullopt;
+    core::Logger::instance().log(core::LogLevel::warning, "accounts",
+                                 "no password for " + account.id + ": " + std::string(secrets::toString(status)));
+    err << "the keychain would not give the password up: " << secrets::toString(status) << "\n";
+    return registrationExitStatus(core::RegistrationErrorCategory::passwordUnavailable);
+}
+
 core::LogLevel loggerLevel(std::int32_t logLevel) {
     if (logLevel >= 4) return core::LogLevel::trace;
     if (logLevel >= 1) return core::LogLevel::debug;
@@ -161,6 +171,13 @@ std::optional<int> startRun(Options& options, RunStack& stack, std::ostream& out
     auto& logger = core::Logger::instance();
     logger.setLevel(loggerLevel(options.logLevel));
     logger.setSink(std::make_shared<core::FileLogSink>(core::defaultLogFile()));
+
+    // A password the store holds but will not give up (a locked keyring, a refused or vanished service)
+    // would reach the SIP stack as none at all, and the registrar's challenge would read as a wrong one.
+    // A device listing registers nothing.
+    if (options.password.empty() && !options.listAudio) {
+        if (const auto withheld = passwordWithheld(options.account, stack, err)) return withheld;
+    }
 
     stack.loop = std::make_unique<core::EventLoop>();
     const core::ICredentialProvider* provider = stack.credentials.store.get();

@@ -1,8 +1,8 @@
 #pragma once
 
-// Runs the built kelvane-cli as a child process in a profile of its own, without a session bus (so its
-// passwords go to the sealed credential file), with its output streams kept in files that a test can
-// read while the run goes on.
+// Runs the built kelvane-cli as a child process in a profile of its own, without a session bus unless one
+// is given (so its passwords go to the sealed credential file), with its output streams kept in files that
+// a test can read while the run goes on.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -36,9 +36,11 @@ inline std::string fileText(const std::filesystem::path& file) {
     return text.str();
 }
 
-// This process's environment for a run in `profile`: no session bus (so passwords go to the sealed
-// credential file), and KELVANE_SIP_PASSWORD only when `password` is not empty.
-inline std::vector<std::string> runEnvironment(const std::filesystem::path& profile, const std::string& password) {
+// This process's environment for a run in `profile`: no session bus but `sessionBus` when that is given
+// (without one, passwords go to the sealed credential file), and KELVANE_SIP_PASSWORD only when
+// `password` is not empty.
+inline std::vector<std::string> runEnvironment(const std::filesystem::path& profile, const std::string& password,
+                                               const std::string& sessionBus = {}) {
     std::vector<std::string> variables;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable(*entry);
@@ -49,6 +51,7 @@ inline std::vector<std::string> runEnvironment(const std::filesystem::path& prof
     }
     variables.push_back("KELVANE_PROFILE=" + profile.string());
     if (!password.empty()) variables.push_back("KELVANE_SIP_PASSWORD=" + password);
+    if (!sessionBus.empty()) variables.push_back("DBUS_SESSION_BUS_ADDRESS=" + sessionBus);
     return variables;
 }
 
@@ -118,9 +121,9 @@ private:
 
 class CliRun {
 public:
-    // `password` empty: KELVANE_SIP_PASSWORD is not set.
+    // `password` empty: KELVANE_SIP_PASSWORD is not set. `sessionBus` empty: no session bus.
     CliRun(const std::filesystem::path& profile, const std::vector<std::string>& arguments,
-           const std::string& password = {}) {
+           const std::string& password = {}, const std::string& sessionBus = {}) {
         static int runs = 0;
         const std::string name = "run-" + std::to_string(::getpid()) + "-" + std::to_string(++runs);
         outFile_ = profile.parent_path() / (name + ".out");
@@ -128,7 +131,8 @@ public:
 
         std::vector<std::string> command{KELVANE_CLI_PROGRAM};
         command.insert(command.end(), arguments.begin(), arguments.end());
-        pid_ = spawnProgram(std::move(command), runEnvironment(profile, password), outFile_, errFile_);
+        pid_ = spawnProgram(std::move(command), runEnvironment(profile, password, sessionBus), outFile_,
+                            errFile_);
     }
     ~CliRun() {
         if (pid_ > 0) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <regex>
+#include <set>
 
 #include "../run/run_process.h"
 #include "kelvane/cli/collections.h"
@@ -14,7 +15,9 @@
 #include "kelvane/core/settings/config_store.h"
 #include "kelvane/plugins/monolith/settings_document.h"
 #include "kelvane/storage/engine/sqlite_store.h"
+#include "kelvane/testkit/pulse_daemon.h"
 #include "kelvane/testkit/sip_switch.h"
+#include "keyring_session.h"
 #include "store_test_support.h"
 
 namespace kelvane::cli::testing {
@@ -109,6 +112,16 @@ TEST_F(StartupTest, ListsTheSoundDevicesWithoutRegistering) {
 
 using StartupPeer = InProfile;
 
+// The local ports that the REGISTERs sipp took in were sent from, as its message log holds them.
+std::set<std::string> registeringPorts(const std::filesystem::path& log) {
+    std::set<std::string> ports;
+    const std::string text = fileText(log);
+    const std::regex registering("message received[^\n]*\n\\s*REGISTER [^\n]*\nVia: SIP/2\\.0/UDP [^:;]+:([0-9]+)");
+    for (std::sregex_iterator at(text.begin(), text.end(), registering), end; at != end; ++at)
+        ports.insert((*at)[1].str());
+    return ports;
+}
+
 TEST_F(StartupPeer, SavedAccountIsUsedForgottenAndItsPasswordNeverInTheClear) {
     testkit::SippSwitch registrar(folder.path(), "registrar.xml");
     ASSERT_TRUE(registrar.started());
@@ -148,6 +161,69 @@ TEST_F(StartupPeer, SavedAccountIsUsedForgottenAndItsPasswordNeverInTheClear) {
     EXPECT_EQ(again.wait(), 0);
     EXPECT_EQ(again.out(), "account work: no stored configuration, keyring not-found\n");
     EXPECT_TRUE(storedAccounts().empty());
+}
+
+// A keyring that holds the password but is locked ends the run with 11 before the SIP stack starts, where
+// it would otherwise register without the password and read the challenge as a wrong one.
+TEST_F(StartupPeer, ALockedKeyringEndsWithElevenBeforeAnyRegister) {
+    KeyringSession keyring(true);
+    ASSERT_EQ(keyring.problem(), "");
+    const auto messages = folder.path() / "sipp-messages.log";
+    testkit::SippSwitch registrar(folder.path(), "registrar.xml",
+                                  {"-trace_msg", "-message_file", messages.string()});
+    ASSERT_TRUE(registrar.started());
+    const std::vector<std::string> work{"--account", "work", "--no-audio", "--timeout", "15"};
+    const std::regex listening("SIP stack listening on port ([0-9]+)\n");
+    std::set<std::string> registered;  // the ports of the runs that were let register
+    const auto noteThePort = [&](const CliRun& run) {
+        std::smatch port;
+        const std::string out = run.out();
+        if (std::regex_search(out, port, listening)) registered.insert(port[1].str());
+    };
+
+    {
+        // A password the keyring does not hold leaves the run to the registrar's challenge, as before.
+        CliRun run(profile, aliceAt(registrar.port(), {"--timeout", "15"}), "", keyring.address());
+        EXPECT_EQ(run.wait(), 2) << run.out() << run.err();
+        EXPECT_NE(run.out().find("[cli] failed (authentication-rejected, SIP 401"), std::string::npos) << run.out();
+        noteThePort(run);
+    }
+    {
+        CliRun save(profile, aliceAt(registrar.port(), {"--account", "work", "--save", "--list-audio"}), "secret1",
+                    keyring.address());
+        ASSERT_EQ(save.wait(), 0) << save.err();
+        ASSERT_NE(save.out().find("\", password in the keyring\n"), std::string::npos) << save.out();
+    }
+    {
+        CliRun run(profile, work, "", keyring.address());
+        EXPECT_EQ(run.wait(), 0) << run.out() << run.err();
+        EXPECT_NE(run.out().find("[work] registered\n"), std::string::npos) << run.out();
+        noteThePort(run);
+    }
+
+    const auto lockedLog = folder.path() / "lock.out";
+    testkit::Peer lock({"dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.secrets",
+                        "/org/freedesktop/secrets", "org.freedesktop.Secret.Service.Lock",
+                        "array:objpath:/org/freedesktop/secrets/collection/login"},
+                       {false, lockedLog});
+    ASSERT_TRUE(lock.waitForExit(30));
+    ASSERT_NE(fileText(lockedLog).find("collection/login"), std::string::npos) << fileText(lockedLog);
+    {
+        CliRun run(profile, work, "", keyring.address());
+        EXPECT_EQ(run.wait(30), 11) << run.out() << run.err();
+        EXPECT_EQ(run.err(), "the keychain would not give the password up: denied\n");
+        EXPECT_EQ(run.out(), "");
+    }
+    {
+        // A password given for the run needs no keyring; its REGISTERs show that the switch's log was written.
+        CliRun run(profile, work, "secret1", keyring.address());
+        EXPECT_EQ(run.wait(), 0) << run.out() << run.err();
+        noteThePort(run);
+    }
+    ASSERT_EQ(registered.size(), 3u);
+    ASSERT_TRUE(testkit::waitFor([&] { return registeringPorts(messages).size() >= registered.size(); }))
+        << fileText(messages);
+    EXPECT_EQ(registeringPorts(messages), registered) << fileText(messages);
 }
 
 TEST_F(StartupPeer, RedialCallsTheHistoryRowFromTheLineItWasOn) {

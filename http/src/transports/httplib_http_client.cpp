@@ -144,7 +144,12 @@ HttpResponse answered(httplib::Response& answer) {
 HttpResponse HttplibHttpClient::send(const HttpRequest& request, const std::function<bool()>& cancelled) {
     if (cancelled && cancelled()) return failed("cancelled before it was sent");
     const SplitUrl address = split(request.url);
-    if (!address.ok) return failed("not an address this phone can send to: " + request.url);
+    if (!address.ok) {
+        // The request itself is at fault, as a server would say of it; nothing was sent.
+        HttpResponse refused = failed("not an address this phone can send to: " + request.url);
+        refused.status = 400;
+        return refused;
+    }
 
     auto flight = std::make_shared<Flight>(address.base);
     trustTheMachine(flight->client, address.host);

@@ -222,13 +222,18 @@ TEST(HttpClient, AnswersComeBackAsTheyCame) {
 }
 
 TEST(HttpClient, FailuresAreSentences) {
-    for (const std::string url : {"ftp://example.com/x", "https://", "HTTPS://example.com/", "example.com"}) {
+    RawServer listening(reply(200, "OK", ""));
+    const std::string port = std::to_string(listening.port());
+    for (const std::string& url : std::vector<std::string>{"ftp://127.0.0.1:" + port + "/x", "https://",
+                                                           "HTTPS://127.0.0.1:" + port + "/", "127.0.0.1:" + port}) {
         HttpRequest request;
         request.url = url;
         const HttpResponse response = HttplibHttpClient().send(request, kNever);
-        EXPECT_EQ(response.status, 0) << url;
+        EXPECT_EQ(response.status, 400) << url;
         EXPECT_EQ(response.error, "not an address this phone can send to: " + url);
+        EXPECT_TRUE(response.headers.empty() && response.body.empty()) << url;
     }
+    EXPECT_EQ(listening.connections(), 0);
 
     int closed = 0;
     {

@@ -4,6 +4,7 @@
 
 #include "kelvane/core/lines/credential_provider.h"
 #include "kelvane/core/settings/account_config.h"
+#include "kelvane/secrets/credential_store.h"
 
 namespace kelvane::cli {
 
@@ -23,5 +24,11 @@ private:
     std::string accountId_;
     std::string password_;
 };
+
+// Whether the store gives the account's password up, asked as the SIP stack asks it: under the account's
+// credential name, then under its id. "not-found" only when neither holds one; any other failure is the
+// store's own (a locked keyring answers "denied").
+secrets::SecretStatus storedPasswordStatus(const secrets::ICredentialStore& store,
+                                           const core::AccountConfig& account);
 
 }  // namespace kelvane::cli

@@ -37,7 +37,7 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    int status = 0;  // 0 when no HTTP answer came
+    int status = 0;  // 0 when no HTTP answer came; 400 when the address itself was refused unsent
     HeaderPairs headers;
     std::string body;
     std::string error;  // why no answer came; empty when one did

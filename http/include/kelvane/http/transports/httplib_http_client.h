@@ -13,8 +13,9 @@ public:
     HttplibHttpClient() = default;
 
     // Status 0 with a sentence when no answer came: "cancelled before it was sent", "cancelled while it
-    // was in flight", "not an address this phone can send to: " and the address, or the library's name
-    // of its failure ("Connection", "SSLServerVerification", ...). Throws only when no thread can start.
+    // was in flight", or the library's name of its failure ("Connection", "SSLServerVerification", ...).
+    // An address other than http:// or https:// with a host is refused unsent with status 400 and "not an
+    // address this phone can send to: " and the address. Throws only when no thread can start.
     core::HttpResponse send(const core::HttpRequest& request,
                             const std::function<bool()>& cancelled) override;
 };
