@@ -19,7 +19,7 @@ packages=(
   libsqlite3-dev libmp3lame-dev libmpg123-dev libcpp-httplib-dev libboost-dev libnghttp2-dev
   nlohmann-json3-dev libssl-dev libspeexdsp-dev libsecret-1-dev libpulse-dev libicu-dev iso-codes
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev sip-tester kamailio baresip linphone-cli sox mpg123 jq sqlite3 xvfb xauth
+  libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev sip-tester kamailio baresip linphone-cli sox libsox-fmt-mp3 mpg123 jq sqlite3 xvfb xauth
   dbus gnome-keyring libsecret-tools pulseaudio pulseaudio-utils iproute2 procps openssl tmux
   protobuf-compiler nghttp2-server
 )

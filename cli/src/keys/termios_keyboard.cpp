@@ -66,10 +66,11 @@ void handle(int signal, void (*handler)(int)) {
 
 void onEndingSignal(int signal) {
     const int savedErrno = errno;
-    if (holding.load()) giveBack();
+    // The terminal stays given back: neither keys nor a SIGCONT take it up again.
+    if (holding.exchange(false)) giveBack();
     sigaction(signal, &previous[signal], nullptr);
     // Pending until this handler returns, then it does what it would have done without the keyboard:
-    // as a rule, end the process.
+    // end the process, or ask the run to stop when the run watches for interrupts.
     raise(signal);
     errno = savedErrno;
 }
@@ -129,7 +130,7 @@ TermiosKeyboard::~TermiosKeyboard() {
 
 std::optional<char> TermiosKeyboard::poll() {
     // A read from the background would stop the run (SIGTTIN): keys wait until it is brought forward.
-    if (!interactive_ || !inForeground(descriptor_)) return std::nullopt;
+    if (!interactive_ || !holding.load() || !inForeground(descriptor_)) return std::nullopt;
     // Reads on while bytes wait, so the rest of an escape sequence goes with its start.
     for (;;) {
         pollfd waiting{descriptor_, POLLIN, 0};

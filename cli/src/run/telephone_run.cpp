@@ -6,6 +6,7 @@
 #include "kelvane/cli/keys/console_keys.h"
 #include "kelvane/cli/keys/recording_lines.h"
 #include "kelvane/cli/run/exit_status.h"
+#include "kelvane/cli/run/interrupts.h"
 #include "kelvane/cli/run/run.h"
 #include "kelvane/cli/run/run_lines.h"
 #include "kelvane/cli/settings_sink.h"
@@ -96,6 +97,8 @@ private:
     void onCallChanged(const core::CallInfo& call);
     void checkOutcome();
     void stopSoon();
+    void drainRecordings();
+    void endCalls();
     void timeOut();
     int exitStatus();
     void openHistory();
@@ -109,6 +112,7 @@ private:
     Reporter reporter_;
     Outcome outcome_;
     std::vector<std::string> watched_;
+    InterruptWatch interrupts_;
 
     std::unique_ptr<core::Engine> engine_;
     std::unique_ptr<storage::SqliteStore> store_;
@@ -125,25 +129,48 @@ void TelephoneRun::onCallChanged(const core::CallInfo& call) {
     recordings_->callsChanged(calls_->calls());
     out_ << describeCall(call) << std::endl;
     if (call.state == core::CallState::ended) {
-        outcome_.endReason = call.end.reason;
-        outcome_.callEnded = true;
+        // The calls the stop ends do not change what the run ends with.
+        if (!outcome_.stopping) {
+            outcome_.endReason = call.end.reason;
+            outcome_.callEnded = true;
+        }
         loop_.post([this] {
             const auto calls = calls_->calls();
             settings_->callsChanged(calls);
         });
-    } else if (call.state == core::CallState::ringingIn && options_.answer) {
-        loop_.post([this, id = call.id] { calls_->answer(id, core::AnswerMode::holdTheOthers); });
+    } else if (call.state == core::CallState::ringingIn && (options_.answer || outcome_.stopping)) {
+        loop_.post([this, id = call.id] {
+            if (outcome_.stopping)
+                calls_->hangUp(id);  // a caller who rings while the run stops is turned away
+            else
+                calls_->answer(id, core::AnswerMode::holdTheOthers);
+        });
     }
 }
 
+// Recordings first, so each is reported whole; then every call still up, so its end goes out (BYE,
+// CANCEL, or 603 to a caller still ringing) and its history row is written before the accounts
+// unregister; the stack sends and retries what is left while the loop runs on.
 void TelephoneRun::stopSoon() {
     if (outcome_.stopping) return;
     outcome_.stopping = true;
+    drainRecordings();
+    endCalls();
     loop_.post([this] {
         engine_->stopAll();
         // The unregistrations still go out and are answered meanwhile.
         loop_.scheduleAfter(milliseconds(2000), [this] { loop_.stop(); });
     });
+}
+
+void TelephoneRun::drainRecordings() {
+    for (auto states = recordings_->states(); !states.empty() && !states.front().calls.empty();
+         states = recordings_->states())
+        stopRecording(states.front().calls.front(), *recordings_, out_);
+}
+
+void TelephoneRun::endCalls() {
+    for (const auto& call : calls_->calls()) calls_->hangUp(call.id);
 }
 
 void TelephoneRun::checkOutcome() {
@@ -214,6 +241,12 @@ void TelephoneRun::timeOut() {
         calls_->hangUp(call->id);
         return;
     }
+    // A watching run whose calls have all ended has its outcome: the last of them.
+    if (outcome_.callEnded) {
+        outcome_.resultState = core::RegistrationState::registered;
+        stopSoon();
+        return;
+    }
     // The engine retries a transient failure for as long as the run lasts; the time-out is when a
     // script learns what kept failing.
     const std::string& own = options_.accountId;
@@ -225,6 +258,8 @@ void TelephoneRun::timeOut() {
 }
 
 int TelephoneRun::exitStatus() {
+    // As the shell reports a process a signal ended.
+    if (const int signal = interrupts_.requested(); signal != 0) return 128 + signal;
     if (outcome_.timedOut) {
         if (outcome_.lastAttempt != core::RegistrationErrorCategory::none) {
             err_ << "Timed out after " << options_.timeoutSeconds << "s; the last attempt failed: "
@@ -261,6 +296,8 @@ void TelephoneRun::openHistory() {
 }
 
 int TelephoneRun::run() {
+    // Before the keyboard, which hands these signals on to it.
+    interrupts_.start();
     engine_ = std::make_unique<core::Engine>(backend_, loop_, registrationPolicy(), core::defaultJitterSource());
     engine_->setSelfRefresh(false);
     engine_->setListener(&reporter_);
@@ -309,19 +346,21 @@ int TelephoneRun::run() {
                          out_, ConsoleKeys::Clock::now());
         while (!loop_.stopped()) {
             loop_.runPending();
+            if (interrupts_.requested() != 0) stopSoon();
             checkOutcome();
             keys.pass(ConsoleKeys::Clock::now());
             if (!loop_.stopped()) loop_.runFor(milliseconds(50));
         }
     }
-    for (auto states = recordings_->states(); !states.empty() && !states.front().calls.empty();
-         states = recordings_->states())
-        stopRecording(states.front().calls.front(), *recordings_, out_);
+    // Whatever came up while the run stopped ends here too, with its report and its row.
+    drainRecordings();
+    endCalls();
 
     const int status = exitStatus();
     backend_.setDeviceLostCallback(nullptr);
     backend_.setCallObserver(nullptr);
     backend_.stop();
+    interrupts_.stop();
     return status;
 }
 

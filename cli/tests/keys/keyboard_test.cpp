@@ -9,10 +9,12 @@
 
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "kelvane/cli/keys/keyboard.h"
+#include "kelvane/cli/run/interrupts.h"
 
 namespace kelvane::cli {
 namespace {
@@ -156,6 +158,50 @@ TEST_F(PseudoTerminal, EndingSignalsGiveTheTerminalBackAndStillEndTheProcess) {
         EXPECT_TRUE(WIFSIGNALED(status)) << signal;
         EXPECT_EQ(WTERMSIG(status), signal);
         EXPECT_TRUE(same(now(), original)) << signal;
+    }
+}
+
+// Under a run's interrupt watch the first SIGINT or SIGTERM only asks the run to stop; the terminal is
+// given back at once and stays so, even over a SIGCONT. A second signal ends the process.
+TEST_F(PseudoTerminal, UnderAnInterruptWatchTheFirstSignalAsksAndTheSecondEnds) {
+    for (const bool withKeyboard : {true, false}) {
+        for (const int signal : {SIGINT, SIGTERM}) {
+            SCOPED_TRACE(std::to_string(signal) + (withKeyboard ? " with a keyboard" : " without one"));
+            int report[2];
+            ASSERT_EQ(pipe(report), 0);
+            const pid_t child = fork();
+            if (child == 0) {
+                setpgid(0, 0);
+                InterruptWatch watch;
+                watch.start();
+                std::optional<TermiosKeyboard> keyboard;
+                if (withKeyboard) keyboard.emplace(far);
+                const char ready = 'y';
+                if (write(report[1], &ready, 1) != 1) _exit(3);
+                while (watch.requested() == 0) usleep(1000);
+                raise(SIGCONT);
+                const char asked = static_cast<char>(watch.requested());
+                if (write(report[1], &asked, 1) != 1) _exit(3);
+                for (;;) pause();
+            }
+            close(report[1]);
+            char got = 0;
+            ASSERT_EQ(read(report[0], &got, 1), 1);
+            EXPECT_EQ(readsKeys(), withKeyboard);
+
+            kill(child, signal);
+            ASSERT_EQ(read(report[0], &got, 1), 1);
+            close(report[0]);
+            EXPECT_EQ(got, signal);
+            EXPECT_TRUE(same(now(), original));
+
+            kill(child, signal);
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFSIGNALED(status));
+            EXPECT_EQ(WTERMSIG(status), signal);
+            EXPECT_TRUE(same(now(), original));
+        }
     }
 }
 

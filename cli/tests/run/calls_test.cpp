@@ -62,6 +62,37 @@ TEST(CallsPeer, WatchingRunAnswersACaller) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+// A caller who hangs up before the answer is a missed call, and what the watching run ends with.
+TEST(CallsPeer, ACallerWhoGivesUpIsAMissedCall) {
+    storage::testing::TempDir folder;
+    testkit::SippSwitch registrar(folder.path(), "registrar.xml");
+    ASSERT_TRUE(registrar.started());
+    const auto profile = folder.path() / "profile";
+    CliRun run(profile, aliceAt(registrar.port(), {"--watch", "--timeout", "15"}), "secret1");
+    const auto port = run.awaitOut("SIP stack listening on port ([0-9]+)\n");
+    ASSERT_TRUE(port) << run.err();
+    ASSERT_TRUE(run.awaitOut("\\[cli\\] registered\n"));
+
+    testkit::Peer caller({"sipp", "-sf", testkit::sippScenario("caller_gives_up.xml").string(), "-s", "alice",
+                          "127.0.0.1:" + *port, "-i", "127.0.0.1", "-p", std::to_string(testkit::freePort()), "-m",
+                          "1", "-nostdin", "-nd"});
+    ASSERT_TRUE(caller.started());
+    EXPECT_TRUE(run.awaitOut("\\] ended incoming [^\n]*\\(cancelled, SIP 487"))
+        << run.out();
+    // The time-out ends the watch; the call it saw is its outcome.
+    EXPECT_EQ(run.wait(), 28) << run.out() << run.err();
+
+    const auto history = historyIn(profile);
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].direction, core::CallDirection::incoming);
+    EXPECT_FALSE(history[0].answered);
+    EXPECT_EQ(history[0].endReason, core::CallEndReason::cancelled);
+    CliRun missed(profile, {"history", "list", "--missed"});
+    EXPECT_EQ(missed.wait(), 0) << missed.err();
+    EXPECT_NE(missed.out().find("\tincoming\tmissed\t0s\tfrank\t"), std::string::npos) << missed.out();
+    EXPECT_NE(missed.out().find("\n1 call\n"), std::string::npos) << missed.out();
+}
+
 TEST(CallsPeer, EveryAccountSignsWithItsOwnPassword) {
     storage::testing::TempDir folder;
     testkit::SippSwitch registrar(folder.path(), "registrar.xml");

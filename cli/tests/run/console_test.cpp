@@ -192,27 +192,6 @@ std::vector<std::string> aliceWithSound(std::uint16_t port, const std::vector<st
     return arguments;
 }
 
-// The INVITEs sipp took in, in order, as its message log holds them; a retransmission counts once.
-std::vector<std::string> invitesIn(const std::filesystem::path& log) {
-    std::vector<std::string> invites;
-    std::set<std::string> sequences;
-    const std::regex sequence("\nCSeq: *([0-9]+) INVITE");
-    const std::string text = fileText(log);
-    const std::string received = "message received";
-    for (std::size_t at = text.find(received); at != std::string::npos;) {
-        const std::size_t next = text.find(received, at + received.size());
-        const std::string message =
-            text.substr(at, next == std::string::npos ? std::string::npos : next - at);
-        const auto start = message.find_first_not_of("\r\n", message.find('\n'));
-        std::smatch number;
-        if (start != std::string::npos && message.compare(start, 7, "INVITE ") == 0 &&
-            std::regex_search(message, number, sequence) && sequences.insert(number[1].str()).second)
-            invites.push_back(message);
-        at = next;
-    }
-    return invites;
-}
-
 class ConsolePeer : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -224,16 +203,6 @@ protected:
         ::setenv("KELVANE_PROFILE", profile.c_str(), 1);
     }
     void TearDown() override { ::unsetenv("KELVANE_PROFILE"); }
-
-    // Keeps the "recording" section in the profile's settings document, as the main program would.
-    void keepRecordingSettings(const std::string& section) {
-        container::Settings document(core::defaultSettingsFile(), core::restrictToOwner);
-        document.load();
-        core::ConfigStore config(plugins::monolith::settingsDocument(document), core::defaultConfigLayout());
-        core::StoredConfiguration stored;
-        stored.owned["recording"] = {"recording", section};
-        ASSERT_EQ(config.save(stored), core::ConfigStoreStatus::ok);
-    }
 
     storage::testing::TempDir folder;
     const std::filesystem::path profile = folder.path() / "profile";
@@ -264,8 +233,9 @@ TEST_F(ConsolePeer, CallKeysHoldMuteDialRecordAndHangUp) {
     ASSERT_TRUE(pane.type("h"));
     ASSERT_TRUE(out.next(literal("[call-1] active outgoing bob\n"))) << run.output();
     // The switch was offered the call on hold, then back.
-    ASSERT_TRUE(testkit::waitFor([&] { return invitesIn(messages).size() >= 3; })) << fileText(messages);
-    const auto invites = invitesIn(messages);
+    ASSERT_TRUE(testkit::waitFor([&] { return requestsIn(messages, "INVITE").size() >= 3; }))
+        << fileText(messages);
+    const auto invites = requestsIn(messages, "INVITE");
     EXPECT_NE(invites[1].find("a=sendonly"), std::string::npos) << invites[1];
     EXPECT_EQ(invites[2].find("a=sendonly"), std::string::npos) << invites[2];
     EXPECT_EQ(invites[2].find("a=inactive"), std::string::npos) << invites[2];
@@ -331,6 +301,50 @@ TEST_F(ConsolePeer, CallKeysHoldMuteDialRecordAndHangUp) {
         << listing.out();
     EXPECT_NE(listing.out().find(relative + "\n"), std::string::npos) << listing.out();
     EXPECT_NE(listing.out().find("\n1 recording\n"), std::string::npos) << listing.out();
+}
+
+// The end of the run ends the calls it still has, and each of them is in the history.
+TEST_F(ConsolePeer, QuittingAConferenceKeepsBothCallsInTheHistory) {
+    RtpSink far;
+    ASSERT_NE(far.port(), 0);
+    testkit::SippSwitch pbx(folder.path(), "media_switch.xml", {"-key", "rtpport", std::to_string(far.port())});
+    ASSERT_TRUE(pbx.started());
+    ConsoleRun run(folder.path() / "pane", profile,
+                   aliceWithSound(pbx.port(), {"--call", "bob", "--answer", "--timeout", "120"}), "secret1");
+    ASSERT_TRUE(run.started());
+    auto& out = run.out();
+    const auto port = out.next("SIP stack listening on port ([0-9]+)\n");
+    ASSERT_TRUE(port) << run.output() << run.err();
+    ASSERT_TRUE(out.next(literal("[call-1] active outgoing bob\n"))) << run.output();
+
+    // A second caller, answered at once; the dialled call waits on hold.
+    testkit::Peer caller({"sipp", "-sf", testkit::sippScenario("caller.xml").string(), "-s", "alice",
+                          "127.0.0.1:" + port->groups[1], "-i", "127.0.0.1", "-p",
+                          std::to_string(testkit::freePort()), "-m", "1", "-nostdin", "-nd"});
+    ASSERT_TRUE(caller.started());
+    ASSERT_TRUE(out.next(literal("[call-1] active outgoing bob (on hold)\n"))) << run.output();
+    ASSERT_TRUE(out.next("\\[in-1\\] active incoming Carol[^\n]*\n")) << run.output();
+
+    // c joins them; q hangs up the dialled call, which ends the run and with it the other call.
+    ASSERT_TRUE(run.pane().type("c"));
+    ASSERT_TRUE(out.next(literal("[call-1] active outgoing bob\n"))) << run.output();
+    ASSERT_TRUE(run.pane().type("q"));
+    EXPECT_TRUE(out.next(literal("[call-1] ended outgoing bob (local-hangup)\n"))) << run.output();
+    EXPECT_TRUE(out.next("\\[in-1\\] ended incoming Carol[^\n]*\\(local-hangup\\)\n")) << run.output();
+    EXPECT_EQ(run.status(), 0) << run.output() << run.err();
+    int status = -1;
+    ASSERT_TRUE(caller.waitForExit(30, &status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    const auto history = historyIn(profile);
+    ASSERT_EQ(history.size(), 2u);
+    std::set<core::CallDirection> directions;
+    for (const auto& record : history) {
+        directions.insert(record.direction);
+        EXPECT_TRUE(record.answered);
+        EXPECT_EQ(record.endReason, core::CallEndReason::localHangup);
+    }
+    EXPECT_EQ(directions, (std::set{core::CallDirection::outgoing, core::CallDirection::incoming}));
 }
 
 TEST_F(ConsolePeer, SettingsKeysShowAndChangeTheSettings) {
@@ -422,19 +436,18 @@ TEST_F(ConsolePeer, SettingsKeysShowAndChangeTheSettings) {
 }
 
 // However a run ends, the terminal is left with the settings it had, and a stopped run leaves them so
-// while it is stopped.
+// while it is stopped; an interrupt too lets the run unregister before it ends.
 TEST_F(ConsolePeer, TheTerminalComesBackAtEveryEnd) {
     struct Ending {
         std::string name;
         std::function<void(ConsoleRun&)> end;
         int status;
-        bool unregisters;  // an interrupt ends the run at once
         bool background = false;
     };
     const std::vector<Ending> endings{
-        {"q", [](ConsoleRun& run) { EXPECT_TRUE(run.pane().type("q")); }, 0, true},
-        {"Ctrl-C", [](ConsoleRun& run) { EXPECT_TRUE(run.pane().press({"C-c"})); }, 128 + SIGINT, false},
-        {"SIGTERM", [](ConsoleRun& run) { ::kill(run.pid(), SIGTERM); }, 128 + SIGTERM, false},
+        {"q", [](ConsoleRun& run) { EXPECT_TRUE(run.pane().type("q")); }, 0},
+        {"Ctrl-C", [](ConsoleRun& run) { EXPECT_TRUE(run.pane().press({"C-c"})); }, 128 + SIGINT},
+        {"SIGTERM", [](ConsoleRun& run) { ::kill(run.pid(), SIGTERM); }, 128 + SIGTERM},
         {"a stop and continue, then q",
          [](ConsoleRun& run) {
              ::kill(run.pid(), SIGTSTP);
@@ -446,7 +459,7 @@ TEST_F(ConsolePeer, TheTerminalComesBackAtEveryEnd) {
              ASSERT_TRUE(run.keysTaken());
              EXPECT_TRUE(run.pane().type("q"));
          },
-         0, true},
+         0},
         // The shell's terminal is left alone until fg brings the run forward.
         {"started in the background, then fg and q",
          [](ConsoleRun& run) {
@@ -455,7 +468,7 @@ TEST_F(ConsolePeer, TheTerminalComesBackAtEveryEnd) {
              ASSERT_TRUE(run.keysTaken());
              EXPECT_TRUE(run.pane().type("q"));
          },
-         0, true, true},
+         0, true},
     };
     for (std::size_t i = 0; i < endings.size(); ++i) {
         const Ending& ending = endings[i];
@@ -478,8 +491,7 @@ TEST_F(ConsolePeer, TheTerminalComesBackAtEveryEnd) {
         ending.end(run);
         EXPECT_EQ(run.status(), ending.status) << run.output() << run.err();
         EXPECT_EQ(run.pane().terminalSettings(), run.original());
-        EXPECT_EQ(run.output().find("[cli] unregistering\n") != std::string::npos, ending.unregisters)
-            << run.output();
+        EXPECT_NE(run.output().find("[cli] unregistering\n"), std::string::npos) << run.output();
     }
 }
 

@@ -5,6 +5,7 @@
 // a test can read while the run goes on.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,11 +19,18 @@
 #include <tuple>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "kelvane/container/settings.h"
+#include "kelvane/core/calls/call_record.h"
+#include "kelvane/core/runtime/paths.h"
+#include "kelvane/core/settings/config_store.h"
+#include "kelvane/plugins/monolith/settings_document.h"
+#include "kelvane/storage/engine/sqlite_store.h"
 #include "kelvane/testkit/sip_switch.h"
 
 extern char** environ;
@@ -166,6 +174,8 @@ public:
     }
     std::string out() const { return fileText(outFile_); }
     std::string err() const { return fileText(errFile_); }
+    // While it runs; -1 once it has been waited for.
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;
@@ -173,6 +183,47 @@ private:
     std::filesystem::path outFile_;
     std::filesystem::path errFile_;
 };
+
+// Keeps the "recording" section in the settings document of the profile KELVANE_PROFILE names, as the
+// main program would.
+inline void keepRecordingSettings(const std::string& section) {
+    container::Settings document(core::defaultSettingsFile(), core::restrictToOwner);
+    document.load();
+    core::ConfigStore config(plugins::monolith::settingsDocument(document), core::defaultConfigLayout());
+    core::StoredConfiguration stored;
+    stored.owned["recording"] = {"recording", section};
+    ASSERT_EQ(config.save(stored), core::ConfigStoreStatus::ok);
+}
+
+// The call history of the profile, newest first, read from its database file.
+inline std::vector<core::CallRecord> historyIn(const std::filesystem::path& profile) {
+    storage::SqliteStore store;
+    std::vector<core::CallRecord> records;
+    if (store.open(storage::databaseFileIn(profile / "data")) == core::StoreStatus::ok)
+        store.calls(core::CallLogQuery{}, records);
+    return records;
+}
+
+// The requests of the method that sipp took in, in order, as its message log (-trace_msg) holds them;
+// a retransmission counts once.
+inline std::vector<std::string> requestsIn(const std::filesystem::path& log, const std::string& method) {
+    std::vector<std::string> requests;
+    std::set<std::string> sequences;
+    const std::regex sequence("\nCSeq: *([0-9]+) " + method);
+    const std::string text = fileText(log);
+    const std::string received = "message received";
+    for (std::size_t at = text.find(received); at != std::string::npos;) {
+        const std::size_t next = text.find(received, at + received.size());
+        const std::string message = text.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        const auto start = message.find_first_not_of("\r\n", message.find('\n'));
+        std::smatch number;
+        if (start != std::string::npos && message.compare(start, method.size() + 1, method + " ") == 0 &&
+            std::regex_search(message, number, sequence) && sequences.insert(number[1].str()).second)
+            requests.push_back(message);
+        at = next;
+    }
+    return requests;
+}
 
 // alice at a switch on 127.0.0.1 and the port, without a sound device, and the further arguments.
 inline std::vector<std::string> aliceAt(std::uint16_t port, std::vector<std::string> more = {}) {

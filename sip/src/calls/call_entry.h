@@ -25,6 +25,7 @@ struct CallEntry {
     bool endPublished = false;    // an ended progress goes out once
     bool confirmed = false;       // it was answered
     bool completedElsewhere = false;
+    bool cancelledByCaller = false;  // the caller's CANCEL came before any answer
 
     // What the wire said, read from the messages received for the call.
     std::uint64_t readUpTo = 0;

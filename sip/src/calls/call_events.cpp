@@ -216,6 +216,8 @@ void StackCalls::readWire(CallEntry& entry) {
             }
         }
         if (saysCompletedElsewhere(message.text)) entry.completedElsewhere = true;
+        if (message.start.request && message.start.method == "CANCEL" && !entry.placedByUs && !entry.confirmed)
+            entry.cancelledByCaller = true;
         readIdentity(entry, message, line);
     }
 }
@@ -291,6 +293,11 @@ core::CallProgress StackCalls::endOf(CallEntry& entry) {
     if (progress.status == 0 && entry.confirmed) {
         progress.status = 200;
         progress.reason = entry.answerPhrase.empty() ? "OK" : entry.answerPhrase;
+    }
+    // A caller who gave up leaves no status either; the stack answered the INVITE 487 for it.
+    if (progress.status == 0 && entry.cancelledByCaller && !entry.confirmed && !entry.endedLocally) {
+        progress.status = 487;
+        progress.reason = "Request Terminated";
     }
     const LinphoneCallLog* log = linphone_call_get_call_log(entry.call);
     progress.answeredElsewhere = entry.completedElsewhere ||

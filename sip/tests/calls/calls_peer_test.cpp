@@ -218,6 +218,15 @@ TEST_F(CallsPeer, ACallAnsweredElsewhereSaysSo) {
     EXPECT_EQ(events[1].find("[here]"), std::string::npos);
 }
 
+// A caller who hangs up before the answer ends with the answer the phone gave its INVITE for it.
+TEST_F(CallsPeer, ACallerWhoGivesUpEndsTheCallAsCancelled) {
+    registerWith("switch.xml");
+    auto peer = caller("caller_gives_up.xml");
+    EXPECT_TRUE(succeeded(*peer));
+    ASSERT_TRUE(waitFor([&] { return ended("in-1"); }));
+    EXPECT_EQ(events_.of("in-1"), (std::vector<std::string>{"incoming", "ended 487 Request Terminated"}));
+}
+
 TEST_F(CallsPeer, TheSwitchsOwnCallKeepsItsIdentityAndAutoAnswer) {
     backend_->refuseSecondCalls(true);  // a page from the switch still comes through
     registerWith("switch_calling.xml");

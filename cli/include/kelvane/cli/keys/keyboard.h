@@ -32,9 +32,11 @@ private:
 // the terminal changed (canonical input and echo off, reads that never wait; signals and output
 // processing kept), and only while the process is in its foreground: a run in the background neither
 // changes the terminal nor reads from it. The settings are given back when the keyboard is destroyed,
-// and also on SIGINT, SIGTERM and SIGHUP (which then end the process as they would have) and on SIGTSTP
-// (SIGCONT takes the key settings up again when the run is in the foreground). One keyboard holds a
-// terminal at a time: a second one made while the first lives is not interactive.
+// and also on SIGINT, SIGTERM and SIGHUP, which then go on to whatever handled them before the keyboard
+// was made (the end of the process, or an InterruptWatch asking the run to stop); after that no key is
+// read and the terminal is left as it was. On SIGTSTP they are given back too, and SIGCONT takes the
+// key settings up again when the run is in the foreground. One keyboard holds a terminal at a time: a
+// second one made while the first lives is not interactive.
 class TermiosKeyboard final : public IKeyboard {
 public:
     explicit TermiosKeyboard(int descriptor = 0);
