@@ -7,6 +7,7 @@
 #include "kelvane/cli/keys/recording_lines.h"
 #include "kelvane/cli/run/exit_status.h"
 #include "kelvane/cli/run/interrupts.h"
+#include "kelvane/cli/run/ring.h"
 #include "kelvane/cli/run/run.h"
 #include "kelvane/cli/run/run_lines.h"
 #include "kelvane/cli/settings_sink.h"
@@ -122,11 +123,15 @@ private:
     std::unique_ptr<core::CallController> calls_;
     std::unique_ptr<CliSettingsSink> sink_;
     std::unique_ptr<core::SettingsController> settings_;
+    std::unique_ptr<RunRing> ring_;
 };
 
 void TelephoneRun::onCallChanged(const core::CallInfo& call) {
     if (historian_) historian_->observe(call);
-    recordings_->callsChanged(calls_->calls());
+    const auto calls = calls_->calls();
+    recordings_->callsChanged(calls);
+    // A run that answers by itself answers at once, and a call answered at once never rings.
+    if (!options_.answer && settings_) ring_->follow(calls, settings_->inEffect().settings.audio.ringtone);
     out_ << describeCall(call) << std::endl;
     if (call.state == core::CallState::ended) {
         // The calls the stop ends do not change what the run ends with.
@@ -326,6 +331,11 @@ int TelephoneRun::run() {
     calls_ = std::make_unique<core::CallController>(backend_, loop_, callPolicy(),
                                                     [this](const core::CallInfo& call) { onCallChanged(call); });
     backend_.setCallObserver(calls_.get());
+    ring_ = std::make_unique<RunRing>(
+        [this](const std::string& file, bool loop, core::ToneOutput output, core::ToneLevel level) {
+            backend_.startTone(file, loop, output, level);
+        },
+        [this] { backend_.stopTone(); }, core::shippedSoundsDirectory());
     sink_ = std::make_unique<CliSettingsSink>(*engine_, *calls_, backend_, out_);
     backend_.setDeviceLostCallback([this](core::DeviceRole role) { sink_->deviceLost(role); });
 

@@ -75,7 +75,7 @@ TEST(CallsPeer, ACallerWhoGivesUpIsAMissedCall) {
 
     testkit::Peer caller({"sipp", "-sf", testkit::sippScenario("caller_gives_up.xml").string(), "-s", "alice",
                           "127.0.0.1:" + *port, "-i", "127.0.0.1", "-p", std::to_string(testkit::freePort()), "-m",
-                          "1", "-nostdin", "-nd"});
+                          "1", "-d", "500", "-nostdin", "-nd"});
     ASSERT_TRUE(caller.started());
     EXPECT_TRUE(run.awaitOut("\\] ended incoming [^\n]*\\(cancelled, SIP 487"))
         << run.out();
@@ -89,7 +89,7 @@ TEST(CallsPeer, ACallerWhoGivesUpIsAMissedCall) {
     EXPECT_EQ(history[0].endReason, core::CallEndReason::cancelled);
     CliRun missed(profile, {"history", "list", "--missed"});
     EXPECT_EQ(missed.wait(), 0) << missed.err();
-    EXPECT_NE(missed.out().find("\tincoming\tmissed\t0s\tfrank\t"), std::string::npos) << missed.out();
+    EXPECT_NE(missed.out().find("\tincoming\tmissed\t0s\terin\t"), std::string::npos) << missed.out();
     EXPECT_NE(missed.out().find("\n1 call\n"), std::string::npos) << missed.out();
 }
 

@@ -105,6 +105,12 @@ std::optional<std::filesystem::path> executableDirectory() {
     }
 }
 
+std::filesystem::path shippedSoundsDirectory() {
+    const auto program = executableDirectory();
+    if (!program) return {};
+    return (*program / ".." / "share" / "kelvane" / "sounds").lexically_normal();
+}
+
 ProfileLocator::ProfileLocator(EnvironmentLookup environment,
                                std::optional<std::filesystem::path> programDirectory)
     : environment_(std::move(environment)), programDirectory_(std::move(programDirectory)) {}

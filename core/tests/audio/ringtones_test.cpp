@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kelvane/core/audio/ringtones.h"
+#include "kelvane/core/runtime/paths.h"
 #include "test_folder.h"
 
 using namespace kelvane::core;
@@ -197,5 +198,16 @@ TEST(Ringtones, ShippedFilesArePlayableWaves) {
         const double seconds = std::atof(firstLineOf("soxi -D " + quoted + " 2>&1").c_str());
         EXPECT_GE(seconds, 1.0);
         EXPECT_LE(seconds, 5.0);
+    }
+}
+
+// A program finds them where the build tree (and an installation) puts them beside its folder.
+TEST(Ringtones, ShippedFilesLieBesideTheProgram) {
+    const fs::path sounds = shippedSoundsDirectory();
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds, (*executableDirectory() / ".." / "share" / "kelvane" / "sounds").lexically_normal());
+    for (const auto& ringtone : bundledRingtones()) {
+        SCOPED_TRACE(ringtone.file);
+        EXPECT_EQ(inspectRingtoneFile(sounds / ringtone.file), RingtoneFault::none);
     }
 }

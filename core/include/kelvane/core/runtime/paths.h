@@ -36,6 +36,10 @@ UserFolders userFoldersFrom(const EnvironmentLookup& environment);
 // The folder of the running program (from /proc/self/exe), or nothing.
 std::optional<std::filesystem::path> executableDirectory();
 
+// The sounds shipped with the program (the ringtones): "share/kelvane/sounds" beside the program's
+// folder, as in the build tree and an installation; empty when the program's folder is unknown.
+std::filesystem::path shippedSoundsDirectory();
+
 // Chooses the profile: KELVANE_PROFILE, looked at on every call; else "paths.json" in the program's
 // folder, read once; else the per-user folders. A directory that is named explicitly is created
 // (new levels owner-only) and dropped when it is not a directory. The process-wide directory
