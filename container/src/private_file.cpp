@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kelvane::container {
@@ -47,9 +48,26 @@ bool writePrivateFile(const std::filesystem::path& path, std::string_view text) 
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (file.get() < 0) return false;
-    if (writeAll(file.get(), text) && ::fsync(file.get()) == 0 && file.close()) return true;
+    struct stat info {};
+    // The umask may have taken owner bits away from 0600.
+    const bool settled = ::fstat(file.get(), &info) == 0 &&
+                         ((info.st_mode & 07777) == 0600 || ::fchmod(file.get(), 0600) == 0);
+    if (settled && writeAll(file.get(), text) && ::fsync(file.get()) == 0 && file.close()) return true;
     ::unlink(path.c_str());
     return false;
+}
+
+bool makePrivateDirectories(const std::filesystem::path& directory) {
+    struct stat info {};
+    if (directory.empty()) return false;
+    if (::stat(directory.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+    const auto parent = directory.parent_path();
+    if (parent != directory && !parent.empty() && !makePrivateDirectories(parent)) return false;
+    if (::mkdir(directory.c_str(), 0700) != 0)
+        return errno == EEXIST && ::stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    // The umask may have taken owner bits away from 0700; the folder is new, so it is ours to set.
+    if (::lstat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+    return (info.st_mode & 0777) == 0700 || ::chmod(directory.c_str(), (info.st_mode & 07000) | 0700) == 0;
 }
 
 bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -12,6 +12,10 @@ namespace kelvane::container {
 // the answer. On failure nothing is left at the path.
 bool writePrivateFile(const std::filesystem::path& path, std::string_view text);
 
+// Creates the directory and its missing parents, the new levels with mode 0700 whatever the umask;
+// existing levels are left as they are. True when the path is a directory afterwards.
+bool makePrivateDirectories(const std::filesystem::path& directory);
+
 // Moves `from` over `to` and makes the change durable; false when the rename failed.
 bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 

@@ -127,11 +127,8 @@ SettingsStatus Settings::readInto(std::string_view text, Sections& sections) con
 }
 
 SettingsStatus Settings::save() const {
-    std::error_code error;
-    if (const auto parent = path_.parent_path(); !parent.empty()) {
-        std::filesystem::create_directories(parent, error);
-        if (error) return SettingsStatus::notWritable;
-    }
+    if (const auto parent = path_.parent_path(); !parent.empty() && !makePrivateDirectories(parent))
+        return SettingsStatus::notWritable;
 
     json document = {{"schemaVersion", kSchemaVersion}, {"sections", json::object()}};
     {
@@ -147,6 +144,7 @@ SettingsStatus Settings::save() const {
     temporary += ".new";
     if (!writePrivateFile(temporary, dumpIndented(document) + "\n")) return SettingsStatus::notWritable;
     if (!protect_ || !protect_(temporary) || !replaceFile(temporary, path_)) {
+        std::error_code error;
         std::filesystem::remove(temporary, error);
         return SettingsStatus::notWritable;
     }

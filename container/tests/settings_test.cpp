@@ -259,6 +259,19 @@ TEST_F(SettingsFile, TheDocumentIsReadableByItsOwnerOnly) {
     EXPECT_FALSE(fs::exists(newFile()));
 }
 
+TEST_F(SettingsFile, NewFoldersAreTheOwnersAloneAndAnExistingOneKeepsItsMode) {
+    fs::permissions(dir, fs::perms(0755));
+    const mode_t old = ::umask(022);
+    Settings settings(dir / "profile" / "config" / "plugins.json", noProtection());
+    const SettingsStatus saved = settings.save();
+    ::umask(old);
+    ASSERT_EQ(saved, SettingsStatus::ok);
+    EXPECT_EQ(modeByStat(dir), "755");
+    EXPECT_EQ(modeByStat(dir / "profile"), "700");
+    EXPECT_EQ(modeByStat(dir / "profile" / "config"), "700");
+    EXPECT_EQ(modeByStat(dir / "profile" / "config" / "plugins.json"), "600");
+}
+
 TEST_F(SettingsFile, ALinkLeftAtTheTemporaryNameIsNotFollowed) {
     const fs::path victim = dir / "victim.txt";
     write(victim, "precious");

@@ -1,11 +1,13 @@
 #include "kelvane/media/asr_preparation.h"
 
 #include <algorithm>
-#include <fstream>
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "descriptor_stream.h"
+#include "kelvane/core/runtime/files.h"
 #include "kelvane/core/runtime/text.h"
 #include "kelvane/media/mp3_decoder.h"
 #include "kelvane/media/mp3_encoder.h"
@@ -59,11 +61,12 @@ bool extract(Mp3Decoder& decoder, const core::AsrInput& input, Piece& piece) {
 }
 
 std::string writeWavFile(const std::filesystem::path& file, std::uint32_t rate, const Piece& piece) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return "the audio could not be written";
+    core::OpenedFile opened = core::openOwnerOnly(file, core::OwnerOnlyOpen::truncate);
+    if (!opened.file.valid()) return "the audio could not be written";
+    DescriptorBuffer buffer(opened.file);
+    std::ostream out(&buffer);
     const bool written = writeWav(out, rate, piece.channels, piece.samples);
-    out.close();
-    return written && out ? std::string() : "the audio could not be written";
+    return written && opened.file.close() ? std::string() : "the audio could not be written";
 }
 
 std::string writeMp3File(const std::filesystem::path& file, std::uint32_t rate, const Piece& piece) {
@@ -95,15 +98,15 @@ core::PreparedAudio prepareAsrAudio(const core::AsrInput& input, const std::file
     decoder.close();
     if (piece.samples.empty()) return failure("there is no audio in the part of the recording this request wants");
 
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error) return failure("nowhere to write the audio: " + error.message());
+    if (const core::FileOutcome made = core::makeOwnerOnlyDirectories(directory); !made.ok)
+        return failure("nowhere to write the audio: " + made.error);
 
     const bool wav = input.format == "audio/wav";
     const auto file = directory / ("asr-" + core::makeUuid() + (wav ? ".wav" : ".mp3"));
     const std::string why = wav ? writeWavFile(file, rate, piece) : writeMp3File(file, rate, piece);
     if (!why.empty()) {
         // A half-written piece is of no use to anyone; the scratch folder keeps only what is sent.
+        std::error_code error;
         std::filesystem::remove(file, error);
         return failure(why);
     }

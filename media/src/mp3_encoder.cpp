@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "kelvane/core/runtime/files.h"
+
 namespace kelvane::media {
 
 using core::EncoderStatus;
@@ -36,16 +38,15 @@ EncoderStatus Mp3Encoder::open(const std::filesystem::path& file, const core::En
     if ((settings.channels != 1 && settings.channels != 2) || settings.sampleRate == 0) return EncoderStatus::failed;
 
     const auto folder = file.parent_path();
-    if (!folder.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error && !std::filesystem::is_directory(folder, error)) return EncoderStatus::unwritable;
-    }
+    if (!folder.empty() && !core::makeOwnerOnlyDirectories(folder).ok) return EncoderStatus::unwritable;
 
     auto codec = std::make_unique<Codec>();
     // Read and write: LAME reads the first frame back when it writes its tag.
-    codec->file = std::fopen(file.c_str(), "w+be");
+    core::OpenedFile opened = core::openOwnerOnly(file, core::OwnerOnlyOpen::readWrite);
+    if (!opened.file.valid()) return EncoderStatus::unwritable;
+    codec->file = ::fdopen(opened.file.fd(), "w+b");
     if (codec->file == nullptr) return EncoderStatus::unwritable;
+    opened.file.release();  // the stream closes it now
 
     codec->lame = lame_init();
     if (codec->lame == nullptr) return EncoderStatus::failed;

@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <string>
 #include <system_error>
 
+#include "kelvane/core/runtime/files.h"
 #include "kelvane/media/mp3_decoder.h"
 
 namespace kelvane::media {
@@ -34,14 +36,16 @@ std::uint32_t getLe32(const std::array<char, 8>& header) {
 }
 
 void writeCache(const std::filesystem::path& recording, const Waveform& waveform) {
-    std::ofstream out(waveformCacheFor(recording), std::ios::binary | std::ios::trunc);
-    if (!out) return;
     std::array<char, 8> header{};
     std::copy(kMagic.begin(), kMagic.end(), header.begin());
     putLe32(header, static_cast<std::uint32_t>(waveform.near.size()));
-    out.write(header.data(), header.size());
-    out.write(reinterpret_cast<const char*>(waveform.near.data()), std::streamsize(waveform.near.size()));
-    out.write(reinterpret_cast<const char*>(waveform.far.data()), std::streamsize(waveform.far.size()));
+    std::string bytes(header.data(), header.size());
+    bytes.append(waveform.near.begin(), waveform.near.end());
+    bytes.append(waveform.far.begin(), waveform.far.end());
+    // The levels show when someone spoke: as private as the recording itself.
+    const core::OpenedFile out =
+        core::openOwnerOnly(waveformCacheFor(recording), core::OwnerOnlyOpen::truncate);
+    if (out.file.valid()) core::writeAll(out.file, bytes);
 }
 
 }  // namespace

@@ -82,7 +82,9 @@ TEST_F(AsrPreparation, FailuresAreSentencesAndLeaveNothingBehind) {
          "there is no audio in the part of the recording this request wants"},
         {piece(stereo, "audio/mpeg", std::nullopt, 20'000ms, 1000ms), scratch,
          "there is no audio in the part of the recording this request wants"},
-        {piece(stereo), folder / "file" / "scratch", "nowhere to write the audio: Not a directory"},
+        {piece(stereo), folder / "file" / "scratch",
+         "nowhere to write the audio: could not create the folder " + (folder / "file" / "scratch").string() +
+             ": not a directory"},
     };
     for (const auto& c : cases) {
         const auto prepared = prepareAsrAudio(c.input, c.directory);

@@ -39,8 +39,9 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
 }
 
 CreateOutcome createOwnerOnly(const std::filesystem::path& file, std::string_view content) {
-    core::FileHandle fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!fd.valid()) return errno == EEXIST ? CreateOutcome::exists : CreateOutcome::failed;
+    core::OpenedFile opened = core::openOwnerOnly(file, core::OwnerOnlyOpen::create);
+    if (!opened.file.valid()) return opened.occupied ? CreateOutcome::exists : CreateOutcome::failed;
+    core::FileHandle fd = std::move(opened.file);
     bool written = core::writeAll(fd, content).ok && ::fsync(fd.fd()) == 0;
     written = fd.close() && written;
     if (!written) {

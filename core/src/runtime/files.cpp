@@ -41,6 +41,27 @@ void syncDirectoryOf(const std::filesystem::path& file) {
     ::close(fd);
 }
 
+constexpr mode_t kOwnerOnlyFile = S_IRUSR | S_IWUSR;
+
+// Gives an open regular file mode 0600, which the umask may have narrowed at its creation; 0 or the
+// errno of the change.
+int settleFileMode(int fd, const struct stat& info) {
+    if ((info.st_mode & 07777) == kOwnerOnlyFile) return 0;
+    return ::fchmod(fd, kOwnerOnlyFile) == 0 ? 0 : errno;
+}
+
+// Gives a folder this process has just made the mode 0700 that the umask may have narrowed. The
+// folder's set-group-id bit, inherited from its parent, stays.
+bool settleFolderMode(const std::filesystem::path& folder) {
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+    if ((info.st_mode & 0777) == S_IRWXU) return true;
+    const mode_t mode = (info.st_mode & 07000) | S_IRWXU;
+    if (::fchmodat(AT_FDCWD, folder.c_str(), mode, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    // Without /proc the no-follow form is unsupported; the lstat above has just ruled out a link.
+    return (errno == EOPNOTSUPP || errno == ENOSYS) && ::chmod(folder.c_str(), mode) == 0;
+}
+
 // 0, or the errno of the write that failed.
 int writeEverything(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -82,12 +103,16 @@ bool FileHandle::close() {
 
 OpenedFile openOwnerOnly(const std::filesystem::path& file, OwnerOnlyOpen how) {
     // O_NONBLOCK keeps a planted FIFO from hanging the open; it means nothing to regular files.
-    int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    flags |= how == OwnerOnlyOpen::readWrite ? O_RDWR : O_WRONLY;
     // No O_TRUNC: emptying waits until the file is known to be a regular file of ours.
     if (how == OwnerOnlyOpen::append) flags |= O_APPEND;
-    FileHandle handle(::open(file.c_str(), flags, S_IRUSR | S_IWUSR));
+    if (how == OwnerOnlyOpen::create) flags |= O_EXCL;
+    FileHandle handle(::open(file.c_str(), flags, kOwnerOnlyFile));
     if (!handle.valid()) {
         const int error = errno;
+        if (how == OwnerOnlyOpen::create && error == EEXIST)
+            return {{}, quoted(file) + " already exists; it was left as it is", true};
         if (error == ELOOP) return {{}, quoted(file) + " is a symbolic link; it was not opened"};
         return {{}, "could not open " + quoted(file) + ": " + reason(error)};
     }
@@ -98,11 +123,10 @@ OpenedFile openOwnerOnly(const std::filesystem::path& file, OwnerOnlyOpen how) {
     }
     if (!S_ISREG(info.st_mode)) return {{}, quoted(file) + " is not a regular file; it was not opened"};
     if (info.st_uid != ::geteuid()) return {{}, quoted(file) + " belongs to another user; it was not opened"};
-    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::fchmod(handle.fd(), S_IRUSR | S_IWUSR) != 0) {
-        const int error = errno;
+    if (const int error = settleFileMode(handle.fd(), info); error != 0)
         return {{}, "could not restrict " + quoted(file) + " to its owner: " + reason(error)};
-    }
-    if (how == OwnerOnlyOpen::truncate && ::ftruncate(handle.fd(), 0) != 0) {
+    const bool empties = how == OwnerOnlyOpen::truncate || how == OwnerOnlyOpen::readWrite;
+    if (empties && ::ftruncate(handle.fd(), 0) != 0) {
         const int error = errno;
         return {{}, "could not empty " + quoted(file) + ": " + reason(error)};
     }
@@ -135,6 +159,8 @@ FileOutcome makeOwnerOnlyDirectories(const std::filesystem::path& directory) {
             const int error = errno;
             if (error != EEXIST)
                 return {false, "could not create the folder " + quoted(*it) + ": " + reason(error)};
+        } else if (!settleFolderMode(*it)) {
+            return {false, "could not restrict the folder " + quoted(*it) + " to its owner"};
         }
     }
     if (!isDirectory(directory)) return {false, quoted(directory) + " is not a folder"};
@@ -154,11 +180,19 @@ FileOutcome replaceFile(const std::filesystem::path& target, std::string_view co
             return {false,
                     "could not remove the leftover " + quoted(temporary) + ": " + reason(error) + keptOld};
     }
-    const mode_t mode = options.ownerOnly ? (S_IRUSR | S_IWUSR) : 0666;
+    const mode_t mode = options.ownerOnly ? kOwnerOnlyFile : 0666;
     FileHandle file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!file.valid()) {
         const int error = errno;
         return {false, "could not create " + quoted(temporary) + ": " + reason(error) + keptOld};
+    }
+    struct stat info {};
+    if (options.ownerOnly && (::fstat(file.fd(), &info) != 0 || settleFileMode(file.fd(), info) != 0)) {
+        const int error = errno;
+        file.close();
+        ::unlink(temporary.c_str());
+        return {false,
+                "could not restrict " + quoted(temporary) + " to its owner: " + reason(error) + keptOld};
     }
 
     auto fail = [&](std::string sentence) {
@@ -220,8 +254,9 @@ std::optional<std::filesystem::path> keepAside(const std::filesystem::path& file
 int copyInto(const std::filesystem::path& source, const std::filesystem::path& target) {
     FileHandle from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     if (!from.valid()) return errno == EEXIST ? EIO : errno;
-    FileHandle to(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (!to.valid()) return errno;
+    OpenedFile opened = openOwnerOnly(target, OwnerOnlyOpen::create);
+    if (!opened.file.valid()) return opened.occupied ? EEXIST : EIO;
+    FileHandle to = std::move(opened.file);
     char buffer[16384];
     int error = 0;
     for (;;) {

@@ -46,19 +46,15 @@ void FileLogSink::write(const LogRecord& record) {
     std::lock_guard lock(mutex_);
     rollOverIfLarge();
     // The log tells whom the user called: it is theirs alone from its creation.
-    const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) return;
-    FileHandle file(fd);
-    writeAll(file, line);
+    const OpenedFile opened = openOwnerOnly(file_, OwnerOnlyOpen::append);
+    if (!opened.file.valid()) return;
+    writeAll(opened.file, line);
 }
 
 bool FileLogSink::clear() {
     std::lock_guard lock(mutex_);
     ::unlink(olderFileOf(file_).c_str());
-    const int fd = ::open(file_.c_str(), O_WRONLY | O_TRUNC | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
+    return openOwnerOnly(file_, OwnerOnlyOpen::truncate).file.valid();
 }
 
 std::uint64_t FileLogSink::size() const {

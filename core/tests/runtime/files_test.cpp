@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "test_folder.h"
 
 using namespace kelvane::core;
@@ -158,4 +162,53 @@ TEST(MakeOwnerOnlyDirectories, NewLevelsAre0700AndExistingOnesKeepTheirMode) {
     EXPECT_FALSE(blocked.error.empty());
     EXPECT_FALSE(makeOwnerOnlyDirectories(folder / "file").ok);
     EXPECT_FALSE(makeOwnerOnlyDirectories("").ok);
+}
+
+TEST(OwnerOnlyCreation, NewFoldersAre0700AndNewFiles0600WhateverTheUmaskAndTheUsersOwnAreLeftAlone) {
+    for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0277}}) {
+        SCOPED_TRACE(::testing::Message() << "umask " << std::oct << mask);
+        TestFolder folder;
+        // The user's own folder and file, and a link planted beside them.
+        fs::create_directory(folder / "theirs");
+        ::chmod((folder / "theirs").c_str(), 0755);
+        writeText(folder / "theirs/kept.txt", "theirs");
+        ::chmod((folder / "theirs/kept.txt").c_str(), 0644);
+        fs::create_symlink(folder / "theirs/kept.txt", folder / "theirs/link");
+
+        const mode_t old = ::umask(mask);
+        const FileOutcome made = makeOwnerOnlyDirectories(folder / "theirs/new/deeper");
+        std::vector<std::string> errors;
+        for (const auto& [name, how] :
+             {std::pair{"appended", OwnerOnlyOpen::append}, std::pair{"truncated", OwnerOnlyOpen::truncate},
+              std::pair{"read-write", OwnerOnlyOpen::readWrite},
+              std::pair{"created", OwnerOnlyOpen::create}}) {
+            OpenedFile opened = openOwnerOnly(folder / "theirs/new/deeper" / name, how);
+            if (!opened.file.valid() || !writeAll(opened.file, "x").ok) errors.push_back(opened.error);
+        }
+        const FileOutcome replaced = replaceFile(folder / "theirs/new/replaced", "x");
+        const OpenedFile overTheirs = openOwnerOnly(folder / "theirs/kept.txt", OwnerOnlyOpen::create);
+        const OpenedFile viaLink = openOwnerOnly(folder / "theirs/link", OwnerOnlyOpen::truncate);
+        const OpenedFile createdViaLink = openOwnerOnly(folder / "theirs/link", OwnerOnlyOpen::create);
+        ::umask(old);
+
+        ASSERT_TRUE(made.ok) << made.error;
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_TRUE(replaced.ok) << replaced.error;
+        EXPECT_TRUE(!overTheirs.file.valid() && overTheirs.occupied) << overTheirs.error;
+        EXPECT_FALSE(viaLink.file.valid());
+        EXPECT_TRUE(!createdViaLink.file.valid() && createdViaLink.occupied);
+        const std::pair<const char*, const char*> modes[] = {
+            {"theirs", "755"},
+            {"theirs/kept.txt", "644"},
+            {"theirs/new", "700"},
+            {"theirs/new/deeper", "700"},
+            {"theirs/new/deeper/appended", "600"},
+            {"theirs/new/deeper/truncated", "600"},
+            {"theirs/new/deeper/read-write", "600"},
+            {"theirs/new/deeper/created", "600"},
+            {"theirs/new/replaced", "600"},
+        };
+        for (const auto& [path, mode] : modes) EXPECT_EQ(modeByStatTool(folder / path), mode) << path;
+        EXPECT_EQ(readText(folder / "theirs/kept.txt"), "theirs");
+    }
 }

@@ -2,16 +2,15 @@
 
 #include <linphone/core.h>
 #include <linphone/factory.h>
-#include <sys/stat.h>
 
 #include <atomic>
-#include <cerrno>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 
 #include "backend/linphone_stack_core.h"
 #include "kelvane/core/runtime/event_loop.h"
+#include "kelvane/core/runtime/files.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/sip/backend/loop_poster.h"
 #include "kelvane/sip/backend/stack_log.h"
@@ -35,16 +34,6 @@ void logInfo(const std::string& message) {
 }
 void logWarning(const std::string& message) {
     core::Logger::instance().log(core::LogLevel::warning, kSource, message);
-}
-
-// Created owner-only from the start; an existing directory is left as it is.
-bool makePrivateDirectory(const std::filesystem::path& path) {
-    std::filesystem::path built;
-    for (const auto& part : path) {
-        built /= part;
-        if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    return std::filesystem::is_directory(path);
 }
 
 std::optional<std::string> readWhole(const std::filesystem::path& file) {
@@ -177,7 +166,7 @@ StackStart LinphoneStack::State::start() {
         return StackStart{false, "failed to start the SIP stack: " + why};
     };
 
-    if (!makePrivateDirectory(files)) {
+    if (!core::makeOwnerOnlyDirectories(files).ok) {
         logWarning("could not make the stack's own directory " + files.string() +
                    "; it keeps no files anyway");
     }

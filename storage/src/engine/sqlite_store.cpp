@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "kelvane/core/contacts/contact.h"
+#include "kelvane/core/runtime/files.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/core/runtime/text.h"
@@ -119,11 +120,18 @@ StoreStatus SqliteStore::open(const std::filesystem::path& path) {
     closeConnection();
     path_ = path;
 
-    if (!inMemory(path) && !path.parent_path().empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(path.parent_path(), error);
-        if (error) {
-            lastError_ = error.message();
+    if (!inMemory(path)) {
+        if (!path.parent_path().empty()) {
+            if (const core::FileOutcome made = core::makeOwnerOnlyDirectories(path.parent_path()); !made.ok) {
+                lastError_ = made.error;
+                return StoreStatus::unwritable;
+            }
+        }
+        // SQLite gives the -wal, -shm and journal files the database file's mode, so a new database
+        // starts as an empty owner-only file; a database already there is left as it is.
+        if (const core::OpenedFile made = core::openOwnerOnly(path, core::OwnerOnlyOpen::create);
+            !made.file.valid() && !made.occupied) {
+            lastError_ = made.error;
             return StoreStatus::unwritable;
         }
     }

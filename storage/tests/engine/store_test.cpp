@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <thread>
@@ -37,6 +38,38 @@ TEST(Store, NewFileOpensInWriteAheadModeWithForeignKeysAndTextFunctions) {
 
     EXPECT_EQ(shell(file, "PRAGMA journal_mode; PRAGMA user_version;"), "wal\n35\n");
     EXPECT_EQ(shell(file, "SELECT * FROM probe;"), "1|wal|ärger ölmühle|+493012345|1\n");
+}
+
+TEST(Store, ANewDatabaseAndItsCompanionFilesAreOwnerOnlyAndAnOlderOneKeepsItsMode) {
+    testing::TempDir dir;
+    const auto modeOf = [](const std::filesystem::path& path) {
+        struct stat info {};
+        return ::lstat(path.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+    };
+    const mode_t old = ::umask(022);
+    const auto file = dir.file("profile/data/kelvane.db");
+    SqliteStore store;
+    const StoreStatus opened = store.open(file);
+    // An older database, as another program made it.
+    const auto older = dir.file("older.db");
+    const int made = testing::runSql(older, "CREATE TABLE t (x);");
+    SqliteStore second;
+    const StoreStatus reopened = second.open(older);
+    ::umask(old);
+    ASSERT_EQ(opened, StoreStatus::ok) << store.lastError();
+    ASSERT_EQ(made, SQLITE_OK);
+    ASSERT_EQ(reopened, StoreStatus::ok) << second.lastError();
+
+    // The write-ahead log and the shared memory exist while the store is open.
+    const std::pair<std::string, int> modes[] = {
+        {"profile", 0700},
+        {"profile/data", 0700},
+        {"profile/data/kelvane.db", 0600},
+        {"profile/data/kelvane.db-wal", 0600},
+        {"profile/data/kelvane.db-shm", 0600},
+        {"older.db", 0644},
+    };
+    for (const auto& [path, mode] : modes) EXPECT_EQ(modeOf(dir.file(path)), mode) << path;
 }
 
 TEST(Store, InMemoryDatabaseKeepsTheDefaultJournal) {

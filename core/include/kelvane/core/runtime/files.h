@@ -37,24 +37,28 @@ private:
 
 struct OpenedFile {
     FileHandle file;
-    std::string error;  // empty when `file` is valid
+    std::string error;      // empty when `file` is valid
+    bool occupied = false;  // `create` only: something already stood at the path
 };
 
 enum class OwnerOnlyOpen {
-    append,    // write at the end, keep what is there
-    truncate,  // write from the start, dropping what is there
+    append,     // write at the end, keep what is there
+    truncate,   // write from the start, dropping what is there
+    readWrite,  // as truncate, and readable (for writers that read back what they wrote)
+    create,     // write a new file only; whatever stands at the path is left as it is
 };
 
-// Opens a regular file for writing, creating it with mode 0600 when missing. A symbolic link as the
-// last component is refused, and an existing file open to others is narrowed to its owner before
-// anything is written.
+// Opens a regular file for writing, creating it with mode 0600 when missing, whatever the umask. A
+// symbolic link as the last component is refused, and an existing file of other modes is set to 0600
+// before anything is written.
 OpenedFile openOwnerOnly(const std::filesystem::path& file, OwnerOnlyOpen how);
 
 // Writes every byte, resuming after interruptions and short writes.
 FileOutcome writeAll(const FileHandle& file, std::string_view bytes);
 
-// Creates the directory and its missing parents; the levels it creates get mode 0700, existing ones
-// are left as they are. ok when the path is a directory afterwards (links followed).
+// Creates the directory and its missing parents; the levels it creates get mode 0700 whatever the
+// umask, existing ones are left as they are. ok when the path is a directory afterwards (links
+// followed).
 FileOutcome makeOwnerOnlyDirectories(const std::filesystem::path& directory);
 
 struct ReplaceOptions {
