@@ -173,7 +173,10 @@ TEST_F(CallsPeer, IncomingCallsAreNumberedAnsweredAndEnded) {
     ASSERT_TRUE(waitFor([&] { return ended("in-2"); }));
     EXPECT_TRUE(events_.of("in-2").back().starts_with("ended 603") && events_.of("in-2").back().ends_with("[here]"))
         << events_.of("in-2").back();
-    EXPECT_EQ(sent("603").size(), 1u);
+    // A late ACK on a loaded machine makes the stack send its 603 again: still one answer.
+    const auto declines = sent("603");
+    ASSERT_FALSE(declines.empty());
+    for (const auto& decline : declines) EXPECT_EQ(decline.text, declines[0].text);
     EXPECT_EQ(sent("180 Ringing").size(), 2u);
 }
 

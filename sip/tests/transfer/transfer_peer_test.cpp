@@ -91,12 +91,21 @@ TEST_F(TransferPeer, TransfersAskedDuringOurHoldLeaveOnceWithTheLastTargetAfterI
     ASSERT_EQ(refers.size(), 1u);
     const std::string header = referTo(refers[0]);
     EXPECT_NE(header.find("sip:erin@127.0.0.1"), std::string::npos) << header;
-    // The REFER left after the hold's answer arrived.
+    // The REFER left after the hold's answer arrived: the first 200 after the hold's re-INVITE (a
+    // loaded switch may send it again later, when our ACK is slow to reach it).
+    const auto messages = trace_.messages();
+    std::uint64_t holdSent = 0;
+    for (const auto& message : messages)
+        if (message.direction == core::SipDirection::out && message.summary.starts_with("INVITE "))
+            holdSent = message.sequence;
     std::uint64_t holdAnswered = 0;
-    for (const auto& message : trace_.messages()) {
-        if (message.direction == core::SipDirection::in && message.summary == "200 OK (INVITE)")
+    for (const auto& message : messages)
+        if (message.direction == core::SipDirection::in && message.summary == "200 OK (INVITE)" &&
+            message.sequence > holdSent) {
             holdAnswered = message.sequence;
-    }
+            break;
+        }
+    EXPECT_NE(holdAnswered, 0u);
     EXPECT_LT(holdAnswered, refers[0].sequence);
     EXPECT_EQ(transferAndEnd("out-1").back(), "ended");
     EXPECT_TRUE(events_.has("out-1", "transfer 200 OK [final]"));
