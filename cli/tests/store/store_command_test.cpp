@@ -52,6 +52,19 @@ protected:
         EXPECT_EQ(database().save(r), core::StoreStatus::ok);
         return r;
     }
+    // A recording with two stems, "call-1" and "call-2", in its stems folder.
+    core::Recording seedRecordingWithStems(const std::string& id, std::chrono::system_clock::time_point start,
+                                           const std::filesystem::path& directory) {
+        auto r = seedRecording(id, start, directory);
+        r.stems.resize(2);
+        for (std::size_t i = 0; i < r.stems.size(); ++i) {
+            r.stems[i].call_id = "call-" + std::to_string(i + 1);
+            r.stems[i].file_path = "2024/03/" + id + "/" + r.stems[i].call_id + ".mp3";
+            writeFile(directory / r.stems[i].file_path, "s" + std::to_string(i + 1));
+        }
+        EXPECT_EQ(database().save(r), core::StoreStatus::ok);
+        return r;
+    }
 };
 
 TEST_F(StoreCommand, ContactsAddListAndRemove) {
@@ -184,15 +197,8 @@ TEST_F(StoreCommand, HistoryRowsFiltersForgetAndClear) {
 TEST_F(StoreCommand, RecordingsListPinForgetAndLog) {
     const auto directory = core::recordingsDirectory();
     const auto start = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now() - 1h);
-    auto a = seedRecording("rec-a", start, directory);
+    auto a = seedRecordingWithStems("rec-a", start, directory);
     a.has_gaps = true;
-    a.stems.resize(2);
-    a.stems[0].call_id = "call-1";
-    a.stems[0].file_path = "2024/03/rec-a/call-1.mp3";
-    a.stems[1].call_id = "call-2";
-    a.stems[1].file_path = "2024/03/rec-a/call-2.mp3";
-    writeFile(directory / a.stems[0].file_path, "s1");
-    writeFile(directory / a.stems[1].file_path, "s2");
     ASSERT_EQ(database().save(a), core::StoreStatus::ok);
     seedRecording("rec-b", start - 1h, directory);
 
@@ -276,15 +282,7 @@ TEST_F(StoreCommand, ForgetNeverDeletesOutsideTheRecordingsDirectory) {
 TEST_F(StoreCommand, RecordingsInNamesTheLibraryOfForgetAndSweep) {
     const auto library = profile / "elsewhere";
     const auto start = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now() - 1h);
-    auto a = seedRecording("rec-a", start, library);
-    a.stems.resize(2);
-    a.stems[0].call_id = "call-1";
-    a.stems[0].file_path = "2024/03/rec-a/call-1.mp3";
-    a.stems[1].call_id = "call-2";
-    a.stems[1].file_path = "2024/03/rec-a/call-2.mp3";
-    writeFile(library / a.stems[0].file_path, "s1");
-    writeFile(library / a.stems[1].file_path, "s2");
-    ASSERT_EQ(database().save(a), core::StoreStatus::ok);
+    auto a = seedRecordingWithStems("rec-a", start, library);
 
     const auto missing = run({"--recordings-in", "", "recordings", "forget", "rec-a"});
     EXPECT_EQ(missing.status, 1);
