@@ -1,6 +1,7 @@
 #include "kelvane/media/mp3_encoder.h"
 
 #include <lame/lame.h>
+#include <sys/file.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +48,9 @@ EncoderStatus Mp3Encoder::open(const std::filesystem::path& file, const core::En
     codec->file = ::fdopen(opened.file.fd(), "w+b");
     if (codec->file == nullptr) return EncoderStatus::unwritable;
     opened.file.release();  // the stream closes it now
+    // Held until the file is closed or the process ends, however it ends: the recordings library of
+    // another run leaves a locked file alone, and settles one a killed run left behind.
+    static_cast<void>(::flock(::fileno(codec->file), LOCK_EX | LOCK_NB));
 
     codec->lame = lame_init();
     if (codec->lame == nullptr) return EncoderStatus::failed;

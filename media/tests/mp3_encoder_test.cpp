@@ -1,8 +1,12 @@
 #include "kelvane/media/mp3_encoder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "kelvane/media/mp3_decoder.h"
@@ -56,6 +60,34 @@ TEST(Mp3Encoder, LifecycleAnswers) {
     EXPECT_EQ(encoder.bytes(), 0u);
     EXPECT_EQ(encoder.write(block, block), EncoderStatus::ok);
     EXPECT_EQ(encoder.finish(), EncoderStatus::ok);
+}
+
+// A device that is always full stands for a disk that fills up: the encoder says the file is unwritable,
+// on a write or at the latest when it finishes.
+TEST(Mp3Encoder, AFullDiskIsUnwritable) {
+    const auto second = chord(16000, 16000);
+    Mp3Encoder encoder;
+    ASSERT_EQ(encoder.open("/dev/full", {}), EncoderStatus::ok);
+    EncoderStatus written = EncoderStatus::ok;
+    for (int i = 0; i < 10 && written == EncoderStatus::ok; ++i) written = encoder.write(second, second);
+    EXPECT_EQ(written, EncoderStatus::unwritable);
+    EXPECT_EQ(encoder.finish(), EncoderStatus::unwritable);
+}
+
+// Another process tells a file still being written from one a killed writer left.
+TEST(Mp3Encoder, HoldsTheFileLockedUntilItIsFinished) {
+    TestFolder folder;
+    const auto lockedElsewhere = [&] {
+        const int fd = ::open((folder / "a.mp3").c_str(), O_RDONLY | O_CLOEXEC);
+        const bool locked = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(fd);
+        return locked;
+    };
+    Mp3Encoder encoder;
+    ASSERT_EQ(encoder.open(folder / "a.mp3", {}), EncoderStatus::ok);
+    EXPECT_TRUE(lockedElsewhere());
+    ASSERT_EQ(encoder.finish(), EncoderStatus::ok);
+    EXPECT_FALSE(lockedElsewhere());
 }
 
 TEST(Mp3Encoder, CountsBytesAsTheyComeAndTheFileSizeAtTheEnd) {

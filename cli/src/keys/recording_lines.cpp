@@ -28,29 +28,53 @@ void startRecording(const core::CallInfo& call, const core::StoredConfiguration&
 
     const auto status = recordings.start(call.id, calls.calls());
     if (status != core::EncoderStatus::ok) {
-        out << "  cannot record into " << core::readablePath(recordings.recordingsDirectory()) << ": "
-            << core::toString(status) << '\n';
-    } else {
-        out << "  recording " << recordings.subject(call.id).size() << " leg(s) to "
-            << core::readablePath(recordings.file(call.id)) << ", consent " << core::toString(plan.posture)
-            << ", " << recordings.states().size() << " in progress\n";
+        sayCannotRecord(recordings.recordingsDirectory(), status, out);
+        return;
     }
+    out << "  recording " << recordings.subject(call.id).size() << " leg(s) to "
+        << core::readablePath(recordings.file(call.id)) << ", consent " << core::toString(plan.posture)
+        << ", " << recordings.states().size() << " in progress\n";
     out.flush();
 }
 
-void stopRecording(const std::string& callId, core::RecordingController& recordings, std::ostream& out) {
-    if (!recordings.recording(callId)) return;
-    const auto file = recordings.file(callId);
-    const auto finished = recordings.stop(callId);
+namespace {
+
+// The row holds what the file holds, also when the recorder's timeline ran on past a failed write.
+void describeFinished(const core::RecordingController::Finished& finished, const std::filesystem::path& file,
+                      std::ostream& out) {
     const auto& outcome = finished.outcome;
-    out << "  recorded " << outcome.durationMs << " ms, " << outcome.bytes << " bytes";
+    out << "  recorded " << finished.recording.duration_ms << " ms, " << finished.recording.bytes << " bytes";
     if (outcome.hasGaps()) out << ", with gaps (" << outcome.gapSamples << " samples missing)";
     if (outcome.status != core::EncoderStatus::ok)
         out << ", and it ended early: " << core::toString(outcome.status);
     out << "\n  " << core::readablePath(file) << '\n';
-    for (const auto& stem : outcome.stems)
-        out << "  stem " << stem.name << ": " << stem.durationMs << " ms from +" << stem.offsetMs << " ms, "
+    const auto& stems = finished.recording.stems;
+    for (std::size_t i = 0; i < outcome.stems.size(); ++i) {
+        const auto& stem = outcome.stems[i];
+        const auto length =
+            i < stems.size() ? stems[i].duration_ms : static_cast<std::int64_t>(stem.durationMs);
+        out << "  stem " << stem.name << ": " << length << " ms from +" << stem.offsetMs << " ms, "
             << stem.bytes << " bytes\n";
+    }
+    out.flush();
+}
+
+}  // namespace
+
+void stopRecording(const std::string& callId, core::RecordingController& recordings, std::ostream& out) {
+    if (!recordings.recording(callId)) return;
+    const auto file = recordings.file(callId);
+    describeFinished(recordings.stop(callId), file, out);
+}
+
+void reportEndedRecording(const core::RecordingController::Finished& finished,
+                          const std::filesystem::path& directory, std::ostream& out) {
+    if (finished.outcome.status == core::EncoderStatus::ok) return;
+    describeFinished(finished, directory / finished.recording.file_path, out);
+}
+
+void sayCannotRecord(const std::filesystem::path& directory, core::EncoderStatus status, std::ostream& out) {
+    out << "  cannot record into " << core::readablePath(directory) << ": " << core::toString(status) << '\n';
     out.flush();
 }
 

@@ -103,6 +103,7 @@ private:
     void timeOut();
     int exitStatus();
     void openHistory();
+    void openLibrary(const std::filesystem::path& directory);
 
     const Options& options_;
     RunStack& stack_;
@@ -119,6 +120,7 @@ private:
     std::unique_ptr<storage::SqliteStore> store_;
     core::ContactBook contacts_;
     std::unique_ptr<core::CallHistorian> historian_;
+    std::unique_ptr<core::RecordingLibrary> library_;
     std::unique_ptr<core::RecordingController> recordings_;
     std::unique_ptr<core::CallController> calls_;
     std::unique_ptr<CliSettingsSink> sink_;
@@ -300,6 +302,17 @@ void TelephoneRun::openHistory() {
     }
 }
 
+// As the telephone host does at its start: rows a killed run left open take what their files hold, and
+// files no row knows get rows, before anything new is recorded. What another program is still writing is
+// left alone. The free-space floor of the recording settings holds from here on.
+void TelephoneRun::openLibrary(const std::filesystem::path& directory) {
+    library_ = std::make_unique<core::RecordingLibrary>(store_.get(), directory);
+    library_->setPolicy(core::recordingFrom(stack_.stored.groupText("recording").value_or("")).retention());
+    library_->setProber(plugins::kelvane::mp3Facts);
+    library_->finish();
+    library_->recover();
+}
+
 int TelephoneRun::run() {
     // Before the keyboard, which hands these signals on to it.
     interrupts_.start();
@@ -326,8 +339,17 @@ int TelephoneRun::run() {
     openHistory();
     const std::filesystem::path directory =
         options_.recordingsIn.empty() ? core::recordingsDirectory() : core::fromUtf8(options_.recordingsIn);
+    openLibrary(directory);
     recordings_ = std::make_unique<core::RecordingController>(backend_, plugins::kelvane::openMp3Encoder, directory,
                                                               store_.get(), &backend_);
+    recordings_->setRoomCheck([this] { return library_->hasRoom(); });
+    recordings_->setProber(plugins::kelvane::mp3Facts);
+    recordings_->setEndedListener([this, directory](const core::RecordingController::Finished& finished) {
+        reportEndedRecording(finished, directory, out_);
+    });
+    recordings_->setRefusalListener([this, directory](const std::string&, core::EncoderStatus status) {
+        sayCannotRecord(directory, status, out_);
+    });
     calls_ = std::make_unique<core::CallController>(backend_, loop_, callPolicy(),
                                                     [this](const core::CallInfo& call) { onCallChanged(call); });
     backend_.setCallObserver(calls_.get());

@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <cstdlib>
-
 #include "kelvane/testkit/pulse_daemon.h"
 #include "kelvane/testkit/sip_switch.h"
+#include "recording_files.h"
 #include "run_process.h"
 #include "store_test_support.h"
-#include "tmux_pane.h"
 
 namespace kelvane::cli::testing {
 namespace {
@@ -21,22 +19,6 @@ bool unregistered(const std::filesystem::path& messages) {
     for (const auto& request : requestsIn(messages, "REGISTER"))
         if (std::regex_search(request, zero)) return true;
     return false;
-}
-
-// What soxi says of the file: its duration in seconds, or a negative number when it cannot read it.
-double soxiSeconds(const std::filesystem::path& file, const std::filesystem::path& scratch) {
-    const ToolOutput said = runTool({"soxi", "-D", file.string()}, scratch);
-    return said.ok ? std::atof(said.text.c_str()) : -1.0;
-}
-
-// The first MP3 under the folder, once there is one with something in it.
-std::optional<std::filesystem::path> recordingUnder(const std::filesystem::path& folder) {
-    std::error_code error;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
-        if (it->path().extension() == ".mp3" && it->is_regular_file(error) && it->file_size(error) > 0)
-            return it->path();
-    return std::nullopt;
 }
 
 class StopPeer : public ::testing::Test {

@@ -1,7 +1,12 @@
 #include "library_files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <fstream>
 
 #include "kelvane/core/runtime/paths.h"
@@ -31,6 +36,14 @@ std::uint64_t sizeOf(const std::filesystem::path& file) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     return error ? 0 : static_cast<std::uint64_t>(size);
+}
+
+bool beingWritten(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);  // lets go of the shared lock when it was taken
+    return held;
 }
 
 bool looksLikeWave(const std::filesystem::path& file) {

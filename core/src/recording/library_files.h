@@ -24,6 +24,11 @@ void describe(Recording& recording, const RecordingLibrary::FileFacts& facts);
 // The size of the file, 0 when it cannot be read.
 std::uint64_t sizeOf(const std::filesystem::path& file);
 
+// True while a writer holds the file: the encoder locks the file it writes (flock), and the system lets
+// the lock go when the writer's process ends, however it ends. So a recording another program is still
+// making tells itself apart from one a killed run left behind.
+bool beingWritten(const std::filesystem::path& file);
+
 // True when the first twelve bytes are a RIFF/WAVE header.
 bool looksLikeWave(const std::filesystem::path& file);
 

@@ -35,6 +35,8 @@ RecordingLibrary::Report RecordingLibrary::finish() {
         if (!recording.unfinished) continue;
         // A path that could lead out of the directory is never probed: the row has no audio.
         const std::filesystem::path file = fileFor(recording);
+        // Another program (the telephone, another terminal run) is still making it.
+        if (!file.empty() && library_files::beingWritten(file)) continue;
         const FileFacts facts = file.empty() ? FileFacts{} : prober_(file);
         if (library_files::hasAudio(facts)) {
             recording.duration_ms = static_cast<std::int64_t>(facts.durationMs);
@@ -113,6 +115,8 @@ RecordingLibrary::Report RecordingLibrary::recover() {
             knownIds.count(entry.path().parent_path().filename().string()) != 0)
             continue;
 
+        // A recording that has only just begun may not have its row yet.
+        if (library_files::beingWritten(entry.path())) continue;
         const FileFacts facts = prober_(entry.path());
         if (!library_files::hasAudio(facts)) continue;
 

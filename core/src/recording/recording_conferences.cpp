@@ -66,7 +66,8 @@ void RecordingController::moveRecordings(const std::vector<CallInfo>& calls) {
              session->conference ? "the conference is over: closing its recording"
                                  : "the conversation is over: closing the recording",
              joined(session->calls));
-        close(*session);
+        Finished finished = close(*session);
+        if (endedListener) endedListener(finished);
     }
 }
 
@@ -102,7 +103,8 @@ void RecordingController::stemsOf(Session& session, const RecordingOutcome& outc
         stem.call_id = known != session.callIds.end() ? known->second : made.name;
         stem.file_path = relativePath(row.id, row.started_at, made.name);
         stem.offset_ms = static_cast<std::int64_t>(made.offsetMs);
-        stem.duration_ms = static_cast<std::int64_t>(made.durationMs);
+        stem.duration_ms = made.status == EncoderStatus::ok ? static_cast<std::int64_t>(made.durationMs)
+                                                            : heldIn(stem.file_path, made.durationMs);
         stem.bytes = made.bytes;
         for (const RecordingLeg& leg : row.legs)
             if (leg.call_id == stem.call_id) {

@@ -74,6 +74,7 @@ RecordingController::RecordingController(IRecordingTaps& taps, EncoderFactory ma
 
 RecordingController::~RecordingController() {
     listener = nullptr;
+    endedListener = nullptr;
     while (!sessions.empty()) close(*sessions.front());
 }
 
@@ -103,6 +104,18 @@ void RecordingController::setListener(std::function<void(const std::vector<State
 
 void RecordingController::setAskListener(std::function<void(const std::string&)> told) {
     askListener = std::move(told);
+}
+
+void RecordingController::setEndedListener(std::function<void(const Finished&)> told) {
+    endedListener = std::move(told);
+}
+
+void RecordingController::setRefusalListener(std::function<void(const std::string&, EncoderStatus)> told) {
+    refusalListener = std::move(told);
+}
+
+void RecordingController::setProber(RecordingLibrary::Prober reader) {
+    prober = std::move(reader);
 }
 
 EncoderStatus RecordingController::start(const std::string& callId, const std::vector<CallInfo>& calls) {
@@ -320,6 +333,11 @@ RecordingController::Finished RecordingController::close(Session& closing) {
     row.duration_ms = static_cast<std::int64_t>(outcome.durationMs);
     row.bytes = outcome.bytes;
     row.has_gaps = outcome.gapSamples > 0;
+    // A recording cut short keeps what its file holds, and is marked as missing the rest.
+    if (outcome.status != EncoderStatus::ok) {
+        row.duration_ms = heldIn(row.file_path, outcome.durationMs);
+        row.has_gaps = true;
+    }
     row.party_count = static_cast<std::int32_t>(row.legs.size());
     stemsOf(session, outcome);
     const auto historyId = [&](std::string& callId) {
@@ -365,12 +383,20 @@ void RecordingController::considerAnswered(const std::vector<CallInfo>& calls) {
             if (askListener) askListener(call.id);
         } else if (policy == RecordingPolicy::always) {
             const EncoderStatus status = start(call.id, calls);
-            if (status != EncoderStatus::ok)
+            if (status != EncoderStatus::ok) {
                 note(LogLevel::warning,
                      "this line records every call and this one would not start: " + std::string(toString(status)),
                      call.id);
+                if (refusalListener) refusalListener(call.id, status);
+            }
         }
     }
+}
+
+std::int64_t RecordingController::heldIn(const std::string& relative, std::uint64_t counted) const {
+    if (!prober) return static_cast<std::int64_t>(counted);
+    const RecordingLibrary::FileFacts facts = prober(directory / relative);
+    return facts.readable ? static_cast<std::int64_t>(facts.durationMs) : 0;
 }
 
 RecordingController::State RecordingController::snapshot(const Session& session) const {

@@ -27,6 +27,7 @@ public:
         return [this](const std::filesystem::path& file, const EncoderSettings& settings) {
             std::lock_guard lock(mutex);
             auto tape = std::make_shared<Tape>();
+            tape->failWrite = failWrite;
             made.push_back({file, settings, tape});
             return std::make_unique<FakeEncoder>(tape);
         };
@@ -44,6 +45,8 @@ public:
         static const Tape none;
         return none;
     }
+
+    int failWrite = -1;  // given to every encoder made from now on
 
 private:
     std::mutex mutex;

@@ -294,8 +294,11 @@ TEST_F(RecordingControllerTest, AutomaticRecordingStartsAlwaysAndAsksOncePerCall
     EXPECT_EQ(states[1].calls, (Ids{"c1", "c3"}));
 }
 
-TEST_F(RecordingControllerTest, AnAutomaticStartThatFailsIsLogged) {
+TEST_F(RecordingControllerTest, AnAutomaticStartThatFailsIsLoggedAndTold) {
     auto& c = make();
+    std::vector<std::pair<std::string, EncoderStatus>> refused;
+    c.setRefusalListener(
+        [&](const std::string& call, EncoderStatus status) { refused.emplace_back(call, status); });
     c.setAccountPolicies({{"work", Account{RecordingPolicy::always, silent()}}});
     c.setRoomCheck([] { return false; });
     c.callsChanged({liveCall("c1")});
@@ -303,6 +306,69 @@ TEST_F(RecordingControllerTest, AnAutomaticStartThatFailsIsLogged) {
               (Lines{{LogLevel::warning, "c1"}}));
     c.callsChanged({liveCall("c1")});  // considered once while it lasts
     EXPECT_EQ(lines("not recording: there is not enough room left on the disk").size(), 1u);
+    EXPECT_EQ(refused, (std::vector<std::pair<std::string, EncoderStatus>>{{"c1", EncoderStatus::noRoom}}));
+}
+
+// A full disk: the writer's timeline runs on after the failed write, the file does not. The row takes
+// what the file holds and is marked as missing the rest; the owner is told of the recording it ended.
+TEST_F(RecordingControllerTest, ARecordingCutShortByItsFileKeepsWhatTheFileHolds) {
+    struct Case {
+        bool withProber;
+        std::int64_t rowMs;
+    };
+    for (const Case one : {Case{true, 1234}, Case{false, 2000}}) {
+        SCOPED_TRACE(one.withProber);
+        written.clear();
+        encoders.failWrite = 1;  // the last: the one at the end
+        auto& c = make();
+        std::vector<std::filesystem::path> probed;
+        if (one.withProber)
+            c.setProber([&](const std::filesystem::path& file) {
+                probed.push_back(file);
+                return RecordingLibrary::FileFacts{1234, kRate, 2, true};
+            });
+        std::vector<RecordingController::Finished> ended;
+        c.setEndedListener([&](const RecordingController::Finished& finished) { ended.push_back(finished); });
+        ASSERT_EQ(c.start("c1", {liveCall("c1")}), EncoderStatus::ok);
+        talkAndSettle("c1", 2000ms, 1900ms);
+        c.callsChanged({testing::ended(liveCall("c1"))});
+
+        ASSERT_EQ(ended.size(), 1u);
+        EXPECT_EQ(ended[0].outcome.status, EncoderStatus::failed);
+        EXPECT_EQ(ended[0].outcome.durationMs, 2000u);  // the timeline, not the file
+        EXPECT_EQ(ended[0].recording.id, store.saves.back().id);
+        ASSERT_EQ(written.size(), 1u);
+        const Recording& row = written[0];
+        EXPECT_EQ(row.duration_ms, one.rowMs);
+        EXPECT_TRUE(row.has_gaps);
+        EXPECT_FALSE(row.unfinished);
+        const auto& tape = encoders.tape(mainFile(row));
+        EXPECT_EQ(row.bytes, 2 * (tape.first.size() + tape.second.size()));
+        EXPECT_EQ(probed, one.withProber ? std::vector{mainFile(row)} : std::vector<std::filesystem::path>{});
+        controller.reset();
+    }
+}
+
+TEST_F(RecordingControllerTest, ARecordingThatEndsWholeIsToldUntouchedAndAStopIsNotTold) {
+    auto& c = make();
+    int probes = 0;
+    c.setProber([&](const std::filesystem::path&) {
+        ++probes;
+        return RecordingLibrary::FileFacts{};
+    });
+    std::vector<RecordingController::Finished> ended;
+    c.setEndedListener([&](const RecordingController::Finished& finished) { ended.push_back(finished); });
+    ASSERT_EQ(c.start("c1", {liveCall("c1")}), EncoderStatus::ok);
+    ASSERT_EQ(c.start("c2", {liveCall("c2")}), EncoderStatus::ok);
+    talkAndSettle("c1", 1000ms, 900ms);
+    c.stop("c2");
+    c.callsChanged({testing::ended(liveCall("c1"))});
+
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].outcome.status, EncoderStatus::ok);
+    EXPECT_EQ(ended[0].recording.duration_ms, 1000);
+    EXPECT_FALSE(ended[0].recording.has_gaps);
+    EXPECT_EQ(probes, 0);
 }
 
 TEST_F(RecordingControllerTest, TheDestructorWritesEveryRowWithoutTellingTheStateListener) {

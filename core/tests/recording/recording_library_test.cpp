@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "kelvane/core/recording/recording_controller.h"
 #include "library_fixture.h"
@@ -215,6 +218,34 @@ TEST_F(LibraryFinish, WithoutAProberChangesNothing) {
     EXPECT_EQ(report.status, StoreStatus::ok);
     EXPECT_EQ(store.rows, before);
     EXPECT_TRUE(log->lines.empty());
+}
+
+// The encoder locks the file it writes; the system lets the lock go when its process dies.
+TEST_F(LibraryFinish, LeavesWhatAnotherWriterHoldsUntilItLetsGo) {
+    Recording& live = stored("live", "2026/01/01/live.mp3", 0);
+    live.unfinished = true;
+    writeSound(directory / "2026/01/01/unrowed.mp3", 1000);
+    writeText(directory / live.file_path, "");  // nothing written yet: finishing would drop the row
+    const int writer = ::open((directory / live.file_path).c_str(), O_RDWR | O_CLOEXEC);
+    const int other = ::open((directory / "2026/01/01/unrowed.mp3").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_TRUE(writer >= 0 && other >= 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    const auto held = library.finish();
+    EXPECT_EQ(held.closed + held.dropped, 0u);
+    EXPECT_EQ(library.recover().found, 0u);
+    EXPECT_TRUE(store.rows["live"].unfinished);
+    EXPECT_TRUE(store.removals.empty());
+    EXPECT_TRUE(probed.empty());
+
+    writeSound(directory / live.file_path, 3000);
+    ::close(writer);
+    ::close(other);
+    EXPECT_EQ(library.finish().closed, 1u);
+    EXPECT_EQ(library.recover().found, 1u);
+    EXPECT_FALSE(store.rows["live"].unfinished);
+    EXPECT_EQ(store.rows["live"].duration_ms, 3000);
 }
 
 TEST_F(LibraryFinish, GoesOnAfterAFailureAndReportsIt) {

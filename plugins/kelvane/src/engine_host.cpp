@@ -104,6 +104,7 @@ EngineHost::EngineHost(bool nullAudio, std::optional<core::LogLevel> level, std:
     recordingController = std::make_unique<core::RecordingController>(*backend, openMp3Encoder, recordingsPath_,
                                                                       ownStore_.get(), backend.get());
     recordingController->setRoomCheck([this] { return library->hasRoom(); });
+    recordingController->setProber(mp3Facts);
     player_ = std::make_unique<RecordingPlayer>(loop, *backend);
 
     backend->setCallObserver(callController.get());

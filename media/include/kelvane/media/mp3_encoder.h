@@ -27,7 +27,8 @@ public:
 
     // Creates the file (and its missing folders) and sets LAME up. unwritable when the file cannot be
     // made; failed for a channel count other than 1 or 2, a rate of 0 or settings LAME refuses.
-    // A second open starts a new file with the same object.
+    // A second open starts a new file with the same object. The file is locked (flock) until it is
+    // finished or the encoder goes, so other processes can tell a file still being written.
     core::EncoderStatus open(const std::filesystem::path& file, const core::EncoderSettings& settings);
 
     core::EncoderStatus write(std::span<const std::int16_t> first, std::span<const std::int16_t> second) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -25,5 +26,13 @@ void startRecording(const core::CallInfo& call, const core::StoredConfiguration&
 // Stops the call's recording and says what it came to: length, bytes, gaps, an early end, the file and
 // its stems. Nothing for a call that is not recorded.
 void stopRecording(const std::string& callId, core::RecordingController& recordings, std::ostream& out);
+
+// A recording the controller ended by itself (its conversation over) is described as stopRecording does
+// when it was cut short, its file unable to take it all; one that ended whole says nothing.
+void reportEndedRecording(const core::RecordingController::Finished& finished,
+                          const std::filesystem::path& directory, std::ostream& out);
+
+// "  cannot record into <directory>: <status>"
+void sayCannotRecord(const std::filesystem::path& directory, core::EncoderStatus status, std::ostream& out);
 
 }  // namespace kelvane::cli

@@ -16,6 +16,7 @@
 #include "kelvane/core/recording/conversation_recorder.h"
 #include "kelvane/core/recording/encoder_status.h"
 #include "kelvane/core/recording/recording.h"
+#include "kelvane/core/recording/recording_library.h"
 #include "kelvane/core/recording/recording_store.h"
 #include "kelvane/core/recording/recording_taps.h"
 #include "kelvane/core/settings/settings_enums.h"
@@ -95,6 +96,13 @@ public:
     void setWrittenListener(std::function<void(const Recording&)> listener);
     void setListener(std::function<void(const std::vector<State>&)> listener);
     void setAskListener(std::function<void(const std::string& callId)> listener);
+    // Told of each recording the controller ends by itself, its conversation or conference being over.
+    void setEndedListener(std::function<void(const Finished&)> listener);
+    // Told when a recording the account's policy asks for would not start.
+    void setRefusalListener(std::function<void(const std::string& callId, EncoderStatus)> listener);
+    // Reads what a file holds, for a recording whose writer failed (a full disk): the writer's
+    // timeline ran on past what reached the file. Empty: the recorder's count stands.
+    void setProber(RecordingLibrary::Prober prober);
 
     // Records the call, or the conference it is part of; ok when that kind of session already runs.
     EncoderStatus start(const std::string& callId, const std::vector<CallInfo>& calls);
@@ -150,6 +158,8 @@ private:
     void formConference(const std::vector<CallInfo>& calls);
     static bool wantsStems(const Session& session);
     void stemsOf(Session& session, const RecordingOutcome& outcome) const;
+    // The length of a file whose writer failed, as the prober reads it; `counted` without a prober.
+    std::int64_t heldIn(const std::string& relative, std::uint64_t counted) const;
 
     std::function<void(const Recording&)> writtenListener;
     IRecordingTaps& taps;
@@ -165,6 +175,9 @@ private:
     std::function<void(const std::vector<State>&)> listener;
     std::function<void(const std::string&)> askListener;
     std::function<bool()> roomCheck;
+    std::function<void(const Finished&)> endedListener;
+    std::function<void(const std::string&, EncoderStatus)> refusalListener;
+    RecordingLibrary::Prober prober;
     std::vector<std::unique_ptr<Session>> sessions;
 };
 
