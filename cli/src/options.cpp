@@ -6,6 +6,7 @@
 #include <iostream>
 #include <limits>
 
+#include "kelvane/core/calls/dialling.h"
 #include "kelvane/core/runtime/version.h"
 
 namespace kelvane::cli {
@@ -48,6 +49,19 @@ Option text(std::string_view name, Setter set) {
             }};
 }
 
+// A number or address to dial: the SIP stack is handed nothing longer than core::kLongestDialText.
+template <typename Setter>
+Option target(std::string_view name, Setter set) {
+    return {name, Kind::text, [name, set](Options& o, const std::string& value, std::ostream& err) {
+                if (value.size() > core::kLongestDialText) {
+                    err << "Too long: " << name << " takes at most " << core::kLongestDialText << " bytes\n";
+                    return false;
+                }
+                set(o, value);
+                return true;
+            }};
+}
+
 template <typename Setter>
 Option number(std::string_view name, Setter set) {
     return {name, Kind::number, [set](Options& o, const std::string& value, std::ostream& err) {
@@ -69,9 +83,9 @@ const std::vector<Option>& options() {
         flag("--answer", [](Options& o) { o.answer = true; }),
         flag("--no-audio", [](Options& o) { o.noAudio = true; }),
         flag("--list-audio", [](Options& o) { o.listAudio = true; }),
-        text("--call", [](Options& o, const std::string& v) { o.call = v; }),
+        target("--call", [](Options& o, const std::string& v) { o.call = v; }),
         text("--redial", [](Options& o, const std::string& v) { o.redial = v; }),
-        text("--transfer-to", [](Options& o, const std::string& v) { o.transferTo = v; }),
+        target("--transfer-to", [](Options& o, const std::string& v) { o.transferTo = v; }),
         flag("--all-accounts", [](Options& o) { o.allAccounts = true; }),
         text("--account", [](Options& o, const std::string& v) { o.accountId = v; }),
         text("--user", [](Options& o, const std::string& v) { o.account.username = v; }),

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "kelvane/cli/common/printable.h"
 #include "kelvane/cli/settings_texts.h"
 #include "kelvane/core/lines/accounts.h"
 
@@ -33,7 +34,7 @@ void CliSettingsSink::applyAudio(const core::AudioSettings& audio) {
 void CliSettingsSink::applyRingtone(const core::RingtoneChoice& ringtone) {
     applied_.ringtone = ringtone;
     const bool byName = !ringtone.bundled.empty() || ringtone.file.empty();
-    line("  ringtone   " + (byName ? ringtone.bundled : ringtone.file));
+    line("  ringtone   " + printable(byName ? ringtone.bundled : ringtone.file));
 }
 
 void CliSettingsSink::applyVolumes(const core::Volumes& volumes) {

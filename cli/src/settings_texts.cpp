@@ -2,21 +2,30 @@
 
 #include <iostream>
 
+#include "kelvane/cli/common/printable.h"
 #include "kelvane/core/audio/codecs.h"
 
 namespace kelvane::cli {
+namespace {
+
+// Device names come from the sound server, which takes them from the hardware and its drivers.
+std::string named(const core::AudioDevice& device) {
+    return printable(device.name) + " [" + printable(device.driver) + "]";
+}
+
+}  // namespace
 
 std::string deviceText(const core::AudioDevice& device) {
     if (device.name.empty()) return "(system default)";
-    return device.name + " [" + device.driver + "]";
+    return named(device);
 }
 
 std::string selectionText(const core::DeviceSelection& selection) {
     switch (selection.use) {
         case core::DeviceUse::chosen:
-            return selection.device.name + " [" + selection.device.driver + "]";
+            return named(selection.device);
         case core::DeviceUse::missing:
-            return "(system default; waiting for " + selection.device.name + ")";
+            return "(system default; waiting for " + printable(selection.device.name) + ")";
         case core::DeviceUse::systemDefault:
             break;
     }

@@ -135,6 +135,18 @@ TEST_F(ReadOptions, AHugeLogLevelStaysPositive) {
     EXPECT_EQ(options->logLevel, 2147483647);
 }
 
+TEST_F(ReadOptions, ATargetToDialIsAtMost1024Bytes) {
+    for (const std::string name : {"--call", "--transfer-to"}) {
+        const std::string longest(1024, '7');
+        const auto options = read({name, longest});
+        ASSERT_TRUE(options) << name;
+        EXPECT_EQ(name == "--call" ? options->call : options->transferTo, longest);
+        EXPECT_FALSE(read({name, longest + "7", "--bogus"}));
+        EXPECT_EQ(err.str(), "Too long: " + name + " takes at most 1024 bytes\n");
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
 TEST_F(ReadOptions, AReadingStopsAtTheFirstError) {
     EXPECT_FALSE(read({"--port", "0", "--bogus"}, "pw"));
     EXPECT_EQ(err.str(), "Port out of range: 0\n");

@@ -83,6 +83,8 @@ TEST(CliProgram, EveryReadingFailureHasItsMessageAndStatus) {
         {{"--port", "4294967295"}, "Port out of range: 4294967295\n"},
         {{"--transport", "sctp"}, "Unknown transport: sctp (expected udp, tcp or tls)\n"},
         {{"--transport", "UDP"}, "Unknown transport: UDP (expected udp, tcp or tls)\n"},
+        {{"--call", std::string(1025, '1')}, "Too long: --call takes at most 1024 bytes\n"},
+        {{"--transfer-to", std::string(65536, 'u')}, "Too long: --transfer-to takes at most 1024 bytes\n"},
         // The first error ends the reading: what follows is never looked at.
         {{"--port", "0", "--bogus"}, "Port out of range: 0\n"},
         // Help or version later on still stops the reading, but only first do they end well.

@@ -1,5 +1,7 @@
 #include "kelvane/cli/common/device_listing.h"
 
+#include "kelvane/cli/common/printable.h"
+
 namespace kelvane::cli {
 namespace {
 
@@ -17,7 +19,8 @@ void describeDevices(std::span<const core::AudioDeviceInfo> devices, std::ostrea
     out << offered.size() << " sound device(s), " << devices.size() - offered.size()
         << " hidden as plumbing or as the sound server:\n";
     for (const auto& device : offered) {
-        out << "  " << labelOf(device) << "  (" << device.name << " [" << device.driver << "])";
+        out << "  " << printable(labelOf(device)) << "  (" << printable(device.name) << " ["
+            << printable(device.driver) << "])";
         if (device.inputChannels != 0) out << " in=" << device.inputChannels;
         if (device.outputChannels != 0) out << " out=" << device.outputChannels;
         out << '\n';

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "kelvane/cli/common/printable.h"
+
 namespace kelvane::cli {
 
 std::string registrationLine(const std::string& accountId, core::RegistrationState state,
@@ -10,26 +12,27 @@ std::string registrationLine(const std::string& accountId, core::RegistrationSta
     if (error.category == core::RegistrationErrorCategory::none) return line;
     line += " (" + std::string(core::toString(error.category));
     if (error.status != 0) line += ", SIP " + std::to_string(error.status);
-    if (!error.text.empty()) line += ": " + error.text;
+    if (!error.text.empty()) line += ": " + printable(error.text);
     return line + ")";
 }
 
 std::string describeCall(const core::CallInfo& call) {
     std::string line = "[" + call.id + "] " + std::string(core::toString(call.state)) + " " +
-                       std::string(core::toString(call.direction)) + " " + call.remoteLabel();
-    if (const std::string detail = call.remoteDetail(); !detail.empty()) line += " <" + detail + ">";
+                       std::string(core::toString(call.direction)) + " " + printable(call.remoteLabel());
+    if (const std::string detail = call.remoteDetail(); !detail.empty())
+        line += " <" + printable(detail) + ">";
     const core::TransferInfo& transfer = call.transfer;
     if (transfer.state != core::TransferState::none) {
         line += " [transfer " + std::string(core::toString(transfer.state));
-        if (!transfer.target.empty()) line += " to " + transfer.target;
+        if (!transfer.target.empty()) line += " to " + printable(transfer.target);
         if (transfer.status != 0) line += ", SIP " + std::to_string(transfer.status);
-        if (!transfer.referredBy.empty()) line += ", asked by " + transfer.referredBy;
+        if (!transfer.referredBy.empty()) line += ", asked by " + printable(transfer.referredBy);
         line += "]";
     }
     if (call.state == core::CallState::ended) {
         line += " (" + std::string(core::toString(call.end.reason));
         if (call.end.status != 0) line += ", SIP " + std::to_string(call.end.status);
-        if (!call.end.detail.empty()) line += ": " + call.end.detail;
+        if (!call.end.detail.empty()) line += ": " + printable(call.end.detail);
         return line + ")";
     }
     std::vector<std::string> words;

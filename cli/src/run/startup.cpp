@@ -8,6 +8,7 @@
 #include "kelvane/cli/common/settings_file.h"
 #include "kelvane/cli/run/exit_status.h"
 #include "kelvane/core/calls/call_history.h"
+#include "kelvane/core/calls/dialling.h"
 #include "kelvane/core/lines/accounts.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/runtime/paths.h"
@@ -69,6 +70,12 @@ std::optional<int> redial(Options& options, const RunStack& stack, std::ostream&
         return 1;
     }
     options.call = core::redialTarget(*record);
+    // A far end's number comes back here as it was stored; the SIP stack is not handed a huge one.
+    if (options.call.size() > core::kLongestDialText) {
+        err << "Cannot redial " << options.redial << ": its number is longer than " << core::kLongestDialText
+            << " bytes.\n";
+        return 1;
+    }
     if (record->accountAddress.empty()) return std::nullopt;
     for (const auto& account : stack.stored.accounts) {
         if (account.enabled && core::accountAddress(account) == record->accountAddress) {

@@ -45,11 +45,12 @@ int forgetRecording(const std::string& id, core::IRecordingStore& store, const s
         if (done.outcome == Outcome::deleted)
             ++deleted;
         else if (done.outcome != Outcome::absent)
-            err << kPrefix << core::readablePath(done.path) << ": " << done.error << '\n';
+            err << kPrefix << printable(core::readablePath(done.path)) << ": " << printable(done.error)
+                << '\n';
     }
     // A recording's stems lie in a folder named after its audio file; emptied, it goes too.
     for (const auto& file : files) core::removeEmptyStemsFolder(directory, file);
-    out << "forgot " << id << ", " << countLine(deleted, "file", "files") << " deleted\n";
+    out << "forgot " << printable(id) << ", " << countLine(deleted, "file", "files") << " deleted\n";
     return 0;
 }
 
@@ -73,7 +74,7 @@ int setPinned(const std::string& id, bool pinned, core::IRecordingStore& store, 
     recording.pinned = pinned;
     if (const auto saved = store.save(recording); saved != StoreStatus::ok)
         return complain(err, "not saved: ", saved, 2);
-    out << (pinned ? "pinned " : "unpinned ") << id << '\n';
+    out << (pinned ? "pinned " : "unpinned ") << printable(id) << '\n';
     return 0;
 }
 

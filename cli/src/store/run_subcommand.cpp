@@ -45,7 +45,7 @@ int removeContact(const std::string& id, core::IContactStore& store, std::ostrea
     const auto status = store.removeContact(id);
     if (status == StoreStatus::missing) return noSuch(err, "contact", id);
     if (status != StoreStatus::ok) return complain(err, "not removed: ", status, 2);
-    out << "removed " << id << '\n';
+    out << "removed " << printable(id) << '\n';
     return 0;
 }
 
@@ -70,7 +70,7 @@ int forgetCall(const std::string& id, core::ICallLog& log, std::ostream& out, st
     const auto status = log.removeCall(id);
     if (status == StoreStatus::missing) return noSuch(err, "call", id);
     if (status != StoreStatus::ok) return complain(err, "not removed: ", status, 2);
-    out << "forgot " << id << '\n';
+    out << "forgot " << printable(id) << '\n';
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "kelvane/cli/common/printable.h"
 #include "kelvane/cli/store/subcommand.h"
 #include "kelvane/core/catalogues/store_status.h"
 #include "kelvane/core/recording/recording_store.h"
@@ -21,23 +22,11 @@ inline std::string countLine(std::size_t count, std::string_view one, std::strin
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
-// A field of a tab-separated list row as written: a tab, line break or carriage return inside it becomes a
-// backslash and t, n or r, and a backslash two, so that a stored text can neither add columns nor start rows.
+// A field of a tab-separated list row as written: printable, so a tab, line break or carriage return inside
+// it becomes a backslash and t, n or r, and a backslash two, and a stored text can neither add columns nor
+// start rows nor reach the terminal.
 inline std::string listField(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const char* escaped = c == '\\'   ? "\\\\"
-                              : c == '\t' ? "\\t"
-                              : c == '\n' ? "\\n"
-                              : c == '\r' ? "\\r"
-                                          : nullptr;
-        if (escaped != nullptr)
-            out += escaped;
-        else
-            out += c;
-    }
-    return out;
+    return printable(text);
 }
 
 inline int complain(std::ostream& err, std::string_view what, core::StoreStatus status, int exitStatus) {
@@ -46,7 +35,7 @@ inline int complain(std::ostream& err, std::string_view what, core::StoreStatus 
 }
 
 inline int noSuch(std::ostream& err, std::string_view thing, const std::string& id) {
-    err << kPrefix << "no " << thing << ' ' << id << '\n';
+    err << kPrefix << "no " << thing << ' ' << printable(id) << '\n';
     return 1;
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "../run/run_process.h"
+#include "../run/tmux_pane.h"
+#include "kelvane/testkit/pulse_daemon.h"
 #include "kelvane/testkit/sip_switch.h"
 #include "store_test_support.h"
 
@@ -91,6 +95,57 @@ TEST(CallsPeer, ACallerWhoGivesUpIsAMissedCall) {
     EXPECT_EQ(missed.wait(), 0) << missed.err();
     EXPECT_NE(missed.out().find("\tincoming\tmissed\t0s\terin\t"), std::string::npos) << missed.out();
     EXPECT_NE(missed.out().find("\n1 call\n"), std::string::npos) << missed.out();
+}
+
+// A caller's display name that would set the window title and the colours and turn the line right to left
+// reaches a real terminal as text, and the history lists it the same way.
+TEST(CallsPeer, ACallersNameReachesTheTerminalOnlyAsText) {
+    if (!tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+    storage::testing::TempDir folder;
+    testkit::SippSwitch registrar(folder.path(), "registrar.xml");
+    ASSERT_TRUE(registrar.started());
+    const auto profile = folder.path() / "profile";
+    std::vector<std::string> command{KELVANE_CLI_PROGRAM};
+    for (const auto& argument : aliceAt(registrar.port(), {"--watch", "--timeout", "60"}))
+        command.push_back(argument);
+    std::vector<std::string> environment;
+    for (auto& variable : runEnvironment(profile, "secret1"))
+        if (variable.rfind("TMUX", 0) != 0) environment.push_back(std::move(variable));
+    TmuxPane pane(folder.path(), command, environment);
+    ASSERT_TRUE(pane.started());
+    const std::string title = pane.title();
+
+    std::smatch port;
+    std::string text;
+    ASSERT_TRUE(testkit::waitFor(
+        [&] {
+            text = pane.capture();
+            return text.find("[cli] registered") != std::string::npos &&
+                   std::regex_search(text, port, std::regex("SIP stack listening on port ([0-9]+)"));
+        },
+        std::chrono::seconds(30)))
+        << text;
+    testkit::Peer caller({"sipp", "-sf", testkit::sippScenario("caller_named.xml").string(), "-s", "alice",
+                          "127.0.0.1:" + port[1].str(), "-i", "127.0.0.1", "-p",
+                          std::to_string(testkit::freePort()), "-m", "1", "-nostdin", "-nd", "-key", "name",
+                          "\x1B]0;pwned\x07\x1B[31mEve \xE2\x80\xAEgpj.exe"});
+    ASSERT_TRUE(caller.started());
+
+    const std::string shown = "\\e]0;pwned\\x07\\e[31mEve \\u202egpj.exe";
+    ASSERT_TRUE(testkit::waitFor(
+        [&] {
+            text = pane.capture();
+            return text.find("] ended incoming " + shown) != std::string::npos;
+        },
+        std::chrono::seconds(30)))
+        << text;
+    EXPECT_NE(text.find("] ringing-in incoming " + shown), std::string::npos) << text;
+    EXPECT_EQ(pane.capture(true).find('\x1B'), std::string::npos) << pane.capture(true);
+    EXPECT_EQ(pane.title(), title);
+
+    CliRun history(profile, {"history", "list"});
+    EXPECT_EQ(history.wait(), 0) << history.err();
+    EXPECT_NE(history.out().find("\t" + shown + "\t"), std::string::npos) << history.out();
 }
 
 TEST(CallsPeer, EveryAccountSignsWithItsOwnPassword) {

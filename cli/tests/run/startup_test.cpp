@@ -81,6 +81,68 @@ TEST_F(StartupTest, ErrorsEndTheRunBeforeItRegisters) {
     EXPECT_TRUE(storedAccounts().empty());
 }
 
+// Refused before the SIP stack starts, where a name or a server this long froze or crashed the run.
+TEST_F(StartupTest, NamesAndServersBeyondTheirBoundsEndTheRunBeforeTheStackStarts) {
+    const std::string name(257, 'u');
+    const std::string server(1025, 's');
+    const std::vector<std::vector<std::string>> cases{
+        {"--user", name, "--domain", "127.0.0.1"},
+        {"--user", "alice", "--auth-user", name, "--domain", "127.0.0.1"},
+        {"--user", "alice", "--domain", std::string(100000, 'd')},
+        {"--user", "alice", "--domain", "127.0.0.1", "--registrar", server},
+        {"--user", "alice", "--domain", "127.0.0.1", "--proxy", server},
+    };
+    for (auto arguments : cases) {
+        arguments.insert(arguments.end(), {"--no-audio", "--list-audio"});
+        CliRun run(profile, arguments);
+        EXPECT_EQ(run.wait(), 1);
+        EXPECT_EQ(run.err(), "Invalid account configuration: too-long\n\n");
+        EXPECT_EQ(run.out(), runUsageText());
+    }
+    // At the bounds the stack starts.
+    CliRun run(profile, {"--user", std::string(256, 'u'), "--auth-user", std::string(256, 'a'), "--domain",
+                         std::string(256, 'd'), "--registrar", std::string(1024, 'r'), "--proxy",
+                         std::string(1024, 'p'), "--call", std::string(1024, '1'), "--transfer-to",
+                         std::string(1024, '2'), "--no-audio", "--list-audio"});
+    EXPECT_EQ(run.wait(), 0) << run.err();
+    EXPECT_EQ(run.out().rfind("SIP stack listening on port ", 0), 0u) << run.out();
+}
+
+// A stored account or a history row too long for the SIP stack ends the run; the document stays as it was.
+TEST_F(StartupTest, StoredTextsBeyondTheirBoundsEndTheRun) {
+    {
+        container::Settings document(core::defaultSettingsFile(), core::restrictToOwner);
+        document.load();
+        core::ConfigStore config(plugins::monolith::settingsDocument(document), core::defaultConfigLayout());
+        core::StoredConfiguration stored;
+        core::AccountConfig work;
+        work.id = "work";
+        work.username = "alice";
+        work.domain = std::string(300, 'd');
+        stored.accounts.push_back(work);
+        ASSERT_EQ(config.save(stored), core::ConfigStoreStatus::ok);
+    }
+    const std::string document = fileText(core::defaultSettingsFile());
+    CliRun run(profile, {"--account", "work", "--save", "--no-audio"}, "secret1");
+    EXPECT_EQ(run.wait(), 1);
+    EXPECT_EQ(run.err(), "Invalid account configuration: too-long\n\n");
+    EXPECT_EQ(fileText(core::defaultSettingsFile()), document);
+
+    core::CallRecord row;
+    {
+        storage::SqliteStore store;
+        ASSERT_EQ(store.open(storage::defaultDatabaseFile()), core::StoreStatus::ok);
+        declareAllCollections(store);
+        row.startedAt = std::chrono::system_clock::now();
+        row.direction = core::CallDirection::outgoing;
+        row.number = row.dialed = std::string(1025, '5');
+        ASSERT_EQ(store.record(row), core::StoreStatus::ok);
+    }
+    CliRun redial(profile, {"--redial", row.id, "--user", "alice", "--domain", "127.0.0.1", "--no-audio"});
+    EXPECT_EQ(redial.wait(), 1);
+    EXPECT_EQ(redial.err(), "Cannot redial " + row.id + ": its number is longer than 1024 bytes.\n");
+}
+
 TEST_F(StartupTest, ForgettingAnUnknownAccountTouchesNothing) {
     CliRun run(profile, {"--forget", "--account", "nobody", "--user", "alice", "--domain", "127.0.0.1"});
     EXPECT_EQ(run.wait(), 0) << run.err();

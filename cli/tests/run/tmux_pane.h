@@ -75,6 +75,17 @@ public:
         return settings.ok ? settings.text : std::string();
     }
 
+    // The pane's text, wrapped lines joined; with `attributes`, the escape sequences of colours and other
+    // attributes too (tmux writes those only for cells that have them).
+    std::string capture(bool attributes = false) const {
+        std::vector<std::string> arguments{"/usr/bin/tmux", "-S", socket_, "capture-pane", "-p", "-J", "-t",
+                                           "console"};
+        if (attributes) arguments.push_back("-e");
+        return runTool(arguments, folder_ / "capture.out").text;
+    }
+    // The title the program in the pane set, else tmux's own (the host name).
+    std::string title() const { return display("#{pane_title}"); }
+
 private:
     bool tmux(const std::vector<std::string>& arguments) const {
         std::vector<std::string> texts{"/usr/bin/tmux", "-S", socket_};

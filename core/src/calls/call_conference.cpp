@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kelvane/core/calls/call_controller.h"
+#include "kelvane/core/calls/dialling.h"
 #include "kelvane/core/runtime/text.h"
 
 namespace kelvane::core {
@@ -74,8 +75,8 @@ void CallController::cancelTransfer(const std::string& callId) {
 
 void CallController::transferBlind(const std::string& callId, const std::string& target) {
     CallInfo* call = find(callId);
-    if (target.empty() || call == nullptr || call->state != CallState::active || call->transfer.inFlight() ||
-        call->inConference)
+    if (target.empty() || target.size() > kLongestCallTarget || call == nullptr ||
+        call->state != CallState::active || call->transfer.inFlight() || call->inConference)
         return;
     beingTransferred_.erase(callId);
     call->transfer = TransferInfo{TransferState::requested, target, "", 0, "", false, false};

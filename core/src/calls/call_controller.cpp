@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "kelvane/core/calls/dialling.h"
 #include "kelvane/core/runtime/text.h"
 
 namespace kelvane::core {
@@ -294,6 +295,11 @@ std::string CallController::place(const std::string& accountId, const std::strin
     if (calls_.size() >= policy_.maxCalls) {
         note("not placing a call: " + std::to_string(calls_.size()) + " are already up", {}, accountId,
              LogLevel::warning);
+        return {};
+    }
+    if (target.size() > kLongestCallTarget) {
+        note("not placing a call: its target is " + std::to_string(target.size()) + " bytes long", {},
+             accountId, LogLevel::warning);
         return {};
     }
     if (redialAttempt == 0) {

@@ -10,8 +10,8 @@ namespace {
 constexpr std::array<std::string_view, 3> kTransportTexts{"udp", "tcp", "tls"};
 constexpr std::array<std::string_view, 3> kEncryptionTexts{"off", "offered", "required"};
 constexpr std::array<std::string_view, 2> kDtmfTexts{"rfc2833", "sip-info"};
-constexpr std::array<std::string_view, 6> kProblemTexts{"none",           "missing-id",   "missing-username",
-                                                        "missing-domain", "invalid-port", "invalid-expiry"};
+constexpr std::array<std::string_view, 7> kProblemTexts{
+    "none", "missing-id", "missing-username", "missing-domain", "invalid-port", "invalid-expiry", "too-long"};
 
 constexpr std::chrono::seconds kShortestExpiry{30};
 constexpr std::chrono::seconds kLongestExpiry{86400};
@@ -160,6 +160,10 @@ ConfigProblem validate(const AccountConfig& account) {
     // Compared at full width: an expiry that would fit only after cutting it to 32 bits stays invalid.
     if (account.expirySeconds < kShortestExpiry || account.expirySeconds > kLongestExpiry)
         return ConfigProblem::invalidExpiry;
+    if (account.username.size() > kLongestAccountName || account.authUser.size() > kLongestAccountName ||
+        account.domain.size() > kLongestAccountName || account.registrar.size() > kLongestServerAddress ||
+        account.outboundProxy.size() > kLongestServerAddress)
+        return ConfigProblem::tooLong;
     return ConfigProblem::none;
 }
 

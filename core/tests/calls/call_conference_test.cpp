@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "call_fixture.h"
+#include "kelvane/core/calls/dialling.h"
 #include "kelvane/core/runtime/text.h"
 
 using namespace kelvane::core;
@@ -128,6 +129,7 @@ TEST_F(TwoCalls, BlindTransferFollowsTheFarEndsReports) {
 
     controller->transferBlind(b, "sip:dave@example.org");  // one at a time
     controller->transferBlind(a, "");                      // no target
+    controller->transferBlind(a, std::string(kLongestCallTarget + 1, 'u'));
     EXPECT_EQ(backend.matching("transferCall").size(), 1u);
 
     forget();

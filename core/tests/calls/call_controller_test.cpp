@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "call_fixture.h"
+#include "kelvane/core/calls/dialling.h"
 #include "kelvane/core/runtime/text.h"
 
 using namespace kelvane::core;
@@ -304,6 +305,16 @@ TEST_F(CallControllerTest, AFullControllerPlacesNothing) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->level, LogLevel::warning);
     EXPECT_EQ(line->attributes, (std::vector<std::pair<std::string, std::string>>{{"line", "line-1"}}));
+}
+
+TEST_F(CallControllerTest, ATargetBeyondItsBoundIsNeverPlaced) {
+    build(CallPolicy{});
+    const std::string longest = "sip:" + std::string(kLongestCallTarget - 4, 'u');
+    EXPECT_EQ(controller->place("line-1", longest + "u", ""), "");
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(backend.actions(), Strings{});
+    EXPECT_TRUE(log->find("not placing a call: its target is 2049 bytes long"));
+    EXPECT_EQ(controller->place("line-1", longest, ""), "call-1");
 }
 
 TEST_F(CallControllerTest, AnUnansweredCallEndsWhenTheRingTimeRunsOut) {

@@ -18,7 +18,7 @@ TEST(EnumTexts, EveryEnumerationRoundTripsAndRefusesUnknownText) {
     expectRoundTrip<SipTransport>(3, parseTransport, "unknown", "udp");
     expectRoundTrip<MediaEncryption>(3, parseMediaEncryption, "unknown", "off");
     expectRoundTrip<DtmfTransport>(2, parseDtmfTransport, "unknown", "rfc2833");
-    expectRoundTrip<ConfigProblem>(6, parseConfigProblem, "unknown", "none");
+    expectRoundTrip<ConfigProblem>(7, parseConfigProblem, "unknown", "none");
     expectRoundTrip<CallWaiting>(2, parseCallWaiting, "allowed", "allowed");
     expectRoundTrip<ConsentPosture>(4, parseConsentPosture, "announce", "announce");
     expectRoundTrip<CallState>(6, parseCallState, "unknown", "idle");
@@ -31,6 +31,7 @@ TEST(EnumTexts, EveryEnumerationRoundTripsAndRefusesUnknownText) {
 TEST(EnumTexts, TextsAreTheFixedKebabCaseWords) {
     EXPECT_EQ(toString(DtmfTransport::sipInfo), "sip-info");
     EXPECT_EQ(toString(ConfigProblem::invalidExpiry), "invalid-expiry");
+    EXPECT_EQ(toString(ConfigProblem::tooLong), "too-long");
     EXPECT_EQ(toString(CallState::ringingOut), "ringing-out");
     EXPECT_EQ(toString(CallEndReason::pickedUpElsewhere), "picked-up-elsewhere");
     EXPECT_EQ(toString(CallEndReason::noAudioDevice), "no-audio-device");

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "kelvane/core/lines/accounts.h"
@@ -158,6 +160,23 @@ TEST(Accounts, ValidateTakesTheFirstFailingRule) {
         cases[i].change(account);
         EXPECT_EQ(validate(account), cases[i].expected) << "case " << i;
         EXPECT_EQ(account.validate(), cases[i].expected) << "case " << i;
+    }
+}
+
+// What reaches the SIP stack stays within bounds its parser copes with; at the bound itself all is well.
+TEST(Accounts, NamesAndServersBeyondTheirBoundsAreTooLong) {
+    const AccountConfig good = line("", "", 5060, SipTransport::udp);
+    const std::vector<std::pair<std::string AccountConfig::*, std::size_t>> bounds{
+        {&AccountConfig::username, 256},       {&AccountConfig::authUser, 256},
+        {&AccountConfig::domain, 256},         {&AccountConfig::registrar, 1024},
+        {&AccountConfig::outboundProxy, 1024},
+    };
+    for (const auto& [field, bound] : bounds) {
+        AccountConfig account = good;
+        account.*field = std::string(bound, 'a');
+        EXPECT_EQ(validate(account), ConfigProblem::none) << bound;
+        account.*field += 'a';
+        EXPECT_EQ(validate(account), ConfigProblem::tooLong) << bound;
     }
 }
 

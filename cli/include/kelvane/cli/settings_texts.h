@@ -10,7 +10,7 @@
 
 namespace kelvane::cli {
 
-// "(system default)", or "name [driver]".
+// "(system default)", or "name [driver]"; device names and drivers are shown `printable`.
 std::string deviceText(const core::AudioDevice& device);
 // How a device was settled: "(system default)", "name [driver]" or "(system default; waiting for name)".
 std::string selectionText(const core::DeviceSelection& selection);

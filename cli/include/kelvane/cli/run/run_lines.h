@@ -7,6 +7,7 @@
 
 namespace kelvane::cli {
 
+// The texts a server or a far end sent are shown `printable`.
 // "[account] state", then " (category, SIP code: text)" for a failure; no line feed.
 std::string registrationLine(const std::string& accountId, core::RegistrationState state,
                              const core::RegistrationError& error);

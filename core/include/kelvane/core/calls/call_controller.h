@@ -72,7 +72,8 @@ public:
     void forgetAccountPolicy(const std::string& accountId);
     AccountCallPolicy accountPolicy(const std::string& accountId) const;
 
-    // The new call's id ("call-1", "call-2", ...), or empty when the controller is full.
+    // The new call's id ("call-1", "call-2", ...), or empty when the controller is full or the target is
+    // longer than kLongestCallTarget (dialling.h).
     std::string place(const std::string& accountId, const std::string& target, const std::string& dialled,
                       int redialAttempt = 0, const std::string& origin = {},
                       const std::string& seanceId = {});
@@ -97,6 +98,7 @@ public:
     // Holds a call to consult before an attended transfer.
     void beginTransfer(const std::string& callId);
     void cancelTransfer(const std::string& callId);
+    // Nothing happens for an empty target or one longer than kLongestCallTarget.
     void transferBlind(const std::string& callId, const std::string& target);
     void transferAttended(const std::string& callId, const std::string& otherCallId);
     // Joins the held calls among these to the conference.

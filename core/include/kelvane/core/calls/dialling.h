@@ -14,6 +14,13 @@ namespace kelvane::core {
 
 // Text is handled as bytes; "without regard to case" folds ASCII letters only.
 
+// The longest number or address, in bytes, that may be handed over to be dialled or to take a transfer.
+// The SIP address made of it (`dialTarget`) is longer by the line's domain, port and transport at most,
+// so the call controller hands the SIP stack no target above kLongestCallTarget: longer ones only ever
+// slowed the stack's parser to a halt.
+inline constexpr std::size_t kLongestDialText = 1024;
+inline constexpr std::size_t kLongestCallTarget = 2048;
+
 // A name-addr split into its display name and its address.
 struct SipAddress {
     std::string displayName;

@@ -41,7 +41,9 @@ std::string sayingTheTransport(std::string uri, SipTransport transport);
 AccountChoice chooseAccount(std::span<const AccountConfig> accounts, std::string_view uuid,
                             std::string_view address, std::string fallback);
 
-// First failing rule: missing id, user name or domain; port 0; expiry outside 30 to 86400 seconds.
+// First failing rule: missing id, user name or domain; port 0; expiry outside 30 to 86400 seconds; a user
+// name, authentication name or domain above kLongestAccountName bytes, or a registrar or outbound proxy
+// above kLongestServerAddress.
 ConfigProblem validate(const AccountConfig& account);
 
 // A port number read from outside (a document, the local API, a command line). Nothing when it lies

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,13 +24,20 @@ enum class ConfigProblem : std::int32_t {
     missingDomain = 3,
     invalidPort = 4,
     invalidExpiry = 5,
+    tooLong = 6,  // a name or server beyond the bounds below
 };
+
+// The longest user name, authentication name and domain, and the longest registrar and outbound proxy, in
+// bytes, that an account may hand to the SIP stack: far above any real one, and far below what makes the
+// stack's parser slow or fall over.
+inline constexpr std::size_t kLongestAccountName = 256;
+inline constexpr std::size_t kLongestServerAddress = 1024;
 
 // Each gives "unknown" for a value outside its list; each parser takes exactly the texts, case-sensitive.
 std::string_view toString(SipTransport transport);      // "udp", "tcp", "tls"
 std::string_view toString(MediaEncryption encryption);  // "off", "offered", "required"
 std::string_view toString(DtmfTransport transport);     // "rfc2833", "sip-info"
-std::string_view toString(ConfigProblem problem);       // "none", "missing-id", ... "invalid-expiry"
+std::string_view toString(ConfigProblem problem);       // "none", "missing-id", ... "too-long"
 std::optional<SipTransport> parseTransport(std::string_view text);
 std::optional<MediaEncryption> parseMediaEncryption(std::string_view text);
 std::optional<DtmfTransport> parseDtmfTransport(std::string_view text);
