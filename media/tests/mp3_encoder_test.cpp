@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <string>
 
 #include "kelvane/media/mp3_decoder.h"
@@ -62,16 +64,29 @@ TEST(Mp3Encoder, LifecycleAnswers) {
     EXPECT_EQ(encoder.finish(), EncoderStatus::ok);
 }
 
-// A device that is always full stands for a disk that fills up: the encoder says the file is unwritable,
-// on a write or at the latest when it finishes.
+// A file size limit stands for a disk that fills up: the encoder says the file is unwritable, on a write
+// or at the latest when it finishes.
 TEST(Mp3Encoder, AFullDiskIsUnwritable) {
+    TestFolder folder;
     const auto second = chord(16000, 16000);
     Mp3Encoder encoder;
-    ASSERT_EQ(encoder.open("/dev/full", {}), EncoderStatus::ok);
+    ASSERT_EQ(encoder.open(folder / "full.mp3", {}), EncoderStatus::ok);
+
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    // Past the limit a write fails with EFBIG instead of the signal ending the test.
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 8192;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     EncoderStatus written = EncoderStatus::ok;
     for (int i = 0; i < 10 && written == EncoderStatus::ok; ++i) written = encoder.write(second, second);
+    const EncoderStatus finished = encoder.finish();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signalBefore);
+
     EXPECT_EQ(written, EncoderStatus::unwritable);
-    EXPECT_EQ(encoder.finish(), EncoderStatus::unwritable);
+    EXPECT_EQ(finished, EncoderStatus::unwritable);
 }
 
 // Another process tells a file still being written from one a killed writer left.
