@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -107,14 +108,23 @@ std::size_t bareMatchOnce(sqlite3* db) {
     return found;
 }
 
+// The CPU time of this thread, in seconds: other work on a shared machine disturbs it less than the
+// clock on the wall.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 // Each iteration times the listing (the reported time) and then the bare match on a connection of its
-// own, so that a loaded machine slows both alike; "vs_bare" is the ratio of their medians. Each is run
-// once untimed just before, so that neither pays for the caches the other left cold.
+// own, so that a loaded machine slows both alike; "vs_bare" is the ratio of their medians in CPU time
+// of the thread, "vs_bare_wall" on the clock. Each is run once untimed just before, so that neither
+// pays for the caches the other left cold.
 void listingByText(benchmark::State& state) {
     storage::SqliteStore store;
     store.open(library().file);
@@ -125,25 +135,35 @@ void listingByText(benchmark::State& state) {
     std::vector<core::Recording> found;
     std::vector<double> listing;
     std::vector<double> bare;
+    std::vector<double> listingWall;
+    std::vector<double> bareWall;
     using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
     for (auto _ : state) {
         store.recordings(query, found);
         const auto start = Clock::now();
+        const double cpuStart = threadSeconds();
         store.recordings(query, found);
-        benchmark::DoNotOptimize(found.data());
+        const double cpuListed = threadSeconds();
         const auto listed = Clock::now();
+        benchmark::DoNotOptimize(found.data());
         benchmark::DoNotOptimize(bareMatchOnce(db));
         const auto warm = Clock::now();
+        const double cpuWarm = threadSeconds();
         benchmark::DoNotOptimize(bareMatchOnce(db));
+        const double cpuMatched = threadSeconds();
         const auto matched = Clock::now();
-        listing.push_back(std::chrono::duration<double>(listed - start).count());
-        bare.push_back(std::chrono::duration<double>(matched - warm).count());
-        state.SetIterationTime(listing.back());
+        listing.push_back(cpuListed - cpuStart);
+        bare.push_back(cpuMatched - cpuWarm);
+        listingWall.push_back(seconds(listed - start));
+        bareWall.push_back(seconds(matched - warm));
+        state.SetIterationTime(listingWall.back());
     }
     sqlite3_close(db);
     state.counters["found"] = static_cast<double>(found.size());
-    state.counters["bare_ms"] = median(bare) * 1e3;
+    state.counters["bare_ms"] = median(bareWall) * 1e3;
     state.counters["vs_bare"] = median(listing) / median(bare);
+    state.counters["vs_bare_wall"] = median(listingWall) / median(bareWall);
 }
 BENCHMARK(listingByText)->Unit(benchmark::kMillisecond)->UseManualTime();
 
