@@ -235,6 +235,43 @@ TEST(Schema, FullTextIndexFollowsTheSegmentsWithoutAnyoneWritingIt) {
     EXPECT_EQ(shell(file, "PRAGMA integrity_check;"), "ok\n");
 }
 
+// A library whose recordings were declared before their substring indexes existed has them filled when
+// the collection rises.
+TEST(Schema, RaisedRecordingsCollectionIndexesTheRecordingsAlreadyThere) {
+    testing::TempDir dir;
+    const auto file = dir.file("kelvane.db");
+    {
+        SqliteStore store;
+        ASSERT_EQ(store.open(file), StoreStatus::ok);
+        declareAll(store);
+        core::Recording r;
+        r.remote_name = "Alice Anders";
+        r.legs = {{"call-1", 0, 0, "030 1234", "", "Zed Leg"}};
+        ASSERT_EQ(store.save(r), StoreStatus::ok) << store.lastError();
+    }
+    ASSERT_EQ(
+        testing::runSql(file,
+                        "DROP TRIGGER recordings_indexed; DROP TRIGGER recordings_unindexed; "
+                        "DROP TRIGGER recordings_reindexed; DROP TRIGGER recording_calls_indexed; "
+                        "DROP TRIGGER recording_calls_unindexed; DROP TRIGGER recording_calls_reindexed; "
+                        "DROP TABLE recording_search; DROP TABLE recording_call_search; "
+                        "UPDATE schema_versions SET version = 1 WHERE owner = 'mediastorage';"),
+        SQLITE_OK);
+    {
+        SqliteStore store;
+        ASSERT_EQ(store.open(file), StoreStatus::ok);
+        declareAll(store);
+    }
+    EXPECT_EQ(
+        shell(file,
+              "SELECT version FROM schema_versions WHERE owner = 'mediastorage';"
+              "INSERT INTO recording_search(recording_search) VALUES ('integrity-check');"
+              "INSERT INTO recording_call_search(recording_call_search) VALUES ('integrity-check');"
+              "SELECT count(*) FROM recording_search WHERE recording_search MATCH '\"ders\"';"
+              "SELECT count(*) FROM recording_call_search WHERE recording_call_search MATCH '\"d le\"';"),
+        "2\n1\n1\n");
+}
+
 // The same structure whichever way a database got to the current schema.
 class MigratedSchema : public ::testing::TestWithParam<const char*> {};
 
