@@ -30,7 +30,7 @@ TEST(StoreCollections, SixOwnersAtTheirVersionsAsThePluginsDeclareThem) {
     const auto mine = folder.file("cli.db");
     ASSERT_TRUE(declaredByTheProgram(mine));
     EXPECT_EQ(shell(mine, kVersions),
-              "directory 1\nkelvane 1\nmediastorage 1\nprocessing 2\ntaxonomy 1\ntranscription 1\n");
+              "directory 1\nkelvane 1\nmediastorage 2\nprocessing 2\ntaxonomy 1\ntranscription 1\n");
 
     // The same six, declared from the owners' own texts.
     const auto theirs = folder.file("plugins.db");

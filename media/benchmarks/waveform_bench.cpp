@@ -1,9 +1,13 @@
 // The waveform of a one-hour two-channel recording next to decoding the same file whole: the
-// levels should cost little beyond the decode (goal: at most 1.1 times its time).
+// levels should cost little beyond the decode (goal: at most 1.05 times its time; the counter
+// "vs_decode" is that ratio, both timed in turns in the same run).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -50,27 +54,72 @@ const HourLong& hourLong() {
     return recording;
 }
 
+void decodeWhole(const std::filesystem::path& file) {
+    std::vector<std::int16_t> samples;
+    media::Mp3Info info;
+    media::decodeMp3(file, samples, info);
+    benchmark::DoNotOptimize(samples.data());
+}
+
+// Without its cache, as a recording's first drawing makes it.
+void waveformAfresh(const std::filesystem::path& file) {
+    std::filesystem::remove(media::waveformCacheFor(file));
+    media::Waveform waveform;
+    media::waveformFor(file, waveform);
+    benchmark::DoNotOptimize(waveform.near.data());
+}
+
+// The CPU time of this thread, in seconds: other work on a shared machine disturbs it less than the
+// clock on the wall.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
 void DecodeHourWhole(benchmark::State& state) {
     const auto& file = hourLong().file;
-    for (auto _ : state) {
-        std::vector<std::int16_t> samples;
-        media::Mp3Info info;
-        media::decodeMp3(file, samples, info);
-        benchmark::DoNotOptimize(samples.data());
-    }
+    for (auto _ : state) decodeWhole(file);
 }
 BENCHMARK(DecodeHourWhole)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Each iteration times the waveform (the reported time) and the whole decode one after the other, in
+// turns which goes first, so that a loaded machine slows both alike; "vs_decode" is the ratio of their
+// medians in CPU time of the thread, "vs_decode_wall" on the clock.
 void WaveformOfHour(benchmark::State& state) {
     const auto& file = hourLong().file;
+    using Clock = std::chrono::steady_clock;
+    struct Timed {
+        std::vector<double> cpu;
+        std::vector<double> wall;
+    };
+    const auto timed = [](Timed& into, auto&& work) {
+        const auto start = Clock::now();
+        const double cpuStart = threadSeconds();
+        work();
+        into.cpu.push_back(threadSeconds() - cpuStart);
+        into.wall.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    };
+    Timed waveform;
+    Timed decode;
+    bool waveformFirst = true;
     for (auto _ : state) {
-        std::filesystem::remove(media::waveformCacheFor(file));
-        media::Waveform waveform;
-        media::waveformFor(file, waveform);
-        benchmark::DoNotOptimize(waveform.near.data());
+        if (waveformFirst) timed(waveform, [&] { waveformAfresh(file); });
+        timed(decode, [&] { decodeWhole(file); });
+        if (!waveformFirst) timed(waveform, [&] { waveformAfresh(file); });
+        waveformFirst = !waveformFirst;
+        state.SetIterationTime(waveform.wall.back());
     }
+    state.counters["decode_ms"] = median(decode.wall) * 1e3;
+    state.counters["vs_decode"] = median(waveform.cpu) / median(decode.cpu);
+    state.counters["vs_decode_wall"] = median(waveform.wall) / median(decode.wall);
 }
-BENCHMARK(WaveformOfHour)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WaveformOfHour)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
 void CachedWaveformOfHour(benchmark::State& state) {
     const auto& file = hourLong().file;

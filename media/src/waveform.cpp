@@ -14,6 +14,9 @@ namespace kelvane::media {
 
 namespace {
 
+// Decoded a piece at a time, as the whole decode reads the file.
+constexpr std::size_t kPieceSamples = std::size_t{1} << 16;
+
 constexpr std::array<char, 4> kMagic{'2', 'K', 'E', 'P'};
 constexpr std::uint32_t kFewestBuckets = 2000;
 constexpr std::uint32_t kMostBuckets = 90000;
@@ -48,6 +51,116 @@ void writeCache(const std::filesystem::path& recording, const Waveform& waveform
     if (out.file.valid()) core::writeAll(out.file, bytes);
 }
 
+// Sums of squares are whole numbers below 2^53, so the double that levelOf takes holds them exactly,
+// whichever way they were added up.
+struct Sums {
+    std::uint64_t near = 0;
+    std::uint64_t far = 0;
+};
+
+// The levels of a recording while it is decoded, bucket by bucket, when its length is known ahead
+// and each frame falls in exactly one bucket; otherwise it is left to the whole decode.
+class StreamedLevels {
+public:
+    StreamedLevels(std::uint64_t frames, unsigned channels, unsigned sampleRate)
+        : frames_(frames),
+          channels_(channels),
+          buckets_(sampleRate == 0 ? 0 : waveformBucketsFor(frames * 1000 / sampleRate)) {
+        if (!usable()) return;
+        out_.near.assign(buckets_, 0);
+        out_.far.assign(buckets_, 0);
+        end_ = frames_ / buckets_;
+    }
+
+    bool usable() const {
+        return channels_ > 0 && channels_ <= carry_.size() && buckets_ > 0 && frames_ >= buckets_;
+    }
+
+    // Interleaved samples; a frame split between two pieces is put together first.
+    void add(const std::int16_t* samples, std::size_t count) {
+        if (carried_ > 0) {
+            while (carried_ < channels_ && count > 0) {
+                carry_[carried_++] = *samples++;
+                --count;
+            }
+            if (carried_ < channels_) return;
+            addFrames(carry_.data(), 1);
+            carried_ = 0;
+        }
+        const std::size_t whole = count / channels_;
+        addFrames(samples, whole);
+        for (std::size_t i = whole * channels_; i < count; ++i) carry_[carried_++] = samples[i];
+    }
+
+    // The levels when exactly the frames the length said were added (a part frame at the end counts
+    // for nothing, as in the whole decode).
+    bool finish(Waveform& out) {
+        if (frame_ != frames_) return false;
+        close();
+        out = std::move(out_);
+        return true;
+    }
+
+private:
+    void addFrames(const std::int16_t* samples, std::uint64_t count) {
+        while (count > 0) {
+            if (frame_ == end_) close();
+            if (bucket_ == buckets_) {  // more frames than the length said
+                frame_ += count;
+                return;
+            }
+            const std::uint64_t run = std::min(count, end_ - frame_);
+            for (std::uint64_t i = 0; i < run; ++i) {
+                const std::int64_t n = samples[i * channels_];
+                sums_.near += static_cast<std::uint64_t>(n * n);
+            }
+            if (channels_ > 1)
+                for (std::uint64_t i = 0; i < run; ++i) {
+                    const std::int64_t f = samples[i * channels_ + 1];
+                    sums_.far += static_cast<std::uint64_t>(f * f);
+                }
+            samples += run * channels_;
+            count -= run;
+            frame_ += run;
+        }
+    }
+
+    void close() {
+        if (bucket_ == buckets_) return;
+        const std::uint64_t from = bucket_ * frames_ / buckets_;
+        out_.near[bucket_] = levelOf(double(sums_.near), end_ - from);
+        out_.far[bucket_] = channels_ > 1 ? levelOf(double(sums_.far), end_ - from) : out_.near[bucket_];
+        sums_ = {};
+        ++bucket_;
+        end_ = (bucket_ + 1) * frames_ / buckets_;
+    }
+
+    std::uint64_t frames_;
+    unsigned channels_;
+    std::uint64_t buckets_;
+    Waveform out_;
+    Sums sums_;
+    std::uint64_t bucket_ = 0;
+    std::uint64_t frame_ = 0;
+    std::uint64_t end_ = 0;  // the first frame past the current bucket
+    std::array<std::int16_t, 2> carry_{};
+    unsigned carried_ = 0;
+};
+
+enum class Streamed { levels, unreadable, leftToWholeDecode };
+
+// Decodes without holding the whole recording, which for an hour is 230 MB of samples.
+Streamed streamedLevels(const std::filesystem::path& recording, Waveform& out) {
+    Mp3Decoder decoder;
+    if (decoder.open(recording) != DecoderStatus::ok) return Streamed::unreadable;
+    const Mp3Info& stream = decoder.info();
+    StreamedLevels levels(stream.frames, stream.channels, stream.sampleRate);
+    if (!levels.usable()) return Streamed::leftToWholeDecode;
+    std::vector<std::int16_t> piece(kPieceSamples);
+    while (const auto read = decoder.read(piece)) levels.add(piece.data(), read);
+    return levels.finish(out) ? Streamed::levels : Streamed::leftToWholeDecode;
+}
+
 }  // namespace
 
 std::uint32_t waveformBucketsFor(std::uint64_t durationMs) {
@@ -66,19 +179,18 @@ Waveform waveformOf(const std::vector<std::int16_t>& samples, unsigned channels,
     for (std::uint64_t j = 0; j < buckets; ++j) {
         const std::uint64_t from = j * frames / buckets;
         const std::uint64_t to = std::max(from + 1, (j + 1) * frames / buckets);
-        double nearSum = 0;
-        double farSum = 0;
+        Sums sums;
         // Frames past the end count in the divisor only, as a short recording's buckets overlap.
         for (std::uint64_t f = from; f < std::min(to, frames); ++f) {
-            const double n = samples[f * channels];
-            nearSum += n * n;
+            const std::int64_t n = samples[f * channels];
+            sums.near += static_cast<std::uint64_t>(n * n);
             if (channels > 1) {
-                const double s = samples[f * channels + 1];
-                farSum += s * s;
+                const std::int64_t s = samples[f * channels + 1];
+                sums.far += static_cast<std::uint64_t>(s * s);
             }
         }
-        out.near[j] = levelOf(nearSum, to - from);
-        out.far[j] = channels > 1 ? levelOf(farSum, to - from) : out.near[j];
+        out.near[j] = levelOf(double(sums.near), to - from);
+        out.far[j] = channels > 1 ? levelOf(double(sums.far), to - from) : out.near[j];
     }
     return out;
 }
@@ -117,14 +229,19 @@ bool cachedWaveform(const std::filesystem::path& recording, Waveform& out) {
 
 bool waveformFor(const std::filesystem::path& recording, Waveform& out) {
     if (cachedWaveform(recording, out)) return true;
-    std::vector<std::int16_t> samples;
-    Mp3Info info;
     try {
-        if (!succeeded(decodeMp3(recording, samples, info))) return false;
+        const Streamed streamed = streamedLevels(recording, out);
+        if (streamed == Streamed::unreadable) return false;
+        // A length the stream did not keep to, or buckets sharing frames: the decoded samples decide.
+        if (streamed == Streamed::leftToWholeDecode) {
+            std::vector<std::int16_t> samples;
+            Mp3Info info;
+            if (!succeeded(decodeMp3(recording, samples, info))) return false;
+            out = waveformOf(samples, info.channels, info.sampleRate);
+        }
     } catch (const std::filesystem::filesystem_error&) {
         return false;
     }
-    out = waveformOf(samples, info.channels, info.sampleRate);
     if (out.empty()) return false;
     writeCache(recording, out);
     return true;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "kelvane/media/mp3_decoder.h"
 #include "media_samples.h"
 
 namespace kelvane::media {
@@ -153,6 +154,39 @@ TEST_F(WaveformCache, DamagedCachesAreIgnored) {
     writeBytes(waveformCacheFor(file), wrongMagic);
     ASSERT_TRUE(waveformFor(file, w));
     EXPECT_EQ(readBytes(waveformCacheFor(file)), good);
+}
+
+// The levels made while decoding are those of the whole decoded recording, whatever its length and
+// sides, and also when the file holds less than its header promises.
+TEST_F(WaveformCache, TheLevelsOfTheWholeDecodedRecording) {
+    const struct {
+        const char* name;
+        unsigned channels;
+        std::size_t frames;
+        double keptPart;  // of the file's bytes
+    } cases[] = {
+        {"one side", 1, 16000 * 10, 1.0},
+        {"two sides", 2, 16000 * 100 + 123, 1.0},
+        {"very short", 2, 1600, 1.0},
+        {"cut off", 2, 16000 * 30, 0.6},
+        {"cut off, one side", 1, 16000 * 30, 0.45},
+    };
+    for (const auto& c : cases) {
+        const auto path = folder / (std::string(c.name) + ".mp3");
+        writeMp3(path, 16000, c.channels, c.frames);
+        auto bytes = readBytes(path);
+        bytes.resize(static_cast<std::size_t>(double(bytes.size()) * c.keptPart));
+        writeBytes(path, bytes);
+
+        std::vector<std::int16_t> samples;
+        Mp3Info info;
+        ASSERT_EQ(decodeMp3(path, samples, info), DecoderStatus::ok) << c.name;
+        const Waveform whole = waveformOf(samples, info.channels, info.sampleRate);
+        Waveform drawn;
+        ASSERT_TRUE(waveformFor(path, drawn)) << c.name;
+        EXPECT_EQ(drawn.near, whole.near) << c.name;
+        EXPECT_EQ(drawn.far, whole.far) << c.name;
+    }
 }
 
 TEST_F(WaveformCache, NoMp3NoWaveformAndNoCache) {

@@ -11,4 +11,10 @@ namespace kelvane::storage {
 // FTS5 refuses it inside a quoted term.
 std::string matchExpression(std::string_view text);
 
+// A case-folded LIKE pattern as a MATCH expression for a trigram index of the same values: each stretch
+// of three characters or more between the wildcards a quoted phrase (its quotes doubled), all of them
+// in one indexed row, so that every row with a value the pattern matches is found. Empty when no
+// stretch is that long: the index cannot narrow such a search.
+std::string substringExpression(std::string_view foldedPattern);
+
 }  // namespace kelvane::storage

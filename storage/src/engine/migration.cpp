@@ -210,9 +210,25 @@ bool SqliteStore::hasColumn(const std::string& table, const std::string& column)
 }
 
 bool SqliteStore::hasTable(const std::string& name) {
-    Statement check(connection_,
-                    "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? LIMIT 1;");
-    return check.bind(std::string_view(name)).step() == SQLITE_ROW;
+    return tables().count(name) > 0;
+}
+
+const std::set<std::string, std::less<>>& SqliteStore::tables() {
+    // The names are read again only once the schema has changed, on any connection.
+    Statement version = kept("PRAGMA schema_version;");
+    if (version.step() != SQLITE_ROW) {
+        tablesVersion_ = -1;
+        tables_.clear();
+        return tables_;
+    }
+    if (version.integer(0) == tablesVersion_) return tables_;
+    tables_.clear();
+    tablesVersion_ = -1;
+    Statement names = kept("SELECT name FROM sqlite_master WHERE type IN ('table', 'view');");
+    int stepped = SQLITE_ROW;
+    while ((stepped = names.step()) == SQLITE_ROW) tables_.insert(names.text(0));
+    if (stepped == SQLITE_DONE) tablesVersion_ = version.integer(0);
+    return tables_;
 }
 
 StoreStatus SqliteStore::readVersion(int& version) {

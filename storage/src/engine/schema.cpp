@@ -403,8 +403,19 @@ constexpr std::array kIndexes = {
     Index{"realtime_sessions_by_month", "realtime_sessions", "started_at", false, ""},
 };
 
-constexpr FullText kTranscriptSearch{"transcript_search", "text", "transcript_segments"};
-constexpr FullText kArtifactSearch{"artifact_search", "content", "artifacts"};
+constexpr std::string_view kWords = "unicode61 remove_diacritics 2";
+// Any substring of three characters or more, as a LIKE pattern looks for it.
+constexpr std::string_view kSubstrings = "trigram";
+constexpr std::array<std::string_view, 1> kSegmentText = {"text"};
+constexpr std::array<std::string_view, 1> kArtifactContent = {"content"};
+constexpr std::array<std::string_view, 4> kRecordingText = {"remote_name", "remote_number", "super_summary",
+                                                            "category_code"};
+constexpr std::array<std::string_view, 2> kLegText = {"remote_name", "remote_number"};
+constexpr FullText kTranscriptSearch{"transcript_search", kSegmentText, "transcript_segments", kWords, true};
+constexpr FullText kArtifactSearch{"artifact_search", kArtifactContent, "artifacts", kWords, true};
+constexpr FullText kRecordingSearch{"recording_search", kRecordingText, "recordings", kSubstrings, false};
+constexpr FullText kRecordingCallSearch{"recording_call_search", kLegText, "recording_calls", kSubstrings,
+                                        false};
 
 constexpr std::string_view kSeeded =
     "CREATE TABLE seeded (\n"
@@ -460,6 +471,12 @@ const FullText& transcriptSearch() {
 const FullText& artifactSearch() {
     return kArtifactSearch;
 }
+const FullText& recordingSearch() {
+    return kRecordingSearch;
+}
+const FullText& recordingCallSearch() {
+    return kRecordingCallSearch;
+}
 
 std::vector<Column> columnsThrough(const Table& table, std::string_view last) {
     std::vector<Column> columns;
@@ -500,18 +517,30 @@ std::string createIndex(const Index& index, Existing existing) {
 
 std::string createFullText(const FullText& f, Existing existing) {
     const std::string_view ifNew = creating(existing);
+    std::string columns;
+    std::string newValues;
+    std::string oldValues;
+    for (auto column : f.columns) {
+        if (!columns.empty()) columns += ", ";
+        columns += column;
+        newValues += join({", new.", column});
+        oldValues += join({", old.", column});
+    }
     const std::string added =
-        join({"INSERT INTO ", f.name, "(rowid, ", f.column, ") VALUES (new.rowid, new.", f.column, ");"});
-    const std::string removed = join({"INSERT INTO ", f.name, "(", f.name, ", rowid, ", f.column,
-                                      ") VALUES ('delete', old.rowid, old.", f.column, ");"});
+        join({"INSERT INTO ", f.name, "(rowid, ", columns, ") VALUES (new.rowid", newValues, ");"});
+    const std::string removed = join({"INSERT INTO ", f.name, "(", f.name, ", rowid, ", columns,
+                                      ") VALUES ('delete', old.rowid", oldValues, ");"});
+    const std::string updated = f.onAnyUpdate ? std::string() : join({"OF ", columns, " "});
     return join({"CREATE VIRTUAL TABLE ",
                  ifNew,
                  f.name,
                  " USING fts5(\n    ",
-                 f.column,
+                 columns,
                  ",\n    content='",
                  f.content,
-                 "',\n    content_rowid='rowid',\n    tokenize='unicode61 remove_diacritics 2'\n);\n",
+                 "',\n    content_rowid='rowid',\n    tokenize='",
+                 f.tokenizer,
+                 "'\n);\n",
                  "CREATE TRIGGER ",
                  ifNew,
                  f.content,
@@ -531,7 +560,9 @@ std::string createFullText(const FullText& f, Existing existing) {
                  "CREATE TRIGGER ",
                  ifNew,
                  f.content,
-                 "_reindexed AFTER UPDATE ON ",
+                 "_reindexed AFTER UPDATE ",
+                 updated,
+                 "ON ",
                  f.content,
                  " BEGIN\n    ",
                  removed,
@@ -574,12 +605,18 @@ Collection directoryCollection() {
 }
 
 Collection mediaStorageCollection() {
-    static const std::string text = schema::tablesAndIndexes(
-        {"recordings", "recording_calls", "recording_stems", "access_log", "recording_tags", "red_flags"},
-        {"recordings_by_time", "recordings_by_number", "recording_calls_by_call",
-         "recording_stems_by_recording", "access_log_by_recording", "recording_tags_by_code",
-         "red_flags_by_recording", "red_flags_by_code", "recordings_by_seance"});
-    return {"mediastorage", 1, text};
+    // Version 2 added the substring indexes; raising a stored library fills them from its rows.
+    static const std::string text =
+        schema::tablesAndIndexes(
+            {"recordings", "recording_calls", "recording_stems", "access_log", "recording_tags", "red_flags"},
+            {"recordings_by_time", "recordings_by_number", "recording_calls_by_call",
+             "recording_stems_by_recording", "access_log_by_recording", "recording_tags_by_code",
+             "red_flags_by_recording", "red_flags_by_code", "recordings_by_seance"}) +
+        schema::createFullText(schema::recordingSearch(), Existing::keep) +
+        schema::createFullText(schema::recordingCallSearch(), Existing::keep) +
+        "INSERT INTO recording_search(recording_search) VALUES ('rebuild');\n"
+        "INSERT INTO recording_call_search(recording_call_search) VALUES ('rebuild');\n";
+    return {"mediastorage", 2, text};
 }
 
 Collection taxonomyCollection() {

@@ -29,11 +29,14 @@ struct Index {
     std::string_view where;  // the condition of a partial index, or empty
 };
 
-// An external-content FTS5 index of one column, held in step by three triggers on its table.
+// An external-content FTS5 index of some columns of one table, held in step by three triggers on it.
 struct FullText {
     std::string_view name;
-    std::string_view column;
-    std::string_view content;  // the indexed table
+    std::span<const std::string_view> columns;
+    std::string_view content;    // the indexed table
+    std::string_view tokenizer;  // FTS5's tokenize option
+    // The first indexes were reindexed on any change of their row, and stored databases hold those triggers.
+    bool onAnyUpdate = false;
 };
 
 // Collection texts may run again; the migration's creations must not meet anything already there.
@@ -43,6 +46,9 @@ const Table& table(std::string_view name);
 const Index& index(std::string_view name);
 const FullText& transcriptSearch();
 const FullText& artifactSearch();
+// Substrings of the names, numbers, summary and category of the recordings and of their calls.
+const FullText& recordingSearch();
+const FullText& recordingCallSearch();
 
 // The table's columns from the first through `last`.
 std::vector<Column> columnsThrough(const Table& table, std::string_view last);

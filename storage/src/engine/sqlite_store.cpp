@@ -109,7 +109,25 @@ StoreStatus SqliteStore::commit() {
     return committed;
 }
 
+Statement SqliteStore::kept(std::string_view sql) {
+    if (const auto found = kept_.find(sql); found != kept_.end())
+        return Statement::kept(found->second, SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    const int code = sqlite3_prepare_v3(connection_, sql.data(), static_cast<int>(sql.size()),
+                                        SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (code == SQLITE_OK && statement != nullptr) kept_.emplace(std::string(sql), statement);
+    return Statement::kept(statement, code);
+}
+
+void SqliteStore::forgetKept() {
+    for (const auto& [sql, statement] : kept_) sqlite3_finalize(statement);
+    kept_.clear();
+}
+
 void SqliteStore::closeConnection() {
+    forgetKept();
+    tables_.clear();
+    tablesVersion_ = -1;
     if (connection_ == nullptr) return;
     sqlite3_close_v2(connection_);
     connection_ = nullptr;
@@ -137,14 +155,20 @@ StoreStatus SqliteStore::open(const std::filesystem::path& path) {
     }
 
     const std::string name = inMemory(path) ? std::string(":memory:") : core::readablePath(path);
+    // The store's lock already serialises every use of the connection, so SQLite need not lock it
+    // again on each call.
     const int opened =
-        sqlite3_open_v2(name.c_str(), &connection_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(name.c_str(), &connection_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened != SQLITE_OK) {
         const StoreStatus status = remember(opened);
         closeConnection();
         return status;
     }
     sqlite3_busy_timeout(connection_, kBusyTimeoutMs);
+    // Statements are kept prepared; binding a LIKE pattern would otherwise make SQLite prepare them
+    // again on the next step, for a plan that cannot change (no pattern here is matched by an index).
+    sqlite3_db_config(connection_, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
 
     constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     int registered = sqlite3_create_function(connection_, "casefold", 1, kFlags, nullptr,

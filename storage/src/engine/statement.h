@@ -16,7 +16,17 @@ public:
         code_ =
             sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);
     }
-    ~Statement() { sqlite3_finalize(statement_); }
+    // One the store keeps prepared (null when preparing it failed with `code`): at the end it is reset
+    // and its bindings cleared instead of finalized.
+    static Statement kept(sqlite3_stmt* statement, int code) { return Statement(statement, code); }
+    ~Statement() {
+        if (!kept_) {
+            sqlite3_finalize(statement_);
+        } else if (statement_ != nullptr) {
+            sqlite3_reset(statement_);
+            sqlite3_clear_bindings(statement_);
+        }
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -67,11 +77,14 @@ public:
     double real(int column) const { return sqlite3_column_double(statement_, column); }
 
 private:
+    Statement(sqlite3_stmt* statement, int code) : statement_(statement), code_(code), kept_(true) {}
+
     bool ready() const { return code_ == SQLITE_OK || code_ == SQLITE_ROW || code_ == SQLITE_DONE; }
 
     sqlite3_stmt* statement_ = nullptr;
     int code_ = SQLITE_OK;
     int position_ = 0;
+    bool kept_ = false;
 };
 
 }  // namespace kelvane::storage

@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <unordered_map>
 
 #include "kelvane/core/runtime/text.h"
 #include "kelvane/storage/engine/sqlite_store.h"
@@ -16,12 +17,25 @@ using core::StoreStatus;
 
 namespace {
 
-constexpr std::string_view kRecordingColumns =
-    "SELECT id, source, account_id, direction, started_at, duration_ms, party_count, remote_number, "
-    "number_key, remote_uri, remote_name, file_path, format, sample_rate, channels, channel_layout, bytes, "
-    "has_gaps, consent, consent_at, pinned, category_code, super_summary, content_language, red_flag_count, "
-    "transcript_count, created_at, updated_at, deleted_at, score, title, unfinished, seance_id "
-    "FROM recordings";
+constexpr std::string_view kColumnList =
+    "id, source, account_id, direction, started_at, duration_ms, party_count, remote_number, number_key, "
+    "remote_uri, remote_name, file_path, format, sample_rate, channels, channel_layout, bytes, has_gaps, "
+    "consent, consent_at, pinned, category_code, super_summary, content_language, red_flag_count, "
+    "transcript_count, created_at, updated_at, deleted_at, score, title, unfinished, seance_id";
+constexpr int kColumnCount = 33;
+
+std::string recordingColumns() {
+    return "SELECT " + std::string(kColumnList) + " FROM recordings";
+}
+
+// Rows by their rowids, given as one JSON array, each with its place in the array after the columns.
+const std::string& recordingsByRowid() {
+    static const std::string sql =
+        "SELECT " + std::string(kColumnList) +
+        ", listed.place FROM (SELECT key AS place, value AS listed_rowid FROM json_each(?)) AS listed CROSS "
+        "JOIN recordings ON recordings.rowid = listed.listed_rowid;";
+    return sql;
+}
 
 // Every column a save writes, in the table's order; transcript_count is the transcript store's.
 constexpr std::array<std::string_view, 32> kWrittenColumns = {"id",
@@ -131,10 +145,68 @@ core::AccessEntry accessFrom(const Statement& row) {
     return entry;
 }
 
-std::string placeholders(std::size_t count) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) text += i == 0 ? "?" : ", ?";
-    return text;
+constexpr std::size_t kMostKeptStatements = 32;
+
+// The tables a listing may use that only some collections declare.
+struct ListingTables {
+    bool artifacts = false;
+    bool transcripts = false;
+    bool transcriptSearch = false;
+    bool artifactSearch = false;
+    bool recordingSearch = false;
+    bool callSearch = false;
+};
+
+ListingTables listingTables(const std::set<std::string, std::less<>>& names) {
+    ListingTables present;
+    present.artifacts = names.count("artifacts") > 0;
+    present.transcripts = names.count("transcripts") > 0;
+    present.transcriptSearch = names.count("transcript_search") > 0;
+    present.artifactSearch = names.count("artifact_search") > 0;
+    present.recordingSearch = names.count("recording_search") > 0;
+    present.callSearch = names.count("recording_call_search") > 0;
+    return present;
+}
+
+// The recordings' ids as one JSON array for json_each: one bound value however many there are, so that
+// the statement's text stays the same.
+std::string idArray(const std::vector<Recording>& recordings) {
+    std::string json(1, '[');
+    for (const auto& r : recordings) {
+        if (json.size() > 1) json += ',';
+        json += '"';
+        for (const char c : r.id) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                json += '\\';
+                json += c;
+            } else if (byte < 0x20) {
+                constexpr char kHex[] = "0123456789abcdef";
+                json += "\\u00";
+                json += kHex[byte >> 4];
+                json += kHex[byte & 0xf];
+            } else {
+                json += c;
+            }
+        }
+        json += '"';
+    }
+    json += ']';
+    return json;
+}
+
+// Ids are unique in a list; the map lives no longer than the list it points into.
+using RecordingsById = std::unordered_map<std::string, Recording*>;
+
+RecordingsById recordingsById(std::vector<Recording>& recordings) {
+    RecordingsById byId;
+    for (auto& r : recordings) byId.emplace(r.id, &r);
+    return byId;
+}
+
+Recording& owner(const RecordingsById& byId, const std::string& id, Recording& none) {
+    const auto found = byId.find(id);
+    return found != byId.end() ? *found->second : none;
 }
 
 bool isLive(const core::RecordingStem& stem) {
@@ -254,79 +326,104 @@ StoreStatus SqliteStore::save(Recording& recording) {
     });
 }
 
-StoreStatus SqliteStore::readChildren(Recording& recording) {
-    Statement legs(connection_,
-                   "SELECT call_id, joined_ms, left_ms, remote_number, remote_uri, remote_name "
-                   "FROM recording_calls WHERE recording_id = ? ORDER BY joined_ms;");
-    legs.bind(recording.id);
-    while (legs.step() == SQLITE_ROW)
-        recording.legs.push_back(
-            {legs.text(0), legs.integer(1), legs.integer(2), legs.text(3), legs.text(4), legs.text(5)});
-    if (!legs.prepared()) return remember(legs.code());
-
-    Statement stems(
-        connection_,
-        "SELECT id, call_id, file_path, offset_ms, duration_ms, bytes, remote_number, remote_name, "
-        "dropped_at FROM recording_stems WHERE recording_id = ? ORDER BY offset_ms;");
-    stems.bind(recording.id);
-    while (stems.step() == SQLITE_ROW) {
-        core::RecordingStem stem;
-        stem.id = stems.text(0);
-        stem.call_id = stems.text(1);
-        stem.file_path = stems.text(2);
-        stem.offset_ms = stems.integer(3);
-        stem.duration_ms = stems.integer(4);
-        stem.bytes = static_cast<std::uint64_t>(stems.integer(5));
-        stem.remote_number = stems.text(6);
-        stem.remote_name = stems.text(7);
-        stem.dropped_at = fromSeconds(stems.integer(8));
-        recording.stems.push_back(std::move(stem));
-    }
-    if (!stems.prepared()) return remember(stems.code());
-    return StoreStatus::ok;
-}
-
-StoreStatus SqliteStore::readTags(std::vector<Recording>& recordings) {
+StoreStatus SqliteStore::readChildren(std::vector<Recording>& recordings) {
     if (recordings.empty()) return StoreStatus::ok;
-    const std::string marks = placeholders(recordings.size());
-    auto readCodes = [&](const std::string& sql, std::vector<std::string> Recording::*codes) {
-        Statement read(connection_, sql);
-        for (const auto& r : recordings) read.bind(r.id);
-        int stepped = SQLITE_ROW;
-        while ((stepped = read.step()) == SQLITE_ROW) {
-            const std::string id = read.text(0);
-            for (auto& r : recordings)
-                if (r.id == id) {
-                    (r.*codes).push_back(read.text(1));
-                    break;
-                }
-        }
-        return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+    const std::string ids = idArray(recordings);
+    const auto byId = recordingsById(recordings);
+    Recording none;
+
+    // Equal times keep the order of the call's id for legs and of saving for stems.
+    Statement legs = kept(
+        "SELECT c.recording_id, c.call_id, c.joined_ms, c.left_ms, c.remote_number, c.remote_uri, "
+        "c.remote_name FROM json_each(?) AS listed CROSS JOIN recording_calls c ON c.recording_id = "
+        "listed.value ORDER BY c.joined_ms, c.call_id;");
+    legs.bind(ids);
+    int stepped = SQLITE_ROW;
+    while ((stepped = legs.step()) == SQLITE_ROW)
+        owner(byId, legs.text(0), none)
+            .legs.push_back(
+                {legs.text(1), legs.integer(2), legs.integer(3), legs.text(4), legs.text(5), legs.text(6)});
+    if (stepped != SQLITE_DONE) return remember(stepped);
+
+    Statement stems = kept(
+        "SELECT s.recording_id, s.id, s.call_id, s.file_path, s.offset_ms, s.duration_ms, s.bytes, "
+        "s.remote_number, s.remote_name, s.dropped_at FROM json_each(?) AS listed CROSS JOIN recording_stems "
+        "s "
+        "ON s.recording_id = listed.value ORDER BY s.offset_ms, s.rowid;");
+    stems.bind(ids);
+    while ((stepped = stems.step()) == SQLITE_ROW) {
+        core::RecordingStem stem;
+        stem.id = stems.text(1);
+        stem.call_id = stems.text(2);
+        stem.file_path = stems.text(3);
+        stem.offset_ms = stems.integer(4);
+        stem.duration_ms = stems.integer(5);
+        stem.bytes = static_cast<std::uint64_t>(stems.integer(6));
+        stem.remote_number = stems.text(7);
+        stem.remote_name = stems.text(8);
+        stem.dropped_at = fromSeconds(stems.integer(9));
+        owner(byId, stems.text(0), none).stems.push_back(std::move(stem));
+    }
+    if (stepped != SQLITE_DONE) return remember(stepped);
+
+    auto readCodes = [&](std::string_view sql, std::vector<std::string> Recording::*codes) {
+        Statement read = kept(sql);
+        read.bind(ids);
+        int coded = SQLITE_ROW;
+        while ((coded = read.step()) == SQLITE_ROW)
+            (owner(byId, read.text(0), none).*codes).push_back(read.text(1));
+        return coded == SQLITE_DONE ? StoreStatus::ok : remember(coded);
     };
-    if (const auto tags =
-            readCodes("SELECT recording_id, tag_code FROM recording_tags WHERE recording_id IN (" + marks +
-                          ") ORDER BY tag_code;",
-                      &Recording::tags);
+    if (const auto tags = readCodes(
+            "SELECT t.recording_id, t.tag_code FROM json_each(?) AS listed CROSS JOIN recording_tags t ON "
+            "t.recording_id = listed.value ORDER BY t.tag_code;",
+            &Recording::tags);
         tags != StoreStatus::ok)
         return tags;
     return readCodes(
-        "SELECT DISTINCT recording_id, flag_code FROM red_flags WHERE dismissed = 0 AND "
-        "recording_id IN (" +
-            marks + ") ORDER BY flag_code;",
+        "SELECT f.recording_id, f.flag_code FROM json_each(?) AS listed CROSS JOIN red_flags f ON "
+        "f.recording_id = listed.value WHERE f.dismissed = 0 GROUP BY f.recording_id, f.flag_code "
+        "ORDER BY f.flag_code;",
         &Recording::red_flags);
+}
+
+// In the order of `rowids`, all of which are read in the same transaction that found them.
+StoreStatus SqliteStore::readRowsOf(const std::vector<std::int64_t>& rowids, std::vector<Recording>& out) {
+    if (rowids.empty()) return StoreStatus::ok;
+    std::string listed(1, '[');
+    for (const auto rowid : rowids) {
+        if (listed.size() > 1) listed += ',';
+        listed += std::to_string(rowid);
+    }
+    listed += ']';
+    out.resize(rowids.size());
+    Statement read = kept(recordingsByRowid());
+    read.bind(listed);
+    int stepped = SQLITE_ROW;
+    while ((stepped = read.step()) == SQLITE_ROW) {
+        const auto place = static_cast<std::size_t>(read.integer(kColumnCount));
+        if (place < out.size()) out[place] = recordingFrom(read);
+    }
+    return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
 }
 
 StoreStatus SqliteStore::recordings(const core::RecordingQuery& query, std::vector<Recording>& out) {
     std::lock_guard lock(guard_);
     out.clear();
     if (connection_ == nullptr) return StoreStatus::unavailable;
+    // Each shape of query keeps its statement; a long run of different shapes starts afresh.
+    if (kept_.size() > kMostKeptStatements) forgetKept();
+    return inReadTransaction([&] { return readRecordings(query, out); });
+}
 
+StoreStatus SqliteStore::readRecordings(const core::RecordingQuery& query, std::vector<Recording>& out) {
     // Tables of collections this database never declared hold nothing.
-    const bool artifacts = query.generated && hasTable("artifacts");
-    const bool transcripts = !query.language.empty() && hasTable("transcripts");
+    const ListingTables present = listingTables(tables());
+    const bool artifacts = query.generated && present.artifacts;
+    const bool transcripts = !query.language.empty() && present.transcripts;
     const std::string expression = query.text.empty() ? std::string() : matchExpression(query.text);
-    const bool searchTranscripts = !expression.empty() && hasTable("transcript_search");
-    const bool searchArtifacts = !expression.empty() && hasTable("artifact_search");
+    const bool searchTranscripts = !expression.empty() && present.transcriptSearch;
+    const bool searchArtifacts = !expression.empty() && present.artifactSearch;
 
     std::vector<std::string> clauses;
     if (!query.include_deleted) clauses.emplace_back("deleted_at = 0");
@@ -364,34 +461,78 @@ StoreStatus SqliteStore::recordings(const core::RecordingQuery& query, std::vect
         clauses.emplace_back(
             "id IN (SELECT recording_id FROM red_flags WHERE flag_code = ? AND dismissed = 0)");
     if (query.flagged) clauses.emplace_back(*query.flagged ? "red_flag_count > 0" : "red_flag_count = 0");
+    // The user's text is a LIKE pattern as typed: '%' and '_' in it are wildcards.
+    const std::string pattern = query.text.empty() ? std::string() : "%" + core::casefolded(query.text) + "%";
+    std::vector<std::string> textValues;
+    bool indexed = false;
     if (!query.text.empty()) {
-        std::string text =
-            "(casefold(remote_name) LIKE ? OR casefold(remote_number) LIKE ? OR casefold(super_summary) LIKE "
-            "? "
-            "OR casefold(category_code) LIKE ? OR id IN (SELECT recording_id FROM recording_calls WHERE "
-            "casefold(remote_name) LIKE ? OR casefold(remote_number) LIKE ?)";
-        if (searchTranscripts)
-            text +=
-                " OR id IN (SELECT t.recording_id FROM transcript_search JOIN transcript_segments s ON "
-                "s.rowid = "
-                "transcript_search.rowid JOIN transcripts t ON t.id = s.transcript_id WHERE "
-                "transcript_search "
-                "MATCH ?)";
-        if (searchArtifacts)
-            text +=
-                " OR id IN (SELECT a.recording_id FROM artifact_search JOIN artifacts a ON a.rowid = "
-                "artifact_search.rowid WHERE artifact_search MATCH ?)";
+        // With the substring indexes the pattern is tried only on the rows they hold for it (every row
+        // it matches is among them), and each way of finding a recording names its rows.
+        const std::string substrings = substringExpression(pattern);
+        std::string text;
+        indexed = !substrings.empty() && present.recordingSearch && present.callSearch;
+        if (indexed) {
+            text =
+                "rowid IN (SELECT r.rowid FROM recording_search JOIN recordings r ON r.rowid = "
+                "recording_search.rowid WHERE recording_search MATCH ? AND (casefold(r.remote_name) LIKE ? "
+                "OR "
+                "casefold(r.remote_number) LIKE ? OR casefold(r.super_summary) LIKE ? OR "
+                "casefold(r.category_code) LIKE ?) "
+                "UNION ALL SELECT r.rowid FROM recording_call_search JOIN recording_calls c ON c.rowid = "
+                "recording_call_search.rowid JOIN recordings r ON r.id = c.recording_id WHERE "
+                "recording_call_search MATCH ? AND (casefold(c.remote_name) LIKE ? OR "
+                "casefold(c.remote_number) "
+                "LIKE ?)";
+            textValues = {substrings, pattern, pattern, pattern, pattern, substrings, pattern, pattern};
+            if (searchTranscripts) {
+                text +=
+                    " UNION ALL SELECT r.rowid FROM transcript_search JOIN transcript_segments s ON s.rowid "
+                    "= "
+                    "transcript_search.rowid JOIN transcripts t ON t.id = s.transcript_id JOIN recordings r "
+                    "ON "
+                    "r.id = t.recording_id WHERE transcript_search MATCH ?";
+                textValues.push_back(expression);
+            }
+            if (searchArtifacts) {
+                text +=
+                    " UNION ALL SELECT r.rowid FROM artifact_search JOIN artifacts a ON a.rowid = "
+                    "artifact_search.rowid JOIN recordings r ON r.id = a.recording_id WHERE artifact_search "
+                    "MATCH ?";
+                textValues.push_back(expression);
+            }
+        } else {
+            text =
+                "(casefold(remote_name) LIKE ? OR casefold(remote_number) LIKE ? OR casefold(super_summary) "
+                "LIKE ? OR casefold(category_code) LIKE ? OR id IN (SELECT recording_id FROM recording_calls "
+                "WHERE casefold(remote_name) LIKE ? OR casefold(remote_number) LIKE ?)";
+            textValues.assign(6, pattern);
+            if (searchTranscripts) {
+                text +=
+                    " OR id IN (SELECT t.recording_id FROM transcript_search JOIN transcript_segments s ON "
+                    "s.rowid = transcript_search.rowid JOIN transcripts t ON t.id = s.transcript_id WHERE "
+                    "transcript_search MATCH ?)";
+                textValues.push_back(expression);
+            }
+            if (searchArtifacts) {
+                text +=
+                    " OR id IN (SELECT a.recording_id FROM artifact_search JOIN artifacts a ON a.rowid = "
+                    "artifact_search.rowid WHERE artifact_search MATCH ?)";
+                textValues.push_back(expression);
+            }
+        }
         clauses.push_back(text + ")");
     }
 
-    std::string sql(kRecordingColumns);
+    // A search through the indexes finds its rows in no order: they are sorted by their keys alone,
+    // and only the page's rows are read whole.
+    std::string sql = indexed ? std::string("SELECT rowid FROM recordings") : recordingColumns();
     for (std::size_t i = 0; i < clauses.size(); ++i) sql += (i == 0 ? " WHERE " : " AND ") + clauses[i];
     sql += " ORDER BY started_at DESC, rowid DESC";
     if (query.limit != 0) sql += " LIMIT ? OFFSET ?";
     sql += ';';
 
     // Bound in the order of the clauses above.
-    Statement read(connection_, sql);
+    Statement read = kept(sql);
     if (!query.number_key.empty()) read.bind(query.number_key);
     if (!query.call_id.empty()) read.bind(query.call_id);
     if (query.source) read.bind(core::toString(*query.source));
@@ -402,23 +543,20 @@ StoreStatus SqliteStore::recordings(const core::RecordingQuery& query, std::vect
     if (!query.category_code.empty()) read.bind(query.category_code);
     if (!query.tag_code.empty()) read.bind(query.tag_code);
     if (!query.red_flag_code.empty()) read.bind(query.red_flag_code);
-    if (!query.text.empty()) {
-        // The user's text is a LIKE pattern as typed: '%' and '_' in it are wildcards.
-        std::string pattern(1, '%');
-        pattern += core::casefolded(query.text);
-        pattern += '%';
-        for (int i = 0; i < 6; ++i) read.bind(pattern);
-        if (searchTranscripts) read.bind(expression);
-        if (searchArtifacts) read.bind(expression);
-    }
+    for (const auto& value : textValues) read.bind(value);
     if (query.limit != 0) read.bind(query.limit).bind(query.offset);
 
     int stepped = SQLITE_ROW;
-    while ((stepped = read.step()) == SQLITE_ROW) out.push_back(recordingFrom(read));
-    if (stepped != SQLITE_DONE) return remember(stepped);
-    for (auto& r : out)
-        if (const auto children = readChildren(r); children != StoreStatus::ok) return children;
-    return readTags(out);
+    if (indexed) {
+        std::vector<std::int64_t> rowids;
+        while ((stepped = read.step()) == SQLITE_ROW) rowids.push_back(read.integer(0));
+        if (stepped != SQLITE_DONE) return remember(stepped);
+        if (const auto rows = readRowsOf(rowids, out); rows != StoreStatus::ok) return rows;
+    } else {
+        while ((stepped = read.step()) == SQLITE_ROW) out.push_back(recordingFrom(read));
+        if (stepped != SQLITE_DONE) return remember(stepped);
+    }
+    return readChildren(out);
 }
 
 StoreStatus SqliteStore::recording(const std::string& id, Recording& out) {
@@ -426,17 +564,16 @@ StoreStatus SqliteStore::recording(const std::string& id, Recording& out) {
     out = Recording{};
     if (connection_ == nullptr) return StoreStatus::unavailable;
     {
-        Statement read(connection_, std::string(kRecordingColumns) + " WHERE id = ?;");
+        Statement read(connection_, recordingColumns() + " WHERE id = ?;");
         const int stepped = read.bind(id).step();
         if (stepped == SQLITE_DONE) return StoreStatus::missing;
         if (stepped != SQLITE_ROW) return remember(stepped);
         out = recordingFrom(read);
     }
-    if (const auto children = readChildren(out); children != StoreStatus::ok) return children;
     std::vector<Recording> one{std::move(out)};
-    const auto tags = readTags(one);
+    const auto read = readChildren(one);
     out = std::move(one.front());
-    return tags;
+    return read;
 }
 
 StoreStatus SqliteStore::blankAndDetach(const Recording& recording) {

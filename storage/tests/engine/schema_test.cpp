@@ -106,6 +106,8 @@ const std::map<std::string, std::string>& listedColumns() {
          "listened_ms drops_ms turns asked asr_cost_micros model_cost_micros currency status error"},
         {"transcript_search", "text"},
         {"artifact_search", "content"},
+        {"recording_search", "remote_name remote_number super_summary category_code"},
+        {"recording_call_search", "remote_name remote_number"},
     };
     return columns;
 }
@@ -173,12 +175,18 @@ TEST(Schema, DeclaredCollectionsMakeTheListedTablesIndexesAndTriggers) {
              "reference transcript_segments.transcript_id -> transcripts.id CASCADE",
              "reference transcripts.recording_id -> recordings.id CASCADE",
              "trigger artifacts_indexed on artifacts",
+             "trigger recording_calls_indexed on recording_calls",
+             "trigger recording_calls_reindexed on recording_calls",
+             "trigger recording_calls_unindexed on recording_calls",
+             "trigger recordings_indexed on recordings",
+             "trigger recordings_reindexed on recordings",
+             "trigger recordings_unindexed on recordings",
              "trigger artifacts_reindexed on artifacts",
              "trigger artifacts_unindexed on artifacts",
              "trigger transcript_segments_indexed on transcript_segments",
              "trigger transcript_segments_reindexed on transcript_segments",
              "trigger transcript_segments_unindexed on transcript_segments",
-             "owner kelvane 1\nowner mediastorage 1\nowner processing 2\nowner realtime 1\n"
+             "owner kelvane 1\nowner mediastorage 2\nowner processing 2\nowner realtime 1\n"
              "owner taxonomy 1\nowner transcription 1\n",
          })
         EXPECT_THAT(structure, HasSubstr(expected));
@@ -187,11 +195,16 @@ TEST(Schema, DeclaredCollectionsMakeTheListedTablesIndexesAndTriggers) {
     for (const auto& line : lines(structure)) indexCount += line.rfind("index ", 0) == 0 ? 1 : 0;
     EXPECT_EQ(indexCount, 29u);
 
-    const auto fullText = shell(file, ".schema transcript_search\n.schema artifact_search");
+    const auto fullText =
+        shell(file,
+              ".schema transcript_search\n.schema artifact_search\n.schema recording_search\n"
+              ".schema recording_call_search");
     for (const char* expected :
          {"CREATE VIRTUAL TABLE transcript_search USING fts5(", "content='transcript_segments'",
           "CREATE VIRTUAL TABLE artifact_search USING fts5(", "content='artifacts'", "content_rowid='rowid'",
-          "tokenize='unicode61 remove_diacritics 2'"})
+          "tokenize='unicode61 remove_diacritics 2'", "CREATE VIRTUAL TABLE recording_search USING fts5(",
+          "content='recordings'", "CREATE VIRTUAL TABLE recording_call_search USING fts5(",
+          "content='recording_calls'", "tokenize='trigram'"})
         EXPECT_THAT(fullText, HasSubstr(expected));
 }
 
@@ -220,6 +233,43 @@ TEST(Schema, FullTextIndexFollowsTheSegmentsWithoutAnyoneWritingIt) {
     ASSERT_EQ(testing::runSql(file, "PRAGMA foreign_keys = ON; DELETE FROM recordings;"), SQLITE_OK);
     EXPECT_EQ(found("refund"), "0\n");
     EXPECT_EQ(shell(file, "PRAGMA integrity_check;"), "ok\n");
+}
+
+// A library whose recordings were declared before their substring indexes existed has them filled when
+// the collection rises.
+TEST(Schema, RaisedRecordingsCollectionIndexesTheRecordingsAlreadyThere) {
+    testing::TempDir dir;
+    const auto file = dir.file("kelvane.db");
+    {
+        SqliteStore store;
+        ASSERT_EQ(store.open(file), StoreStatus::ok);
+        declareAll(store);
+        core::Recording r;
+        r.remote_name = "Alice Anders";
+        r.legs = {{"call-1", 0, 0, "030 1234", "", "Zed Leg"}};
+        ASSERT_EQ(store.save(r), StoreStatus::ok) << store.lastError();
+    }
+    ASSERT_EQ(
+        testing::runSql(file,
+                        "DROP TRIGGER recordings_indexed; DROP TRIGGER recordings_unindexed; "
+                        "DROP TRIGGER recordings_reindexed; DROP TRIGGER recording_calls_indexed; "
+                        "DROP TRIGGER recording_calls_unindexed; DROP TRIGGER recording_calls_reindexed; "
+                        "DROP TABLE recording_search; DROP TABLE recording_call_search; "
+                        "UPDATE schema_versions SET version = 1 WHERE owner = 'mediastorage';"),
+        SQLITE_OK);
+    {
+        SqliteStore store;
+        ASSERT_EQ(store.open(file), StoreStatus::ok);
+        declareAll(store);
+    }
+    EXPECT_EQ(
+        shell(file,
+              "SELECT version FROM schema_versions WHERE owner = 'mediastorage';"
+              "INSERT INTO recording_search(recording_search) VALUES ('integrity-check');"
+              "INSERT INTO recording_call_search(recording_call_search) VALUES ('integrity-check');"
+              "SELECT count(*) FROM recording_search WHERE recording_search MATCH '\"ders\"';"
+              "SELECT count(*) FROM recording_call_search WHERE recording_call_search MATCH '\"d le\"';"),
+        "2\n1\n1\n");
 }
 
 // The same structure whichever way a database got to the current schema.

@@ -277,6 +277,56 @@ TEST_F(RecordingStore, TextFindsWordsAndPhrasesWithinOneSegment) {
     EXPECT_EQ(matching("bud\"get"), (Ids{"apart", "together"}));  // a quote never splits a word
 }
 
+// The substring indexes only narrow the rows the text is tried on: whatever they hold, a search finds
+// what reading every row finds.
+TEST_F(RecordingStore, TextFindsTheSameWithTheSubstringIndexesAsWithout) {
+    const auto withName = [&](const std::string& id, std::int64_t second, const std::string& name) {
+        Recording r;
+        r.id = id;
+        r.started_at = at(second);
+        r.remote_name = name;
+        return r;
+    };
+    saved(withName("dotted", 100, "\u0130stanbul Office"));  // a capital I with a dot, folded to a dotless i
+    Recording umlaut = withName("umlaut", 200, "\u00c4rger GmbH");
+    umlaut.super_summary = "R\u00fcckruf wegen der Stra\u00dfe";
+    umlaut.category_code = "sales";
+    saved(umlaut);
+    Recording greek = withName("greek", 300, "\u03a3\u039f\u03a6\u0399\u0391");
+    greek.legs = {{"call-greek", 0, 0, "+49 171 99", "",
+                   "\u0418\u0432\u0430\u043d \u041f\u0435\u0442\u0440\u043e\u0432"}};
+    saved(greek);
+    Recording signs = withName("signs", 400, "50% off_sale \"quoted\" back\\slash");
+    signs.remote_number = "555-0100";
+    saved(signs);
+    saved(withName("plain", 500, "Alice Old"));
+    saved(withName("plain", 500, "Bob Builder"));  // saved again: the index follows the change
+    run("UPDATE recordings SET super_summary = 'Quarterly numbers' WHERE id = 'dotted';");
+    for (const std::string index : {"recording_search", "recording_call_search"})
+        run("INSERT INTO " + index + "(" + index + ") VALUES ('integrity-check');");
+
+    // Case folding, the pattern's wildcards and quotes, and plain stretches (some too short for the index).
+    std::vector<std::string> texts = {"istan",      "\u0131stan",         "\u0130STAN",
+                                      "\u00e4rger", "\u00c4RGER",         "stra\u00dfe",
+                                      "strasse",    "\u03c3\u03bf\u03c6", "\u0438\u0432\u0430\u043d"};
+    texts.insert(texts.end(), {"50%", "0%o", "off_s", "f_sa", "o%d", "%", "___", "\"quoted\"", "k\\sl"});
+    texts.insert(texts.end(), {"171 9", "555-01", "sales", "bob b", "ob", "b", "nobody", "er g", "uild",
+                               "alice old", "rterly", "\u00fcckruf wegen"});
+
+    std::vector<Ids> indexed;
+    for (const auto& text : texts) indexed.push_back(matching(text));
+    EXPECT_EQ(matching("\u0131stan"), Ids{"dotted"});
+    EXPECT_EQ(matching("\u00c4RGER"), Ids{"umlaut"});
+    EXPECT_EQ(matching("\u0438\u0432\u0430\u043d"), Ids{"greek"});
+    EXPECT_EQ(matching("f_sa"), Ids{"signs"});
+    EXPECT_EQ(matching("uild"), Ids{"plain"});
+    EXPECT_EQ(matching("alice old"), Ids{});
+    EXPECT_EQ(matching("rterly"), Ids{"dotted"});
+
+    run("DROP TABLE recording_search; DROP TABLE recording_call_search;");
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(matching(texts[i]), indexed[i]) << texts[i];
+}
+
 TEST_F(RecordingStore, PagesNeverRepeatOrSkipRecordingsOfOneSecond) {
     for (int i = 0; i < 25; ++i) startedAt("r" + std::to_string(i), 1000 + i / 5);
     std::vector<std::string> files;

@@ -24,8 +24,9 @@ Waveform waveformOf(const std::vector<std::int16_t>& samples, unsigned channels,
 std::filesystem::path waveformCacheFor(const std::filesystem::path& recording);
 // The cached levels when the cache is valid and not older than the recording.
 bool cachedWaveform(const std::filesystem::path& recording, Waveform& out);
-// The cached levels, or the recording decoded whole and its cache (re)written. False for a
-// recording that is missing, no MP3 or holds no audio.
+// The cached levels, or the levels of the recording decoded whole (summed piece by piece as it is
+// decoded, never holding all its samples) and its cache (re)written. False for a recording that is
+// missing, no MP3 or holds no audio.
 bool waveformFor(const std::filesystem::path& recording, Waveform& out);
 
 }  // namespace kelvane::media

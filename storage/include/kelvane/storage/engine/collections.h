@@ -17,7 +17,7 @@ struct Collection {
 Collection telephoneCollection();  // "kelvane" 1: calls
 Collection directoryCollection();  // "directory" 1: contacts
 Collection
-mediaStorageCollection();         // "mediastorage" 1: recordings, their calls, stems, access log, tags, flags
+mediaStorageCollection();         // "mediastorage" 2: recordings, their calls, stems, access log, tags, flags
 Collection taxonomyCollection();  // "taxonomy" 1: dictionary entries
 Collection transcriptionCollection();  // "transcription" 1: providers, jobs, transcripts and their index
 Collection processingCollection();     // "processing" 2: templates, answers and their index, rules, usage

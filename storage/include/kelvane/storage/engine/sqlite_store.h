@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 #include <span>
@@ -22,6 +23,7 @@
 #include "kelvane/core/speech/transcript_store.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace kelvane::storage {
 
@@ -196,6 +198,10 @@ private:
     // Runs `work` between "BEGIN IMMEDIATE;" and "COMMIT;", rolling back when it fails.
     template <typename Work>
     core::StoreStatus inTransaction(Work&& work);
+    // Runs `work`'s reads as one read transaction (one snapshot, one look at the write-ahead log), or
+    // inside the transaction already open.
+    template <typename Work>
+    core::StoreStatus inReadTransaction(Work&& work);
     core::StoreStatus rollBack(core::StoreStatus failure);
     // Appends a record per row the statement yields.
     template <typename Row, typename Convert>
@@ -209,9 +215,14 @@ private:
     core::StoreStatus migrate();
     bool hasColumn(const std::string& table, const std::string& column);
     bool hasTable(const std::string& name);
+    // The names of the database's tables and views.
+    const std::set<std::string, std::less<>>& tables();
     core::StoreStatus countRecordingsOn(const std::string& callId);
-    core::StoreStatus readChildren(core::Recording& recording);
-    core::StoreStatus readTags(std::vector<core::Recording>& recordings);
+    // The listing's statements, inside its read transaction.
+    core::StoreStatus readRecordings(const core::RecordingQuery& query, std::vector<core::Recording>& out);
+    // Legs, stems, tags and standing red flags of each recording.
+    core::StoreStatus readChildren(std::vector<core::Recording>& recordings);
+    core::StoreStatus readRowsOf(const std::vector<std::int64_t>& rowids, std::vector<core::Recording>& out);
     core::StoreStatus writeLegs(const core::Recording& recording);
     core::StoreStatus writeStems(core::Recording& recording);
     // The removal's work between "BEGIN IMMEDIATE;" and "COMMIT;".
@@ -245,10 +256,18 @@ private:
     core::StoreStatus readJob(const std::string& id, core::Job& out);
     // Steps a change and counts the rows it changed; the count stays as it was on failure.
     core::StoreStatus stepCounting(Statement& change, std::uint64_t& changed);
+    // A statement kept prepared for the connection's life, for the hot reads that run the same text
+    // again and again; never two of the same text at once.
+    Statement kept(std::string_view sql);
+    // Finalizes the kept statements; none may be in use.
+    void forgetKept();
     void closeConnection();
 
     mutable std::recursive_mutex guard_;
     sqlite3* connection_ = nullptr;
+    std::map<std::string, sqlite3_stmt*, std::less<>> kept_;
+    std::set<std::string, std::less<>> tables_;
+    std::int64_t tablesVersion_ = -1;  // the schema version `tables_` was read at, -1 for none
     std::filesystem::path path_;
     std::string lastError_;
     std::string contentLanguage_ = "en";
