@@ -1,7 +1,6 @@
 #include "baresip_far_end.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "kelvane/testkit/pulse_daemon.h"
 
@@ -45,19 +44,7 @@ std::string BaresipFarEnd::address() const {
 }
 
 std::string BaresipFarEnd::lastOutput() const {
-    return tailOf(dir_ / "output.txt");
-}
-
-std::string tailOf(const std::filesystem::path& file, std::size_t bytes) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    std::string text = all.str();
-    if (text.size() > bytes) text.erase(0, text.size() - bytes);
-    // baresip rewrites its status line with carriage returns.
-    for (char& c : text)
-        if (c == '\r') c = '\n';
-    return text;
+    return testkit::tailOf(dir_ / "output.txt");
 }
 
 }  // namespace kelvane::sip::bench
