@@ -1,9 +1,9 @@
 // Idle processor time with one line registered on a sipp registrar on 127.0.0.1, next to linphonec
 // (Debian's linphone-cli, started as the SIP library's callCpuAgainstLinphonec starts it) with the same
 // line registered on the same registrar, both measured over the same ten seconds once registered.
-// Counters, in percent of one core: "kelvane" for this process, "linphonec" for that process, and
-// "ratio", ours over theirs; the goal is a ratio of at most 1. On a busy machine add
-// --benchmark_repetitions=5 and read the medians.
+// Counters, in percent of one core: "kelvane" for this process but the measuring thread, "linphonec"
+// for that process, and "ratio", ours over theirs; the goal is a ratio of at most 1. On a busy machine
+// add --benchmark_repetitions=5 and read the medians.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -59,19 +59,21 @@ struct Profile {
     std::unique_ptr<testkit::Linphonec> linphonec;
 };
 
-// Each process's processor time for each idle second, as a share of one core, over the same seconds.
+// Our processor time (but for this measuring thread's) and linphonec's for each idle second, as a share
+// of one core, over the same seconds.
 void measureIdle(benchmark::State& state, pid_t linphonec) {
     std::this_thread::sleep_for(std::chrono::seconds(2));  // past the registration's own work
+    const auto oursNow = [] { return testkit::ownCpuSeconds() - testkit::threadCpuSeconds(); };
     double ours = 0;
     double theirs = 0;
     double idle = 0;
     for (auto _ : state) {
-        const double oursBefore = testkit::ownCpuSeconds();
+        const double oursBefore = oursNow();
         const auto theirsBefore = testkit::processCpuSeconds(linphonec);
         const auto start = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(1));
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const double oursAfter = testkit::ownCpuSeconds();
+        const double oursAfter = oursNow();
         const auto theirsAfter = testkit::processCpuSeconds(linphonec);
         if (!theirsBefore || !theirsAfter) return state.SkipWithError("linphonec's CPU time cannot be read");
         ours += oursAfter - oursBefore;
