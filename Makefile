@@ -1,9 +1,16 @@
-# The whole set-up: `make run` starts the program (ARGS="..." are handed to it), `make test` builds and runs every test.
+# The whole set-up: `make run` starts the program (ARGS="..." are handed to it), `make test` builds and runs every test,
+# `make bench` builds and runs the benchmarks.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 TEST_DIR := build/test
 RELEASE_DIR := build/release
 TSAN_DIR := build/tsan
+BENCH_DIR := build/bench
+# Every benchmark program: the kelvane_benchmarks(...) of the libraries' CMakeLists.txt.
+BENCH_PROGRAMS := kelvane_core_bench kelvane_storage_bench kelvane_media_bench kelvane_http_bench kelvane_sip_bench \
+                  kelvane_capture_bench kelvane_plugin_kelvane_bench
+# A regular expression: only the benchmarks whose names match it run (BENCH_FILTER=Idle).
+export BENCH_FILTER
 
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
@@ -12,7 +19,7 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros
 export CCACHE_DIR ?= $(HOME)/.cache/kelvane-ccache
 export QT_RCC_SOURCE_DATE_OVERRIDE := 1
 
-.PHONY: run test tsan deps
+.PHONY: run test tsan bench deps
 
 deps:
 	@bash scripts/install-deps.sh
@@ -37,3 +44,16 @@ tsan:
 	@TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/bin/kelvane_rings_tsan
 	@TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/bin/kelvane_bridge_tsan
 	@TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/bin/kelvane_session_tsan
+
+# Optimised, without sanitizers, in a tree of its own: each program prints its table, then its comparisons
+# with the bare library beside it (some benchmarks carry theirs as counters). The peers they need (sipp,
+# linphonec, baresip, a private PulseAudio daemon) are started by the benchmarks themselves.
+bench: deps
+	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVANE_TESTS=ON -DKELVANE_SANITIZE=OFF \
+	  -DKELVANE_TSAN=OFF >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target $(BENCH_PROGRAMS)
+	@failed=0; for program in $(BENCH_PROGRAMS); do \
+	  echo "== $$program"; \
+	  KELVANE_SOURCE_DIR=$(CURDIR) $(BENCH_DIR)/bin/$$program $${BENCH_FILTER:+"--benchmark_filter=$$BENCH_FILTER"} \
+	    || failed=1; \
+	done; exit $$failed

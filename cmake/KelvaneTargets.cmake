@@ -76,7 +76,9 @@ function(kelvane_tests name)
 endfunction()
 
 # kelvane_benchmarks(<name> [LINKS <targets>...])
-# One Google Benchmark program from <dir>/benchmarks/*.cpp; built with the tests, run by hand.
+# One Google Benchmark program from <dir>/benchmarks/*.cpp with the testkit's main, which prints after the
+# table the comparisons with the bare library that the program declares (its comparisons.cpp); built
+# with the tests, run by `make bench`.
 function(kelvane_benchmarks name)
   if(NOT KELVANE_TESTS)
     return()
@@ -85,7 +87,7 @@ function(kelvane_benchmarks name)
   find_package(benchmark REQUIRED)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/benchmarks/*.cpp)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} kelvane_bench_main)
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN/../lib")
 endfunction()
 

@@ -1,15 +1,43 @@
 #include "baresip_far_end.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
-#include <sstream>
 
 #include "kelvane/testkit/pulse_daemon.h"
 
 namespace kelvane::sip::bench {
+namespace {
+
+bool tcpPortFree(std::uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    const bool free = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    return free;
+}
+
+// baresip listens on the port for UDP and TCP and on the next one for TLS, and gives up when either is
+// taken.
+std::uint16_t freePortAndNext() {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const std::uint16_t port = testkit::freePort();
+        if (port != 0 && port < 65535 && tcpPortFree(static_cast<std::uint16_t>(port + 1))) return port;
+    }
+    return 0;
+}
+
+}  // namespace
 
 BaresipFarEnd::BaresipFarEnd() {
     dir_ = testkit::makeTempDir("kelvane-baresip");
-    port_ = testkit::freePort();
+    port_ = freePortAndNext();
     if (dir_.empty() || port_ == 0) {
         problem_ = "no directory or port for baresip";
         return;
@@ -45,19 +73,7 @@ std::string BaresipFarEnd::address() const {
 }
 
 std::string BaresipFarEnd::lastOutput() const {
-    return tailOf(dir_ / "output.txt");
-}
-
-std::string tailOf(const std::filesystem::path& file, std::size_t bytes) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    std::string text = all.str();
-    if (text.size() > bytes) text.erase(0, text.size() - bytes);
-    // baresip rewrites its status line with carriage returns.
-    for (char& c : text)
-        if (c == '\r') c = '\n';
-    return text;
+    return testkit::tailOf(dir_ / "output.txt");
 }
 
 }  // namespace kelvane::sip::bench

@@ -33,7 +33,4 @@ private:
     std::string problem_;
 };
 
-// The end of a text file, at most `bytes` of it.
-std::string tailOf(const std::filesystem::path& file, std::size_t bytes = 2000);
-
 }  // namespace kelvane::sip::bench

@@ -5,14 +5,10 @@
 // Counters, in CPU seconds per call-second (1 is a whole core): "kelvane" for this process,
 // "linphonec" for that process, and "ratio", ours over theirs; the goal is a ratio of at most 1.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "baresip_far_end.h"
 #include "kelvane/core/lines/credential_provider.h"
@@ -20,9 +16,10 @@
 #include "kelvane/core/settings/account_config.h"
 #include "kelvane/sip/backend/linphone_backend.h"
 #include "kelvane/testkit/child_process.h"
+#include "kelvane/testkit/linphonec.h"
+#include "kelvane/testkit/process_cpu.h"
 #include "kelvane/testkit/pulse_daemon.h"
 #include "kelvane/testkit/quiet_call_observer.h"
-#include "linphonec_caller.h"
 
 using namespace kelvane;
 using namespace kelvane::sip;
@@ -34,35 +31,6 @@ namespace {
 constexpr seconds kWindow{30};
 // After the media starts, so that neither side's start-up counts.
 constexpr milliseconds kSettle{2000};
-
-double cpuSeconds(const timeval& user, const timeval& system) {
-    return static_cast<double>(user.tv_sec + system.tv_sec) + (user.tv_usec + system.tv_usec) / 1e6;
-}
-
-double ownCpuSeconds() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return cpuSeconds(usage.ru_utime, usage.ru_stime);
-}
-
-// User and system time of a process, all its threads, from /proc/<pid>/stat.
-std::optional<double> processCpuSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(in, line)) return std::nullopt;
-    // The command name in parentheses may hold spaces; the fields after it start with the state (3rd).
-    const auto close = line.rfind(')');
-    if (close == std::string::npos) return std::nullopt;
-    std::istringstream fields(line.substr(close + 1));
-    std::string field;
-    unsigned long long user = 0, system = 0;
-    for (int number = 3; number <= 15 && fields >> field; ++number) {
-        if (number == 14) user = std::stoull(field);
-        if (number == 15) system = std::stoull(field);
-    }
-    if (!fields) return std::nullopt;
-    return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
 
 double perCallSecond(double cpu, std::chrono::steady_clock::duration wall) {
     return cpu / std::chrono::duration<double>(wall).count();
@@ -154,7 +122,7 @@ void callCpuAgainstLinphonec(benchmark::State& state) {
     for (auto _ : state) {
         bench::BaresipFarEnd far;
         if (!far.problem().empty()) return state.SkipWithError(far.problem().c_str());
-        bench::LinphonecCaller linphonec;
+        testkit::Linphonec linphonec;
         if (!linphonec.problem().empty()) return state.SkipWithError(linphonec.problem().c_str());
         if (!linphonec.call(far.address()))
             return state.SkipWithError(("linphonec's call did not start: " + linphonec.lastOutput()).c_str());
@@ -162,12 +130,12 @@ void callCpuAgainstLinphonec(benchmark::State& state) {
         if (!phone.problem().empty()) return state.SkipWithError(phone.problem().c_str());
 
         phone.runFor(kSettle);
-        const double oursBefore = ownCpuSeconds();
-        const auto theirsBefore = processCpuSeconds(linphonec.pid());
+        const double oursBefore = testkit::ownCpuSeconds();
+        const auto theirsBefore = testkit::processCpuSeconds(linphonec.pid());
         const auto from = std::chrono::steady_clock::now();
         phone.runFor(kWindow);
-        const double oursAfter = ownCpuSeconds();
-        const auto theirsAfter = processCpuSeconds(linphonec.pid());
+        const double oursAfter = testkit::ownCpuSeconds();
+        const auto theirsAfter = testkit::processCpuSeconds(linphonec.pid());
         const auto wall = std::chrono::steady_clock::now() - from;
 
         if (!phone.problem().empty()) return state.SkipWithError(phone.problem().c_str());

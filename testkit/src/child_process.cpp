@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -125,6 +127,17 @@ bool waitForListener(const char* ssFlags, std::uint16_t port) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
+}
+
+std::string tailOf(const std::filesystem::path& file, std::size_t bytes) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    std::string text = all.str();
+    if (text.size() > bytes) text.erase(0, text.size() - bytes);
+    for (char& c : text)
+        if (c == '\r') c = '\n';
+    return text;
 }
 
 }  // namespace kelvane::testkit

@@ -1,5 +1,10 @@
+// Idle processor time with one line registered on a sipp registrar on 127.0.0.1, next to linphonec
+// (Debian's linphone-cli, started as the SIP library's callCpuAgainstLinphonec starts it) with the same
+// line registered on the same registrar, both measured over the same ten seconds once registered.
+// Counters, in percent of one core: "kelvane" for this process but the measuring thread, "linphonec"
+// for that process, and "ratio", ours over theirs; the goal is a ratio of at most 1. On a busy machine
+// add --benchmark_repetitions=5 and read the medians.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
@@ -9,6 +14,8 @@
 
 #include "kelvane/core/lines/sip_trace.h"
 #include "kelvane/plugins/kelvane/engine_host.h"
+#include "kelvane/testkit/linphonec.h"
+#include "kelvane/testkit/process_cpu.h"
 #include "kelvane/testkit/pulse_daemon.h"
 #include "kelvane/testkit/sip_switch.h"
 
@@ -16,14 +23,10 @@ namespace {
 
 using namespace kelvane;
 
-double processCpuSeconds() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+constexpr const char* kPassword = "secret1";
 
-// A temporary profile with no keyring and no sound server, and a sipp switch on 127.0.0.1.
+// A temporary profile with no keyring and no sound server, a sipp switch on 127.0.0.1 and linphonec
+// registered on it.
 struct Profile {
     Profile() {
         folder = testkit::makeTempDir("kelvane-idle-host");
@@ -32,45 +35,66 @@ struct Profile {
         if (std::getenv("KELVANE_SOURCE_DIR") == nullptr) ::setenv("KELVANE_SOURCE_DIR", KELVANE_SOURCE_TREE, 1);
         peer = std::make_unique<testkit::SippSwitch>(folder, "switch.xml");
         line = testkit::aliceAt(peer->port());
+        if (peer->started()) linphonec = std::make_unique<testkit::Linphonec>(testkit::Linphonec::Registration{line, kPassword});
     }
     ~Profile() {
+        linphonec.reset();
         peer.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
+    }
+
+    // Empty when the switch runs and linphonec registered on it; else what went wrong.
+    std::string problem() const {
+        if (!peer->started()) return "sipp did not start";
+        if (!linphonec->problem().empty()) return linphonec->problem();
+        if (!linphonec->registered()) return "linphonec did not register: " + linphonec->lastOutput();
+        return {};
     }
 
     std::filesystem::path folder;
     testkit::NoSoundServer noSound;
     std::unique_ptr<testkit::SippSwitch> peer;
     core::AccountConfig line;
+    std::unique_ptr<testkit::Linphonec> linphonec;
 };
 
-// The process's processor time for each idle second, as a share of one core.
-void measureIdle(benchmark::State& state) {
+// Our processor time (but for this measuring thread's) and linphonec's for each idle second, as a share
+// of one core, over the same seconds.
+void measureIdle(benchmark::State& state, pid_t linphonec) {
     std::this_thread::sleep_for(std::chrono::seconds(2));  // past the registration's own work
-    double busy = 0;
+    const auto oursNow = [] { return testkit::ownCpuSeconds() - testkit::threadCpuSeconds(); };
+    double ours = 0;
+    double theirs = 0;
     double idle = 0;
     for (auto _ : state) {
-        const double before = processCpuSeconds();
+        const double oursBefore = oursNow();
+        const auto theirsBefore = testkit::processCpuSeconds(linphonec);
         const auto start = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(1));
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        busy += processCpuSeconds() - before;
+        const double oursAfter = oursNow();
+        const auto theirsAfter = testkit::processCpuSeconds(linphonec);
+        if (!theirsBefore || !theirsAfter) return state.SkipWithError("linphonec's CPU time cannot be read");
+        ours += oursAfter - oursBefore;
+        theirs += *theirsAfter - *theirsBefore;
         idle += elapsed;
         state.SetIterationTime(elapsed);
     }
-    state.counters["cpu_percent_of_a_core"] = 100.0 * busy / idle;
+    state.counters["kelvane"] = 100.0 * ours / idle;
+    state.counters["linphonec"] = 100.0 * theirs / idle;
+    state.counters["ratio"] = ours / theirs;
 }
 
 // A started host on the null sound device with one line registered.
 void IdleHostCpu(benchmark::State& state) {
     Profile profile;
-    if (!profile.peer->started()) return state.SkipWithError("sipp did not start");
+    if (const auto problem = profile.problem(); !problem.empty()) return state.SkipWithError(problem.c_str());
     core::SipTrace trace(200, 1024 * 1024);  // outlives the host, which traces its last messages into it
     plugins::kelvane::EngineHost host(true, core::LogLevel::info, profile.folder / "config", profile.folder / "data",
                                       "en", core::ConfigDocument{});
     host.setTraceSink(&trace);
-    host.rememberPassword(profile.line, "secret1");
+    host.rememberPassword(profile.line, kPassword);
     if (host.start()) return state.SkipWithError("the host did not start");
     host.post([&] {
         host.engine->addAccount(profile.line);
@@ -84,7 +108,7 @@ void IdleHostCpu(benchmark::State& state) {
         return false;
     });
     if (!registered) return state.SkipWithError("the line did not register");
-    measureIdle(state);
+    measureIdle(state, profile.linphonec->pid());
 }
 BENCHMARK(IdleHostCpu)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
@@ -92,9 +116,9 @@ BENCHMARK(IdleHostCpu)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillis
 // idle cost lies below it.
 void IdleBackendCpu(benchmark::State& state) {
     Profile profile;
-    if (!profile.peer->started()) return state.SkipWithError("sipp did not start");
+    if (const auto problem = profile.problem(); !problem.empty()) return state.SkipWithError(problem.c_str());
     struct Passwords : core::ICredentialProvider {
-        std::optional<std::string> password(const std::string&) const override { return "secret1"; }
+        std::optional<std::string> password(const std::string&) const override { return kPassword; }
     } passwords;
     struct Registered : core::ISipBackend::Observer {
         void onRegistrationOutcome(const std::string&, const core::RegistrationOutcome& outcome) override {
@@ -112,7 +136,7 @@ void IdleBackendCpu(benchmark::State& state) {
         backend.setObserver(&registered);
         backend.requestRegistration(profile.line);
     });
-    if (testkit::waitFor([&] { return registered.done.load(); })) measureIdle(state);
+    if (testkit::waitFor([&] { return registered.done.load(); })) measureIdle(state, profile.linphonec->pid());
     else state.SkipWithError("the line did not register");
     loop.post([&] { backend.setObserver(nullptr); });
     loop.post([&] { loop.stop(); });

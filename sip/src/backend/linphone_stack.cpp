@@ -22,11 +22,15 @@ namespace {
 
 constexpr std::string_view kSource = "sip";
 // The stack is iterated every 20 ms while it has something to do: a call, or anything it logged within
-// the last seconds (every message in or out, retransmissions included). A quiet stack is iterated
-// five times less often, which only delays reading the first message that breaks the silence.
+// the last second (every message in or out, retransmissions included, each step of a connection or a
+// name being resolved). A quiet stack rests 250 ms between iterations: every wake-up costs, and an idle
+// telephone should cost next to nothing. The rest delays only reading a message that breaks the
+// silence, and stays under half of SIP's first retransmission interval (T1, 500 ms), so a request
+// arriving meanwhile is answered before its sender repeats it. Whatever we ask of a resting stack
+// makes it log a line, which ends the rest at once (StackLogWriter::setWake).
 constexpr auto kIteratePeriod = std::chrono::milliseconds(20);
-constexpr auto kQuietIteratePeriod = std::chrono::milliseconds(100);
-constexpr auto kBusyFor = std::chrono::seconds(3);
+constexpr auto kQuietIteratePeriod = std::chrono::milliseconds(250);
+constexpr auto kBusyFor = std::chrono::seconds(1);
 constexpr const char* kSystemAuthorities = "/etc/ssl/certs/ca-certificates.crt";
 
 void logInfo(const std::string& message) {
@@ -119,7 +123,9 @@ struct LinphoneStack::State {
 
     StackStart start();
     void stop();
+    void iterate(std::uint64_t run);
     void iterateSoon(std::uint64_t run);
+    void wakeUp(std::uint64_t run);
     bool busyAfterIterating();  // with the core lock held
     std::string openTransports();  // empty, or why the stack cannot run
     void openTls();
@@ -199,6 +205,8 @@ StackStart LinphoneStack::State::start() {
     const auto thisRun = ++run;
     busy = true;
     lastBusy = std::chrono::steady_clock::now();
+    // On the logging thread: only posts, and a stop clears it before this state goes.
+    logWriter->setWake([this, thisRun] { poster.post([this, thisRun] { wakeUp(thisRun); }); });
     if (afterStart) afterStart();
     guard.unlock();
     iterateSoon(thisRun);
@@ -267,16 +275,33 @@ void LinphoneStack::State::chooseSound() {
             describeDevice(machine.devices, machine.defaultPlayback, core::DeviceRole::playback));
 }
 
+void LinphoneStack::State::iterate(std::uint64_t thisRun) {
+    {
+        std::lock_guard<std::mutex> guard(coreLock);
+        if (core == nullptr || !running || run != thisRun) return;
+        logWriter->rest(false);  // what it logs while iterating is counted below
+        linphone_core_iterate(core);
+        busy = busyAfterIterating();
+    }
+    iterateSoon(thisRun);
+}
+
 void LinphoneStack::State::iterateSoon(std::uint64_t thisRun) {
-    iterateTimer = poster.postAfter(busy ? kIteratePeriod : kQuietIteratePeriod, [this, thisRun] {
-        {
-            std::lock_guard<std::mutex> guard(coreLock);
-            if (core == nullptr || !running || run != thisRun) return;
-            linphone_core_iterate(core);
-            busy = busyAfterIterating();
-        }
-        iterateSoon(thisRun);
-    });
+    logWriter->rest(!busy);
+    iterateTimer = poster.postAfter(busy ? kIteratePeriod : kQuietIteratePeriod,
+                                    [this, thisRun] { iterate(thisRun); });
+}
+
+// The stack said something while resting: the rest ends now. On the loop's thread, as iterations are.
+void LinphoneStack::State::wakeUp(std::uint64_t thisRun) {
+    std::uint64_t resting = 0;
+    {
+        std::lock_guard<std::mutex> guard(coreLock);
+        if (core == nullptr || !running || run != thisRun) return;
+        resting = iterateTimer.exchange(0);
+    }
+    poster.cancel(resting);
+    iterate(thisRun);
 }
 
 bool LinphoneStack::State::busyAfterIterating() {
@@ -313,6 +338,8 @@ void LinphoneStack::State::stop() {
         if (core != nullptr && beforeStop) beforeStop();
         dropCore();
     }
+    logWriter->setWake(nullptr);
+    logWriter->rest(false);
     if (logInstalled) installStackLog(nullptr, options.logLevel);
     logInstalled = false;
 }

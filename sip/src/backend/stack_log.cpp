@@ -129,6 +129,22 @@ void StackLogWriter::flush() {
     starvation_.flush();
 }
 
+void StackLogWriter::setWake(std::function<void()> wake) {
+    std::lock_guard<std::mutex> guard(wakeLock_);
+    wake_ = std::move(wake);
+}
+
+void StackLogWriter::rest(bool resting) {
+    resting_.store(resting, std::memory_order_relaxed);
+}
+
+void StackLogWriter::lineLogged() {
+    // The common case, a line of a stack at work, costs one load.
+    if (!resting_.load(std::memory_order_relaxed) || !resting_.exchange(false)) return;
+    std::lock_guard<std::mutex> guard(wakeLock_);
+    if (wake_) wake_();
+}
+
 void StackLogWriter::write(int stackLevel, std::string_view text) {
     const auto line = tidyStackLine(text);
     if (starvation_.counted(line)) return;

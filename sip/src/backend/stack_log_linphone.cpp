@@ -60,7 +60,10 @@ void onStackLine(LinphoneLoggingService*, const char* domain, LinphoneLogLevel l
         tap = currentTap();
     }
     const int stackLevel = stackLevelOfLinphone(level);
-    if (stackLevel <= 3) linesLogged().fetch_add(1, std::memory_order_relaxed);
+    if (stackLevel <= 3) {
+        linesLogged().fetch_add(1, std::memory_order_relaxed);
+        if (writer) writer->lineLogged();
+    }
     if (tap && stackLevel <= 3) (*tap)(domain == nullptr ? std::string_view() : domain, message);
     if (writer && stackLevel <= wantedLevel().load()) writer->write(stackLevel, message);
 }

@@ -55,7 +55,7 @@ void CallMedia::attach() {
     linphone_core_set_use_info_for_dtmf(core, FALSE);
     std::lock_guard<std::mutex> guard(lock_);
     listener_.add(core);
-    armSampler(generation_.load());
+    if (!calls_.entries().empty()) armSampler(generation_.load());
 }
 
 void CallMedia::detach() {
@@ -108,6 +108,7 @@ void CallMedia::stateChanged(const std::string& callId, LinphoneCallState state)
         publishRemoteHold(callId, media.remoteHold);
     }
     sample(*entry);
+    if (samplerTimer_ == 0) armSampler(generation_.load());
 }
 
 void CallMedia::holdCall(const std::string& callId) {
@@ -280,13 +281,16 @@ void CallMedia::sampleEveryCall() {
     std::erase_if(media_, [&](const auto& kept) { return calls_.entry(kept.first) == nullptr; });
 }
 
+// Runs while calls exist: an idle telephone has nothing to sample, and each wake-up costs. A call's
+// next change arms it again.
 void CallMedia::armSampler(std::uint64_t generation) {
     samplerTimer_ = poster_.postAfter(kSamplePeriod, [this, generation] {
         {
             std::lock_guard<std::mutex> guard(lock_);
             if (generation != generation_.load()) return;
             sampleEveryCall();
-            armSampler(generation);
+            samplerTimer_ = 0;
+            if (!calls_.entries().empty()) armSampler(generation);
         }
         // The bridge's dry and overfull rings join the stack's starvation summary.
         collectBridgeStarvation();

@@ -25,7 +25,7 @@ namespace kelvane::sip {
 
 // What the calls' media do: hold and resume by re-INVITE with the retry after a glare, the far end's
 // hold and early media told to the engine, DTMF, and the media statistics sampled every 500 ms on
-// the engine's loop. The stack's call callback only posts; the rest runs on the loop's thread, but
+// the engine's loop while calls exist. The stack's call callback only posts; the rest runs on the loop's thread, but
 // for `callMediaStats`, which any thread may call.
 class CallMedia {
 public:
@@ -96,7 +96,7 @@ private:
     // thread. onState takes nothing, so the stack may call it back while the lock is held.
     mutable std::mutex lock_;
     std::atomic<std::uint64_t> generation_{0};
-    std::uint64_t samplerTimer_ = 0;
+    std::uint64_t samplerTimer_ = 0;  // 0 while the sampler rests
     std::map<std::string, Media> media_;  // by the engine's id
     MediaStatsTable stats_;
     LoopPoster poster_;

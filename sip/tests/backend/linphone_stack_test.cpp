@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <linphone/core.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "backend/linphone_stack_core.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "log_capture.h"
+#include "kelvane/testkit/child_process.h"
 #include "kelvane/testkit/pulse_daemon.h"
 #include "pulse_server.h"
 
@@ -65,6 +67,22 @@ TEST_F(LinphoneStackTest, AQuietStackSlowsDownUntilAMessageArrives) {
     stack.stop();
     EXPECT_TRUE(quiet);
     EXPECT_TRUE(woken);
+}
+
+// Whatever we ask of a resting stack makes it say something, and that ends its rest at once rather than
+// at its next quiet iteration: the iteration is a task posted to the loop, not a timer falling due.
+TEST_F(LinphoneStackTest, ARestingStackThatSpeaksIsIteratedAtOnce) {
+    LinphoneStack stack(loop_, options(), files_);
+    ASSERT_TRUE(stack.start().started);
+    ASSERT_TRUE(testkit::runUntil(loop_, [&] { return !stack.busy(); }));
+    loop_.runPending();  // what fell due meanwhile; the stack rests again
+    ASSERT_FALSE(stack.busy());
+
+    // Any call into it that it logs, made on the loop's thread as the backend makes them.
+    linphone_core_reload_sound_devices(StackCoreAccess::core(stack));
+    loop_.runPending();
+    EXPECT_TRUE(stack.busy());
+    stack.stop();
 }
 
 TEST_F(LinphoneStackTest, AFixedPortHeldForTcpFailsTheStart) {

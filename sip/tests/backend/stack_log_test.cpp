@@ -53,6 +53,27 @@ TEST(StackLogWriter, LinphoneLevelsRoundTrip) {
     }
 }
 
+// A resting stack is woken by the first line it says, once; a stack at work is not.
+TEST(StackLogWriter, WakesARestingStackOnceOnItsFirstLine) {
+    StackLogWriter writer;
+    int wakes = 0;
+    writer.setWake([&] { ++wakes; });
+    writer.lineLogged();
+    EXPECT_EQ(wakes, 0);
+    writer.rest(true);
+    writer.lineLogged();
+    writer.lineLogged();
+    EXPECT_EQ(wakes, 1);
+    writer.rest(true);
+    writer.rest(false);
+    writer.lineLogged();
+    EXPECT_EQ(wakes, 1);
+    writer.rest(true);
+    writer.setWake(nullptr);
+    writer.lineLogged();
+    EXPECT_EQ(wakes, 1);
+}
+
 TEST(CancellerStarvation, SummarisesAWindowOnlyWhenFlushedBeforeAMinute) {
     LogCapture capture;
     FakeClock clock;

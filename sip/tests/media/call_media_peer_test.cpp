@@ -301,6 +301,22 @@ TEST_F(CallMediaPeer, HoldAndResumeTouchOnlyTheirCallAndStatisticsFollowIt) {
     hangUp("call-2");
 }
 
+// Statistics are sampled only while calls exist; a call placed after a quiet spell is sampled again.
+TEST_F(CallMediaPeer, StatisticsFollowACallPlacedAfterTheLastOneEnded) {
+    registerWithTheSwitch();
+    call("call-1", "bob");
+    hangUp("call-1");
+    ASSERT_TRUE(waitFor([&] { return !backend_->callMediaStats("call-1"); }, 3));
+    runFor(milliseconds(1200));  // the sampler finds no call and rests
+
+    call("call-2", "ann");
+    EXPECT_TRUE(waitFor([&] {
+        const auto stats = backend_->callMediaStats("call-2");
+        return stats && stats->receivedPackets > 10;
+    }));
+    hangUp("call-2");
+}
+
 TEST_F(CallMediaPeer, AHoldMetWithGlareIsTriedAgain) {
     registerWithTheSwitch();
     call("call-1", "glare");

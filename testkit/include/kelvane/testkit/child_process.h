@@ -61,4 +61,8 @@ private:
 // Waits until something listens on the port ("-lun" UDP, "-ltn" TCP).
 bool waitForListener(const char* ssFlags, std::uint16_t port);
 
+// The end of a text file, at most `bytes` of it, carriage returns read as line breaks (a peer that
+// rewrites its status line uses them).
+std::string tailOf(const std::filesystem::path& file, std::size_t bytes = 2000);
+
 }  // namespace kelvane::testkit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -42,8 +43,9 @@ private:
     std::chrono::steady_clock::time_point begun_{};
 };
 
-// Hands the stack's log lines to the process logger under "linphone". Safe on any thread (the stack
-// logs from its media threads too) and never calls back into the stack.
+// Hands the stack's log lines to the process logger under "linphone", and wakes its stack when it
+// speaks while resting. Safe on any thread (the stack logs from its media threads too) and never calls
+// back into the stack.
 class StackLogWriter {
 public:
     explicit StackLogWriter(CancellerStarvation::Clock clock = [] {
@@ -56,8 +58,20 @@ public:
     void collectBridge();
     void flush();
 
+    // While the stack rests between iterations, the first line it logs at info level or above (a call
+    // into it from our side says something at once) calls `wake`, once, on the logging thread; `wake`
+    // must be quick and must not call into the stack. Null removes it; once that returns it is not
+    // called any more.
+    void setWake(std::function<void()> wake);
+    void rest(bool resting);
+    // Told of every line at info level or above, whatever the log level.
+    void lineLogged();
+
 private:
     CancellerStarvation starvation_;
+    std::atomic<bool> resting_{false};
+    std::mutex wakeLock_;
+    std::function<void()> wake_;
 };
 
 // The audio bridge's port rings running dry or overfull. With the stack's echo canceller off this is
