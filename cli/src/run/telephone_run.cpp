@@ -10,6 +10,7 @@
 #include "kelvane/cli/run/ring.h"
 #include "kelvane/cli/run/run.h"
 #include "kelvane/cli/run/run_lines.h"
+#include "kelvane/cli/run/store_losses.h"
 #include "kelvane/cli/settings_sink.h"
 #include "kelvane/core/calls/call_history.h"
 #include "kelvane/core/calls/dialling.h"
@@ -291,6 +292,10 @@ void TelephoneRun::openHistory() {
     }
     declareAllCollections(*store_);
     historian_ = std::make_unique<core::CallHistorian>(*store_, loop_, core::defaultWallClock());
+    historian_->setOnNotWritten([this](const core::CallInfo& call, const core::CallRecord& row,
+                                       core::StoreStatus status) {
+        err_ << historyNotWrittenLine(call.id, row.id, status, store_->lastError()) << std::endl;
+    });
     historian_->setAddressLookup([this](const std::string& accountId) {
         if (accountId != options_.accountId) return core::CallHistorian::AccountIdentity{};
         return core::CallHistorian::AccountIdentity{options_.account.uuid, core::accountAddress(options_.account)};
@@ -350,6 +355,10 @@ int TelephoneRun::run() {
     recordings_->setRefusalListener([this, directory](const std::string&, core::EncoderStatus status) {
         sayCannotRecord(directory, status, out_);
     });
+    recordings_->setNotWrittenListener(
+        [this](core::RecordingController::RowWrite write, const core::Recording& row, core::StoreStatus status) {
+            err_ << recordingNotWrittenLine(write, row.id, status, store_->lastError()) << std::endl;
+        });
     calls_ = std::make_unique<core::CallController>(backend_, loop_, callPolicy(),
                                                     [this](const core::CallInfo& call) { onCallChanged(call); });
     backend_.setCallObserver(calls_.get());

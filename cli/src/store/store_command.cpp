@@ -28,18 +28,49 @@ std::optional<std::string> storedRecordingSection() {
     return config.groupText("recording").value_or(std::string());
 }
 
+namespace {
+
+// Lists, the access log, the usage text and refused arguments.
+bool writesNothing(const Subcommand& command) {
+    if (!command.error.empty()) return true;
+    switch (command.kind) {
+        case SubcommandKind::none:
+        case SubcommandKind::usage:
+        case SubcommandKind::contactsList:
+        case SubcommandKind::historyList:
+        case SubcommandKind::recordingsList:
+        case SubcommandKind::recordingsLog:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A command that writes nothing reads the database read-only, unless it would first have to be made,
+// raised or given a collection: then, as every other command, it opens it for writing.
+core::StoreStatus openFor(const Subcommand& command, storage::SqliteStore& store,
+                          const std::filesystem::path& path) {
+    if (writesNothing(command) && store.open(path, storage::OpenMode::readOnly) == core::StoreStatus::ok &&
+        declareAllCollections(store))
+        return core::StoreStatus::ok;
+    const auto opened = store.open(path);
+    if (opened == core::StoreStatus::ok) declareAllCollections(store);
+    return opened;
+}
+
+}  // namespace
+
 int runStoreCommand(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
     Subcommand command = parseSubcommand(arguments);
 
     storage::SqliteStore store;
     const auto path = storage::defaultDatabaseFile();
-    if (const auto opened = store.open(path); opened != core::StoreStatus::ok) {
+    if (const auto opened = openFor(command, store, path); opened != core::StoreStatus::ok) {
         err << kPrefix << "cannot open " << quotedPath(path) << ": " << core::toString(opened) << " ("
             << store.lastError() << ")\n";
         err.flush();
         return 2;
     }
-    declareAllCollections(store);
 
     const auto section = storedRecordingSection();
     const core::RecordingSettings recording = core::recordingFrom(section.value_or(std::string()));

@@ -130,14 +130,19 @@ private:
 class CliRun {
 public:
     // `password` empty: KELVANE_SIP_PASSWORD is not set. `sessionBus` empty: no session bus.
+    // `boundByFileModes`: the program runs without the power to pass over file permissions, so that a
+    // file's mode binds it as it binds a user, even when the tests run as root (then through setpriv).
     CliRun(const std::filesystem::path& profile, const std::vector<std::string>& arguments,
-           const std::string& password = {}, const std::string& sessionBus = {}) {
+           const std::string& password = {}, const std::string& sessionBus = {}, bool boundByFileModes = false) {
         static int runs = 0;
         const std::string name = "run-" + std::to_string(::getpid()) + "-" + std::to_string(++runs);
         outFile_ = profile.parent_path() / (name + ".out");
         errFile_ = profile.parent_path() / (name + ".err");
 
         std::vector<std::string> command{KELVANE_CLI_PROGRAM};
+        if (boundByFileModes && ::geteuid() == 0)
+            command.insert(command.begin(),
+                           {"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search,-fowner", "--"});
         command.insert(command.end(), arguments.begin(), arguments.end());
         pid_ = spawnProgram(std::move(command), runEnvironment(profile, password, sessionBus), outFile_,
                             errFile_);

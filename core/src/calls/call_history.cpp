@@ -170,6 +170,13 @@ void CallHistorian::record(const CallInfo& call, Sighting& sighting, const CallR
 
     lastStatus_ = log_.record(row);
     sighting.recordId = row.id;
+    if (lastStatus_ != StoreStatus::ok) {
+        const LogAttribute attributes[] = {{"call", call.id}, {"row", row.id}};
+        Logger::instance().log(LogLevel::error, kSource,
+                               "the history row was not written: " + std::string(toString(lastStatus_)),
+                               attributes);
+        if (onNotWritten_) onNotWritten_(call, row, lastStatus_);
+    }
 
     if (call.attempt >= 1) {
         // After a failed write the older row stays the campaign's.

@@ -94,6 +94,21 @@ void RecordingController::setRoomCheck(std::function<bool()> check) {
     roomCheck = std::move(check);
 }
 
+void RecordingController::setNotWrittenListener(NotWrittenListener told) {
+    notWrittenListener = std::move(told);
+}
+
+void RecordingController::notWritten(RowWrite write, const Session& session, StoreStatus status) const {
+    static constexpr std::string_view kWhat[] = {"the recording started and its row was not written: ",
+                                                 "the recording was made and the row was not written: ",
+                                                 "the note that the recording was made was not written: "};
+    const std::string calls = joined(session.calls);
+    const LogAttribute attributes[] = {{"call", calls}, {"recording", session.row.id}};
+    Logger::instance().log(LogLevel::error, "recording",
+                           std::string(kWhat[static_cast<int>(write)]) + std::string(toString(status)), attributes);
+    if (notWrittenListener) notWrittenListener(write, session.row, status);
+}
+
 void RecordingController::setWrittenListener(std::function<void(const Recording&)> told) {
     writtenListener = std::move(told);
 }
@@ -192,11 +207,11 @@ EncoderStatus RecordingController::start(const std::string& callId, const std::v
     row.unfinished = true;
 
     if (store != nullptr) {
-        const StoreStatus saved = store->save(row);
-        if (saved != StoreStatus::ok)
-            note(LogLevel::error, "the recording started and its row was not written: " + std::string(toString(saved)),
-                 joined(session.calls));
-        store->noteAccess(row.id, RecordingAccess::created, row.file_path);
+        if (const StoreStatus saved = store->save(row); saved != StoreStatus::ok)
+            notWritten(RowWrite::started, session, saved);
+        if (const StoreStatus noted = store->noteAccess(row.id, RecordingAccess::created, row.file_path);
+            noted != StoreStatus::ok)
+            notWritten(RowWrite::accessNote, session, noted);
     }
 
     note(LogLevel::info,
@@ -353,9 +368,7 @@ RecordingController::Finished RecordingController::close(Session& closing) {
         if (store->recording(row.id, stored) == StoreStatus::ok) keepWhatAPersonChanged(stored, row);
         const StoreStatus saved = store->save(row);
         written = saved == StoreStatus::ok;
-        if (!written)
-            note(LogLevel::error, "the recording was made and the row was not written: " + std::string(toString(saved)),
-                 joined(session.calls));
+        if (!written) notWritten(RowWrite::finished, session, saved);
     }
     publish();
     if (written && writtenListener) writtenListener(row);

@@ -23,8 +23,9 @@ using testing::LineCatcher;
 class MemoryCallLog : public ICallLog {
 public:
     StoreStatus record(CallRecord& record) override {
-        if (failing) return StoreStatus::failed;
+        // As the store, which gives the id before it writes.
         if (record.id.empty()) record.id = makeUuid();
+        if (failing) return StoreStatus::failed;
         rows.push_back(record);
         ops.push_back("record " + record.id);
         return StoreStatus::ok;
@@ -417,6 +418,33 @@ TEST_F(CallHistorianTest, AFailedWriteKeepsTheCampaignsRow) {
     EXPECT_EQ(callLog.rows[0].attempts, 3);
     EXPECT_EQ(callLog.rows[0].startedAt, kMorning);
     EXPECT_EQ(historian.lastStatus(), StoreStatus::ok);
+}
+
+TEST_F(CallHistorianTest, ARowTheStoreDidNotTakeIsToldWithItsId) {
+    struct Lost {
+        std::string call;
+        std::string row;
+        StoreStatus status;
+    };
+    std::vector<Lost> lost;
+    historian.setOnNotWritten([&](const CallInfo& call, const CallRecord& row, StoreStatus status) {
+        lost.push_back({call.id, row.id, status});
+    });
+    seeThrough(call("kept", CallDirection::incoming, "sip:201@pbx"), CallEndReason::remoteHangup, true);
+    callLog.failing = true;
+    seeThrough(call("lost", CallDirection::incoming, "sip:202@pbx"), CallEndReason::remoteHangup, true);
+
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0].call, "lost");
+    EXPECT_FALSE(lost[0].row.empty());
+    EXPECT_NE(lost[0].row, callLog.rows[0].id);
+    EXPECT_EQ(lost[0].status, StoreStatus::failed);
+    const auto line = log->find("the history row was not written: failed");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->source, "history");
+    EXPECT_EQ(line->level, LogLevel::error);
+    EXPECT_EQ(line->attributes,
+              (std::vector<std::pair<std::string, std::string>>{{"call", "lost"}, {"row", lost[0].row}}));
 }
 
 // The historian behind a real call controller, fed every report as the main program feeds it.

@@ -174,6 +174,7 @@ public:
         return StoreStatus::ok;
     }
     StoreStatus noteAccess(const std::string& id, RecordingAccess what, const std::string& detail) override {
+        if (accessAnswer != StoreStatus::ok) return accessAnswer;
         accesses.push_back({std::to_string(accesses.size() + 1), id, what, detail, std::chrono::system_clock::now()});
         return StoreStatus::ok;
     }
@@ -185,6 +186,7 @@ public:
     }
 
     std::vector<StoreStatus> answers;
+    StoreStatus accessAnswer = StoreStatus::ok;  // what every note of the access log answers
     std::map<std::string, Recording> rows;
     std::vector<Recording> saves;
     std::vector<AccessEntry> accesses;

@@ -416,5 +416,53 @@ TEST_F(RecordingControllerTest, AFailedSaveIsLoggedAndOnlyAWrittenFinalRowIsTold
     }
 }
 
+TEST_F(RecordingControllerTest, EveryWriteTheStoreDidNotTakeIsToldWithTheRecordingsId) {
+    using Write = RecordingController::RowWrite;
+    struct Told {
+        Write write;
+        std::string id;
+        StoreStatus status;
+        bool operator==(const Told&) const = default;
+    };
+    struct Case {
+        std::vector<StoreStatus> answers;
+        StoreStatus access;
+        std::vector<std::pair<Write, StoreStatus>> told;
+    };
+    const Case cases[] = {
+        {{}, StoreStatus::ok, {}},
+        {{StoreStatus::busy}, StoreStatus::busy,
+         {{Write::started, StoreStatus::busy}, {Write::accessNote, StoreStatus::busy}}},
+        {{StoreStatus::ok, StoreStatus::unwritable}, StoreStatus::ok, {{Write::finished, StoreStatus::unwritable}}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.told.size());
+        log->lines.clear();
+        store = testing::FakeStore{};
+        store.answers = one.answers;
+        store.accessAnswer = one.access;
+        std::vector<Told> told;
+        auto& c = make();
+        c.setNotWrittenListener(
+            [&](Write write, const Recording& row, StoreStatus status) { told.push_back({write, row.id, status}); });
+        ASSERT_EQ(c.start("c1", {liveCall("c1")}), EncoderStatus::ok);
+        const std::string id = c.row("c1").id;
+        c.stop("c1");
+
+        std::vector<Told> expected;
+        for (const auto& [write, status] : one.told) expected.push_back({write, id, status});
+        EXPECT_EQ(told, expected);
+        // Each is logged at error level with the call and the recording.
+        std::size_t logged = 0;
+        for (const auto& line : log->lines) {
+            if (line.level != LogLevel::error) continue;
+            ++logged;
+            EXPECT_EQ(line.attributes,
+                      (std::vector<std::pair<std::string, std::string>>{{"call", "c1"}, {"recording", id}}));
+        }
+        EXPECT_EQ(logged, expected.size());
+    }
+}
+
 }  // namespace
 }  // namespace kelvane::core

@@ -186,6 +186,9 @@ StackStart LinphoneStack::State::start() {
     linphone_config_set_string(config, "storage", "uri", "null");
     linphone_config_set_string(config, "storage", "call_logs_db_uri", "null");
     linphone_config_set_string(config, "storage", "zrtp_secrets_db_uri", "null");
+    // Without a database the stack would keep every past call's log in memory for as long as it runs;
+    // the history is ours, so it keeps none.
+    linphone_config_set_int(config, "misc", "history_max_size", 0);
     linphone_config_set_int(config, "sip", "auto_answer_replacing_calls", 0);
     // Credentials carry a realm of our own (see the accounts); a hash made with it would be wrong.
     linphone_config_set_int(config, "sip", "store_ha1_passwd", 0);

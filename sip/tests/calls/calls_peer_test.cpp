@@ -14,6 +14,7 @@
 #include "kelvane/core/lines/sip_trace.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/sip/backend/linphone_backend.h"
+#include "backend/linphone_backend_core.h"
 #include "call_event_log.h"
 #include "log_capture.h"
 #include "pulse_server.h"
@@ -265,6 +266,29 @@ TEST_F(CallsPeer, ACallRingingOverALostConnectionEndsAsStranded) {
     EXPECT_TRUE(log_.has("sip", core::LogLevel::warning,
                          "the connection it was being set up on went away; ending it rather than waiting out"));
     backend_->stop();  // the stack frees what it can of the transaction while the leak check looks away
+}
+
+// Our history is our own: the stack keeps no log of past calls, answered, refused or hung up on, so a
+// run that takes calls for days does not grow with them.
+TEST_F(CallsPeer, EndedCallsLeaveNoLogInTheStack) {
+    registerWith("switch.xml");
+    for (const std::string id : {"in-1", "in-2"}) {
+        auto peer = caller("caller.xml");
+        ASSERT_TRUE(waitFor([&] { return events_.has(id, "incoming"); }));
+        backend_->answerCall(id);
+        ASSERT_TRUE(waitFor([&] { return events_.has(id, "confirmed"); }));
+        backend_->hangUpCall(id);
+        EXPECT_TRUE(succeeded(*peer));
+    }
+    backend_->refuseIncomingCalls(true);
+    auto refused = caller("caller_refused.xml");
+    EXPECT_TRUE(succeeded(*refused));
+    ASSERT_TRUE(waitFor([&] { return ended("in-1") && ended("in-2") && events_.has("in-3", "refused"); }));
+
+    LinphoneCore* core = BackendCoreAccess::core(*backend_);
+    ASSERT_NE(core, nullptr);
+    EXPECT_TRUE(waitFor([&] { return linphone_core_get_call_logs(core) == nullptr; }, 5))
+        << bctbx_list_size(linphone_core_get_call_logs(core)) << " call logs kept";
 }
 
 TEST_F(CallsPeer, ASilentFarEndIsNotHungUpOn) {

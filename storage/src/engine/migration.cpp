@@ -251,6 +251,14 @@ StoreStatus SqliteStore::readVersion(int& version) {
     return StoreStatus::ok;
 }
 
+StoreStatus SqliteStore::requireCurrent(int version) {
+    if (version == kCurrentVersion) return StoreStatus::ok;
+    lastError_ = version == 0 ? std::string("the database is not set up yet, and it was opened read-only")
+                              : "the database needs raising from schema " + std::to_string(version) + " to " +
+                                    std::to_string(kCurrentVersion) + ", and it was opened read-only";
+    return StoreStatus::unwritable;
+}
+
 StoreStatus SqliteStore::migrate() {
     int version = 0;
     if (const auto read = readVersion(version); read != StoreStatus::ok) return read;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <system_error>
 
 #include "kelvane/core/contacts/contact.h"
@@ -39,6 +40,36 @@ void textFunction(sqlite3_context* context, int count, sqlite3_value** values) {
     const auto size = static_cast<std::size_t>(sqlite3_value_bytes(values[0]));
     const std::string result = convert(std::string_view(reinterpret_cast<const char*>(bytes), size));
     sqlite3_result_text(context, result.data(), static_cast<int>(result.size()), SQLITE_TRANSIENT);
+}
+
+// "file:" and the absolute path with every byte but the unreserved ones and "/" percent-encoded, then
+// "?immutable=1": SQLite then reads the file without any lock or shared-memory index.
+std::string immutableUri(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    std::string uri = "file:";
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const unsigned char byte : core::readablePath(error ? path : absolute)) {
+        if (std::isalnum(byte) != 0 || byte == '-' || byte == '.' || byte == '_' || byte == '~' || byte == '/') {
+            uri += static_cast<char>(byte);
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0x0f];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Whether a journal with anything in it lies beside the database: committed pages in a write-ahead log,
+// or the old pages of an interrupted transaction.
+bool hasJournal(const std::filesystem::path& path) {
+    for (const char* suffix : {"-wal", "-journal"}) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(std::filesystem::path(path.native() + suffix), error);
+        if (!error && size > 0) return true;
+    }
+    return false;
 }
 
 std::string casefoldText(std::string_view text) {
@@ -133,12 +164,33 @@ void SqliteStore::closeConnection() {
     connection_ = nullptr;
 }
 
-StoreStatus SqliteStore::open(const std::filesystem::path& path) {
+StoreStatus SqliteStore::connect(const std::string& name, int flags) {
+    // The store's lock already serialises every use of the connection, so SQLite need not lock it
+    // again on each call.
+    const int opened = sqlite3_open_v2(name.c_str(), &connection_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (opened != SQLITE_OK) return remember(opened);
+    sqlite3_busy_timeout(connection_, kBusyTimeoutMs);
+    // Statements are kept prepared; binding a LIKE pattern would otherwise make SQLite prepare them
+    // again on the next step, for a plan that cannot change (no pattern here is matched by an index).
+    sqlite3_db_config(connection_, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
+
+    constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    int registered = sqlite3_create_function(connection_, "casefold", 1, kFlags, nullptr,
+                                             &textFunction<casefoldText>, nullptr, nullptr);
+    if (registered == SQLITE_OK)
+        registered = sqlite3_create_function(connection_, "numberkey", 1, kFlags, nullptr,
+                                             &textFunction<numberKeyText>, nullptr, nullptr);
+    if (registered != SQLITE_OK) return remember(registered);
+    return execute("PRAGMA foreign_keys = ON;");
+}
+
+StoreStatus SqliteStore::open(const std::filesystem::path& path, OpenMode mode) {
     std::lock_guard lock(guard_);
     closeConnection();
     path_ = path;
+    readOnly_ = mode == OpenMode::readOnly && !inMemory(path);
 
-    if (!inMemory(path)) {
+    if (!inMemory(path) && !readOnly_) {
         if (!path.parent_path().empty()) {
             if (const core::FileOutcome made = core::makeOwnerOnlyDirectories(path.parent_path()); !made.ok) {
                 lastError_ = made.error;
@@ -155,39 +207,28 @@ StoreStatus SqliteStore::open(const std::filesystem::path& path) {
     }
 
     const std::string name = inMemory(path) ? std::string(":memory:") : core::readablePath(path);
-    // The store's lock already serialises every use of the connection, so SQLite need not lock it
-    // again on each call.
-    const int opened =
-        sqlite3_open_v2(name.c_str(), &connection_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (opened != SQLITE_OK) {
-        const StoreStatus status = remember(opened);
-        closeConnection();
-        return status;
-    }
-    sqlite3_busy_timeout(connection_, kBusyTimeoutMs);
-    // Statements are kept prepared; binding a LIKE pattern would otherwise make SQLite prepare them
-    // again on the next step, for a plan that cannot change (no pattern here is matched by an index).
-    sqlite3_db_config(connection_, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
-
-    constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    int registered = sqlite3_create_function(connection_, "casefold", 1, kFlags, nullptr,
-                                             &textFunction<casefoldText>, nullptr, nullptr);
-    if (registered == SQLITE_OK)
-        registered = sqlite3_create_function(connection_, "numberkey", 1, kFlags, nullptr,
-                                             &textFunction<numberKeyText>, nullptr, nullptr);
-    if (registered != SQLITE_OK) {
-        const StoreStatus status = remember(registered);
-        closeConnection();
-        return status;
-    }
-
-    StoreStatus status = execute("PRAGMA foreign_keys = ON;");
+    StoreStatus status =
+        connect(name, readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // Switching to WAL rewrites the file's header, so a database this build refuses is refused first.
     int version = 0;
     if (status == StoreStatus::ok) status = readVersion(version);
-    if (status == StoreStatus::ok && !inMemory(path)) status = execute("PRAGMA journal_mode = WAL;");
-    if (status == StoreStatus::ok) status = migrate();
+    if (readOnly_ && status == StoreStatus::unwritable && std::filesystem::exists(path) &&
+        !hasJournal(path)) {
+        // A write-ahead database in a folder this process cannot write has no shared-memory index to be
+        // read through; with no journal beside it the file holds everything, and is read as it stands.
+        closeConnection();
+        status = connect(immutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        if (status == StoreStatus::ok) status = readVersion(version);
+        if (status == StoreStatus::ok)
+            core::Logger::instance().log(core::LogLevel::info, "storage",
+                                         "the database's folder cannot be written; read as it stands: " +
+                                             core::readablePath(path));
+    }
+    if (status == StoreStatus::ok && readOnly_) status = requireCurrent(version);
+    if (status == StoreStatus::ok && !readOnly_) {
+        if (!inMemory(path)) status = execute("PRAGMA journal_mode = WAL;");
+        if (status == StoreStatus::ok) status = migrate();
+    }
     if (status != StoreStatus::ok) closeConnection();
     return status;
 }
@@ -221,6 +262,10 @@ void SqliteStore::setContentLanguage(const std::string& language) {
 
 StoreStatus SqliteStore::recreate() {
     std::lock_guard lock(guard_);
+    if (readOnly_) {
+        lastError_ = "the database was opened read-only";
+        return StoreStatus::unwritable;
+    }
     if (inMemory(path_)) return open(path_.empty() ? std::filesystem::path(":memory:") : path_);
     closeConnection();
     for (const char* suffix : {"", "-wal", "-shm"}) {

@@ -15,6 +15,7 @@ namespace {
 using core::CallLogQuery;
 using core::StoreStatus;
 using ::testing::HasSubstr;
+using testing::declareEveryCollection;
 using testing::shell;
 
 // Collection DDL runs on the store's own connection, so it can show what that connection is set to.
@@ -316,6 +317,65 @@ TEST(Store, RecreateOfAFileDeletesItAndItsJournalFiles) {
     EXPECT_TRUE(store.isOpen());
     store.close();
     EXPECT_EQ(shell(file, "SELECT name FROM sqlite_master WHERE type = 'table';"), "seeded\n");
+}
+
+// A read-only open reads what is there and never changes the file, whoever else holds it.
+TEST(Store, ReadOnlyOpenReadsAndWritesNothing) {
+    testing::TempDir dir;
+    const auto file = dir.file("kelvane.db");
+    {
+        SqliteStore writer;
+        ASSERT_EQ(writer.open(file), StoreStatus::ok);
+        ASSERT_EQ(declareEveryCollection(writer), StoreStatus::ok);
+        core::CallRecord call;
+        call.number = "201";
+        ASSERT_EQ(writer.record(call), StoreStatus::ok);
+    }
+    const std::string before = testing::readFile(file);
+
+    SqliteStore store;
+    ASSERT_EQ(store.open(file, OpenMode::readOnly), StoreStatus::ok) << store.lastError();
+    EXPECT_EQ(declareEveryCollection(store), StoreStatus::ok);  // all there: nothing to run
+    std::vector<core::CallRecord> calls;
+    ASSERT_EQ(store.calls({}, calls), StoreStatus::ok);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].number, "201");
+
+    core::CallRecord another;
+    EXPECT_EQ(store.record(another), StoreStatus::unwritable);
+    EXPECT_THAT(store.lastError(), HasSubstr("readonly"));
+    EXPECT_EQ(store.removeCall(calls[0].id), StoreStatus::unwritable);
+    EXPECT_EQ(store.declareCollections("newcomer", 1, "CREATE TABLE IF NOT EXISTS newcomer (x);"),
+              StoreStatus::unwritable);
+    EXPECT_EQ(store.recreate(), StoreStatus::unwritable);
+    EXPECT_EQ(store.lastError(), "the database was opened read-only");
+    store.close();
+    EXPECT_EQ(testing::readFile(file), before);
+    EXPECT_EQ(shell(file, "SELECT COUNT(*) FROM calls;"), "1\n");
+}
+
+// What a read-only open would have to make or raise first, it refuses, touching nothing.
+TEST(Store, ReadOnlyOpenRefusesWhatItWouldHaveToWrite) {
+    testing::TempDir dir;
+    SqliteStore store;
+    const auto missing = dir.file("not/there/kelvane.db");
+    EXPECT_EQ(store.open(missing, OpenMode::readOnly), StoreStatus::unwritable);
+    EXPECT_FALSE(std::filesystem::exists(missing.parent_path()));
+
+    const auto old = dir.file("old.db");
+    ASSERT_EQ(testing::runSql(old, testing::readFile(testing::fixture("schema-24.sql"))), SQLITE_OK);
+    const std::string before = testing::readFile(old);
+    EXPECT_EQ(store.open(old, OpenMode::readOnly), StoreStatus::unwritable);
+    EXPECT_EQ(store.lastError(), "the database needs raising from schema 24 to 35, and it was opened read-only");
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_EQ(testing::readFile(old), before);
+    EXPECT_EQ(shell(old, "PRAGMA journal_mode;"), "delete\n");  // not switched to write-ahead logging
+
+    const auto empty = dir.file("empty.db");
+    std::ofstream{empty};
+    EXPECT_EQ(store.open(empty, OpenMode::readOnly), StoreStatus::unwritable);
+    EXPECT_EQ(store.lastError(), "the database is not set up yet, and it was opened read-only");
+    EXPECT_EQ(std::filesystem::file_size(empty), 0u);
 }
 
 TEST(Collections, RunOnceForEachRiseOfTheirVersion) {

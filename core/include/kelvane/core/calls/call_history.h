@@ -59,6 +59,9 @@ public:
     using AddressLookup = std::function<AccountIdentity(const std::string& accountId)>;
     using NameLookup = std::function<std::string(const std::string& number)>;
     using RecordedHook = std::function<void(const CallRecord&)>;
+    // The call, the record as the store was given it (with the id the store gave it, if any) and what
+    // the store answered.
+    using NotWrittenHook = std::function<void(const CallInfo&, const CallRecord&, StoreStatus)>;
 
     static constexpr std::size_t kSightingLimit = 64;
 
@@ -73,6 +76,8 @@ public:
     void setNameLookup(NameLookup lookup) { nameLookup_ = std::move(lookup); }
     // Called with each record before it is written (its id still empty).
     void setOnRecorded(RecordedHook hook) { onRecorded_ = std::move(hook); }
+    // Called when the store did not take a record, so the row is lost; it is logged as well.
+    void setOnNotWritten(NotWrittenHook hook) { onNotWritten_ = std::move(hook); }
 
     // What the last write gave.
     StoreStatus lastStatus() const { return lastStatus_; }
@@ -88,6 +93,7 @@ private:
     AddressLookup addressLookup_;
     NameLookup nameLookup_;
     RecordedHook onRecorded_;
+    NotWrittenHook onNotWritten_;
     std::map<std::string, Sighting> sightings_;
     StoreStatus lastStatus_ = StoreStatus::ok;
 };

@@ -72,6 +72,11 @@ public:
         Recording recording;
     };
 
+    // A write of a recording's rows that the store did not take: its row at the start (unfinished until
+    // the end), its row at the end, or the access log's note that it was made.
+    enum class RowWrite { started, finished, accessNote };
+    using NotWrittenListener = std::function<void(RowWrite write, const Recording& row, StoreStatus status)>;
+
     // Given the full path of a file; answers an opened encoder, or null when the file cannot be made.
     // Asked on the engine thread for a main file and on a recorder's own thread for a stem.
     using EncoderFactory =
@@ -94,6 +99,8 @@ public:
 
     void setRoomCheck(std::function<bool()> check);  // empty: the disk always has room
     void setWrittenListener(std::function<void(const Recording&)> listener);
+    // Told of every write the store did not take; each is logged as well.
+    void setNotWrittenListener(NotWrittenListener listener);
     void setListener(std::function<void(const std::vector<State>&)> listener);
     void setAskListener(std::function<void(const std::string& callId)> listener);
     // Told of each recording the controller ends by itself, its conversation or conference being over.
@@ -161,7 +168,10 @@ private:
     // The length of a file whose writer failed, as the prober reads it; `counted` without a prober.
     std::int64_t heldIn(const std::string& relative, std::uint64_t counted) const;
 
+    void notWritten(RowWrite write, const Session& session, StoreStatus status) const;
+
     std::function<void(const Recording&)> writtenListener;
+    NotWrittenListener notWrittenListener;
     IRecordingTaps& taps;
     EncoderFactory makeEncoder;
     std::filesystem::path directory;

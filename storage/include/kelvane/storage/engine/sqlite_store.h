@@ -32,6 +32,17 @@ class Statement;
 // The one SQLite database of the system, behind the core's store interfaces. Every operation takes
 // the store's lock for its whole run, so one store may be used from any thread; two stores on one
 // file meet only in SQLite's file locking.
+// How `open` may use the file.
+enum class OpenMode {
+    readWrite,  // creates the file and its folders, switches it to write-ahead logging, raises its schema
+    // Never creates, raises or writes the file and takes no write lock; every write answers unwritable.
+    // A database this build would first have to make or raise is refused as unwritable. A write-ahead
+    // database in a folder this process cannot write is read through its "-wal" and "-shm" files when
+    // both are there; without a "-wal" or "-journal" holding anything, the file alone is the whole
+    // database and is read as it stands; a "-wal" without its "-shm" cannot be read there.
+    readOnly,
+};
+
 class SqliteStore final : public core::IContactStore,
                           public core::ICallLog,
                           public core::IRecordingStore,
@@ -50,15 +61,17 @@ public:
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     // Opens or creates the database (":memory:" for one in memory) and brings its schema up to date;
-    // any failure leaves the store closed with lastError explaining why.
-    core::StoreStatus open(const std::filesystem::path& path);
+    // any failure leaves the store closed with lastError explaining why. An in-memory database is
+    // opened for writing whatever the mode.
+    core::StoreStatus open(const std::filesystem::path& path, OpenMode mode = OpenMode::readWrite);
     void close();
     bool isOpen() const;
     std::string lastError() const;
     // "PRAGMA user_version"; 0 when closed or unreadable.
     int schemaVersion() const;
     void setContentLanguage(const std::string& language);
-    // Throws the database and its journal files away and opens it again.
+    // Throws the database and its journal files away and opens it again; unwritable, touching nothing,
+    // when it was opened read-only.
     core::StoreStatus recreate();
     // Runs an owner's repeatable DDL when the database has not seen that owner at this version yet.
     core::StoreStatus declareCollections(const std::string& owner, int version, const std::string& ddl);
@@ -213,6 +226,10 @@ private:
     // Reads the schema version and refuses the ones this build cannot raise, touching nothing.
     core::StoreStatus readVersion(int& version);
     core::StoreStatus migrate();
+    // For a read-only open: ok only for a database at this build's schema.
+    core::StoreStatus requireCurrent(int version);
+    // Opens the connection with the flags and sets it up (busy timeout, text functions, foreign keys).
+    core::StoreStatus connect(const std::string& name, int flags);
     bool hasColumn(const std::string& table, const std::string& column);
     bool hasTable(const std::string& name);
     // The names of the database's tables and views.
@@ -269,6 +286,7 @@ private:
     std::set<std::string, std::less<>> tables_;
     std::int64_t tablesVersion_ = -1;  // the schema version `tables_` was read at, -1 for none
     std::filesystem::path path_;
+    bool readOnly_ = false;
     std::string lastError_;
     std::string contentLanguage_ = "en";
 };
