@@ -10,5 +10,5 @@ using StackLeaks = __lsan::ScopedDisabler;
 #else
 namespace kelvane::sip::testing {
 struct StackLeaks {};
-}
+}  // namespace kelvane::sip::testing
 #endif

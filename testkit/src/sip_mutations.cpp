@@ -29,15 +29,55 @@ const std::string kDialogInfo =
 const std::string kDtmf = "Signal=5\r\nDuration=160\r\n";
 
 // Pieces of SIP syntax, numbers at the edges of integer types, and bytes a parser may trip over.
-const std::vector<std::string> kPieces = {
-    "\r\n", ";", ":", "<", ">", "\"", "@", ",", " ", "\t", "\\", "%", "%00", "=", "sip:", "sips:", "tel:+1",
-    ";tag=", ";branch=", ";rport", ";received=", std::string(1, '\0'), "\x7f", "\xff", "\xc3\x28", "-1", "0",
-    "4294967296", "18446744073709551616", "SIP/2.0", "\r\n\r\n", "Call-ID:", "CSeq: 1 BYE", "To:", "From:",
-    "Via: SIP/2.0/UDP 127.0.0.1:1", "Content-Length: 9999", "Content-Length: -5", "Replaces: a;to-tag=b;from-tag=c",
-    "Event: talk", "Event: refer", "Subscription-State: terminated", "<>", "[::1]", "\r\n "};
+const std::vector<std::string> kPieces = {"\r\n",
+                                          ";",
+                                          ":",
+                                          "<",
+                                          ">",
+                                          "\"",
+                                          "@",
+                                          ",",
+                                          " ",
+                                          "\t",
+                                          "\\",
+                                          "%",
+                                          "%00",
+                                          "=",
+                                          "sip:",
+                                          "sips:",
+                                          "tel:+1",
+                                          ";tag=",
+                                          ";branch=",
+                                          ";rport",
+                                          ";received=",
+                                          std::string(1, '\0'),
+                                          "\x7f",
+                                          "\xff",
+                                          "\xc3\x28",
+                                          "-1",
+                                          "0",
+                                          "4294967296",
+                                          "18446744073709551616",
+                                          "SIP/2.0",
+                                          "\r\n\r\n",
+                                          "Call-ID:",
+                                          "CSeq: 1 BYE",
+                                          "To:",
+                                          "From:",
+                                          "Via: SIP/2.0/UDP 127.0.0.1:1",
+                                          "Content-Length: 9999",
+                                          "Content-Length: -5",
+                                          "Replaces: a;to-tag=b;from-tag=c",
+                                          "Event: talk",
+                                          "Event: refer",
+                                          "Subscription-State: terminated",
+                                          "<>",
+                                          "[::1]",
+                                          "\r\n "};
 
-const std::vector<std::string> kValues = {"", "-1", "0", "4294967296", "<>", "<sip:>", "\"", ";;;", "sip:@",
-                                          "%", "%00", "a b c", "1 ", " INVITE", "sip:a@b;lr;lr;lr"};
+const std::vector<std::string> kValues = {"",       "-1",    "0",   "4294967296", "<>",
+                                          "<sip:>", "\"",    ";;;", "sip:@",      "%",
+                                          "%00",    "a b c", "1 ",  " INVITE",    "sip:a@b;lr;lr;lr"};
 
 std::string lineAround(const std::string& text, std::size_t at, std::size_t& begin, std::size_t& end) {
     begin = text.rfind("\r\n", at);
@@ -81,7 +121,8 @@ void mutateOnce(std::string& text, std::mt19937_64& random) {
             const std::string line = lineAround(text, at, begin, end);
             const auto colon = line.find(':');
             if (colon != std::string::npos)
-                text.replace(begin + colon + 1, line.size() - colon - 1, " " + kValues[random() % kValues.size()]);
+                text.replace(begin + colon + 1, line.size() - colon - 1,
+                             " " + kValues[random() % kValues.size()]);
             break;
         }
         case 8: {
@@ -93,8 +134,9 @@ void mutateOnce(std::string& text, std::mt19937_64& random) {
             const std::string line = lineAround(text, at, begin, end);
             const auto colon = line.find(':');
             if (colon != std::string::npos)
-                text.replace(begin + colon + 1, line.size() - colon - 1,
-                             " " + std::string(100 + random() % 1400, static_cast<char>('!' + random() % 94)));
+                text.replace(
+                    begin + colon + 1, line.size() - colon - 1,
+                    " " + std::string(100 + random() % 1400, static_cast<char>('!' + random() % 94)));
             break;
         }
     }
@@ -119,22 +161,26 @@ void sendTo(int socket, std::uint16_t port, const std::string& bytes) {
 std::string sipRequest(SipRequestKind kind, const std::string& from, const std::string& to, std::uint64_t n) {
     const std::string tag = std::to_string(n);
     const std::string common = "Via: SIP/2.0/UDP " + from + ";branch=z9hG4bK-m" + tag + ";rport\r\n" +
-                               "Max-Forwards: 70\r\nFrom: \"Bob\" <sip:bob@" + from + ">;tag=m" + tag + "\r\n" +
-                               "To: <sip:alice@" + to + ">\r\nCall-ID: m" + tag + "@127.0.0.1\r\n";
+                               "Max-Forwards: 70\r\nFrom: \"Bob\" <sip:bob@" + from + ">;tag=m" + tag +
+                               "\r\n" + "To: <sip:alice@" + to + ">\r\nCall-ID: m" + tag + "@127.0.0.1\r\n";
     const std::string contact = "Contact: <sip:bob@" + from + ">\r\n";
-    const auto line = [&](const std::string& method) { return method + " sip:alice@" + to + " SIP/2.0\r\n" + common; };
+    const auto line = [&](const std::string& method) {
+        return method + " sip:alice@" + to + " SIP/2.0\r\n" + common;
+    };
     const auto body = [](const std::string& type, const std::string& text) {
-        return "Content-Type: " + type + "\r\nContent-Length: " + std::to_string(text.size()) + "\r\n\r\n" + text;
+        return "Content-Type: " + type + "\r\nContent-Length: " + std::to_string(text.size()) + "\r\n\r\n" +
+               text;
     };
     switch (kind) {
         case SipRequestKind::invite:
             return line("INVITE") + "CSeq: 1 INVITE\r\n" + contact + body("application/sdp", kSdp);
         case SipRequestKind::notify:
-            return line("NOTIFY") + "CSeq: 2 NOTIFY\r\nEvent: dialog\r\nSubscription-State: active;expires=60\r\n" +
-                   contact + body("application/dialog-info+xml", kDialogInfo);
+            return line("NOTIFY") +
+                   "CSeq: 2 NOTIFY\r\nEvent: dialog\r\nSubscription-State: active;expires=60\r\n" + contact +
+                   body("application/dialog-info+xml", kDialogInfo);
         case SipRequestKind::refer:
-            return line("REFER") + "CSeq: 3 REFER\r\nRefer-To: <sip:carol@" + from + ">\r\nReferred-By: <sip:bob@" +
-                   from + ">\r\n" + contact + "Content-Length: 0\r\n\r\n";
+            return line("REFER") + "CSeq: 3 REFER\r\nRefer-To: <sip:carol@" + from +
+                   ">\r\nReferred-By: <sip:bob@" + from + ">\r\n" + contact + "Content-Length: 0\r\n\r\n";
         case SipRequestKind::info:
             return line("INFO") + "CSeq: 4 INFO\r\n" + contact + body("application/dtmf-relay", kDtmf);
         case SipRequestKind::subscribe:
@@ -202,12 +248,13 @@ MutationOutcome sendMutations(std::uint16_t port, std::uint64_t seed, std::uint6
             }
             for (ssize_t got = 0; (got = ::recv(prober, buffer, sizeof buffer, MSG_DONTWAIT)) > 0;) {
                 const std::string answer(buffer, static_cast<std::size_t>(got));
-                answered = answered || (answer.rfind("SIP/2.0 ", 0) == 0 && answer.find(callId) != std::string::npos);
+                answered = answered ||
+                           (answer.rfind("SIP/2.0 ", 0) == 0 && answer.find(callId) != std::string::npos);
             }
         }
         if (!answered) {
-            outcome.failure = "no answer to an OPTIONS within 10 s after datagrams " + std::to_string(first) + " to " +
-                              std::to_string(last - 1) + " of seed " + std::to_string(seed);
+            outcome.failure = "no answer to an OPTIONS within 10 s after datagrams " + std::to_string(first) +
+                              " to " + std::to_string(last - 1) + " of seed " + std::to_string(seed);
             outcome.kept = kept;
             break;
         }

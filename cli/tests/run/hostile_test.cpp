@@ -19,7 +19,8 @@ TEST(HostileCallerPeer, SeededMutationsNeitherCrashNorStallAWatchingRun) {
     storage::testing::TempDir folder;
     testkit::SippSwitch registrar(folder.path(), "registrar.xml");
     ASSERT_TRUE(registrar.started());
-    CliRun run(folder.path() / "profile", aliceAt(registrar.port(), {"--watch", "--timeout", "600"}), "secret1");
+    CliRun run(folder.path() / "profile", aliceAt(registrar.port(), {"--watch", "--timeout", "600"}),
+               "secret1");
     const auto port = run.awaitOut("SIP stack listening on port ([0-9]+)\n");
     ASSERT_TRUE(port) << run.err();
     ASSERT_TRUE(run.awaitOut("\\[cli\\] registered\n")) << run.out() << run.err();

@@ -51,7 +51,8 @@ void CallCards::detect(MSSndCardManager* manager) {
     shielded("the call cards' detection", [manager] {
         for (bctbx_list_t* item = manager->descs; item != nullptr; item = bctbx_list_next(item)) {
             auto* desc = static_cast<MSSndCardDesc*>(bctbx_list_get_data(item));
-            if (desc->detect == &CallCards::detect) reinterpret_cast<Description*>(desc)->owner->addCards(manager);
+            if (desc->detect == &CallCards::detect)
+                reinterpret_cast<Description*>(desc)->owner->addCards(manager);
         }
     });
 }

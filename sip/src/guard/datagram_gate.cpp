@@ -2,7 +2,6 @@
 
 #include <sys/socket.h>
 
-#include <cerrno>
 #include <string_view>
 
 #include "guard/message_check.h"
@@ -24,14 +23,14 @@ bool DatagramGate::clearHead() {
     for (int refused = 0; refused < kMostRefusedPerPass; ++refused) {
         sockaddr_storage from{};
         socklen_t fromLength = sizeof from;
-        const auto size = ::recvfrom(socket_.fd, buffer_.data(), buffer_.size(), MSG_PEEK | MSG_DONTWAIT | MSG_TRUNC,
-                                     reinterpret_cast<sockaddr*>(&from), &fromLength);
-        if (size < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        const auto size =
+            ::recvfrom(socket_.fd, buffer_.data(), buffer_.size(), MSG_PEEK | MSG_DONTWAIT | MSG_TRUNC,
+                       reinterpret_cast<sockaddr*>(&from), &fromLength);
+        if (size < 0) return true;  // nothing waits, or an error the stack deals with itself
         const auto whole = static_cast<std::size_t>(size);
-        const std::string refusal =
-            whole > MessageLimits::kMessage
-                ? "larger than " + std::to_string(MessageLimits::kMessage) + " bytes"
-                : judgeDatagram(std::string_view(buffer_.data(), whole));
+        const std::string refusal = whole > MessageLimits::kMessage
+                                        ? "larger than " + std::to_string(MessageLimits::kMessage) + " bytes"
+                                        : judgeDatagram(std::string_view(buffer_.data(), whole));
         if (refusal.empty()) return true;
         char discard = 0;
         ::recv(socket_.fd, &discard, sizeof discard, MSG_DONTWAIT);  // the rest of a datagram goes with it

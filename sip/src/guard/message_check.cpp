@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-#include "guard/address_reading.h"
+#include "guard/stack_reading.h"
 
 namespace kelvane::sip {
 namespace {
@@ -40,8 +40,10 @@ bool isCallId(std::string_view value) {
     const auto isWord = [](std::string_view word) {
         if (word.empty()) return false;
         for (const char c : word) {
-            const bool alphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-            if (!alphanumeric && std::string_view("-.!%*_+`'~()<>:\\\"/[]?{}").find(c) == std::string_view::npos)
+            const bool alphanumeric =
+                (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+            if (!alphanumeric &&
+                std::string_view("-.!%*_+`'~()<>:\\\"/[]?{}").find(c) == std::string_view::npos)
                 return false;
         }
         return true;
@@ -76,7 +78,7 @@ bool named(const Header& header, std::string_view name, std::string_view compact
 }
 
 // Splits the head into its headers; a refusal when a line is too long or no header.
-std::string splitHead(std::string_view head, std::vector<Header>& headers) {
+std::string splitHead(std::string_view head, std::vector<Header>& headers, bool& request) {
     bool first = true;
     for (std::size_t at = 0; at < head.size();) {
         auto end = head.find(kCrlf, at);
@@ -88,6 +90,7 @@ std::string splitHead(std::string_view head, std::vector<Header>& headers) {
         if (first) {
             first = false;
             if (!isStartLine(line)) return "no SIP request or response line";
+            request = line.substr(0, 8) != "SIP/2.0 ";
             continue;
         }
         if (line.empty()) break;
@@ -110,9 +113,11 @@ std::string_view topBranch(std::string_view via) {
     via = via.substr(0, via.find(','));
     for (std::size_t at = via.find(';'); at != std::string_view::npos;) {
         const auto next = via.find(';', at + 1);
-        const std::string_view parameter = trimmed(via.substr(at + 1, next == std::string_view::npos ? next : next - at - 1));
+        const std::string_view parameter =
+            trimmed(via.substr(at + 1, next == std::string_view::npos ? next : next - at - 1));
         const auto equals = parameter.find('=');
-        if (equals != std::string_view::npos && sameWithoutCase(trimmed(parameter.substr(0, equals)), "branch"))
+        if (equals != std::string_view::npos &&
+            sameWithoutCase(trimmed(parameter.substr(0, equals)), "branch"))
             return trimmed(parameter.substr(equals + 1));
         at = next;
     }
@@ -121,7 +126,7 @@ std::string_view topBranch(std::string_view via) {
 
 // What the stack reads from every message without looking whether it could: a Call-ID, and the
 // From and To addresses; a Via and a CSeq it wants too.
-std::string judgeHeaders(const std::vector<Header>& headers) {
+std::string judgeHeaders(const std::vector<Header>& headers, bool request) {
     const struct {
         std::string_view name;
         std::string_view compact;
@@ -145,8 +150,18 @@ std::string judgeHeaders(const std::vector<Header>& headers) {
     }
     // Without RFC 3261's magic cookie the stack matches transactions the old way, and reads From and
     // To as SIP addresses even when they are not.
-    const auto via = std::find_if(headers.begin(), headers.end(), [](const Header& h) { return named(h, "Via", "v"); });
+    const auto via =
+        std::find_if(headers.begin(), headers.end(), [](const Header& h) { return named(h, "Via", "v"); });
     if (topBranch(via->value).substr(0, 7) != "z9hG4bK") return "a Via branch without the RFC 3261 cookie";
+    // A request's Contact or Refer-To it cannot read it keeps as an empty one, and then reads it. (A
+    // registrar's answer may list several contacts; only requests are judged.)
+    for (const auto& header : headers) {
+        if (!request || header.value == "*") continue;
+        if (named(header, "Contact", "m") && !stackReadsAddress(header.value))
+            return "a Contact the stack cannot read";
+        if (named(header, "Refer-To", "r") && !stackReadsAddress(header.value))
+            return "a Refer-To the stack cannot read";
+    }
     return {};
 }
 
@@ -165,7 +180,8 @@ HeadVerdict judgeHead(std::string_view head) {
         return verdict;
     }
     std::vector<Header> headers;
-    verdict.refusal = splitHead(head, headers);
+    bool request = false;
+    verdict.refusal = splitHead(head, headers, request);
     if (!verdict.refusal.empty()) return verdict;
     for (const auto& header : headers) {
         if (!named(header, "Content-Length", "l")) continue;
@@ -182,7 +198,9 @@ HeadVerdict judgeHead(std::string_view head) {
         }
         verdict.contentLength = declared;
     }
-    verdict.refusal = judgeHeaders(headers);
+    verdict.refusal = judgeHeaders(headers, request);
+    if (verdict.refusal.empty() && !stackParsesHead(head))
+        verdict.refusal = "headers the stack cannot parse whole";
     return verdict;
 }
 

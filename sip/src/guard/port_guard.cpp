@@ -27,7 +27,8 @@ std::string PortGuard::attach(std::uint16_t udpPort, std::uint16_t tcpPort) {
         return "no socket pair for connections it cannot guard";
     ::shutdown(ended_[1], SHUT_WR);
     watchListening();
-    if (!listening_.valid()) return "the stack has no TCP socket listening on port " + std::to_string(tcpPort);
+    if (!listening_.valid())
+        return "the stack has no TCP socket listening on port " + std::to_string(tcpPort);
     return {};
 }
 
@@ -88,8 +89,9 @@ void PortGuard::adoptAcceptedConnections() {
 
 void PortGuard::pumpRelays() {
     for (auto& relay : relays_) relay->pump();
-    relays_.erase(std::remove_if(relays_.begin(), relays_.end(), [](const auto& relay) { return relay->finished(); }),
-                  relays_.end());
+    relays_.erase(
+        std::remove_if(relays_.begin(), relays_.end(), [](const auto& relay) { return relay->finished(); }),
+        relays_.end());
 }
 
 void PortGuard::detach() {

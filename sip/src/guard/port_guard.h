@@ -41,9 +41,9 @@ private:
     std::uint16_t tcpPort_ = 0;
     std::unique_ptr<DatagramGate> datagrams_;
     StackSocket listening_;
-    int arrivals_ = -1;          // edge-triggered epoll on the listening socket: a connection arrived
-    bool mayAccept_ = false;     // a connection waited when the iteration began
-    int ended_[2] = {-1, -1};    // a local stream whose far end stopped sending: reads end at once
+    int arrivals_ = -1;        // edge-triggered epoll on the listening socket: a connection arrived
+    bool mayAccept_ = false;   // a connection waited when the iteration began
+    int ended_[2] = {-1, -1};  // a local stream whose far end stopped sending: reads end at once
     std::vector<std::unique_ptr<StreamRelay>> relays_;
 };
 

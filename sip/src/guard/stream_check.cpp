@@ -39,8 +39,10 @@ StreamCheck::Outcome StreamCheck::feed(std::string_view bytes) {
                 if (line > MessageLimits::kLine + 1)
                     return refuse("a line longer than " + std::to_string(MessageLimits::kLine) + " bytes");
                 if (head_.size() > MessageLimits::kMessage)
-                    return refuse("headers larger than " + std::to_string(MessageLimits::kMessage) + " bytes");
-                if (line == 0 && head_.size() >= 4 && head_.compare(head_.size() - 4, 4, "\r\n\r\n") == 0) break;
+                    return refuse("headers larger than " + std::to_string(MessageLimits::kMessage) +
+                                  " bytes");
+                if (line == 0 && head_.size() >= 4 && head_.compare(head_.size() - 4, 4, "\r\n\r\n") == 0)
+                    break;
             }
             if (!headEnd(head_)) break;  // wait for the rest
             const auto verdict = judgeHead(head_);

@@ -23,8 +23,8 @@ private:
     enum class Part { between, head, body };
 
     Part part_ = Part::between;
-    std::string head_;            // the head read so far
-    std::size_t bodyLeft_ = 0;    // bytes of the current body still to come
+    std::string head_;          // the head read so far
+    std::size_t bodyLeft_ = 0;  // bytes of the current body still to come
     std::string refusal_;
 };
 

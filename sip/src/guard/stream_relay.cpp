@@ -67,9 +67,9 @@ void StreamRelay::fromPeer() {
         auto outcome = check_.feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
         forStack_ += outcome.pass;
         if (!outcome.refusal.empty()) {
-            core::Logger::instance().log(core::LogLevel::info, "sip",
-                                         "cut the connection from " + farEnd_ +
-                                             " to the SIP port: " + outcome.refusal);
+            core::Logger::instance().log(
+                core::LogLevel::info, "sip",
+                "cut the connection from " + farEnd_ + " to the SIP port: " + outcome.refusal);
             peerDone_ = true;
             closePeer();
         }

@@ -70,8 +70,10 @@ TEST(LoopPoster, WorkThatThrowsIsLoggedAndTheRestRuns) {
     loop.runPending();
     EXPECT_EQ(owner.seen, (std::vector<int>{1, 2}));
     EXPECT_TRUE(capture.has("sip", core::LogLevel::error,
-                            "a job of the SIP backend failed: basic_string: construction from null is not valid"));
-    EXPECT_TRUE(capture.has("sip", core::LogLevel::error, "a timed job of the SIP backend failed: an unknown exception"));
+                            "a job of the SIP backend failed: basic_string: construction from null is not "
+                            "valid"));
+    EXPECT_TRUE(capture.has("sip", core::LogLevel::error,
+                            "a timed job of the SIP backend failed: an unknown exception"));
 }
 
 TEST(LoopPoster, CancelledTimersDoNotRun) {

@@ -24,8 +24,8 @@
 namespace kelvane::sip {
 namespace {
 
-using testkit::SipRequestKind;
 using testkit::sipRequest;
+using testkit::SipRequestKind;
 
 struct NoPasswords : core::ICredentialProvider {
     std::optional<std::string> password(const std::string&) const override { return std::nullopt; }
@@ -133,8 +133,9 @@ protected:
         o.nullSoundDevice = true;
         backend_ = std::make_unique<LinphoneBackend>(
             loop_, credentials_, o,
-            LinphoneBackend::MachineAccess{[] { return MachineSound{}; },
-                                           [](std::function<void()>) { return std::unique_ptr<DeviceWatch>(); }});
+            LinphoneBackend::MachineAccess{
+                [] { return MachineSound{}; },
+                [](std::function<void()>) { return std::unique_ptr<DeviceWatch>(); }});
         refusing_.backend = backend_.get();
         backend_->setCallObserver(&refusing_);
         const auto started = backend_->start();
@@ -167,7 +168,8 @@ protected:
 // The stack's chat once reached its message storage, which the backend keeps switched off.
 TEST_F(HostilePeer, AMessageIsRefusedByTheStackAndNothingElseHappens) {
     Sender bob;
-    const std::string message = "MESSAGE sip:alice@" + them() + " SIP/2.0\r\nVia: SIP/2.0/UDP " + bob.address() +
+    const std::string message = "MESSAGE sip:alice@" + them() + " SIP/2.0\r\nVia: SIP/2.0/UDP " +
+                                bob.address() +
                                 ";branch=z9hG4bK-message;rport\r\nMax-Forwards: 70\r\nFrom: <sip:bob@" +
                                 bob.address() + ">;tag=message\r\nTo: <sip:alice@" + them() +
                                 ">\r\nCall-ID: message@127.0.0.1\r\nCSeq: 1 MESSAGE\r\n"
@@ -188,9 +190,11 @@ TEST_F(HostilePeer, AnOversizedRequestNeverReachesTheStackOverUdp) {
     } cases[] = {
         {"a 60,000-byte request line", std::string(60000, 'u') + "@", ""},
         {"a request line of 2,100 bytes", std::string(2100, 'u') + "@", ""},
-        {"10,000 bytes in short lines", "kelvane@", [] {
+        {"10,000 bytes in short lines", "kelvane@",
+         [] {
              std::string lines;
-             for (int i = 0; i < 200; ++i) lines += "X-Filler-" + std::to_string(i) + ": " + std::string(40, 'f') + "\r\n";
+             for (int i = 0; i < 200; ++i)
+                 lines += "X-Filler-" + std::to_string(i) + ": " + std::string(40, 'f') + "\r\n";
              return lines;
          }()},
     };
@@ -215,7 +219,8 @@ TEST_F(HostilePeer, AnOversizedRequestCutsItsTcpConnection) {
         // A request in pieces, and its answer over the same connection.
         Connection peer(tcp);
         ASSERT_TRUE(peer.connected());
-        const std::string request = options(peer.address(), "127.0.0.1:" + std::to_string(tcp), 1, "kelvane@", "TCP");
+        const std::string request =
+            options(peer.address(), "127.0.0.1:" + std::to_string(tcp), 1, "kelvane@", "TCP");
         peer.send(request.substr(0, 100));
         loop_.runFor(std::chrono::milliseconds(60));
         peer.send(request.substr(100));
@@ -227,7 +232,8 @@ TEST_F(HostilePeer, AnOversizedRequestCutsItsTcpConnection) {
         SCOPED_TRACE(length);
         Connection peer(tcp);
         ASSERT_TRUE(peer.connected());
-        peer.send(options(peer.address(), "127.0.0.1:" + std::to_string(tcp), 2, std::string(length, 'u') + "@", "TCP"));
+        peer.send(options(peer.address(), "127.0.0.1:" + std::to_string(tcp), 2,
+                          std::string(length, 'u') + "@", "TCP"));
         std::string answer;
         EXPECT_TRUE(peer.read(loop_, answer));
         EXPECT_EQ(answer, "");
@@ -261,6 +267,38 @@ TEST_F(HostilePeer, TwoCraftedInvitesFromOneSocket) {
     }
 }
 
+// Each of these once crashed the stack (found by the mutations below); they are refused before it.
+TEST_F(HostilePeer, RequestsThatCrashedTheStackAreRefused) {
+    const struct {
+        std::string what;
+        SipRequestKind kind;
+        std::string line;  // a line of the request, replaced by `by`
+        std::string by;
+    } cases[] = {
+        {"a Call-ID outside its grammar", SipRequestKind::refer, "Call-ID: m", "Call-ID:\xf5\xf5 m"},
+        {"an INVITE to no one", SipRequestKind::invite, "To: <sip:alice@", "To: <sip:@"},
+        {"an INVITE's Contact port past an int", SipRequestKind::invite,
+         "Contact: <sip:bob@127.0.0.1:", "Contact: <sip:bob@127.0.0.1:5983429496"},
+        {"a Refer-To port past an int", SipRequestKind::refer,
+         "Refer-To: <sip:carol@127.0.0.1:", "Refer-To: <sip:carol@127.0.0.1:4618446744073"},
+        {"a NOTIFY with a body and a header its parser cannot name", SipRequestKind::notify, "Event:",
+         "\xae"
+         "vent:"},
+        {"a branch without the cookie and a To that is no SIP address", SipRequestKind::info,
+         "To: <sip:alice@", "To: <tel:+1>\r\nX: <sip:alice@"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sender peer;
+        std::string request = sipRequest(c.kind, peer.address(), them(), ++probes_);
+        request.replace(request.find(c.line), c.line.size(), c.by);
+        if (c.kind == SipRequestKind::info) request.replace(request.find("z9hG4bK-"), 8, "z");
+        peer.send(port_, request);
+        EXPECT_TRUE(answersOptions());
+        EXPECT_EQ(peer.receive(loop_, 1), "");
+    }
+}
+
 // KELVANE_SIP_MUTATIONS and KELVANE_SIP_MUTATION_SEED run more by hand; a failing batch is kept in
 // KELVANE_SIP_MUTATION_DIR (the temporary folder otherwise), one file per datagram.
 TEST_F(HostilePeer, SeededMutationsNeitherCrashNorStallIt) {
@@ -271,9 +309,8 @@ TEST_F(HostilePeer, SeededMutationsNeitherCrashNorStallIt) {
     const testing::StackLeaks stackLeaks;
     std::cerr << "sending " << count << " mutated datagrams of seed " << seed << "; a failing batch stays in "
               << (kept / ("seed-" + std::to_string(seed))).string() << "\n";
-    const auto outcome = testkit::sendMutations(port_, seed, count, kept, [this](std::chrono::milliseconds time) {
-        loop_.runFor(time);
-    });
+    const auto outcome = testkit::sendMutations(
+        port_, seed, count, kept, [this](std::chrono::milliseconds time) { loop_.runFor(time); });
     EXPECT_EQ(outcome.failure, "") << "datagrams kept in " << outcome.kept;
     EXPECT_EQ(outcome.sent, count);
     EXPECT_TRUE(answersOptions());

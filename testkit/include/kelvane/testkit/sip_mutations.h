@@ -37,8 +37,8 @@ std::filesystem::path mutationFolder();
 
 struct MutationOutcome {
     std::uint64_t sent = 0;
-    std::string failure;          // empty when every probe was answered
-    std::filesystem::path kept;   // the failing batch's datagrams, one file each, named by index
+    std::string failure;         // empty when every probe was answered
+    std::filesystem::path kept;  // the failing batch's datagrams, one file each, named by index
 };
 
 // Sends the mutations of a seed from one UDP socket on 127.0.0.1 to a SIP port there, in batches of
