@@ -9,6 +9,9 @@ using StackLeaks = __lsan::ScopedDisabler;
 }
 #else
 namespace kelvane::sip::testing {
-struct StackLeaks {};
+// Without the sanitizer there is nothing to excuse; the constructor keeps a holder from looking unused.
+struct StackLeaks {
+    StackLeaks() {}
+};
 }  // namespace kelvane::sip::testing
 #endif

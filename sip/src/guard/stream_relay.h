@@ -23,7 +23,8 @@ public:
     StreamRelay(const StreamRelay&) = delete;
     StreamRelay& operator=(const StreamRelay&) = delete;
 
-    // Moves what is ready both ways without waiting.
+    // Moves what is ready both ways without waiting; around every iteration, so what the stack writes
+    // outside one leaves with the next.
     void pump();
     // Both sides are closed; the relay may go.
     bool finished() const { return peer_ < 0 && stack_ < 0; }
