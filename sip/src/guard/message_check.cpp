@@ -199,8 +199,7 @@ HeadVerdict judgeHead(std::string_view head) {
         verdict.contentLength = declared;
     }
     verdict.refusal = judgeHeaders(headers, request);
-    if (verdict.refusal.empty() && !stackParsesHead(head))
-        verdict.refusal = "headers the stack cannot parse whole";
+    if (verdict.refusal.empty()) verdict.refusal = stackReadingOf(head, request);
     return verdict;
 }
 

@@ -26,7 +26,8 @@ struct HeadVerdict {
 // differs from another one, and what the stack reads from every message without looking whether it
 // could: a missing Via, From, To, Call-ID or CSeq, two of any but Via, a Call-ID outside its grammar,
 // a From, To or (in a request) Contact or Refer-To the stack cannot make an address of, a topmost
-// Via whose branch lacks "z9hG4bK"; and last a head the stack's own parser does not read whole.
+// Via whose branch lacks "z9hG4bK"; and last what the stack's own parser does not read whole or
+// reads without those addresses and Call-ID (`stackReadingOf`).
 HeadVerdict judgeHead(std::string_view head);
 
 // Judges one datagram: exactly one message, no longer than the limit, whose body is exactly what

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kelvane::sip {
@@ -9,8 +10,10 @@ namespace kelvane::sip {
 // had one.
 bool stackReadsAddress(std::string_view value);
 
-// Whether the stack's parser reads the whole of a head (it ends with "\r\n\r\n"). When it stops short
-// the stack keeps the half-read message without holding it, and frees it again later.
-bool stackParsesHead(std::string_view head);
+// How the stack's own parser reads a head (it ends with "\r\n\r\n"): empty when it reads all of it
+// and finds an address in the From and To (and in a request's Contact and Refer-To) and a Call-ID,
+// else why not. When the parser stops short, the stack keeps the half-read message without holding
+// it and frees it again later; a header it cannot read it keeps empty, and reads anyway.
+std::string stackReadingOf(std::string_view head, bool request);
 
 }  // namespace kelvane::sip

@@ -277,6 +277,8 @@ TEST_F(HostilePeer, RequestsThatCrashedTheStackAreRefused) {
     } cases[] = {
         {"a Call-ID outside its grammar", SipRequestKind::refer, "Call-ID: m", "Call-ID:\xf5\xf5 m"},
         {"an INVITE to no one", SipRequestKind::invite, "To: <sip:alice@", "To: <sip:@"},
+        {"an INVITE to an address the parser keeps empty", SipRequestKind::invite, "To: <sip:alice@127.0.0.1",
+         "To: <sip:a.1"},
         {"an INVITE's Contact port past an int", SipRequestKind::invite,
          "Contact: <sip:bob@127.0.0.1:", "Contact: <sip:bob@127.0.0.1:5983429496"},
         {"a Refer-To port past an int", SipRequestKind::refer,

@@ -37,8 +37,8 @@ TEST(MessageCheck, JudgesOneDatagram) {
         {"SIP/2.0 200 OK\r\n" + ok.substr(ok.find("\r\n") + 2), ""},
         {"v: SIP/2.0/UDP a\r\nf: <sip:a@b>\r\nt: <sip:c@d>\r\ni: x\r\nCSeq: 1 BYE\r\n\r\n",
          "no SIP request or response line"},
-        {"BYE sip:x SIP/2.0\r\nv: SIP/2.0/UDP a;branch=z9hG4bK-b\r\nf: <sip:a@b>\r\nt: <sip:c@d>\r\ni: "
-         "x\r\nCSeq: 1 BYE\r\n\r\n",
+        {"BYE sip:x SIP/2.0\r\nv: SIP/2.0/UDP a;branch=z9hG4bK-b\r\nf: <sip:a@example.com>;tag=1\r\n"
+         "t: <sip:c@example.org>\r\ni: x\r\nCSeq: 1 BYE\r\n\r\n",
          ""},
         {without(ok, "Call-ID: c1@127.0.0.1\r\n"), "no Call-ID header"},
         {without(ok, "CSeq: 1 OPTIONS\r\n"), "no CSeq header"},
@@ -91,6 +91,9 @@ TEST(MessageCheck, JudgesOneDatagram) {
         {withHeaders("Event : dialog\r\n"), ""},
         // Legal, but the stack's parser stops short of it (and then frees what it still holds).
         {withHeaders("Subject: a\r\n folded\r\n\tline\r\n"), "headers the stack cannot parse whole"},
+        // Read, but without an address: the host's last label must not begin with a digit.
+        {replaced(ok, "To: <sip:alice@127.0.0.1>", "To: <sip:a.1:5060>"),
+         "a To the stack reads as no address"},
         {withHeaders(": dialog\r\n"), "a header name that is not a token"},
         {withHeaders("Hello world\r\n"), "a header line without a colon"},
         {withHeaders("", std::string(1, '\0')), ""},  // bodies are the stack's to read
