@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "audio/card_filters.h"
+#include "backend/stack_callback.h"
 #include "kelvane/sip/bridge/bridge_format.h"
 
 namespace kelvane::sip {
@@ -47,10 +48,13 @@ std::string CallCards::cardName(int card) {
 }
 
 void CallCards::detect(MSSndCardManager* manager) {
-    for (bctbx_list_t* item = manager->descs; item != nullptr; item = bctbx_list_next(item)) {
-        auto* desc = static_cast<MSSndCardDesc*>(bctbx_list_get_data(item));
-        if (desc->detect == &CallCards::detect) reinterpret_cast<Description*>(desc)->owner->addCards(manager);
-    }
+    shielded("the call cards' detection", [manager] {
+        for (bctbx_list_t* item = manager->descs; item != nullptr; item = bctbx_list_next(item)) {
+            auto* desc = static_cast<MSSndCardDesc*>(bctbx_list_get_data(item));
+            if (desc->detect == &CallCards::detect)
+                reinterpret_cast<Description*>(desc)->owner->addCards(manager);
+        }
+    });
 }
 
 void CallCards::addCards(MSSndCardManager* manager) {
@@ -64,11 +68,13 @@ void CallCards::addCards(MSSndCardManager* manager) {
 }
 
 MSSndCard* CallCards::duplicate(MSSndCard* card) {
-    MSSndCard* copy = ms_snd_card_new_with_name(card->desc, card->name);
-    copy->data = card->data;
-    copy->capabilities = card->capabilities;
-    copy->preferred_sample_rate = card->preferred_sample_rate;
-    return copy;
+    return shielded("a call card's copy", static_cast<MSSndCard*>(nullptr), [card] {
+        MSSndCard* copy = ms_snd_card_new_with_name(card->desc, card->name);
+        copy->data = card->data;
+        copy->capabilities = card->capabilities;
+        copy->preferred_sample_rate = card->preferred_sample_rate;
+        return copy;
+    });
 }
 
 std::shared_ptr<CallPort> CallCards::portOf(MSSndCard* card) {
@@ -78,11 +84,13 @@ std::shared_ptr<CallPort> CallCards::portOf(MSSndCard* card) {
 }
 
 MSFilter* CallCards::createReader(MSSndCard* card) {
-    return makeCardReader(ms_snd_card_get_factory(card), portOf(card));
+    return shielded("a call card's reader", static_cast<MSFilter*>(nullptr),
+                    [card] { return makeCardReader(ms_snd_card_get_factory(card), portOf(card)); });
 }
 
 MSFilter* CallCards::createWriter(MSSndCard* card) {
-    return makeCardWriter(ms_snd_card_get_factory(card), portOf(card));
+    return shielded("a call card's writer", static_cast<MSFilter*>(nullptr),
+                    [card] { return makeCardWriter(ms_snd_card_get_factory(card), portOf(card)); });
 }
 
 bool CallCards::install(LinphoneCore* core) {
@@ -91,8 +99,10 @@ bool CallCards::install(LinphoneCore* core) {
     linphone_core_reload_sound_devices(core);
     LinphoneAudioDevice* idle = deviceOfCard(core, cardName(-1));
     if (idle == nullptr) return false;
-    const std::string id = linphone_audio_device_get_id(idle);
+    const char* named = linphone_audio_device_get_id(idle);
+    const std::string id = named == nullptr ? std::string() : named;
     linphone_audio_device_unref(idle);
+    if (id.empty()) return false;
     const bool taken = linphone_core_set_capture_device(core, id.c_str()) == 0 &&
                        linphone_core_set_playback_device(core, id.c_str()) == 0;
     linphone_core_set_ringer_device(core, id.c_str());

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "backend/stack_callback.h"
 #include "kelvane/sip/bridge/bridge_format.h"
 
 namespace kelvane::sip {
@@ -80,11 +81,21 @@ int getChannels(MSFilter*, void* arg) {
     return 0;
 }
 
+// What mediastreamer2's ticker threads call: nothing thrown may cross back into them.
+template <void (*Body)(MSFilter*)>
+void step(MSFilter* f) {
+    shielded("a call's sound card", [f] { Body(f); });
+}
+template <int (*Body)(MSFilter*, void*)>
+int method(MSFilter* f, void* arg) {
+    return shielded("a call's sound card", -1, [f, arg] { return Body(f, arg); });
+}
+
 MSFilterMethod kMethods[] = {
-    {MS_FILTER_SET_SAMPLE_RATE, setAnything},
-    {MS_FILTER_GET_SAMPLE_RATE, getRate},
-    {MS_FILTER_SET_NCHANNELS, setAnything},
-    {MS_FILTER_GET_NCHANNELS, getChannels},
+    {MS_FILTER_SET_SAMPLE_RATE, method<setAnything>},
+    {MS_FILTER_GET_SAMPLE_RATE, method<getRate>},
+    {MS_FILTER_SET_NCHANNELS, method<setAnything>},
+    {MS_FILTER_GET_NCHANNELS, method<getChannels>},
     {0, nullptr},
 };
 
@@ -96,10 +107,10 @@ MSFilterDesc kReader = {MS_FILTER_PLUGIN_ID,
                         0,
                         1,
                         nullptr,
-                        readerPreprocess,
-                        readerProcess,
-                        readerPostprocess,
-                        uninit,
+                        step<readerPreprocess>,
+                        step<readerProcess>,
+                        step<readerPostprocess>,
+                        step<uninit>,
                         kMethods,
                         0};
 
@@ -112,9 +123,9 @@ MSFilterDesc kWriter = {MS_FILTER_PLUGIN_ID,
                         0,
                         nullptr,
                         nullptr,
-                        writerProcess,
+                        step<writerProcess>,
                         nullptr,
-                        uninit,
+                        step<uninit>,
                         kMethods,
                         0};
 

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "backend/linphone_stack_core.h"
+#include "backend/stack_callback.h"
+#include "guard/port_guard.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/core/runtime/files.h"
 #include "kelvane/core/runtime/logging.h"
@@ -93,6 +95,8 @@ void switchOffStackBehaviour(LinphoneCore* core, const LinphoneOptions& options)
     linphone_core_enable_echo_limiter(core, FALSE);
     linphone_core_set_media_resource_mode(core, LinphoneSharedMediaResources);
     linphone_core_enable_ipv6(core, FALSE);
+    // No messaging here: the stack's chat would reach for the storage it was given none of.
+    linphone_core_disable_chat(core, LinphoneReasonNotImplemented);
     // The stack has no voice-activity switch of its own; comfort noise is its silence suppression.
     if (options.noVad) linphone_core_enable_generic_comfort_noise(core, FALSE);
     // Until the backend's own sound cards are in, the stack never opens hardware.
@@ -150,6 +154,8 @@ struct LinphoneStack::State {
     std::uint64_t linesSeen = 0;  // the iteration's own, as the busy time below
     std::chrono::steady_clock::time_point lastBusy{};
 
+    PortGuard portGuard;  // with the core lock held, like the core
+
     std::atomic<bool> running{false};
     std::atomic<std::uint16_t> udpPort{0};
     std::atomic<std::uint16_t> tcpPort{0};
@@ -202,6 +208,8 @@ StackStart LinphoneStack::State::start() {
     if (linphone_core_start(core) != 0) return fail("the stack's core would not start");
     if (const auto why = openTransports(); !why.empty()) return fail(why);
     openTls();
+    if (const auto why = portGuard.attach(udpPort, tcpPort); !why.empty())
+        return fail("could not guard the SIP port: " + why);
     chooseSound();
 
     running = true;
@@ -283,7 +291,11 @@ void LinphoneStack::State::iterate(std::uint64_t thisRun) {
         std::lock_guard<std::mutex> guard(coreLock);
         if (core == nullptr || !running || run != thisRun) return;
         logWriter->rest(false);  // what it logs while iterating is counted below
-        linphone_core_iterate(core);
+        // What the stack throws from inside is logged; the next iteration comes all the same.
+        shielded("an iteration of the SIP stack", [this] {
+            if (portGuard.beforeIterate()) linphone_core_iterate(core);
+            portGuard.afterIterate();
+        });
         busy = busyAfterIterating();
     }
     iterateSoon(thisRun);
@@ -323,6 +335,7 @@ void LinphoneStack::State::dropCore() {
         linphone_core_unref(core);  // joins the stack's own threads
         core = nullptr;
     }
+    portGuard.detach();
     running = false;
     udpPort = 0;
     tcpPort = 0;

@@ -1,5 +1,6 @@
 #include "kelvane/sip/backend/loop_poster.h"
 
+#include "backend/stack_callback.h"
 #include "kelvane/core/runtime/event_loop.h"
 
 namespace kelvane::sip {
@@ -23,7 +24,7 @@ void LoopPoster::post(std::function<void()> work) {
         const auto token = weak.lock();
         if (!token) return;
         std::lock_guard<std::recursive_mutex> guard(token->lock);
-        if (token->alive) work();
+        if (token->alive) shielded("a job of the SIP backend", work);
     });
 }
 
@@ -38,7 +39,7 @@ std::uint64_t LoopPoster::postAfter(std::chrono::milliseconds delay, std::functi
         if (!token) return;
         std::lock_guard<std::recursive_mutex> inner(token->lock);
         token->timers.erase(*id);
-        if (token->alive) work();
+        if (token->alive) shielded("a timed job of the SIP backend", work);
     });
     if (*id != 0) token_->timers.insert(*id);
     return *id;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "backend/stack_callback.h"
 #include "kelvane/sip/backend/stack_log.h"
 
 namespace kelvane::sip {
@@ -50,7 +51,7 @@ std::atomic<std::uint64_t>& linesLogged() {
     return count;
 }
 
-void onStackLine(LinphoneLoggingService*, const char* domain, LinphoneLogLevel level, const char* message) {
+void writeStackLine(const char* domain, LinphoneLogLevel level, const char* message) {
     if (message == nullptr || *message == '\0') return;
     std::shared_ptr<StackLogWriter> writer;
     std::shared_ptr<const StackLineTap> tap;
@@ -66,6 +67,11 @@ void onStackLine(LinphoneLoggingService*, const char* domain, LinphoneLogLevel l
     }
     if (tap && stackLevel <= 3) (*tap)(domain == nullptr ? std::string_view() : domain, message);
     if (writer && stackLevel <= wantedLevel().load()) writer->write(stackLevel, message);
+}
+
+// Called on the stack's own threads too.
+void onStackLine(LinphoneLoggingService*, const char* domain, LinphoneLogLevel level, const char* message) {
+    shielded("the stack's log callback", [&] { writeStackLine(domain, level, message); });
 }
 
 void ensureCallbackInstalled() {

@@ -2,6 +2,7 @@
 #include <linphone/factory.h>
 
 #include "backend/linphone_stack_core.h"
+#include "backend/stack_callback.h"
 #include "calls/call_notes.h"
 #include "calls/call_reading.h"
 #include "calls/call_stage.h"
@@ -26,6 +27,10 @@ core::SipAddress stackRemoteAddress(LinphoneCall* call) {
 
 // On the loop's thread inside an iteration: acting here would re-enter the stack, so it only posts.
 void StackCalls::onState(LinphoneCore* core, LinphoneCall* call, LinphoneCallState state, const char*) {
+    shielded("the call state callback", [&] { postState(core, call, state); });
+}
+
+void StackCalls::postState(LinphoneCore* core, LinphoneCall* call, LinphoneCallState state) {
     LinphoneCoreCbs* cbs = linphone_core_get_current_callbacks(core);
     auto* self = static_cast<StackCalls*>(cbs == nullptr ? nullptr : linphone_core_cbs_get_user_data(cbs));
     if (self == nullptr) return;

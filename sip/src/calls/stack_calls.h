@@ -68,6 +68,7 @@ public:
 
 private:
     static void onState(LinphoneCore* core, LinphoneCall* call, LinphoneCallState state, const char* message);
+    static void postState(LinphoneCore* core, LinphoneCall* call, LinphoneCallState state);
     void stateChanged(LinphoneCall* call, LinphoneCallState state);
     void arrived(LinphoneCall* call);
     // Calls handed over to us (hand_overs.cpp): the new call of a REFER from the far end, and an

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "backend/linphone_stack_core.h"
+#include "backend/stack_callback.h"
 #include "calls/call_notes.h"
 #include "kelvane/sip/backend/stack_log.h"
 #include "media/dtmf.h"
@@ -81,11 +82,13 @@ void CallMedia::post(std::function<void()> work) {
 
 // Inside an iteration, or inside a stack call made under the lock: it only looks the call up and posts.
 void CallMedia::onState(LinphoneCore* core, LinphoneCall* call, LinphoneCallState state, const char*) {
-    auto* self = CoreListener::owner<CallMedia>(core);
-    if (self == nullptr) return;
-    const CallEntry* entry = self->calls_.entryOf(call);
-    if (entry == nullptr) return;  // still arriving, refused, or gone
-    self->post([self, callId = entry->id, state] { self->stateChanged(callId, state); });
+    shielded("the media's call state callback", [&] {
+        auto* self = CoreListener::owner<CallMedia>(core);
+        if (self == nullptr) return;
+        const CallEntry* entry = self->calls_.entryOf(call);
+        if (entry == nullptr) return;  // still arriving, refused, or gone
+        self->post([self, callId = entry->id, state] { self->stateChanged(callId, state); });
+    });
 }
 
 void CallMedia::stateChanged(const std::string& callId, LinphoneCallState state) {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "backend/linphone_stack_core.h"
+#include "backend/stack_callback.h"
 #include "kelvane/core/lines/accounts.h"
 #include "kelvane/core/runtime/logging.h"
 #include "registration/registration_outcome.h"
@@ -170,9 +171,11 @@ void StackAccounts::setCredentials(LinphoneCore* core, Account& entry) {
 }
 
 void StackAccounts::onCredentialsAsked(LinphoneCore* core, LinphoneAuthInfo* asked, LinphoneAuthMethod method) {
-    if (method != LinphoneAuthHttpDigest || asked == nullptr) return;
-    auto* self = CoreListener::owner<StackAccounts>(core);
-    if (self != nullptr) self->credentialsAsked(core, asked);
+    shielded("the credentials callback", [&] {
+        if (method != LinphoneAuthHttpDigest || asked == nullptr) return;
+        auto* self = CoreListener::owner<StackAccounts>(core);
+        if (self != nullptr) self->credentialsAsked(core, asked);
+    });
 }
 
 void StackAccounts::credentialsAsked(LinphoneCore* core, const LinphoneAuthInfo* asked) {
@@ -359,10 +362,12 @@ std::vector<SwitchLine> StackAccounts::switchLines() const {
 }
 
 void StackAccounts::onState(LinphoneAccount* account, LinphoneRegistrationState state, const char* message) {
-    LinphoneAccountCbs* cbs = linphone_account_get_current_callbacks(account);
-    auto* self =
-        static_cast<StackAccounts*>(cbs == nullptr ? nullptr : linphone_account_cbs_get_user_data(cbs));
-    if (self != nullptr) self->stateChanged(account, state, message == nullptr ? "" : message);
+    shielded("the registration state callback", [&] {
+        LinphoneAccountCbs* cbs = linphone_account_get_current_callbacks(account);
+        auto* self =
+            static_cast<StackAccounts*>(cbs == nullptr ? nullptr : linphone_account_cbs_get_user_data(cbs));
+        if (self != nullptr) self->stateChanged(account, state, message == nullptr ? "" : message);
+    });
 }
 
 void StackAccounts::stateChanged(LinphoneAccount* account, LinphoneRegistrationState state,

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "backend/linphone_stack_core.h"
+#include "backend/stack_callback.h"
 #include "kelvane/core/runtime/logging.h"
 
 namespace kelvane::sip {
@@ -47,11 +48,15 @@ void SwitchNotifies::detach() {
 }
 
 void SwitchNotifies::onSubscription(LinphoneCore* core, LinphoneEvent* event, LinphoneSubscriptionState) {
-    if (auto* self = CoreListener::owner<SwitchNotifies>(core)) self->arrived(event);
+    shielded("the switch's subscription callback", [&] {
+        if (auto* self = CoreListener::owner<SwitchNotifies>(core)) self->arrived(event);
+    });
 }
 
 void SwitchNotifies::onNotify(LinphoneCore* core, LinphoneEvent* event, const char*, const LinphoneContent*) {
-    if (auto* self = CoreListener::owner<SwitchNotifies>(core)) self->arrived(event);
+    shielded("the switch's NOTIFY callback", [&] {
+        if (auto* self = CoreListener::owner<SwitchNotifies>(core)) self->arrived(event);
+    });
 }
 
 void SwitchNotifies::arrived(LinphoneEvent* event) {

@@ -3,6 +3,7 @@
 #include <linphone/factory.h>
 
 #include "backend/linphone_stack_core.h"
+#include "backend/stack_callback.h"
 #include "calls/call_notes.h"
 #include "trace/trace_wire.h"
 #include "transfer/refer_wire.h"
@@ -105,15 +106,17 @@ void CallTransfers::transferCallToCall(const std::string& callId, const std::str
 
 // A held-back transfer leaves once the call's offer settled; the media hear the same report first.
 void CallTransfers::onState(LinphoneCore* core, LinphoneCall* call, LinphoneCallState, const char*) {
-    auto* self = CoreListener::owner<CallTransfers>(core);
-    if (self == nullptr) return;
-    const CallEntry* entry = self->calls_.entryOf(call);
-    if (entry == nullptr) return;
-    const auto found = self->transfers_.find(entry->id);
-    if (found == self->transfers_.end() || !found->second.heldBack) return;
-    self->poster_.post([self, callId = entry->id] {
-        self->poster_.post([self, callId] {
-            if (!self->media_.requestPending(callId)) self->sendHeldBack(callId);
+    shielded("the transfers' call state callback", [&] {
+        auto* self = CoreListener::owner<CallTransfers>(core);
+        if (self == nullptr) return;
+        const CallEntry* entry = self->calls_.entryOf(call);
+        if (entry == nullptr) return;
+        const auto found = self->transfers_.find(entry->id);
+        if (found == self->transfers_.end() || !found->second.heldBack) return;
+        self->poster_.post([self, callId = entry->id] {
+            self->poster_.post([self, callId] {
+                if (!self->media_.requestPending(callId)) self->sendHeldBack(callId);
+            });
         });
     });
 }
@@ -121,7 +124,9 @@ void CallTransfers::onState(LinphoneCore* core, LinphoneCall* call, LinphoneCall
 // Read at once, not posted: the stack may hang the call up right after a 2xx NOTIFY, and the engine
 // must hear the progress before the end.
 void CallTransfers::onTransferState(LinphoneCore* core, LinphoneCall* call, LinphoneCallState state) {
-    if (auto* self = CoreListener::owner<CallTransfers>(core)) self->transferStateChanged(call, state);
+    shielded("the transfer state callback", [&] {
+        if (auto* self = CoreListener::owner<CallTransfers>(core)) self->transferStateChanged(call, state);
+    });
 }
 
 void CallTransfers::transferStateChanged(LinphoneCall* call, LinphoneCallState state) {

@@ -3,6 +3,7 @@
 #include <linphone/factory.h>
 
 #include "backend/linphone_stack_core.h"
+#include "backend/stack_callback.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/sip/trace/dialog_info.h"
 
@@ -114,11 +115,15 @@ std::map<std::string, LineWatches::Watch>::iterator LineWatches::watchOf(Linphon
 }
 
 void LineWatches::onSubscription(LinphoneCore* core, LinphoneEvent* event, LinphoneSubscriptionState state) {
-    if (auto* self = CoreListener::owner<LineWatches>(core)) self->subscriptionChanged(event, state);
+    shielded("the watched lines' subscription callback", [&] {
+        if (auto* self = CoreListener::owner<LineWatches>(core)) self->subscriptionChanged(event, state);
+    });
 }
 
 void LineWatches::onNotify(LinphoneCore* core, LinphoneEvent* event, const char*, const LinphoneContent* body) {
-    if (auto* self = CoreListener::owner<LineWatches>(core)) self->notified(event, body);
+    shielded("the watched lines' NOTIFY callback", [&] {
+        if (auto* self = CoreListener::owner<LineWatches>(core)) self->notified(event, body);
+    });
 }
 
 void LineWatches::notified(LinphoneEvent* event, const LinphoneContent* body) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "kelvane/core/runtime/event_loop.h"
+#include "log_capture.h"
 
 namespace kelvane::sip {
 namespace {
@@ -54,6 +55,25 @@ TEST(LoopPoster, WorkMayDestroyItsOwnOwner) {
     loop.runPending();
     EXPECT_EQ(owner, nullptr);
     EXPECT_FALSE(after);
+}
+
+// The closures carry what the stack reported; one that throws must not end the program nor the loop.
+TEST(LoopPoster, WorkThatThrowsIsLoggedAndTheRestRuns) {
+    testing::LogCapture capture;
+    core::EventLoop loop;
+    Owner owner(loop);
+    owner.poster.post([] { throw std::logic_error("basic_string: construction from null is not valid"); });
+    owner.poster.postAfter(milliseconds(0), [] { throw 42; });
+    owner.poster.post([&owner] { owner.seen.push_back(1); });
+    owner.poster.postAfter(milliseconds(0), [&owner] { owner.seen.push_back(2); });
+    loop.runFor(milliseconds(20));
+    loop.runPending();
+    EXPECT_EQ(owner.seen, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(capture.has("sip", core::LogLevel::error,
+                            "a job of the SIP backend failed: basic_string: construction from null is not "
+                            "valid"));
+    EXPECT_TRUE(capture.has("sip", core::LogLevel::error,
+                            "a timed job of the SIP backend failed: an unknown exception"));
 }
 
 TEST(LoopPoster, CancelledTimersDoNotRun) {

@@ -19,22 +19,18 @@
 #include "log_capture.h"
 #include "pulse_server.h"
 #include "sip_peer.h"
+#include "stack_leaks.h"
 #include "switch_fixture.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-// For the two cases where liblinphone itself loses memory: the error texts of a CANCEL with a
-// Reason, and an INVITE transaction it never ends after its connection went (freed by nobody).
-using StackLeaks = __lsan::ScopedDisabler;
-#else
-struct StackLeaks {};
-#endif
+// StackLeaks for the two cases where liblinphone itself loses memory: the error texts of a CANCEL
+// with a Reason, and an INVITE transaction it never ends after its connection went (freed by nobody).
 
 namespace kelvane::sip {
 namespace {
 
 using std::chrono::milliseconds;
 using testing::Peer;
+using testing::StackLeaks;
 using testing::sippScenario;
 
 constexpr const char* kSeance = "6f1c2a4e-8b3d-4e5f-9a7b-1c2d3e4f5a6b";
