@@ -14,10 +14,13 @@
 #include "kelvane/media/mp3_decoder.h"
 #include "kelvane/media/mp3_encoder.h"
 #include "kelvane/media/waveform.h"
+#include "kelvane/testkit/bench_comparisons.h"
 
 namespace {
 
 using namespace kelvane;
+using testkit::median;
+using testkit::threadSeconds;
 
 constexpr std::uint32_t kRate = 16000;
 constexpr std::size_t kSeconds = 3600;
@@ -67,19 +70,6 @@ void waveformAfresh(const std::filesystem::path& file) {
     media::Waveform waveform;
     media::waveformFor(file, waveform);
     benchmark::DoNotOptimize(waveform.near.data());
-}
-
-// The CPU time of this thread, in seconds: other work on a shared machine disturbs it less than the
-// clock on the wall.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 void DecodeHourWhole(benchmark::State& state) {

@@ -15,10 +15,13 @@
 #include "bench_database.h"
 #include "kelvane/core/runtime/text.h"
 #include "kelvane/storage/engine/sqlite_store.h"
+#include "kelvane/testkit/bench_comparisons.h"
 
 namespace {
 
 using namespace kelvane;
+using testkit::median;
+using testkit::threadSeconds;
 
 constexpr int kRecordings = 10000;
 constexpr int kSegments = 8;
@@ -106,19 +109,6 @@ std::size_t bareMatchOnce(sqlite3* db) {
     while (sqlite3_step(statement) == SQLITE_ROW) ++found;
     sqlite3_finalize(statement);
     return found;
-}
-
-// The CPU time of this thread, in seconds: other work on a shared machine disturbs it less than the
-// clock on the wall.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 // Each iteration times the listing (the reported time) and then the bare match on a connection of its

@@ -1,5 +1,9 @@
 #include "kelvane/testkit/bench_comparisons.h"
 
+#include <time.h>
+
+#include <algorithm>
+
 namespace kelvane::testkit {
 namespace {
 
@@ -17,6 +21,17 @@ bool compareBenchmarks(std::initializer_list<BenchComparison> comparisons) {
 
 const std::vector<BenchComparison>& benchComparisons() {
     return declared();
+}
+
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 }  // namespace kelvane::testkit

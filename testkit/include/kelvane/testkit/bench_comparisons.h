@@ -24,4 +24,10 @@ struct BenchComparison {
 bool compareBenchmarks(std::initializer_list<BenchComparison> comparisons);
 const std::vector<BenchComparison>& benchComparisons();
 
+// The processor time of the calling thread so far, in seconds: other work on a shared machine disturbs
+// it less than the clock on the wall.
+double threadSeconds();
+// The middle value (the upper of the two middle ones for an even count); 0 for none.
+double median(std::vector<double> values);
+
 }  // namespace kelvane::testkit
