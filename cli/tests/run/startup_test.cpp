@@ -152,15 +152,20 @@ TEST_F(StartupTest, ForgettingAnUnknownAccountTouchesNothing) {
 TEST_F(StartupTest, AMalformedSettingsDocumentIsLeftAsItWas) {
     const auto file = core::defaultSettingsFile();
     std::filesystem::create_directories(file.parent_path());
-    const std::string broken = "{\"sections\": {\"monolith\": ";
-    std::ofstream(file) << broken;
-    for (const auto& arguments : std::vector<std::vector<std::string>>{
-             {"--user", "alice", "--domain", "127.0.0.1", "--save"}, {"--forget", "--account", "work"}}) {
-        CliRun run(profile, arguments, "secret1");
-        EXPECT_EQ(run.wait(), 1);
-        EXPECT_EQ(run.err(), "Cannot read \"" + file.string() + "\": malformed\n");
+    // Cut short, and nested a hundred thousand levels deep in a section.
+    for (const std::string& broken :
+         {std::string("{\"sections\": {\"monolith\": "),
+          "{\"schemaVersion\": 3, \"sections\": {\"monolith\": " + std::string(100000, '[') +
+              std::string(100000, ']') + "}}"}) {
+        std::ofstream(file, std::ios::trunc) << broken;
+        for (const auto& arguments : std::vector<std::vector<std::string>>{
+                 {"--user", "alice", "--domain", "127.0.0.1", "--save"}, {"--forget", "--account", "work"}}) {
+            CliRun run(profile, arguments, "secret1");
+            EXPECT_EQ(run.wait(), 1);
+            EXPECT_EQ(run.err(), "Cannot read \"" + file.string() + "\": malformed\n");
+        }
+        EXPECT_EQ(fileText(file), broken);
     }
-    EXPECT_EQ(fileText(file), broken);
 }
 
 TEST_F(StartupTest, ListsTheSoundDevicesWithoutRegistering) {
