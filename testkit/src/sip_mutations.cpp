@@ -226,7 +226,8 @@ MutationOutcome sendMutations(std::uint16_t port, std::uint64_t seed, std::uint6
     const std::string target = "127.0.0.1:" + std::to_string(port);
     const std::string proberAddress = "127.0.0.1:" + std::to_string(proberPort);
     const SipMutations mutations(seed, "127.0.0.1:" + std::to_string(senderPort), target);
-    const auto kept = folder / ("seed-" + std::to_string(seed));
+    // A folder of this process's own: the SIP and the terminal tests send the same seed at once.
+    const auto kept = folder / ("seed-" + std::to_string(seed) + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(kept);
 
     for (std::uint64_t first = 0; first < count && outcome.failure.empty(); first += kBatch) {

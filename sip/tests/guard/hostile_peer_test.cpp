@@ -309,8 +309,8 @@ TEST_F(HostilePeer, SeededMutationsNeitherCrashNorStallIt) {
     const std::filesystem::path kept = testkit::mutationFolder();
     // liblinphone keeps the operations of some refused requests, and their dialogs, for ever.
     const testing::StackLeaks stackLeaks;
-    std::cerr << "sending " << count << " mutated datagrams of seed " << seed << "; a failing batch stays in "
-              << (kept / ("seed-" + std::to_string(seed))).string() << "\n";
+    std::cerr << "sending " << count << " mutated datagrams of seed " << seed << "; a failing batch stays under "
+              << kept.string() << "\n";
     const auto outcome = testkit::sendMutations(
         port_, seed, count, kept, [this](std::chrono::milliseconds time) { loop_.runFor(time); });
     EXPECT_EQ(outcome.failure, "") << "datagrams kept in " << outcome.kept;
