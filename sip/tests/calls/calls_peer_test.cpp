@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,7 +175,10 @@ TEST_F(CallsPeer, IncomingCallsAreNumberedAnsweredAndEnded) {
     const auto declines = sent("603");
     ASSERT_FALSE(declines.empty());
     for (const auto& decline : declines) EXPECT_EQ(decline.text, declines[0].text);
-    EXPECT_EQ(sent("180 Ringing").size(), 2u);
+    // An INVITE sent again on a loaded machine draws the same 180 again: count the distinct ones.
+    std::set<std::string> ringings;
+    for (const auto& ringing : sent("180 Ringing")) ringings.insert(ringing.text);
+    EXPECT_EQ(ringings.size(), 2u);
 }
 
 TEST_F(CallsPeer, RefusedAndRejectedCallsHearOnlyTheirAnswer) {
