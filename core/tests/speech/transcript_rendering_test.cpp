@@ -69,8 +69,8 @@ protected:
     TranscriptRenderingBytes() {
         names.stems = {{"a", "Anna"}};
         transcript.segments = {
-            line(0, 1500, "near", " Hello there \r\n"),
             line(2000, 2500, "far", " \t "),  // empty: neither written nor numbered
+            line(0, 1500, "near", " Hello there \r\n"),
             line(3000, 4200, "near", "recognised", "2", "Edited\n\nline --> <b>bold</b> & co"),
             line(3723004, 3725500, "stem:a", "Anna speaks"),
             line(4000, 4100, "far", "said", "", " \n"),  // the edited text wins, and it is empty
