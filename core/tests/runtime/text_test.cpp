@@ -74,6 +74,34 @@ TEST(TidiedLine, TrimsBlanksAndControlsAtTheEndsOnly) {
               "x\xC3\xA9");
 }
 
+TEST(ValidUtf8, PassesValidTextsByteForByte) {
+    const std::string texts[] = {
+        "", "plain", std::string("a\0b", 3), "Gr\xC3\xBC\xC3\x9F" "e \xE6\x8E\xA5 \xF0\x9F\x98\x80",
+        "\xF4\x8F\xBF\xBF",  // U+10FFFF, the last code point
+        "\xED\x9F\xBF",       // U+D7FF, just below the surrogates
+    };
+    for (const auto& text : texts) EXPECT_EQ(validUtf8(text), text);
+}
+
+TEST(ValidUtf8, ReplacesEachMaximalSubpartOfAnIllFormedSequence) {
+    const std::string r = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xFF", r},
+        {"a\x80" "b", "a" + r + "b"},
+        {"\x80\x80", r + r},                              // two lone continuations
+        {"\xC0\xAF", r + r},                              // an overlong form: C0 never leads
+        {"\xE0\x80\x80", r + r + r},                     // overlong after E0
+        {"\xED\xA0\x80", r + r + r},                     // a surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},            // above U+10FFFF
+        {"\xF5\x80", r + r},
+        {"\xE2\x82", r},                                 // cut short by the end
+        {"\xE2\x82x", r + "x"},                          // cut short by an ASCII byte
+        {"\xF0\x9F\x98" "A\xC3", r + "A" + r},
+        {"\xE2\x82\xE2\x82\xAC", r + "\xE2\x82\xAC"},  // cut short by the next character's lead
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(validUtf8(in), out) << testing::PrintToString(in);
+}
+
 TEST(TimeText, UtcPartsAndIsoTextAroundTheEpoch) {
     EXPECT_EQ(isoUtc(at(0)), "1970-01-01T00:00:00Z");
     EXPECT_EQ(isoUtc(at(0, -1ms)), "1969-12-31T23:59:59Z");

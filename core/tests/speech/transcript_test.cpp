@@ -24,6 +24,18 @@ TEST(TranscriptWords, DecodeLeniently) {
     for (const char* text : {"", "[", "{}", "42", "not json"}) EXPECT_TRUE(decodeWords(text).empty()) << text;
 }
 
+TEST(TranscriptWords, DecodeOddListsAndMembers) {
+    const std::pair<const char*, std::size_t> counts[] = {
+        {"[]", 0}, {"[1,2,3]", 0}, {R"({"a":1})", 0}, {"[[0,1,2]]", 0}, {R"([[0,1,"a",true]])", 1},
+    };
+    for (const auto& [text, count] : counts) EXPECT_EQ(decodeWords(text).size(), count) << text;
+    EXPECT_DOUBLE_EQ(decodeWords(R"([[0,1,"a",true]])")[0].confidence, 0);
+    const auto cut = decodeWords(R"([[1.9,2.9,"a",0.5]])");
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut[0].start_ms, 1);
+    EXPECT_EQ(cut[0].end_ms, 2);
+}
+
 TEST(TranscriptWords, StatusTextsRoundTrip) {
     for (auto status : {TranscriptStatus::queued, TranscriptStatus::running, TranscriptStatus::done,
                         TranscriptStatus::failed, TranscriptStatus::cancelled})

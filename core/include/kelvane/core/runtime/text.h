@@ -11,6 +11,11 @@ namespace kelvane::core {
 // folded one code point to one; invalid bytes pass through unchanged. Locale-free.
 std::string casefolded(std::string_view text);
 
+// The text as valid UTF-8: each maximal subpart of an ill-formed sequence becomes one U+FFFD, as the
+// Unicode standard recommends; a valid text comes back byte for byte. For texts from outside (recognisers,
+// services) before they are kept or handed to a JSON writer.
+std::string validUtf8(std::string_view text);
+
 // The text without leading and trailing bytes 0 to 32 (blanks and control characters).
 std::string tidiedLine(std::string_view text);
 
