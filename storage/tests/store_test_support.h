@@ -11,6 +11,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kelvane/core/runtime/logging.h"
@@ -99,6 +100,7 @@ public:
         core::LogLevel level;
         std::string source;
         std::string message;
+        std::vector<std::pair<std::string, std::string>> attributes;
     };
 
     static std::shared_ptr<LogCapture> install() {
@@ -111,7 +113,9 @@ public:
 
     void write(const core::LogRecord& record) override {
         std::lock_guard lock(mutex_);
-        lines_.push_back({record.level, std::string(record.source), std::string(record.message)});
+        Line line{record.level, std::string(record.source), std::string(record.message), {}};
+        for (const auto& a : record.attributes) line.attributes.emplace_back(a.key, a.value);
+        lines_.push_back(std::move(line));
     }
     std::vector<Line> lines() {
         std::lock_guard lock(mutex_);

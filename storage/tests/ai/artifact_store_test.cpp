@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "file_store_fixture.h"
+#include "kelvane/core/ai/realtime_suggestions.h"
 #include "kelvane/storage/engine/sqlite_store.h"
 
 namespace kelvane::storage {
@@ -118,6 +119,43 @@ TEST_F(ArtifactStore, SuggestionsCountSightings) {
     EXPECT_EQ(store.forgetSuggestion("often", TaxonomyKind::category), StoreStatus::ok);
     EXPECT_EQ(store.forgetSuggestion("often", TaxonomyKind::tag), StoreStatus::ok);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM code_suggestions;"), "2\n");
+}
+
+TEST_F(ArtifactStore, TheLivePrompterArtifactReadsBackWhole) {
+    core::PromptTemplate live;
+    live.id = "tpl-live";
+    live.code = "rt-prompt";
+    live.name = "Prompter";
+    live.version = 3;
+    live.language = "fr";
+    auto made = core::asRealtimeSuggestions(
+        "r1", "tr-1", {{"Ask for the order number", 1, 2, 61500}, {std::string("cut \xC3", 5), 3, 4, 90000}}, live);
+    ASSERT_TRUE(made.has_value());
+    Artifact artifact = *made;
+    ASSERT_EQ(store.save(artifact), StoreStatus::ok) << store.lastError();
+    EXPECT_FALSE(artifact.id.empty());
+
+    Artifact back;
+    ASSERT_EQ(store.artifact(artifact.id, back), StoreStatus::ok);
+    // The store keeps whole seconds.
+    const auto seconds = [](system_clock::time_point t) {
+        return std::chrono::time_point_cast<std::chrono::seconds>(t);
+    };
+    const auto fields = [&](const Artifact& a) {
+        return std::make_tuple(a.id, a.recordingId, a.transcriptId, a.templateId, a.templateCode, a.templateName,
+                               a.templateVersion, a.providerId, a.providerType, a.model, a.kind, a.shape,
+                               a.status, a.content, a.structured, a.raw, a.language, a.question, a.turnFrom,
+                               a.turnTo, a.parts, seconds(a.requestedAt), seconds(a.completedAt), a.error,
+                               a.promptTokens, a.answerTokens, a.costMicros, a.currency, a.supersedes,
+                               a.superseded);
+    };
+    EXPECT_TRUE(fields(back) == fields(artifact));
+    EXPECT_EQ(back.content, artifact.content);
+    EXPECT_EQ(back.structured, artifact.structured);
+    EXPECT_EQ(back.kind, core::ArtifactKind::realtime);
+    EXPECT_EQ(back.shape, core::AnswerShape::moments);
+    EXPECT_EQ(back.turnFrom, 1);
+    EXPECT_EQ(back.turnTo, 4);
 }
 
 }  // namespace
