@@ -100,10 +100,11 @@ private:
 class FakeTransport final : public IUpdateTransport {
 public:
     struct Download {
-        std::string bytes;
+        std::string bytes{};
         std::uint64_t announced = 0;              // the total handed to progress
-        std::optional<std::uint64_t> claimed;     // a last progress report of this many bytes
-        std::string error;                        // fails with this after writing, when not empty
+        std::optional<std::uint64_t> claimed{};   // a last progress report of this many bytes
+        std::string error{};                      // the reason given when it fails
+        bool fails = false;                       // fails after writing everything
         bool endless = false;                     // reports progress until told to stop
     };
 
@@ -139,7 +140,9 @@ public:
             stoppedByProgress = true;
             return false;
         };
+        // Owner-only, as the real transport writes it.
         std::ofstream out(target, std::ios::binary | std::ios::trunc);
+        std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         if (script.endless) {
             for (std::uint64_t n = 1;; ++n) {
                 if (!progress(n, 0)) return stopped();
@@ -155,7 +158,7 @@ public:
         }
         if (script.claimed && !progress(*script.claimed, script.announced)) return stopped();
         out.close();
-        if (!script.error.empty()) {
+        if (script.fails) {
             std::filesystem::remove(target);
             error = script.error;
             return false;
