@@ -203,15 +203,20 @@ TEST(ShippedUpdateChannel, TwoSecureDefaultsOneCountryAndAKey) {
 }
 
 TEST(ShippedUpdateChannel, AnAppImageNamedByTheEnvironmentReplacesItself) {
+    // Otherwise the delivery is the build's own ("source" for a build tree).
+    const auto built = parseDelivery(packageFormat());
+    ASSERT_TRUE(built);
+    EXPECT_NE(*built, Delivery::installer);
+    EXPECT_NE(*built, Delivery::dmg);
     const UpdateChannel unset = buildChannel(environmentWith(std::nullopt));
-    EXPECT_EQ(unset.delivery, Delivery::source);  // this tree's package format
-    EXPECT_EQ(toString(unset.delivery), packageFormat());
+    EXPECT_EQ(unset.delivery, *built);
     EXPECT_TRUE(unset.image.empty());
     EXPECT_FALSE(unset.selfReplacing());
 
     const UpdateChannel empty = buildChannel(environmentWith(std::string()));
-    EXPECT_EQ(empty.delivery, Delivery::source);
+    EXPECT_EQ(empty.delivery, *built);
     EXPECT_TRUE(empty.image.empty());
+    EXPECT_FALSE(empty.selfReplacing());
 
     const UpdateChannel image = buildChannel(environmentWith(std::string("/home/u/Kelvane-x86_64.AppImage")));
     EXPECT_EQ(image.delivery, Delivery::appimage);
