@@ -21,6 +21,10 @@ std::string_view versionString() {
     return kVersion;
 }
 
+std::string_view platformName() {
+    return kPlatform;
+}
+
 std::string_view userAgent() {
     static const std::string text = std::string(kProduct) + "/" + std::string(kVersion) + "-" +
                                     std::string(kPlatform) + "-" + std::string(kPackageFormat);
