@@ -226,6 +226,8 @@ bool TelemetryService::send(const Cancelled& cancelled) {
     for (const auto& address : telemetryHosts(country)) {
         if (asked(cancelled)) return false;
         const HttpResponse answer = client_.send(messageTo(address, body), cancelled);
+        // An exchange abandoned by a cancel says nothing about the endpoints.
+        if (!answer.ok() && asked(cancelled)) return false;
         if (!answer.ok()) continue;
         store_.accepted(report.counters, clock_());
         const std::string host = hostOf(address);
@@ -267,6 +269,7 @@ bool TelemetryService::sendFeedback(FeedbackReport report, std::vector<Attachmen
     for (const auto& address : telemetryHosts(country)) {
         if (asked(cancelled)) return false;
         const HttpResponse answer = client_.send(messageTo(address, body), cancelled);
+        if (!answer.ok() && asked(cancelled)) return false;
         if (!answer.ok()) continue;
         const std::string host = hostOf(address);
         const LogAttribute attributes[] = {{"host", host}};
