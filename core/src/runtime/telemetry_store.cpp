@@ -24,9 +24,11 @@ std::uint64_t counterFrom(const Json& counters, const char* key) {
     return std::min(found->get<std::uint64_t>(), kMostCounted);
 }
 
-// Whole seconds since 1970, kept within what the clock can hold.
+// Whole seconds since 1970, kept within half of what the clock can hold, so that the time between it
+// and now can be reckoned without overflow.
 Clock::time_point timeFrom(const Json& seconds) {
-    constexpr std::int64_t most = std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count();
+    constexpr std::int64_t most =
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count() / 2;
     std::int64_t value = 0;
     if (seconds.is_number_unsigned())
         value = static_cast<std::int64_t>(std::min<std::uint64_t>(seconds.get<std::uint64_t>(), most));

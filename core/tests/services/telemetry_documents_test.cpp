@@ -128,9 +128,9 @@ protected:
 };
 
 TEST_F(Attachments, TheLogGivesItsLastHalfMebibyteRedacted) {
-    std::string text(600000 - 40, 'x');
-    text.replace(0, 10, "beginning!");
-    text += "\npassword=hunter2 in /build/dir/src/a.cpp:12\n";
+    const std::string end = "\npassword=hunter2 in /build/dir/src/a.cpp:12\n";
+    std::string text = "beginning!" + std::string(600000 - 10 - end.size(), 'x') + end;
+    ASSERT_EQ(text.size(), 600000u);
     writeText(log(), text);
     const auto files = attachmentsFor(log(), folder.path());
     ASSERT_EQ(files.size(), 1u);

@@ -94,6 +94,20 @@ TEST_F(TelemetryServiceTest, TheFirstCheckOfARunIsDueThenADayAfterAnAcceptance) 
     EXPECT_TRUE(telemetry->dueNow());
 }
 
+TEST_F(TelemetryServiceTest, AnAcceptanceAtTheEdgeOfTimeIsStillReckonedWith) {
+    for (const char* seconds : {"-9223372036854775807", "9223372036854775807", "-99999999999"}) {
+        SCOPED_TRACE(seconds);
+        writeText(folder / "far.json", std::string(R"({"instanceId":"0f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0",)") +
+                                           R"("lastAccepted":)" + seconds + "}");
+        TelemetryStore far(folder / "far.json");
+        TelemetryService telemetry(far, client, [this] { return at(); });
+        telemetry.setMode(TelemetryMode::basic);
+        telemetry.setNoticeAnswered(true);
+        telemetry.send([] { return true; });  // tried in this run, nothing sent
+        EXPECT_EQ(telemetry.dueNow(), seconds[0] == '-');
+    }
+}
+
 TEST_F(TelemetryServiceTest, FailuresWaitLongerEachTime) {
     client.status = 500;
     const std::pair<int, std::chrono::minutes> cases[] = {{1, 15min}, {2, 60min}, {3, 240min}, {4, 24h}, {5, 24h}};
