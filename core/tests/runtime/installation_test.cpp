@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kelvane/core/runtime/logging.h"
+#include "kelvane/core/runtime/telemetry_store.h"
 #include "kelvane/core/runtime/text.h"
 #include "test_folder.h"
 
@@ -90,7 +91,7 @@ TEST_F(InstallationIdTest, AFileWithoutAValidIdentifierStartsAgain) {
     }
 }
 
-TEST_F(InstallationIdTest, AValidFileIsLeftAsItIs) {
+TEST_F(InstallationIdTest, AnswersTheTelemetryStoresIdentifierAndKeepsItsState) {
     const std::string text =
         "{\"counters\": {\"calls\": 7, \"captures\": 1}, \"instanceId\": "
         "\"0f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0\", "
@@ -98,5 +99,7 @@ TEST_F(InstallationIdTest, AValidFileIsLeftAsItIs) {
     fs::create_directories(telemetry().parent_path());
     writeText(telemetry(), text);
     EXPECT_EQ(installationId(), "0f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0");
-    EXPECT_EQ(readText(telemetry()), text);
+    EXPECT_EQ(installationId(), TelemetryStore(telemetry()).instanceId());
+    EXPECT_EQ(jq("[.counters.calls, .counters.captures, .lastAccepted, .noticeSeen, .sipServers[0]] | join(\",\")"),
+              "7,1,1700000000,2,asterisk");
 }

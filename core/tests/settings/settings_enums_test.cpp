@@ -65,15 +65,16 @@ TEST(SettingsEnums, SettingAreaAndScheduleTexts) {
     EXPECT_EQ(toString(static_cast<ApplySchedule>(4)), "unknown");
 }
 
-TEST(SettingsEnums, TelemetryModeNeverFailsToParse) {
+TEST(SettingsEnums, TelemetryModeFailsClosed) {
     EXPECT_EQ(toString(TelemetryMode::basic), "basic");
     EXPECT_EQ(toString(TelemetryMode::extended), "extended");
     EXPECT_EQ(toString(TelemetryMode::off), "off");
-    EXPECT_EQ(toString(static_cast<TelemetryMode>(5)), "extended");
+    EXPECT_EQ(toString(static_cast<TelemetryMode>(5)), "off");
+    EXPECT_EQ(toString(static_cast<TelemetryMode>(-1)), "off");
     EXPECT_EQ(parseTelemetryMode("basic"), TelemetryMode::basic);
-    EXPECT_EQ(parseTelemetryMode("off"), TelemetryMode::off);
-    for (std::string_view text : {"extended", "", "full", "Off", "BASIC"})
-        EXPECT_EQ(parseTelemetryMode(text), TelemetryMode::extended) << text;
+    EXPECT_EQ(parseTelemetryMode("extended"), TelemetryMode::extended);
+    for (std::string_view text : {"off", "", "full", "Extended", "BASIC", " basic", "extended "})
+        EXPECT_EQ(parseTelemetryMode(text), TelemetryMode::off) << text;
 }
 
 TEST(SettingsEnums, HttpMethodTakesUpperOrLowerCaseOnly) {

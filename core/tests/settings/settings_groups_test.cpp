@@ -72,7 +72,7 @@ TEST(SettingsGroups, DefaultRecordsAreWrittenWithEveryKeyInByteOrder) {
     EXPECT_EQ(asText(StartupSettings{}),
               R"({"autostart":false,"callLinkDialsAtOnce":false,"closeToTray":true,"menuEntry":"not-asked",)"
               R"("startMinimised":false})");
-    EXPECT_EQ(asText(TelemetrySettings{}), R"({"mode":"extended"})");
+    EXPECT_EQ(asText(TelemetrySettings{}), R"({"mode":"off"})");
     EXPECT_EQ(asText(UpdateSettings{}), R"({"automatic":true})");
     EXPECT_EQ(asText(WebhookSettings{}),
               R"({"enabled":false,"headerName":"Authorization","method":"POST","silenced":[],"url":"",)"
@@ -332,10 +332,13 @@ TEST(SettingsGroups, StartupMenuEntry) {
     EXPECT_FALSE(read.autostart);
 }
 
-TEST(SettingsGroups, TelemetryModeFallsBackToExtended) {
-    EXPECT_EQ(telemetryFrom(R"({"mode":"full"})").mode, TelemetryMode::extended);
+TEST(SettingsGroups, TelemetryModeFallsBackToOff) {
+    EXPECT_EQ(telemetryFrom(R"({"mode":"full"})").mode, TelemetryMode::off);
+    EXPECT_EQ(telemetryFrom(R"({"mode":"Extended"})").mode, TelemetryMode::off);
+    EXPECT_EQ(telemetryFrom(R"({})").mode, TelemetryMode::off);
     EXPECT_EQ(telemetryFrom(R"({"mode":"off"})").mode, TelemetryMode::off);
     EXPECT_EQ(telemetryFrom(R"({"mode":"basic"})").mode, TelemetryMode::basic);
+    EXPECT_EQ(telemetryFrom(R"({"mode":"extended"})").mode, TelemetryMode::extended);
 }
 
 TEST(SettingsGroups, WebhooksReadTheOlderEventBooleansAndRenamePlaceholders) {

@@ -4,8 +4,8 @@
 
 namespace kelvane::core {
 
-// The installation's identifier: the "instanceId" of "telemetry.json" in the state directory. A file
-// without a valid one is started again with a fresh identifier, which is kept there.
+// The installation's identifier: the instance identifier of a TelemetryStore on "telemetry.json" in the
+// state directory (the file is made, repaired or normalised as a side effect).
 std::string installationId();
 
 }  // namespace kelvane::core

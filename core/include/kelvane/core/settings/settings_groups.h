@@ -116,9 +116,9 @@ struct StartupSettings {
     bool operator==(const StartupSettings&) const = default;
 };
 
-// Group "telemetry".
+// Group "telemetry". Nothing is reported until the person chooses a mode.
 struct TelemetrySettings {
-    TelemetryMode mode = TelemetryMode::extended;
+    TelemetryMode mode = TelemetryMode::off;
 
     bool operator==(const TelemetrySettings&) const = default;
 };
