@@ -74,10 +74,6 @@ std::string_view packageFormat() {
     return kPackageFormat;
 }
 
-std::string_view platformName() {
-    return kPlatform;
-}
-
 std::string_view userAgent() {
     static const std::string text = std::string(kProduct) + "/" + std::string(kVersionText) + "-" +
                                     std::string(kPlatform) + "-" + std::string(kPackageFormat);
