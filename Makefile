@@ -36,14 +36,16 @@ test: deps
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
-# The lock-free rings', the audio bridge's and the capture session's threaded tests under ThreadSanitizer, in a tree of their own.
+# The lock-free rings', the audio bridge's, the capture session's and the exchange log's threaded tests under ThreadSanitizer, in a tree of their own.
 tsan:
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_TSAN=ON \
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
-	@cmake --build $(TSAN_DIR) -j $(JOBS) --target kelvane_rings_tsan kelvane_bridge_tsan kelvane_session_tsan
+	@cmake --build $(TSAN_DIR) -j $(JOBS) --target kelvane_rings_tsan kelvane_bridge_tsan kelvane_session_tsan \
+	  kelvane_exchange_tsan
 	@TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/bin/kelvane_rings_tsan
 	@TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/bin/kelvane_bridge_tsan
 	@TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/bin/kelvane_session_tsan
+	@TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/bin/kelvane_exchange_tsan
 
 # Optimised, without sanitizers, in a tree of its own: each program prints its table, then its comparisons
 # with the bare library beside it (some benchmarks carry theirs as counters). The peers they need (sipp,
