@@ -36,16 +36,20 @@ test: deps
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
-# The lock-free rings', the audio bridge's and the capture session's threaded tests under ThreadSanitizer, in a tree of their own.
+# Threaded tests under ThreadSanitizer, in a tree of their own: the lock-free rings, the audio bridge, the capture
+# session, the capture controller's detector stop and the exchange log. One program per line keeps merges easy.
+TSAN_PROGRAMS := \
+  kelvane_rings_tsan \
+  kelvane_bridge_tsan \
+  kelvane_session_tsan \
+  kelvane_capture_control_tsan \
+  kelvane_exchange_tsan
+
 tsan:
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_TSAN=ON \
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
-	@cmake --build $(TSAN_DIR) -j $(JOBS) --target kelvane_rings_tsan kelvane_bridge_tsan kelvane_session_tsan \
-	  kelvane_capture_control_tsan
-	@TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/bin/kelvane_rings_tsan
-	@TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/bin/kelvane_bridge_tsan
-	@TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/bin/kelvane_session_tsan
-	@TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/bin/kelvane_capture_control_tsan
+	@cmake --build $(TSAN_DIR) -j $(JOBS) --target $(TSAN_PROGRAMS)
+	@for program in $(TSAN_PROGRAMS); do TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/bin/$$program || exit 1; done
 
 # Optimised, without sanitizers, in a tree of its own: each program prints its table, then its comparisons
 # with the bare library beside it (some benchmarks carry theirs as counters). The peers they need (sipp,

@@ -11,28 +11,15 @@
 #include <nlohmann/json.hpp>
 
 #include "group_json.h"
+#include "json_depth.h"
 
 namespace kelvane::core::json_members {
 
 using nlohmann::json;
 
-// Writing and comparing JSON recurse once per level, so a settings text nested deeper than this is
-// refused while it is read.
-inline constexpr int kDeepestNesting = 64;
-
-// Parses without comments and without exceptions; a text that is not JSON, or nests containers more
-// than kDeepestNesting deep, gives a discarded value.
+// A text that is not JSON, or nests deeper than json_depth::kDeepestNesting, gives a discarded value.
 inline json parseQuietly(std::string_view text) {
-    bool tooDeep = false;
-    // The depth of each container as it opens, the outermost at 0; nothing is kept below a refused one.
-    const auto guard = [&tooDeep](int depth, json::parse_event_t event, json&) {
-        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        if (opens && depth >= kDeepestNesting) tooDeep = true;
-        return !tooDeep;
-    };
-    json document = json::parse(text, guard, /*allow_exceptions=*/false, /*ignore_comments=*/false);
-    if (tooDeep) return json(json::value_t::discarded);
-    return document;
+    return json_depth::parseQuietly<json>(text);
 }
 
 using group_json::compact;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kelvane/core/ai/job_kind.h"
+#include "kelvane/core/ai/llm_request.h"
 
 namespace kelvane::core {
 
@@ -33,5 +34,9 @@ struct UsageTotals {
     std::int64_t costMicros = 0;
     std::string currency;
 };
+
+// The cost of one chat answer in micro-units, prices per million tokens, a half micro-unit going up;
+// 0 when neither price is above zero. A cost beyond the 64-bit range is held at its end.
+std::int64_t costMicros(const LlmUsage& usage, std::int64_t inPriceMicros, std::int64_t outPriceMicros);
 
 }  // namespace kelvane::core
