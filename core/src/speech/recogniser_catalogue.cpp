@@ -54,15 +54,18 @@ constexpr std::array kLiveAddresses{
 };
 
 constexpr std::array kLiveModels{
-    Named{"openai", "gpt-live-transcribe"}, Named{"soniox", "stt-rt-v5"},
-    Named{"elevenlabs", "scribe_v2_realtime"}, Named{"xai", "grok-voice-transcribe-2.0"},
+    Named{"openai", "gpt-live-transcribe"},
+    Named{"soniox", "stt-rt-v5"},
+    Named{"elevenlabs", "scribe_v2_realtime"},
+    Named{"xai", "grok-voice-transcribe-2.0"},
     Named{"whisper-live", "small"},
 };
 
 constexpr std::array kSpeechmaticsRegions{
     LiveRegion{"global", "wss://global.rt.speechmatics.com", ""},
-    LiveRegion{"eu", "wss://eu.rt.speechmatics.com",
-               "AT BE BG HR CY CZ DK EE FI FR DE GR HU IE IT LV LT LU MT NL PL PT RO SK SI ES SE GB CH NO IS LI"},
+    LiveRegion{
+        "eu", "wss://eu.rt.speechmatics.com",
+        "AT BE BG HR CY CZ DK EE FI FR DE GR HU IE IT LV LT LU MT NL PL PT RO SK SI ES SE GB CH NO IS LI"},
     LiveRegion{"us", "wss://us.rt.speechmatics.com", "US CA MX BR AR CL CO PE"},
     LiveRegion{"au", "wss://au.rt.speechmatics.com", "AU NZ SG MY ID PH TH VN JP KR IN"},
 };
@@ -91,27 +94,33 @@ bool lists(std::string_view countries, std::string_view code) {
     return false;
 }
 
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowered(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace
 
 const std::vector<std::string>& streamingTypes() {
-    static const std::vector<std::string> types = {"xai",        "elevenlabs", "deepgram", "openai",
-                                                   "speechmatics", "soniox",   "assemblyai", "yandex",
-                                                   "vosk",       "whisper-live", "riva"};
+    static const std::vector<std::string> types = {"xai",          "elevenlabs",   "deepgram",   "openai",
+                                                   "speechmatics", "soniox",       "assemblyai", "yandex",
+                                                   "vosk",         "whisper-live", "riva"};
     return types;
 }
 
 const std::vector<std::string>& transcribingTypes() {
-    static const std::vector<std::string> types = {"openai", "deepgram",     "elevenlabs", "speechmatics",
-                                                   "xai",    "yandex",       "vosk",       "whisper-live",
-                                                   "riva",   "assemblyai",   "soniox"};
+    static const std::vector<std::string> types = {"openai", "deepgram",   "elevenlabs", "speechmatics",
+                                                   "xai",    "yandex",     "vosk",       "whisper-live",
+                                                   "riva",   "assemblyai", "soniox"};
     return types;
 }
 
-bool canStreamType(std::string_view type) { return contains(streamingTypes(), type); }
+bool canStreamType(std::string_view type) {
+    return contains(streamingTypes(), type);
+}
 
-bool canTranscribeType(std::string_view type) { return contains(transcribingTypes(), type); }
+bool canTranscribeType(std::string_view type) {
+    return contains(transcribingTypes(), type);
+}
 
 bool runsOnThisMachine(std::string_view type) {
     return type == "vosk" || type == "whisper-live" || type == "riva";
@@ -137,9 +146,13 @@ std::string preferredModelFor(std::string_view type, bool live) {
     return std::string(models->front());
 }
 
-std::string_view liveModelFor(std::string_view type) { return lookUp(kLiveModels, type); }
+std::string_view liveModelFor(std::string_view type) {
+    return lookUp(kLiveModels, type);
+}
 
-std::string_view liveAddressFor(std::string_view type) { return lookUp(kLiveAddresses, type); }
+std::string_view liveAddressFor(std::string_view type) {
+    return lookUp(kLiveAddresses, type);
+}
 
 std::vector<LiveRegion> liveRegionsFor(std::string_view type) {
     if (type != "speechmatics") return {};
@@ -198,9 +211,9 @@ ChosenRecogniser recogniserForPrompter(const std::vector<ProviderConfig>& provid
 
 std::optional<AsrWireFormat> wireFor(const StreamingCapabilities& capabilities, std::uint32_t sampleRate) {
     // We produce pcm16 and mulaw, never opus.
-    const auto first = std::find_if(capabilities.formats.begin(), capabilities.formats.end(), [](const auto& f) {
-        return f.encoding == AsrEncoding::pcm16 || f.encoding == AsrEncoding::mulaw;
-    });
+    const auto first = std::find_if(
+        capabilities.formats.begin(), capabilities.formats.end(),
+        [](const auto& f) { return f.encoding == AsrEncoding::pcm16 || f.encoding == AsrEncoding::mulaw; });
     if (first == capabilities.formats.end()) return std::nullopt;
     for (auto it = first; it != capabilities.formats.end(); ++it)
         if (it->encoding == first->encoding && it->sampleRate == sampleRate) return *it;

@@ -21,7 +21,9 @@ constexpr std::size_t kUnspacedLine = 12;
 
 constexpr std::array kSides{Voice::far, Voice::near};
 
-Voice otherVoice(Voice voice) { return voice == Voice::near ? Voice::far : Voice::near; }
+Voice otherVoice(Voice voice) {
+    return voice == Voice::near ? Voice::far : Voice::near;
+}
 
 std::string joined(const std::string& first, const std::string& second) {
     if (first.empty()) return second;
@@ -29,7 +31,9 @@ std::string joined(const std::string& first, const std::string& second) {
     return first + " " + second;
 }
 
-milliseconds notBelowZero(milliseconds value) { return std::max(value, milliseconds{0}); }
+milliseconds notBelowZero(milliseconds value) {
+    return std::max(value, milliseconds{0});
+}
 
 bool separates(unsigned char byte) {
     if (byte >= 0x80) return false;
@@ -55,17 +59,24 @@ std::string comparisonForm(std::string_view text) {
     return form;
 }
 
-bool atLeastTwoWords(const std::string& form) { return form.find(' ') != std::string::npos; }
+bool atLeastTwoWords(const std::string& form) {
+    return form.find(' ') != std::string::npos;
+}
 
-bool sameKey(const AsrTurn& a, const AsrTurn& b) { return a.key && b.key && *a.key == *b.key; }
+bool sameKey(const AsrTurn& a, const AsrTurn& b) {
+    return a.key && b.key && *a.key == *b.key;
+}
 
 }  // namespace
 
 std::string_view toString(Backlog backlog) {
     switch (backlog) {
-        case Backlog::queue: return "queue";
-        case Backlog::newest: return "newest";
-        default: return "coalesce";
+        case Backlog::queue:
+            return "queue";
+        case Backlog::newest:
+            return "newest";
+        default:
+            return "coalesce";
     }
 }
 
@@ -186,7 +197,8 @@ void TurnEngine::now(milliseconds time) {
     if (joining())
         for (const Voice voice : kSides) {
             const Side& side = sideOf(voice);
-            if (!side.held.text.empty() && clock_ - side.heldSince >= rules_.join) releaseWaiting(voice, clock_);
+            if (!side.held.text.empty() && clock_ - side.heldSince >= rules_.join)
+                releaseWaiting(voice, clock_);
         }
     const milliseconds quiet = rules_.markOnTheWire && rules_.idle.count() > 0
                                    ? std::max(rules_.silence, rules_.idle)
@@ -205,21 +217,23 @@ void TurnEngine::tick(Voice voice, milliseconds quiet) {
         const milliseconds threshold = !watching || overlong || tookOver ? rules_.silence : quiet;
         if (clock_ - side.lastChange < threshold) return;
         if (rules_.markOnTheWire && side.marks == 0 && !overlong) {
-            record({TurnVerdict::marked, TurnBoundary::silence, voice, side.lineBegan, side.lastChange, clock_,
-                    wordsIn(side.line), clock_ - side.lastChange, pending_.size()});
+            record({TurnVerdict::marked, TurnBoundary::silence, voice, side.lineBegan, side.lastChange,
+                    clock_, wordsIn(side.line), clock_ - side.lastChange, pending_.size()});
             ++side.marks;
             side.lastChange = clock_;
             if (mark_) mark_(voice);
             return;
         }
-        AsrTurn turn = lineAsTurn(voice, side.lastChange, overlong ? TurnBoundary::overlong : TurnBoundary::silence);
+        AsrTurn turn =
+            lineAsTurn(voice, side.lastChange, overlong ? TurnBoundary::overlong : TurnBoundary::silence);
         side.marks = 0;
         side.expectingCopy = rules_.markOnTheWire;
         close(std::move(turn), clock_, false);
         side.lastChange = clock_;
         return;
     }
-    if (rules_.policy != TurnPolicy::manual && rules_.idle.count() > 0 && clock_ - side.lastHeard >= rules_.idle) {
+    if (rules_.policy != TurnPolicy::manual && rules_.idle.count() > 0 &&
+        clock_ - side.lastHeard >= rules_.idle) {
         close(lineAsTurn(voice, side.lastChange, TurnBoundary::silence), clock_, false);
         side.lastChange = clock_;
     }
@@ -295,8 +309,8 @@ void TurnEngine::close(AsrTurn turn, milliseconds at, bool forced) {
     }
     const std::uint64_t words = wordsIn(turn.text);
     if (words < rules_.joinWords) {
-        record({TurnVerdict::waiting, turn.boundary, turn.voice, turn.start, turn.end, at, words, milliseconds{0},
-                pending_.size()});
+        record({TurnVerdict::waiting, turn.boundary, turn.voice, turn.start, turn.end, at, words,
+                milliseconds{0}, pending_.size()});
         side.held = std::move(turn);
         side.heldSince = clock_;
         return;
@@ -307,8 +321,11 @@ void TurnEngine::close(AsrTurn turn, milliseconds at, bool forced) {
 void TurnEngine::settle(AsrTurn turn, milliseconds at, bool forced) {
     const bool nearTurn = turn.voice == Voice::near;
     const Side& side = sideOf(turn.voice);
-    TurnReading reading{TurnVerdict::asked,          turn.boundary, turn.voice, turn.start, turn.end, at,
-                        wordsIn(turn.text),          notBelowZero(clock_ - side.lastChange), pending_.size()};
+    TurnReading reading{TurnVerdict::asked, turn.boundary,
+                        turn.voice,         turn.start,
+                        turn.end,           at,
+                        wordsIn(turn.text), notBelowZero(clock_ - side.lastChange),
+                        pending_.size()};
     if (turn.key) {
         for (std::size_t i = 0; i < replies_.size(); ++i) {
             AsrTurn& earlier = replies_[i];

@@ -14,13 +14,14 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const Strings kEveryType{"xai",    "elevenlabs", "deepgram", "openai",       "speechmatics", "soniox",
-                         "assemblyai", "yandex", "vosk",     "whisper-live", "riva"};
+const Strings kEveryType{"xai",        "elevenlabs", "deepgram", "openai",       "speechmatics", "soniox",
+                         "assemblyai", "yandex",     "vosk",     "whisper-live", "riva"};
 
 TEST(RecogniserCatalogue, ListsTheElevenTypesInEachOrder) {
     EXPECT_EQ(streamingTypes(), kEveryType);
-    EXPECT_EQ(transcribingTypes(), (Strings{"openai", "deepgram", "elevenlabs", "speechmatics", "xai", "yandex",
-                                            "vosk", "whisper-live", "riva", "assemblyai", "soniox"}));
+    EXPECT_EQ(transcribingTypes(),
+              (Strings{"openai", "deepgram", "elevenlabs", "speechmatics", "xai", "yandex", "vosk",
+                       "whisper-live", "riva", "assemblyai", "soniox"}));
     for (const auto& type : kEveryType) {
         EXPECT_TRUE(canStreamType(type)) << type;
         EXPECT_TRUE(canTranscribeType(type)) << type;
@@ -74,9 +75,15 @@ TEST(RecogniserCatalogue, KnowsEachTypesModelsAndWhereItRuns) {
 
 TEST(RecogniserCatalogue, ALiveModelSaysRealtimeOrLiveInAnyCase) {
     const std::vector<std::pair<std::string, bool>> cases{
-        {"gpt-live-transcribe", true}, {"scribe_v2_realtime", true}, {"SCRIBE_V2_REALTIME", true},
-        {"Live", true},                {"nova-3", false},            {"liv", false},
-        {"", false},                   {"real-time", false},         {"deliver", true},  // anywhere, even inside a word
+        {"gpt-live-transcribe", true},
+        {"scribe_v2_realtime", true},
+        {"SCRIBE_V2_REALTIME", true},
+        {"Live", true},
+        {"nova-3", false},
+        {"liv", false},
+        {"", false},
+        {"real-time", false},
+        {"deliver", true},  // anywhere, even inside a word
     };
     for (const auto& [model, live] : cases) EXPECT_EQ(listensLive(model), live) << model;
 }
@@ -99,7 +106,8 @@ TEST(RecogniserCatalogue, SpeechmaticsIsReachedByRegion) {
     ASSERT_EQ(regions.size(), 4u);
     const std::vector<std::pair<std::string, std::string>> expected{
         {"global", ""},
-        {"eu", "AT BE BG HR CY CZ DK EE FI FR DE GR HU IE IT LV LT LU MT NL PL PT RO SK SI ES SE GB CH NO IS LI"},
+        {"eu",
+         "AT BE BG HR CY CZ DK EE FI FR DE GR HU IE IT LV LT LU MT NL PL PT RO SK SI ES SE GB CH NO IS LI"},
         {"us", "US CA MX BR AR CL CO PE"},
         {"au", "AU NZ SG MY ID PH TH VN JP KR IN"},
     };
@@ -170,29 +178,65 @@ struct ChoiceCase {
 TEST(RecogniserCatalogue, ThePrompterListensWithTheNamedProviderElseTheBestMarkedUsableOne) {
     const std::vector<ChoiceCase> cases{
         {"a named provider that is off",
-         {provider("a", "deepgram", false), provider("b", "deepgram")}, "a", {}, RecogniserChoice::unavailable, ""},
-        {"a named provider that is missing", {provider("b", "deepgram")}, "a", {}, RecogniserChoice::unavailable, ""},
-        {"a named provider turned down", {provider("a", "deepgram"), provider("b", "deepgram")}, "a", {"a"},
-         RecogniserChoice::unavailable, ""},
-        {"a named provider", {provider("a", "deepgram", true, true, true), provider("b", "vosk")}, "b", {},
-         RecogniserChoice::chosen, "b"},
+         {provider("a", "deepgram", false), provider("b", "deepgram")},
+         "a",
+         {},
+         RecogniserChoice::unavailable,
+         ""},
+        {"a named provider that is missing",
+         {provider("b", "deepgram")},
+         "a",
+         {},
+         RecogniserChoice::unavailable,
+         ""},
+        {"a named provider turned down",
+         {provider("a", "deepgram"), provider("b", "deepgram")},
+         "a",
+         {"a"},
+         RecogniserChoice::unavailable,
+         ""},
+        {"a named provider",
+         {provider("a", "deepgram", true, true, true), provider("b", "vosk")},
+         "b",
+         {},
+         RecogniserChoice::chosen,
+         "b"},
         {"the first of two with the name",
-         {provider("x", "deepgram"), provider("b", "vosk", false), provider("b", "vosk")}, "b", {},
-         RecogniserChoice::unavailable, ""},
+         {provider("x", "deepgram"), provider("b", "vosk", false), provider("b", "vosk")},
+         "b",
+         {},
+         RecogniserChoice::unavailable,
+         ""},
         {"the realtime default wins over an earlier default",
-         {provider("a", "deepgram", true, true), provider("b", "vosk", true, false, true)}, "", {},
-         RecogniserChoice::chosen, "b"},
+         {provider("a", "deepgram", true, true), provider("b", "vosk", true, false, true)},
+         "",
+         {},
+         RecogniserChoice::chosen,
+         "b"},
         {"a realtime default turned down gives way to the default",
-         {provider("a", "deepgram", true, true), provider("b", "vosk", true, false, true)}, "", {"b"},
-         RecogniserChoice::chosen, "a"},
+         {provider("a", "deepgram", true, true), provider("b", "vosk", true, false, true)},
+         "",
+         {"b"},
+         RecogniserChoice::chosen,
+         "a"},
         {"a realtime default that is off gives way to the default",
-         {provider("a", "deepgram", true, true), provider("b", "vosk", false, false, true)}, "", {},
-         RecogniserChoice::chosen, "a"},
+         {provider("a", "deepgram", true, true), provider("b", "vosk", false, false, true)},
+         "",
+         {},
+         RecogniserChoice::chosen,
+         "a"},
         {"nothing marked takes the first usable",
-         {provider("a", "deepgram", false), provider("b", "vosk"), provider("c", "riva")}, "", {"b"},
-         RecogniserChoice::chosen, "c"},
-        {"nothing usable", {provider("a", "deepgram", false), provider("b", "vosk")}, "", {"b"},
-         RecogniserChoice::noRecogniser, ""},
+         {provider("a", "deepgram", false), provider("b", "vosk"), provider("c", "riva")},
+         "",
+         {"b"},
+         RecogniserChoice::chosen,
+         "c"},
+        {"nothing usable",
+         {provider("a", "deepgram", false), provider("b", "vosk")},
+         "",
+         {"b"},
+         RecogniserChoice::noRecogniser,
+         ""},
         {"no providers", {}, "", {}, RecogniserChoice::noRecogniser, ""},
     };
     for (const auto& c : cases) {
@@ -219,8 +263,8 @@ TEST(RecogniserCatalogue, ThePrompterListensWithTheNamedProviderElseTheBestMarke
 
 TEST(RecogniserCatalogue, WithoutAPredicateThePrompterTakesAnEnabledProviderOfAStreamingType) {
     const std::vector<ProviderConfig> providers{provider("a", "Deepgram", true, true, true),
-                                                provider("b", "google", true, true), provider("c", "vosk", false),
-                                                provider("d", "soniox")};
+                                                provider("b", "google", true, true),
+                                                provider("c", "vosk", false), provider("d", "soniox")};
     const ChosenRecogniser chosen = recogniserForPrompter(providers, "", nullptr);
     EXPECT_EQ(chosen.choice, RecogniserChoice::chosen);
     ASSERT_NE(chosen.provider, nullptr);
@@ -228,7 +272,9 @@ TEST(RecogniserCatalogue, WithoutAPredicateThePrompterTakesAnEnabledProviderOfAS
     EXPECT_EQ(recogniserForPrompter(providers, "a", nullptr).choice, RecogniserChoice::unavailable);
 }
 
-AsrWireFormat format(AsrEncoding encoding, std::uint32_t rate) { return {encoding, rate, 1}; }
+AsrWireFormat format(AsrEncoding encoding, std::uint32_t rate) {
+    return {encoding, rate, 1};
+}
 
 TEST(RecogniserCatalogue, TheWireCarriesTheFirstEncodingWeCanProduceAtTheAskedRateWhenListed) {
     StreamingCapabilities capabilities;

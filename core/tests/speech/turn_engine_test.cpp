@@ -33,9 +33,10 @@ const std::string kReplacement = "\xEF\xBF\xBD";
 class Conversation {
 public:
     explicit Conversation(TurnRules rules)
-        : engine(std::move(rules), [this](const AskedTurns& question) { asked.push_back(question); },
-                 [this](const AsrTurn& turn, std::size_t index) { replied.emplace_back(turn, index); },
-                 [this](Voice voice) { marked.push_back(voice); }) {}
+        : engine(
+              std::move(rules), [this](const AskedTurns& question) { asked.push_back(question); },
+              [this](const AsrTurn& turn, std::size_t index) { replied.emplace_back(turn, index); },
+              [this](Voice voice) { marked.push_back(voice); }) {}
 
     // The reader's ticks up to `until`.
     void runTo(milliseconds until) {
@@ -53,7 +54,8 @@ public:
         engine.heard(result);
     }
     void turn(Voice voice, milliseconds start, milliseconds end, std::string text,
-              std::optional<std::uint32_t> key = std::nullopt, TurnBoundary boundary = TurnBoundary::provider) {
+              std::optional<std::uint32_t> key = std::nullopt,
+              TurnBoundary boundary = TurnBoundary::provider) {
         runTo(end);
         AsrTurn result;
         result.voice = voice;
@@ -246,9 +248,10 @@ TEST_F(TurnEngineLog, APartialShowsOnlyWhatFollowsTheDrawnTextUntilItStopsContin
     c.partial(kFar, 2000ms, "hello there friend  how are you");
     EXPECT_EQ(c.engine.lineInHand(kFar), "how are you");
     EXPECT_EQ(c.engine.lineBeganAt(kFar), 2000ms);
-    EXPECT_TRUE(linesSaying("the line stopped continuing what a boundary of ours drew, so that subtraction is "
-                            "forgotten")
-                    .empty());
+    EXPECT_TRUE(
+        linesSaying("the line stopped continuing what a boundary of ours drew, so that subtraction is "
+                    "forgotten")
+            .empty());
 
     c.partial(kFar, 2200ms, "well hello there friend how are you");
     EXPECT_EQ(c.engine.lineInHand(kFar), "well hello there friend how are you");
@@ -328,7 +331,8 @@ TEST(TurnEngine, ShortTurnsOfOneVoiceAreJoinedUntilTheyAreLongEnough) {
         {TurnVerdict::asked, kProvider, kFar, 0ms, 3000ms, 3000ms, 11, 1000ms, 0},
     };
     EXPECT_EQ(c.engine.readings(), expected);
-    EXPECT_EQ(c.askedTexts(), std::vector<std::string>{"well I think so but let me check the calendar first"});
+    EXPECT_EQ(c.askedTexts(),
+              std::vector<std::string>{"well I think so but let me check the calendar first"});
 }
 
 TEST(TurnEngine, AHeldTurnIsReleasedWhenTheOtherVoiceSpeaksOrOnAskNow) {
@@ -420,8 +424,10 @@ struct EchoCase {
 
 TEST(TurnEngine, ANearTurnRepeatingAFarReplyWithinTenSecondsIsEcho) {
     const std::vector<EchoCase> cases{
-        {"Could you send me the invoice, please?", 2000ms, "could you send me the invoice please", 12000ms, true},
-        {"Could you send me the invoice, please?", 2000ms, "could you send me the invoice please", 12500ms, false},
+        {"Could you send me the invoice, please?", 2000ms, "could you send me the invoice please", 12000ms,
+         true},
+        {"Could you send me the invoice, please?", 2000ms, "could you send me the invoice please", 12500ms,
+         false},
         {"could you send me the invoice please", 2000ms, "send me the invoice please", 3000ms, true},
         {"could you please send me the invoice for last month", 2000ms, "the invoice", 3000ms, false},
         {"the invoice", 2000ms, "invoice", 3000ms, false},
@@ -508,7 +514,8 @@ TEST(TurnEngine, TheContextHoldsTheRepliesBeforeTheQuestionWithSpeakerWordsOnlyW
          "Caller: reply 3\n\nCaller: reply 4\n\nOperator: reply 5\n\nCaller: reply 6\n\nCaller: reply 7\n\n"
          "Caller: reply 8"},
         {3, "de",
-         "Agent: reply 3\n\nGesprächspartner: reply 4\n\nGesprächspartner: reply 5\n\nGesprächspartner: reply 6\n\n"
+         "Agent: reply 3\n\nGesprächspartner: reply 4\n\nGesprächspartner: reply 5\n\nGesprächspartner: "
+         "reply 6\n\n"
          "Gesprächspartner: reply 7\n\nGesprächspartner: reply 8"},
     };
     for (const auto& [nearReply, language, context] : cases) {
@@ -579,8 +586,8 @@ TEST(TurnEngine, ForgettingWhileAQuestionIsOutStillAsksWhatWasPending) {
     EXPECT_TRUE(c.engine.readings().empty());
     EXPECT_EQ(c.engine.lineInHand(kFar), "");
     c.engine.answered();
-    EXPECT_EQ(c.askedTexts(), (std::vector<std::string>{"first question about the price",
-                                                         "second question about delivery"}));
+    EXPECT_EQ(c.askedTexts(),
+              (std::vector<std::string>{"first question about the price", "second question about delivery"}));
     EXPECT_EQ(c.asked[1].context, "");
 }
 
@@ -591,8 +598,8 @@ TEST(TurnEngine, RecognisedTextsThatAreNotUtf8AreRepairedBeforeAnythingKeepsThem
     c.turn(kNear, 0ms, 800ms, "d\xE9j\xE0 vu, indeed");
     c.turn(kFar, 0ms, 1000ms, " caf\xC3 au lait \xFF\xFE ok\x80");
 
-    const std::string repaired = "caf" + kReplacement + " au lait " + kReplacement + kReplacement + " ok" +
-                                 kReplacement;
+    const std::string repaired =
+        "caf" + kReplacement + " au lait " + kReplacement + kReplacement + " ok" + kReplacement;
     ASSERT_EQ(c.engine.replies().size(), 2u);
     EXPECT_EQ(c.engine.replies()[1].text, repaired);
     ASSERT_EQ(c.asked.size(), 1u);
@@ -668,7 +675,8 @@ TEST(LongEnoughToAsk, CountsWordsOrAcceptsALongLineWithoutBlanks) {
         {"a\tb", 3, false},
         {"averyveryverylongword", 3, true},
     };
-    for (const auto& [text, fewest, expected] : cases) EXPECT_EQ(longEnoughToAsk(text, fewest), expected) << text;
+    for (const auto& [text, fewest, expected] : cases)
+        EXPECT_EQ(longEnoughToAsk(text, fewest), expected) << text;
 }
 
 TEST(Backlog, TextsRoundTripAndAnythingElseReadsAsCoalesce) {

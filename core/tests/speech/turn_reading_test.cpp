@@ -12,10 +12,11 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(TurnReading, SaysOneSentenceWithTheNumbersBehindTheDecision) {
-    const TurnReading asked{TurnVerdict::asked, TurnBoundary::silence, Voice::far, 1000ms, 5400ms, 6100ms, 12,
-                            700ms,              0};
-    EXPECT_EQ(asked.said(), "at 6100 ms, our silence ended a 12-word far reply of 1000..5400 ms after 700 ms quiet: "
-                            "asked");
+    const TurnReading asked{
+        TurnVerdict::asked, TurnBoundary::silence, Voice::far, 1000ms, 5400ms, 6100ms, 12, 700ms, 0};
+    EXPECT_EQ(asked.said(),
+              "at 6100 ms, our silence ended a 12-word far reply of 1000..5400 ms after 700 ms quiet: "
+              "asked");
     EXPECT_EQ(TurnReading{}.said(),
               "at 0 ms, the recogniser ended a 0-word far reply of 0..0 ms after 0 ms quiet: asked");
 
@@ -24,8 +25,9 @@ TEST(TurnReading, SaysOneSentenceWithTheNumbersBehindTheDecision) {
     waiting.voice = Voice::near;
     waiting.began = -250ms;
     waiting.pending = 3;
-    EXPECT_EQ(waiting.said(), "at 6100 ms, our silence ended a 12-word near reply of -250..5400 ms after 700 ms "
-                              "quiet: pending, the model is busy (3 waiting)");
+    EXPECT_EQ(waiting.said(),
+              "at 6100 ms, our silence ended a 12-word near reply of -250..5400 ms after 700 ms "
+              "quiet: pending, the model is busy (3 waiting)");
 }
 
 TEST(TurnReading, EveryVerdictHasALogNameAndASaidText) {
@@ -48,18 +50,16 @@ TEST(TurnReading, EveryVerdictHasALogNameAndASaidText) {
         TurnReading reading;
         reading.verdict = static_cast<TurnVerdict>(value);
         EXPECT_EQ(toString(reading.verdict), name) << value;
-        EXPECT_EQ(reading.said(), "at 0 ms, the recogniser ended a 0-word far reply of 0..0 ms after 0 ms quiet: " +
-                                      said)
+        EXPECT_EQ(reading.said(),
+                  "at 0 ms, the recogniser ended a 0-word far reply of 0..0 ms after 0 ms quiet: " + said)
             << value;
     }
 }
 
 TEST(TurnReading, EveryBoundaryHasLogNameAndWords) {
     const std::vector<std::tuple<std::uint32_t, std::string, std::string>> boundaries{
-        {0, "provider", "the recogniser"},
-        {1, "silence", "our silence"},
-        {2, "ours", "asked for"},
-        {3, "overlong", "a line past being a phrase"},
+        {0, "provider", "the recogniser"}, {1, "silence", "our silence"},
+        {2, "ours", "asked for"},          {3, "overlong", "a line past being a phrase"},
         {7, "unknown", "the recogniser"},
     };
     for (const auto& [value, name, words] : boundaries) {

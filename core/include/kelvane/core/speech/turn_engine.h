@@ -43,10 +43,10 @@ struct TurnRules {
 // One question for the model.
 struct AskedTurns {
     std::vector<AsrTurn> turns;
-    std::string text;     // the turns' non-empty texts joined by a blank line
-    std::string context;  // earlier replies, joined by a blank line
+    std::string text;                  // the turns' non-empty texts joined by a blank line
+    std::string context;               // earlier replies, joined by a blank line
     std::vector<std::size_t> indices;  // each turn's place in the engine's replies
-    TurnReading reading;  // the last one recorded before the question
+    TurnReading reading;               // the last one recorded before the question
 };
 
 // True when the text has at least `fewestWords` words, or is one run of 12 bytes or more without a blank
@@ -95,7 +95,7 @@ private:
         std::chrono::milliseconds lastChange{0};
         std::chrono::milliseconds lastHeard{0};
         std::chrono::milliseconds lineBegan{0};
-        AsrTurn held;  // held while its text is not empty
+        AsrTurn held;      // held while its text is not empty
         std::string owed;  // held text given back to a line that began meanwhile
         std::chrono::milliseconds owedSince{0};
         std::chrono::milliseconds heldSince{0};
