@@ -321,11 +321,9 @@ void TurnEngine::close(AsrTurn turn, milliseconds at, bool forced) {
 void TurnEngine::settle(AsrTurn turn, milliseconds at, bool forced) {
     const bool nearTurn = turn.voice == Voice::near;
     const Side& side = sideOf(turn.voice);
-    TurnReading reading{TurnVerdict::asked, turn.boundary,
-                        turn.voice,         turn.start,
-                        turn.end,           at,
-                        wordsIn(turn.text), notBelowZero(clock_ - side.lastChange),
-                        pending_.size()};
+    const milliseconds quiet = notBelowZero(clock_ - side.lastChange);
+    TurnReading reading{TurnVerdict::asked, turn.boundary, turn.voice,     turn.start, turn.end, at,
+                        wordsIn(turn.text), quiet,         pending_.size()};
     if (turn.key) {
         for (std::size_t i = 0; i < replies_.size(); ++i) {
             AsrTurn& earlier = replies_[i];
@@ -333,6 +331,7 @@ void TurnEngine::settle(AsrTurn turn, milliseconds at, bool forced) {
             const milliseconds start = earlier.start;
             earlier = turn;
             earlier.start = start;
+            if (!nearTurn) farForms_[i] = comparisonForm(earlier.text);
             reading.verdict = TurnVerdict::revised;
             reading.began = start;
             record(reading);
@@ -351,6 +350,7 @@ void TurnEngine::settle(AsrTurn turn, milliseconds at, bool forced) {
         return;
     }
     replies_.push_back(turn);
+    farForms_.push_back(nearTurn ? std::string() : comparisonForm(turn.text));
     const std::size_t index = replies_.size() - 1;
     if (reply_) reply_(replies_.back(), index);
     if (nearTurn) {
@@ -393,11 +393,12 @@ void TurnEngine::settle(AsrTurn turn, milliseconds at, bool forced) {
 bool TurnEngine::soundsLikeEcho(const AsrTurn& nearTurn) const {
     const std::string form = comparisonForm(nearTurn.text);
     if (!atLeastTwoWords(form)) return false;
-    for (auto it = replies_.rbegin(); it != replies_.rend(); ++it) {
-        if (it->voice == Voice::near) continue;
+    for (std::size_t i = replies_.size(); i-- > 0;) {
+        const AsrTurn& reply = replies_[i];
+        if (reply.voice == Voice::near) continue;
         // Replies are kept in the order settled, so the first far one out of reach ends the walk.
-        if (it->end < nearTurn.end - kEchoReach) return false;
-        const std::string farForm = comparisonForm(it->text);
+        if (reply.end < nearTurn.end - kEchoReach) return false;
+        const std::string& farForm = farForms_[i];
         if (!atLeastTwoWords(farForm)) continue;
         if (farForm == form) return true;
         const std::string& shorter = farForm.size() < form.size() ? farForm : form;
@@ -486,6 +487,7 @@ void TurnEngine::answered() {
 
 void TurnEngine::forget() {
     replies_.clear();
+    farForms_.clear();
     readings_.clear();
     far_ = Side{};
     near_ = Side{};

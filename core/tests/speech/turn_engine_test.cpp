@@ -459,6 +459,16 @@ TEST(TurnEngine, TheEchoWalkPassesOverNearRepliesAndStopsAtTheFirstFarReplyOutOf
     EXPECT_EQ(c.engine.readings().back().verdict, TurnVerdict::ourSide);
 }
 
+TEST(TurnEngine, ANearTurnRepeatingTheRevisedTextOfAFarReplyIsEcho) {
+    Conversation c(providerRules());
+    c.turn(kFar, 0ms, 1000ms, "the number is four one two", 1);
+    c.turn(kFar, 0ms, 1500ms, "the number is four one three", 1);
+    c.turn(kNear, 1500ms, 2500ms, "the number is four one two");
+    EXPECT_EQ(c.engine.readings().back().verdict, TurnVerdict::ourSide);
+    c.turn(kNear, 2500ms, 3500ms, "The number is four, one, three.");
+    EXPECT_EQ(c.engine.readings().back().verdict, TurnVerdict::echo);
+}
+
 struct BacklogCase {
     Backlog backlog;
     std::vector<std::string> texts;

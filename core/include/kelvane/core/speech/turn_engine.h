@@ -129,6 +129,8 @@ private:
     Reply reply_;
     Mark mark_;
     std::vector<AsrTurn> replies_;
+    // The comparison form of each far reply (empty for near ones), made once for the echo walk.
+    std::vector<std::string> farForms_;
     std::vector<TurnReading> readings_;
     std::vector<AsrTurn> pending_;
     std::vector<std::size_t> pendingIndices_;
