@@ -414,6 +414,23 @@ TEST(TurnEngine, AskNowClosesBothLinesInHandAndAsksEvenAboutAShortOne) {
     EXPECT_EQ(c.engine.replies().size(), 2u);
 }
 
+TEST(TurnEngine, ANearTurnEndingUpToTenSecondsAfterAFarReplyItRepeatsIsEchoAndLaterOurSide) {
+    Conversation c(providerRules());
+    c.turn(kFar, 1000ms, 2000ms, "Could you send me the invoice, please?");
+    c.turn(kNear, 11000ms, 12000ms, "could you send me the invoice please");
+    c.turn(kNear, 11500ms, 12500ms, "could you send me the invoice please");
+
+    const std::vector<TurnReading> expected{
+        {TurnVerdict::asked, kProvider, kFar, 1000ms, 2000ms, 2000ms, 7, 2000ms, 0},
+        {TurnVerdict::echo, kProvider, kNear, 11000ms, 12000ms, 12000ms, 7, 12000ms, 0},
+        {TurnVerdict::ourSide, kProvider, kNear, 11500ms, 12500ms, 12500ms, 7, 500ms, 0},
+    };
+    EXPECT_EQ(c.engine.readings(), expected);
+    ASSERT_EQ(c.replied.size(), 2u);
+    EXPECT_EQ(c.replied[1].second, 1u);
+    EXPECT_EQ(c.replied[1].first.start, 11500ms);
+}
+
 struct EchoCase {
     std::string far;
     milliseconds farEnd;
