@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kSegments = 6000;        // 0.6 s each: one hour
+constexpr int kSegments = 6000;       // 0.6 s each: one hour
 constexpr int kWordsPerSegment = 10;  // 60,000 words
 
 // The service's shape with both granularities: segments without words, every word at the top level.
@@ -20,19 +20,21 @@ std::string hourAnswer() {
     char buffer[256];
     for (int s = 0; s < kSegments; ++s) {
         const double start = s * 0.6;
-        std::snprintf(buffer, sizeof buffer,
-                      R"(%s{"id":%d,"seek":%d,"start":%.2f,"end":%.2f,"text":" word word word word word word word word word word.","tokens":[50364,1002,1002],"temperature":0.0,"avg_logprob":-0.21,"compression_ratio":1.3,"no_speech_prob":0.01})",
-                      s == 0 ? "" : ",", s, s * 60, start, start + 0.6);
+        std::snprintf(
+            buffer, sizeof buffer,
+            R"(%s{"id":%d,"seek":%d,"start":%.2f,"end":%.2f,"text":" word word word word word word word word word word.","tokens":[50364,1002,1002],"temperature":0.0,"avg_logprob":-0.21,"compression_ratio":1.3,"no_speech_prob":0.01})",
+            s == 0 ? "" : ",", s, s * 60, start, start + 0.6);
         segments += buffer;
         for (int w = 0; w < kWordsPerSegment; ++w) {
             const double at = start + w * 0.06;
-            std::snprintf(buffer, sizeof buffer, R"(%s{"word":"word","start":%.2f,"end":%.2f,"probability":0.93})",
+            std::snprintf(buffer, sizeof buffer,
+                          R"(%s{"word":"word","start":%.2f,"end":%.2f,"probability":0.93})",
                           s == 0 && w == 0 ? "" : ",", at, at + 0.05);
             words += buffer;
         }
     }
-    return R"({"task":"transcribe","language":"english","duration":3600.0,"text":"...","segments":[)" + segments +
-           R"(],"words":[)" + words + "]}";
+    return R"({"task":"transcribe","language":"english","duration":3600.0,"text":"...","segments":[)" +
+           segments + R"(],"words":[)" + words + "]}";
 }
 
 const std::string& answer() {

@@ -7,9 +7,16 @@ namespace kelvane::http {
 namespace streaming {
 
 bool outOfCredit(std::string_view body) {
-    static constexpr std::array<std::string_view, 10> kPhrases{
-        "insufficient_quota", "insufficient quota", "no credits", "out of credits", "exceeded your current quota",
-        "quota exceeded",     "billing",            "payment required", "add funds", "top up"};
+    static constexpr std::array<std::string_view, 10> kPhrases{"insufficient_quota",
+                                                               "insufficient quota",
+                                                               "no credits",
+                                                               "out of credits",
+                                                               "exceeded your current quota",
+                                                               "quota exceeded",
+                                                               "billing",
+                                                               "payment required",
+                                                               "add funds",
+                                                               "top up"};
     std::string text(body);
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -31,22 +38,22 @@ core::AsrStatus asrStatusFor(const core::HttpResponse& response, Unprocessable u
     }
     if (status >= 200 && status <= 299) return AsrStatus::ok;
     switch (status) {
-    case 400:
-    case 404:
-        return AsrStatus::unsupported;
-    case 422:
-        return unprocessable == Unprocessable::unsupported ? AsrStatus::unsupported : AsrStatus::failed;
-    case 401:
-    case 403:
-        return AsrStatus::unauthorised;
-    case 408:
-        return AsrStatus::timeout;
-    case 413:
-        return AsrStatus::tooLarge;
-    case 429:
-        return streaming::outOfCredit(response.body) ? AsrStatus::unauthorised : AsrStatus::unavailable;
-    default:
-        return status >= 500 ? AsrStatus::unavailable : AsrStatus::failed;
+        case 400:
+        case 404:
+            return AsrStatus::unsupported;
+        case 422:
+            return unprocessable == Unprocessable::unsupported ? AsrStatus::unsupported : AsrStatus::failed;
+        case 401:
+        case 403:
+            return AsrStatus::unauthorised;
+        case 408:
+            return AsrStatus::timeout;
+        case 413:
+            return AsrStatus::tooLarge;
+        case 429:
+            return streaming::outOfCredit(response.body) ? AsrStatus::unauthorised : AsrStatus::unavailable;
+        default:
+            return status >= 500 ? AsrStatus::unavailable : AsrStatus::failed;
     }
 }
 
@@ -59,7 +66,8 @@ std::string errorSentence(const core::HttpResponse& response, std::string servic
 std::string withoutSecret(std::string text, std::string_view secret) {
     if (secret.size() < 8) return text;
     static constexpr std::string_view kMask = "…";
-    for (std::size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + kMask.size()))
+    for (std::size_t at = text.find(secret); at != std::string::npos;
+         at = text.find(secret, at + kMask.size()))
         text.replace(at, secret.size(), kMask);
     return text;
 }

@@ -25,7 +25,8 @@ double clampConfidence(double confidence) {
 }
 
 bool noSegmentHasWords(std::span<const core::AsrSegment> segments) {
-    return std::none_of(segments.begin(), segments.end(), [](const core::AsrSegment& s) { return !s.words.empty(); });
+    return std::none_of(segments.begin(), segments.end(),
+                        [](const core::AsrSegment& s) { return !s.words.empty(); });
 }
 
 }  // namespace kelvane::http

@@ -27,23 +27,23 @@ int readOr<int>(const json& object, std::string_view key, int fallback) {
     constexpr auto lowest = std::numeric_limits<int>::min();
     constexpr auto highest = std::numeric_limits<int>::max();
     switch (member->type()) {
-    case json::value_t::boolean:
-        return member->get<bool>() ? 1 : 0;
-    case json::value_t::number_integer: {
-        const auto value = member->get<std::int64_t>();
-        return value >= lowest && value <= highest ? static_cast<int>(value) : fallback;
-    }
-    case json::value_t::number_unsigned: {
-        const auto value = member->get<std::uint64_t>();
-        return value <= static_cast<std::uint64_t>(highest) ? static_cast<int>(value) : fallback;
-    }
-    case json::value_t::number_float: {
-        // Compared after truncation so that -0.5 and 2147483647.9 still fit; NaN fails both tests.
-        const double value = std::trunc(member->get<double>());
-        return value >= lowest && value <= highest ? static_cast<int>(value) : fallback;
-    }
-    default:
-        return fallback;
+        case json::value_t::boolean:
+            return member->get<bool>() ? 1 : 0;
+        case json::value_t::number_integer: {
+            const auto value = member->get<std::int64_t>();
+            return value >= lowest && value <= highest ? static_cast<int>(value) : fallback;
+        }
+        case json::value_t::number_unsigned: {
+            const auto value = member->get<std::uint64_t>();
+            return value <= static_cast<std::uint64_t>(highest) ? static_cast<int>(value) : fallback;
+        }
+        case json::value_t::number_float: {
+            // Compared after truncation so that -0.5 and 2147483647.9 still fit; NaN fails both tests.
+            const double value = std::trunc(member->get<double>());
+            return value >= lowest && value <= highest ? static_cast<int>(value) : fallback;
+        }
+        default:
+            return fallback;
     }
 }
 
@@ -78,7 +78,8 @@ json readOr<json>(const json& object, std::string_view key, json fallback) {
 }  // namespace streaming
 
 json parseJson(std::string_view text) {
-    return json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/false);
+    return json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false,
+                       /*ignore_comments=*/false);
 }
 
 json jsonValueOf(const std::string& text) {
@@ -87,6 +88,8 @@ json jsonValueOf(const std::string& text) {
     return value;
 }
 
-std::string dumpJson(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string dumpJson(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 }  // namespace kelvane::http

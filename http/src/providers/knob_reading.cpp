@@ -43,8 +43,10 @@ std::int32_t concurrencyOf(std::uint64_t number) {
 }
 
 std::chrono::seconds durationOf(std::uint64_t seconds) {
-    constexpr auto highest = static_cast<std::uint64_t>(std::numeric_limits<std::chrono::seconds::rep>::max());
-    return std::chrono::seconds(static_cast<std::chrono::seconds::rep>(seconds < highest ? seconds : highest));
+    constexpr auto highest =
+        static_cast<std::uint64_t>(std::numeric_limits<std::chrono::seconds::rep>::max());
+    return std::chrono::seconds(
+        static_cast<std::chrono::seconds::rep>(seconds < highest ? seconds : highest));
 }
 
 }  // namespace kelvane::http

@@ -14,7 +14,8 @@ std::string lowered(std::string_view text) {
 }
 
 bool allLetters(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
 }  // namespace
@@ -22,8 +23,9 @@ bool allLetters(std::string_view text) {
 std::string iso639Alpha2(std::string_view language) {
     const std::string key = lowered(language);
     const auto rows = languageTable();
-    const auto found = std::lower_bound(rows.begin(), rows.end(), key,
-                                        [](const LanguageRow& row, const std::string& k) { return row.key < k; });
+    const auto found =
+        std::lower_bound(rows.begin(), rows.end(), key,
+                         [](const LanguageRow& row, const std::string& k) { return row.key < k; });
     if (found != rows.end() && found->key == key) return std::string(found->code);
     return std::string(language);
 }

@@ -27,12 +27,12 @@ const std::vector<core::ProviderKnob>& knobs() {
 
 std::string_view formatFor(AsrAnswerShape shape) {
     switch (shape) {
-    case AsrAnswerShape::speakers:
-        return "diarized_json";
-    case AsrAnswerShape::textOnly:
-        return "json";
-    default:
-        return "verbose_json";
+        case AsrAnswerShape::speakers:
+            return "diarized_json";
+        case AsrAnswerShape::textOnly:
+            return "json";
+        default:
+            return "verbose_json";
     }
 }
 
@@ -52,7 +52,8 @@ bool isWordByte(char c) {
 bool hasWholeWord(std::string_view text, std::string_view word) {
     for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
         const std::size_t after = at + word.size();
-        if ((at == 0 || !isWordByte(text[at - 1])) && (after == text.size() || !isWordByte(text[after]))) return true;
+        if ((at == 0 || !isWordByte(text[at - 1])) && (after == text.size() || !isWordByte(text[after])))
+            return true;
     }
     return false;
 }
@@ -81,8 +82,9 @@ std::string routeSentence(std::string_view address, const std::string& model, co
     sentence += model.empty() ? "the model this row names" : "'" + model + "'";
     sentence += " on it: ";
     sentence += path;
-    sentence += " is the right route for transcribing a file, so this is a model that is not available there"
-                " \u2014 a model that only runs in a live session does exactly this. It said: ";
+    sentence +=
+        " is the right route for transcribing a file, so this is a model that is not available there"
+        " \u2014 a model that only runs in a live session does exactly this. It said: ";
     sentence += error;
     return sentence;
 }
@@ -118,7 +120,8 @@ core::AsrCapabilities OpenAiAsrProvider::capabilities(const core::AsrEndpoint& e
     caps.formats = kCommonAudioFormats;
     caps.multichannel = knobSwitch(params, knobs(), "multichannel", false);
     caps.diarisation = knobSwitch(params, knobs(), "diarisation", false);
-    caps.wordTimestamps = knobSwitch(params, knobs(), "word_timestamps", true) && shape == AsrAnswerShape::standard;
+    caps.wordTimestamps =
+        knobSwitch(params, knobs(), "word_timestamps", true) && shape == AsrAnswerShape::standard;
     caps.takesLanguage = true;
     caps.tellsLanguage = true;
     caps.timed = shape != AsrAnswerShape::textOnly;
@@ -130,8 +133,9 @@ core::AsrCapabilities OpenAiAsrProvider::capabilities(const core::AsrEndpoint& e
 }
 
 core::AsrProbe OpenAiAsrProvider::probe(const core::AsrEndpoint& endpoint) {
-    ProbeAnswer answer = runProbe(client_, endpoint, "models", authorization("Authorization", "Bearer ", endpoint.secret),
-                                  openAiErrorText);
+    ProbeAnswer answer =
+        runProbe(client_, endpoint, "models", authorization("Authorization", "Bearer ", endpoint.secret),
+                 openAiErrorText);
     if (!answer.probe.ok) return answer.probe;
     const json body = parseJson(answer.response.body);
     std::vector<std::string> ids;

@@ -23,12 +23,15 @@ const json* arrayAt(const json& object, std::string_view key) {
     return found != object.end() && found->is_array() ? &*found : nullptr;
 }
 
-std::string stringAt(const json& object, std::string_view key) { return readOr<std::string>(object, key, {}); }
+std::string stringAt(const json& object, std::string_view key) {
+    return readOr<std::string>(object, key, {});
+}
 
 AsrWord wordOf(const json& element) {
     AsrWord word;
     const auto spoken = element.find("word");
-    word.text = spoken != element.end() && spoken->is_string() ? spoken->get<std::string>() : stringAt(element, "text");
+    word.text = spoken != element.end() && spoken->is_string() ? spoken->get<std::string>()
+                                                               : stringAt(element, "text");
     word.start = millisecondsAt(element, "start");
     word.end = millisecondsAt(element, "end");
     word.confidence = clampConfidence(readOr<double>(element, "probability", 0));
@@ -89,10 +92,12 @@ void placeWords(std::vector<AsrSegment>& segments, std::vector<AsrWord> words) {
     std::size_t begun = 0;
     for (const std::size_t word : wordsByStart) {
         const auto start = words[word].start;
-        while (begun < count && segments[segmentsByStart[begun]].start <= start) open(segmentsByStart[begun++]);
+        while (begun < count && segments[segmentsByStart[begun]].start <= start)
+            open(segmentsByStart[begun++]);
         if (const auto found = firstEndingAfter(start.count())) home[word] = *found;
     }
-    for (std::size_t word = 0; word < words.size(); ++word) segments[home[word]].words.push_back(std::move(words[word]));
+    for (std::size_t word = 0; word < words.size(); ++word)
+        segments[home[word]].words.push_back(std::move(words[word]));
 }
 
 std::string languageOf(const json& answer) {

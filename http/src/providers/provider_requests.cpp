@@ -37,7 +37,9 @@ core::AsrResult failedAnswer(core::AsrStatus status, const std::string& error, c
     return result;
 }
 
-bool cancelledNow(const core::CancelPredicate& cancelled) { return cancelled && cancelled(); }
+bool cancelledNow(const core::CancelPredicate& cancelled) {
+    return cancelled && cancelled();
+}
 
 ProbeAnswer runProbe(core::IHttpClient& client, const core::AsrEndpoint& endpoint, std::string_view path,
                      core::HeaderPairs headers, const ErrorReader& readError, Unprocessable unprocessable) {

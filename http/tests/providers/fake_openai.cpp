@@ -103,7 +103,9 @@ FakeOpenAi::~FakeOpenAi() {
     released_.notify_all();
 }
 
-std::string FakeOpenAi::address() const { return "https://localhost:" + std::to_string(server_.port()) + "/v1"; }
+std::string FakeOpenAi::address() const {
+    return "https://localhost:" + std::to_string(server_.port()) + "/v1";
+}
 
 void FakeOpenAi::script(std::vector<ScriptedAnswer> answers) {
     const std::lock_guard guard(lock_);

@@ -79,9 +79,10 @@ TEST(LanguageTable, HoldsEveryLanguageOfTheIsoList) {
 
 TEST(LanguageTable, IsSortedByBytes) {
     const auto table = languageTable();
-    EXPECT_TRUE(std::adjacent_find(table.begin(), table.end(), [](const LanguageRow& a, const LanguageRow& b) {
-                    return !(a.key < b.key);
-                }) == table.end());
+    EXPECT_TRUE(
+        std::adjacent_find(table.begin(), table.end(), [](const LanguageRow& a, const LanguageRow& b) {
+            return !(a.key < b.key);
+        }) == table.end());
     EXPECT_EQ(table.front().key, "aar");
     EXPECT_EQ(table.back().key, "zulu");
 }
@@ -107,13 +108,33 @@ TEST(Iso639Alpha2, FindsCodesAndNamesInAnyCase) {
         std::string language;
         std::string code;
     } cases[] = {
-        {"english", "en"}, {"English", "en"}, {"ENGLISH", "en"}, {"eng", "en"}, {"GER", "de"}, {"deu", "de"},
-        {"alb", "sq"}, {"sqi", "sq"}, {"Albanian", "sq"}, {"castilian", "es"}, {"Spanish", "es"},
-        {"moldovan", "ro"}, {"norwegian", "no"}, {"Norwegian Bokmål", "nb"}, {"bokmål, norwegian", "nb"},
-        {"greek, modern (1453-)", "el"}, {"Ewe", "ee"}, {"twi", "tw"}, {"Volapük", "vo"},
+        {"english", "en"},
+        {"English", "en"},
+        {"ENGLISH", "en"},
+        {"eng", "en"},
+        {"GER", "de"},
+        {"deu", "de"},
+        {"alb", "sq"},
+        {"sqi", "sq"},
+        {"Albanian", "sq"},
+        {"castilian", "es"},
+        {"Spanish", "es"},
+        {"moldovan", "ro"},
+        {"norwegian", "no"},
+        {"Norwegian Bokmål", "nb"},
+        {"bokmål, norwegian", "nb"},
+        {"greek, modern (1453-)", "el"},
+        {"Ewe", "ee"},
+        {"twi", "tw"},
+        {"Volapük", "vo"},
         // unchanged: already a code, a code with a region, names it does not know, non-ASCII capitals
-        {"EN", "EN"}, {"en", "en"}, {"en-US", "en-US"}, {"Klingon", "Klingon"}, {"VOLAPÜK", "VOLAPÜK"},
-        {"greek", "greek"}, {"", ""},
+        {"EN", "EN"},
+        {"en", "en"},
+        {"en-US", "en-US"},
+        {"Klingon", "Klingon"},
+        {"VOLAPÜK", "VOLAPÜK"},
+        {"greek", "greek"},
+        {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(iso639Alpha2(c.language), c.code) << c.language;
 }

@@ -63,7 +63,8 @@ protected:
         in.length = std::chrono::milliseconds(2500);
         return in;
     }
-    core::AsrResult transcribe(const AsrEndpoint& e, AsrOptions options = {}, const core::CancelPredicate& cancel = {}) {
+    core::AsrResult transcribe(const AsrEndpoint& e, AsrOptions options = {},
+                               const core::CancelPredicate& cancel = {}) {
         return provider.transcribe(e, input(), options, cancel);
     }
     // The form's text fields in order, as "name=value".
@@ -115,7 +116,8 @@ TEST_F(OpenAiAsrProviderTest, ProbeListsTranscriptionModelsElseEveryId) {
 }
 
 TEST_F(OpenAiAsrProviderTest, ProbeRefusedTellsTheServicesMessageWithoutTheSecret) {
-    fake.script({{401, R"({"error":{"message":"Incorrect API key provided: )" + std::string(kSecret) + R"(."}})"}});
+    fake.script(
+        {{401, R"({"error":{"message":"Incorrect API key provided: )" + std::string(kSecret) + R"(."}})"}});
     const core::AsrProbe probe = provider.probe(endpoint("whisper-1"));
     EXPECT_FALSE(probe.ok);
     EXPECT_EQ(probe.status, AsrStatus::unauthorised);
@@ -131,16 +133,33 @@ TEST_F(OpenAiAsrProviderTest, SendsThePartsInOrder) {
         bool words;
         std::vector<std::string> fields;
     } cases[] = {
-        {"verbose with words", "whisper-1", {}, true,
-         {"model=whisper-1", "response_format=verbose_json", "language=de", "timestamp_granularities[]=segment",
-          "timestamp_granularities[]=word"}},
-        {"words off", "whisper-1", {}, false, {"model=whisper-1", "response_format=verbose_json", "language=de"}},
-        {"plain model", "gpt-4o-transcribe", {}, true,
-         {"model=gpt-4o-transcribe", "response_format=json", "language=de"}},
-        {"granularity configured", "whisper-1", {{"timestamp_granularities[]", "word"}}, true,
+        {"verbose with words",
+         "whisper-1",
+         {},
+         true,
+         {"model=whisper-1", "response_format=verbose_json", "language=de",
+          "timestamp_granularities[]=segment", "timestamp_granularities[]=word"}},
+        {"words off",
+         "whisper-1",
+         {},
+         false,
          {"model=whisper-1", "response_format=verbose_json", "language=de"}},
-        {"knobs withheld, prompt sent", "",
-         {{"max_bytes", "1"}, {"prompt", "Kelvane, Anna"}, {"word_timestamps", "false"}, {"temperature", "0"}},
+        {"plain model",
+         "gpt-4o-transcribe",
+         {},
+         true,
+         {"model=gpt-4o-transcribe", "response_format=json", "language=de"}},
+        {"granularity configured",
+         "whisper-1",
+         {{"timestamp_granularities[]", "word"}},
+         true,
+         {"model=whisper-1", "response_format=verbose_json", "language=de"}},
+        {"knobs withheld, prompt sent",
+         "",
+         {{"max_bytes", "1"},
+          {"prompt", "Kelvane, Anna"},
+          {"word_timestamps", "false"},
+          {"temperature", "0"}},
          true,
          {"response_format=verbose_json", "language=de", "timestamp_granularities[]=segment",
           "timestamp_granularities[]=word", "prompt=Kelvane, Anna", "temperature=0"}},
@@ -196,9 +215,11 @@ TEST_F(OpenAiAsrProviderTest, AnEmptySecretSendsNoAuthorization) {
 }
 
 TEST_F(OpenAiAsrProviderTest, ACallersFormatIsSentOnceAndNeverRetried) {
-    const std::string refusal = R"({"error":{"message":"response_format 'srt' is not supported, use json or verbose_json"}})";
+    const std::string refusal =
+        R"({"error":{"message":"response_format 'srt' is not supported, use json or verbose_json"}})";
     fake.script({{400, refusal}});
-    const auto result = transcribe(endpoint("whisper-1", {{"response_format", "srt"}, {"prompt", "p"}}), {"", false, true});
+    const auto result =
+        transcribe(endpoint("whisper-1", {{"response_format", "srt"}, {"prompt", "p"}}), {"", false, true});
     EXPECT_EQ(result.status, AsrStatus::unsupported);
     EXPECT_EQ(result.error, "response_format 'srt' is not supported, use json or verbose_json");
     EXPECT_EQ(result.raw, refusal);
@@ -207,8 +228,9 @@ TEST_F(OpenAiAsrProviderTest, ACallersFormatIsSentOnceAndNeverRetried) {
 }
 
 TEST_F(OpenAiAsrProviderTest, ARefusedFormatIsAskedAgainAsTheRefusalNames) {
-    fake.script({{400, R"({"error":{"message":"Unsupported value for response_format: diarized_json. Use json."}})"},
-                 {200, R"({"text":"hello there","usage":{"seconds":3}})"}});
+    fake.script(
+        {{400, R"({"error":{"message":"Unsupported value for response_format: diarized_json. Use json."}})"},
+         {200, R"({"text":"hello there","usage":{"seconds":3}})"}});
     const auto result = transcribe(endpoint("gpt-4o-transcribe-diarize"), {"", true, true});
     ASSERT_EQ(result.status, AsrStatus::ok) << result.error;
     EXPECT_EQ(result.notes, (NamedValues{{"response_format", "json"}}));
@@ -221,7 +243,8 @@ TEST_F(OpenAiAsrProviderTest, ARefusedFormatIsAskedAgainAsTheRefusalNames) {
 
 TEST_F(OpenAiAsrProviderTest, ARefusalOfTheSameFormatEndsAtOnce) {
     // "json" inside "verbose_json" is not a word of its own.
-    const std::string refusal = R"({"error":{"message":"response_format verbose_json is not available for this model"}})";
+    const std::string refusal =
+        R"({"error":{"message":"response_format verbose_json is not available for this model"}})";
     fake.script({{400, refusal}, {200, kVerboseAnswer}});
     const auto result = transcribe(endpoint("whisper-1"));
     EXPECT_EQ(result.status, AsrStatus::unsupported);
@@ -233,9 +256,11 @@ TEST_F(OpenAiAsrProviderTest, ARefusalOfTheSameFormatEndsAtOnce) {
 
 TEST_F(OpenAiAsrProviderTest, ThreeRequestsAtMost) {
     const auto refusing = [](std::string format) {
-        return ScriptedAnswer{400, R"({"error":{"message":"response_format: use )" + format + R"( instead"}})"};
+        return ScriptedAnswer{400,
+                              R"({"error":{"message":"response_format: use )" + format + R"( instead"}})"};
     };
-    fake.script({refusing("json"), refusing("verbose_json"), refusing("diarized_json"), {200, kVerboseAnswer}});
+    fake.script(
+        {refusing("json"), refusing("verbose_json"), refusing("diarized_json"), {200, kVerboseAnswer}});
     const auto result = transcribe(endpoint("gpt-4o-transcribe-diarize"));
     EXPECT_EQ(result.status, AsrStatus::unsupported);
     EXPECT_EQ(result.error, "response_format: use diarized_json instead");
@@ -246,9 +271,11 @@ TEST_F(OpenAiAsrProviderTest, ThreeRequestsAtMost) {
 
 TEST_F(OpenAiAsrProviderTest, ANotFoundThatQuotesTheRouteSaysTheModelIsNotServedThere) {
     const std::string said = "Invalid URL (POST /v1/audio/transcriptions)";
-    const std::string tail = " on it: /v1/audio/transcriptions is the right route for transcribing a file, so this is a "
-                             "model that is not available there \u2014 a model that only runs in a live session does "
-                             "exactly this. It said: " + said;
+    const std::string tail =
+        " on it: /v1/audio/transcriptions is the right route for transcribing a file, so this is a "
+        "model that is not available there \u2014 a model that only runs in a live session does "
+        "exactly this. It said: " +
+        said;
     struct Case {
         std::string model;
         std::string body;
@@ -256,7 +283,8 @@ TEST_F(OpenAiAsrProviderTest, ANotFoundThatQuotesTheRouteSaysTheModelIsNotServed
     } cases[] = {
         {"gpt-realtime", R"({"error":{"message":")" + said + R"("}})",
          "the address answered and will not serve 'gpt-realtime'" + tail},
-        {"", R"({"detail":")" + said + R"("})", "the address answered and will not serve the model this row names" + tail},
+        {"", R"({"detail":")" + said + R"("})",
+         "the address answered and will not serve the model this row names" + tail},
         {"gpt-realtime", R"({"error":"no such thing"})", "no such thing"},
         {"gpt-realtime", "", "the provider answered 404"},
     };
@@ -271,7 +299,8 @@ TEST_F(OpenAiAsrProviderTest, ANotFoundThatQuotesTheRouteSaysTheModelIsNotServed
 }
 
 TEST_F(OpenAiAsrProviderTest, AFailedAnswerQuotingTheSecretIsStoredWithoutIt) {
-    const std::string body = R"({"error":{"message":"key )" + std::string(kSecret) + R"( has no quota left: insufficient_quota"}})";
+    const std::string body = R"({"error":{"message":"key )" + std::string(kSecret) +
+                             R"( has no quota left: insufficient_quota"}})";
     fake.script({{429, body}});
     const auto result = transcribe(endpoint("whisper-1"));
     EXPECT_EQ(result.status, AsrStatus::unauthorised);
@@ -333,9 +362,22 @@ TEST_F(OpenAiAsrProviderTest, CapabilitiesFollowTheModelAndTheKnobs) {
         {"whisper-1", {}, true, true, 0, 26214400, 1, false},
         {"gpt-4o-transcribe", {}, false, false, 1380, 26214400, 1, false},
         {"gpt-4o-transcribe-diarize", {{"diarisation", "yes"}}, false, true, 1380, 26214400, 1, true},
-        {"gpt-4o-transcribe", {{"max_duration", "600"}, {"max_concurrent", "0"}}, false, false, 600, 26214400, 1, false},
-        {"whisper-1", {{"word_timestamps", "True"}, {"max_bytes", "-1"}, {"max_concurrent", "99999999999"}}, false,
-         true, 0, 26214400, 2147483647, false},
+        {"gpt-4o-transcribe",
+         {{"max_duration", "600"}, {"max_concurrent", "0"}},
+         false,
+         false,
+         600,
+         26214400,
+         1,
+         false},
+        {"whisper-1",
+         {{"word_timestamps", "True"}, {"max_bytes", "-1"}, {"max_concurrent", "99999999999"}},
+         false,
+         true,
+         0,
+         26214400,
+         2147483647,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);

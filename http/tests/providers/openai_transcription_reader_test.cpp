@@ -17,7 +17,8 @@ std::vector<std::vector<std::string>> wordsBySegment(const AsrResult& result) {
     std::vector<std::vector<std::string>> out;
     for (const auto& segment : result.segments) {
         auto& words = out.emplace_back();
-        for (const auto& word : segment.words) words.push_back(word.text + "@" + std::to_string(word.start.count()));
+        for (const auto& word : segment.words)
+            words.push_back(word.text + "@" + std::to_string(word.start.count()));
     }
     return out;
 }
@@ -33,18 +34,26 @@ TEST(OpenAiTranscriptionReader, PlacesTopLevelWordsInTheSegmentThatHoldsTheirSta
          R"([{"start":0,"end":1},{"start":1,"end":2}])",
          R"([{"word":"a","start":0.2},{"word":"b","start":1.0},{"word":"c","start":1.5},{"word":"d","start":7}])",
          {{"a@200"}, {"b@1000", "c@1500", "d@7000"}}},
-        {"overlapping: the first in answer order wins", R"([{"start":0,"end":3},{"start":1,"end":2}])",
-         R"([{"word":"a","start":1.5},{"word":"b","start":2.5}])", {{"a@1500", "b@2500"}, {}}},
-        {"segments out of order, words keep the answer's order", R"([{"start":5,"end":6},{"start":0,"end":1}])",
+        {"overlapping: the first in answer order wins",
+         R"([{"start":0,"end":3},{"start":1,"end":2}])",
+         R"([{"word":"a","start":1.5},{"word":"b","start":2.5}])",
+         {{"a@1500", "b@2500"}, {}}},
+        {"segments out of order, words keep the answer's order",
+         R"([{"start":5,"end":6},{"start":0,"end":1}])",
          R"([{"word":"late","start":5.5},{"word":"z","start":0.9},{"word":"y","start":0.1},{"word":"gap","start":3}])",
          {{"late@5500"}, {"z@900", "y@100", "gap@3000"}}},
-        {"a word before every segment goes to the last", R"([{"start":1,"end":2},{"start":2,"end":3}])",
-         R"([{"word":"early","start":0.5}])", {{}, {"early@500"}}},
+        {"a word before every segment goes to the last",
+         R"([{"start":1,"end":2},{"start":2,"end":3}])",
+         R"([{"word":"early","start":0.5}])",
+         {{}, {"early@500"}}},
         {"segments that carry words keep them alone",
          R"([{"start":0,"end":1,"words":[{"word":"own","start":0.1}]},{"start":1,"end":2}])",
-         R"([{"word":"top","start":1.5}])", {{"own@100"}, {}}},
-        {"elements that are not objects are skipped", R"([{"start":0,"end":2},"x",null])",
-         R"([{"word":"a","start":0.5},7,"b"])", {{"a@500"}}},
+         R"([{"word":"top","start":1.5}])",
+         {{"own@100"}, {}}},
+        {"elements that are not objects are skipped",
+         R"([{"start":0,"end":2},"x",null])",
+         R"([{"word":"a","start":0.5},7,"b"])",
+         {{"a@500"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,7 +94,7 @@ TEST(OpenAiTranscriptionReader, ReadsSegmentsAndWords) {
     EXPECT_EQ(first.words[3], (core::AsrWord{milliseconds(1200), milliseconds(1300), "t", 0.25}));
 
     EXPECT_EQ(result.segments[1].confidence, 1.0);  // e^0.5, at most 1
-    const auto& odd = result.segments[2];            // wrong types read as their fallbacks
+    const auto& odd = result.segments[2];           // wrong types read as their fallbacks
     EXPECT_EQ(odd.start, milliseconds(0));
     EXPECT_EQ(odd.end, milliseconds(0));
     EXPECT_EQ(odd.text, "");
@@ -151,8 +160,9 @@ TEST(OpenAiTranscriptionReader, NamesTheLanguageAsACode) {
 TEST(OpenAiTranscriptionReader, AnythingButAnObjectIsMalformed) {
     for (const std::string body : {"", "[]", "\"text\"", "{\"text\":", "{} {}", "<html>Bad gateway</html>"}) {
         SCOPED_TRACE(body);
-        EXPECT_EQ(readOpenAiTranscription(body, 1000),
-                  asrFailure(AsrStatus::malformed, "the answer was not the JSON object this shape describes"));
+        EXPECT_EQ(
+            readOpenAiTranscription(body, 1000),
+            asrFailure(AsrStatus::malformed, "the answer was not the JSON object this shape describes"));
     }
 }
 

@@ -26,15 +26,28 @@ TEST(ReadOr, IntTakesBooleansAndNumbersThatFit) {
     struct Case {
         std::string key;
         int value;
-    } cases[] = {{"t", 1}, {"f", 0}, {"int", 2}, {"neg", -3}, {"float", 2}, {"negFloat", -2}, {"edge", 2147483647},
+    } cases[] = {{"t", 1},
+                 {"f", 0},
+                 {"int", 2},
+                 {"neg", -3},
+                 {"float", 2},
+                 {"negFloat", -2},
+                 {"edge", 2147483647},
                  // out of int's range, whether integer or floating
-                 {"big", -1}, {"huge", -1}, {"farFloat", -1},
+                 {"big", -1},
+                 {"huge", -1},
+                 {"farFloat", -1},
                  // wrong types, null, missing
-                 {"s", -1}, {"null", -1}, {"arr", -1}, {"obj", -1}, {"missing", -1}};
+                 {"s", -1},
+                 {"null", -1},
+                 {"arr", -1},
+                 {"obj", -1},
+                 {"missing", -1}};
     for (const auto& c : cases) EXPECT_EQ(readOr<int>(kMembers, c.key, -1), c.value) << c.key;
     EXPECT_EQ(readOr<int>(json::array({1, 2}), "0", -1), -1);
     EXPECT_EQ(readOr<int>(json("t"), "t", -1), -1);
-    EXPECT_EQ(readOr<int>(json::parse(R"({"min":-2147483648,"below":-2147483649})"), "min", 0), -2147483647 - 1);
+    EXPECT_EQ(readOr<int>(json::parse(R"({"min":-2147483648,"below":-2147483649})"), "min", 0),
+              -2147483647 - 1);
     EXPECT_EQ(readOr<int>(json::parse(R"({"min":-2147483648,"below":-2147483649})"), "below", 0), 0);
 }
 
@@ -96,8 +109,9 @@ TEST(JsonValueOf, TextCutMidCharacterIsWrittenWithAReplacement) {
 
 TEST(OutOfCredit, FindsTheTenPhrasesWithoutCase) {
     for (const std::string body :
-         {"insufficient_quota", "Insufficient Quota", "no credits", "OUT OF CREDITS", "You exceeded your current quota",
-          "quota exceeded", "check your Billing details", "402 Payment Required", "please add funds", "TOP UP now"})
+         {"insufficient_quota", "Insufficient Quota", "no credits", "OUT OF CREDITS",
+          "You exceeded your current quota", "quota exceeded", "check your Billing details",
+          "402 Payment Required", "please add funds", "TOP UP now"})
         EXPECT_TRUE(streaming::outOfCredit(body)) << body;
     for (const std::string body : {"", "Too many requests", "rate limit reached", "topup", "quota"})
         EXPECT_FALSE(streaming::outOfCredit(body)) << body;
@@ -180,10 +194,12 @@ TEST(SecondsToMilliseconds, RoundsHalvesAwayAndRefusesWhatDoesNotFit) {
     struct Case {
         double seconds;
         std::int64_t milliseconds;
-    } cases[] = {{-0.5, 0},        {std::nan(""), 0}, {kInfinity, 0},  {-kInfinity, 0},
-                 {1.2345, 1235},   {0.0005, 1},       {0.0004, 0},     {2.5, 2500},
-                 {1e300, 0},       {4e15, 4000000000000000000},
-                 {9.3e15, 0},      {0, 0}};
+    } cases[] = {{-0.5, 0},      {std::nan(""), 0},
+                 {kInfinity, 0}, {-kInfinity, 0},
+                 {1.2345, 1235}, {0.0005, 1},
+                 {0.0004, 0},    {2.5, 2500},
+                 {1e300, 0},     {4e15, 4000000000000000000},
+                 {9.3e15, 0},    {0, 0}};
     for (const auto& c : cases) EXPECT_EQ(millisecondsOf(c.seconds), c.milliseconds) << c.seconds;
     EXPECT_EQ(millisecondsAt(json::parse(R"({"t":1.5,"s":"1.5"})"), "t").count(), 1500);
     EXPECT_EQ(millisecondsAt(json::parse(R"({"t":1.5,"s":"1.5"})"), "s").count(), 0);
@@ -209,17 +225,25 @@ TEST(KnobReaders, ReadSwitchesAndNumbers) {
         std::string text;
         bool fallback;
         bool value;
-    } switches[] = {{"true", false, true}, {"1", false, true},   {"yes", false, true}, {"True", true, false},
-                    {"YES", true, false},  {"no", true, false},  {"", true, true},     {"", false, false},
-                    {" true", true, false}};
+    } switches[] = {{"true", false, true}, {"1", false, true},   {"yes", false, true},
+                    {"True", true, false}, {"YES", true, false}, {"no", true, false},
+                    {"", true, true},      {"", false, false},   {" true", true, false}};
     for (const auto& c : switches) EXPECT_EQ(knobSwitch(c.text, c.fallback), c.value) << "'" << c.text << "'";
 
     struct Number {
         std::string text;
         std::uint64_t value;
-    } numbers[] = {{"12abc", 12}, {"abc", 77}, {"", 77}, {"  42", 42}, {"+5", 5}, {"0", 0},
-                   {"-1", 77}, {" -0", 77}, {"18446744073709551615", 18446744073709551615ull},
-                   {"18446744073709551616", 77}, {"1e3", 1}};
+    } numbers[] = {{"12abc", 12},
+                   {"abc", 77},
+                   {"", 77},
+                   {"  42", 42},
+                   {"+5", 5},
+                   {"0", 0},
+                   {"-1", 77},
+                   {" -0", 77},
+                   {"18446744073709551615", 18446744073709551615ull},
+                   {"18446744073709551616", 77},
+                   {"1e3", 1}};
     for (const auto& c : numbers) EXPECT_EQ(knobNumber(c.text, 77), c.value) << "'" << c.text << "'";
 
     const auto knobs = core::knobsFor(core::ProviderKind::asr, "openai");
@@ -242,8 +266,9 @@ TEST(AsLanguageCode, LowersAndLooksUpNames) {
     struct Case {
         std::string language;
         std::string code;
-    } cases[] = {{"English", "en"}, {"EN", "en"}, {"eng", "eng"}, {"GER", "ger"}, {"en-US", "en-us"},
-                 {"Norwegian Bokmål", "nb"}, {"ÉLVISH", "Élvish"}, {"", ""}, {"x1", "x1"}};
+    } cases[] = {{"English", "en"},    {"EN", "en"},       {"eng", "eng"},
+                 {"GER", "ger"},       {"en-US", "en-us"}, {"Norwegian Bokmål", "nb"},
+                 {"ÉLVISH", "Élvish"}, {"", ""},           {"x1", "x1"}};
     for (const auto& c : cases) EXPECT_EQ(asLanguageCode(c.language), c.code) << c.language;
 }
 

@@ -13,7 +13,8 @@ inline const std::vector<std::string> kXaiAudioFormats{"audio/mpeg", "audio/wav"
                                                        "audio/flac", "audio/mp4", "audio/aac"};
 inline const std::vector<std::string> kYandexAudioFormats{"audio/mpeg", "audio/wav", "audio/ogg"};
 // AssemblyAI and Soniox.
-inline const std::vector<std::string> kWideAudioFormats{"audio/mpeg", "audio/wav", "audio/x-wav", "audio/mp4",
-                                                        "audio/aac",  "audio/flac", "audio/ogg", "audio/webm"};
+inline const std::vector<std::string> kWideAudioFormats{"audio/mpeg", "audio/wav", "audio/x-wav",
+                                                        "audio/mp4",  "audio/aac", "audio/flac",
+                                                        "audio/ogg",  "audio/webm"};
 
 }  // namespace kelvane::http

@@ -13,7 +13,7 @@ namespace streaming {
 // The member types a service's answer is read as.
 template <typename T>
 concept JsonField = std::same_as<T, int> || std::same_as<T, double> || std::same_as<T, bool> ||
-                    std::same_as<T, std::string> || std::same_as<T, nlohmann::json>;
+    std::same_as<T, std::string> || std::same_as<T, nlohmann::json>;
 
 // The member `key` of `object` as a T, or `fallback` when `object` is not an object, has no such member, the
 // member is null or of a type T does not take. int takes booleans (0, 1), integers and floating numbers
@@ -36,7 +36,8 @@ nlohmann::json readOr<nlohmann::json>(const nlohmann::json& object, std::string_
 
 }  // namespace streaming
 
-// One JSON document without comments; a discarded value (`is_discarded`) when the text is not one. Never throws.
+// One JSON document without comments; a discarded value (`is_discarded`) when the text is not one. Never
+// throws.
 nlohmann::json parseJson(std::string_view text);
 
 // What a parameter's text stands for in a JSON body: the value when the text is one JSON document (42, true,

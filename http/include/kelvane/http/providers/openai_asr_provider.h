@@ -19,7 +19,8 @@ public:
     std::string_view type() const override { return "openai"; }
     core::AsrCapabilities capabilities(const core::AsrEndpoint& endpoint) const override;
     core::AsrResult transcribe(const core::AsrEndpoint& endpoint, const core::AsrInput& input,
-                               const core::AsrOptions& options, const core::CancelPredicate& cancelled) override;
+                               const core::AsrOptions& options,
+                               const core::CancelPredicate& cancelled) override;
     core::AsrProbe probe(const core::AsrEndpoint& endpoint) override;
 
 private:
