@@ -14,6 +14,7 @@ const bool compared = kelvane::testkit::compareBenchmarks({
     {"sendGet/https:1", "bareGet/https:1", BenchClock::real},
     {"digestOfAPackage", "bareSha256", BenchClock::real},
     {"BM_RoundTripThroughTheClient", "BM_RoundTripBareBeast", BenchClock::real},
+    {"BM_ReadOpenAiHour", "BM_ParseOpenAiHourBare", BenchClock::cpu},
 });
 
 }  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "loopback_server.h"
+
+namespace kelvane::http::testing {
+
+// One request as the fake service received it.
+struct ReceivedRequest {
+    std::string method;
+    std::string path;
+    std::string query;  // the raw text after "?", empty when none
+    httplib::Headers headers;
+    std::string body;  // as it came over the wire
+
+    bool hasHeader(const std::string& name) const { return headers.find(name) != headers.end(); }
+    std::string header(const std::string& name) const;
+};
+
+// One section of a multipart/form-data body.
+struct FormSection {
+    std::string name;
+    std::string fileName;  // empty for a plain field
+    std::string contentType;
+    std::string data;
+};
+
+// The sections of a multipart request in the order they came; empty when it is not one.
+std::vector<FormSection> sectionsOf(const ReceivedRequest& request);
+
+// What the fake answers next.
+struct ScriptedAnswer {
+    int status = 200;
+    std::string body;
+    bool held = false;  // answered only when the fake is destroyed: a request still in flight
+};
+
+// An OpenAI-shaped service over TLS on 127.0.0.1 (certificate for "localhost" from the test authority),
+// keeping every request and answering each from its script in turn; 500 "the script ran out" after that.
+class FakeOpenAi {
+public:
+    FakeOpenAi();
+    ~FakeOpenAi();
+    FakeOpenAi(const FakeOpenAi&) = delete;
+    FakeOpenAi& operator=(const FakeOpenAi&) = delete;
+
+    // The base address the provider is configured with: "https://localhost:<port>/v1".
+    std::string address() const;
+    void script(std::vector<ScriptedAnswer> answers);
+    std::vector<ReceivedRequest> requests() const;
+
+private:
+    void answer(ReceivedRequest received, httplib::Response& response);
+
+    mutable std::mutex lock_;
+    std::condition_variable released_;
+    bool ending_ = false;
+    std::deque<ScriptedAnswer> script_;
+    std::vector<ReceivedRequest> requests_;
+    LoopbackServer server_;
+};
+
+}  // namespace kelvane::http::testing
