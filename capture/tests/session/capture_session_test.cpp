@@ -49,9 +49,10 @@ TEST_F(CaptureSessionTest, TheHeldRingKeepsAsManyBlocksAsTheHoldHolds) {
         SCOPED_TRACE(c.hold.count());
         ASSERT_EQ(session.arm(request, c.hold), CaptureError::none);
         const auto step = std::chrono::microseconds(1'000'000 * c.samples / 16000);
-        // Stamped ahead of now, so the hold's age limit takes none of them.
+        // Stamped well ahead of now, so the hold's age limit takes none of them however slowly the cases run.
+        const auto base = Clock::now() + 60s;
         for (int i = 0; i < c.delivered; ++i)
-            deliver(Side::near, static_cast<std::int16_t>(i + 1), t0 + 1s + i * step, c.samples);
+            deliver(Side::near, static_cast<std::int16_t>(i + 1), base + i * step, c.samples);
         ASSERT_EQ(session.beginRecording(), EncoderStatus::ok);
         session.endRecording();
         const auto near = nearSide();
