@@ -73,6 +73,7 @@ function(kelvane_tests name)
   add_test(NAME ${lib}.suites
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> "-DSUITES=${suites}"
                    -P ${KELVANE_CMAKE_DIR}/CheckTestSuites.cmake)
+  set_tests_properties(${lib}.suites PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # kelvane_benchmarks(<name> [LINKS <targets>...])
