@@ -21,7 +21,7 @@ function(kelvane_library name)
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
 endfunction()
 
-# kelvane_tests(<name> [LINKS <targets>...] [PEER_SUITES <suites>...])
+# kelvane_tests(<name> [LINKS <targets>...] [PEER_SUITES <suites>...] [ENVIRONMENT <NAME=value>...])
 # One test program from <dir>/tests/*.cpp. Each test suite runs as one CTest test "<lib>.<Suite>"; a suite that
 # starts real peers or daemons (its name ends in "Peer", or it is listed in PEER_SUITES) runs each case in a
 # process of its own, "<lib>.<Suite>.<Case>", labelled "peer". "<lib>.suites" fails when the program holds a
@@ -30,7 +30,7 @@ function(kelvane_tests name)
   if(NOT KELVANE_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "LINKS;PEER_SUITES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;PEER_SUITES;ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
@@ -39,7 +39,7 @@ function(kelvane_tests name)
   kelvane_precompile(${name} <gtest/gtest.h> <gmock/gmock.h>)
 
   string(REGEX REPLACE "^kelvane_(.*)_tests$" "\\1" lib ${name})
-  set(environment "KELVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  set(environment "KELVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${ARG_ENVIRONMENT})
   set(space "[ \t\r\n]*")
   set(identifier "[A-Za-z_][A-Za-z0-9_]*")
   set(suites "")
@@ -73,6 +73,7 @@ function(kelvane_tests name)
   add_test(NAME ${lib}.suites
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> "-DSUITES=${suites}"
                    -P ${KELVANE_CMAKE_DIR}/CheckTestSuites.cmake)
+  set_tests_properties(${lib}.suites PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # kelvane_benchmarks(<name> [LINKS <targets>...])
@@ -117,4 +118,26 @@ function(kelvane_plugin id)
   if(ARG_MANIFEST)
     configure_file(${ARG_MANIFEST} ${directory}/manifest.json @ONLY)
   endif()
+endfunction()
+
+# kelvane_ui_plugin(<id> SOURCES <files>... [LINKS <targets>...] [DIRECTORY <dir>])
+# A plugin's interface module, which the interface module loader opens at run time:
+# <dir>/<id>/kelvane_plugin_<id>_ui.so beside the plugin's own library, linking kelvane_ui (whose registry it
+# contributes to) and exporting only its entry point (cmake/ui_plugin_exports.map). <dir> is as for
+# kelvane_plugin. The target is named kelvane_plugin_<id>_ui.
+function(kelvane_ui_plugin id)
+  cmake_parse_arguments(ARG "" "DIRECTORY" "SOURCES;LINKS" ${ARGN})
+  if(NOT ARG_DIRECTORY)
+    set(ARG_DIRECTORY ${CMAKE_BINARY_DIR}/lib/kelvane/plugins)
+  endif()
+  set(name kelvane_plugin_${id}_ui)
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE kelvane_ui ${ARG_LINKS})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name} AUTOMOC ON
+    LIBRARY_OUTPUT_DIRECTORY ${ARG_DIRECTORY}/${id}
+    C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    BUILD_RPATH "$ORIGIN/../../.." INSTALL_RPATH "$ORIGIN/../../.."
+    LINK_DEPENDS ${KELVANE_CMAKE_DIR}/ui_plugin_exports.map)
+  target_link_options(${name} PRIVATE "LINKER:--version-script=${KELVANE_CMAKE_DIR}/ui_plugin_exports.map")
 endfunction()

@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkgconf ccache git make
   # Qt
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev
-  qt6-l10n-tools libqt6svg6
+  qt6-l10n-tools libqt6svg6 qt6-translations-l10n
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
   qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-dialogs qml6-module-qt-labs-platform

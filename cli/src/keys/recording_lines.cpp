@@ -9,8 +9,11 @@ namespace kelvane::cli {
 core::RecordingController::ConsentPlan consentPlan(const core::RecordingSettings& settings,
                                                    core::ConsentPosture posture) {
     core::RecordingController::ConsentPlan plan;
+    const std::string shippedNotice = core::shippedSoundPath("recording-notice.wav").string();
     plan.posture = posture;
-    plan.notice = settings.announcement;
+    plan.notice = settings.announcement.empty() ? shippedNotice : settings.announcement;
+    plan.fallbackNotice = shippedNotice;
+    plan.tone = core::shippedSoundPath("recording-tone.wav").string();
     plan.toneInterval = std::chrono::seconds(settings.toneIntervalSeconds);
     plan.keepNotices = settings.keepNotices;
     return plan;

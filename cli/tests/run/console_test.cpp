@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <functional>
@@ -49,8 +50,9 @@ std::string quotedForShell(const std::string& text) {
     return quoted + "'";
 }
 
-// The far end's RTP port: takes in what the phone sends and keeps the telephone events (payload type
-// 101 in the switch's answer) it carried.
+// The far end's RTP port: takes in what the phone sends, keeps the telephone events (payload type
+// 101 in the switch's answer) it carried and counts the loud PCMU packets (the microphone is a null
+// source, so sound is only what the phone plays into the call).
 class RtpSink {
 public:
     RtpSink() {
@@ -69,6 +71,7 @@ public:
         std::lock_guard lock(mutex_);
         return events_.count(event) > 0;
     }
+    int loudPackets() const { return loud_; }
 
 private:
     void read() {
@@ -77,6 +80,7 @@ private:
             pollfd waiting{socket_, POLLIN, 0};
             if (::poll(&waiting, 1, 100) <= 0) continue;
             const ssize_t got = ::recv(socket_, packet, sizeof packet, 0);
+            if (got > 12 && (packet[1] & 0x7f) == 0 && loudest(packet + 12, packet + got) > 2000) ++loud_;
             if (got < 12 || (packet[1] & 0x7f) != 101) continue;
             std::size_t at = 12 + 4 * static_cast<std::size_t>(packet[0] & 0x0f);
             if ((packet[0] & 0x10) != 0 && static_cast<std::size_t>(got) >= at + 4)
@@ -87,8 +91,20 @@ private:
         }
     }
 
+    // The largest magnitude of the µ-law samples, as 16-bit linear.
+    static int loudest(const unsigned char* from, const unsigned char* to) {
+        int most = 0;
+        for (; from < to; ++from) {
+            const unsigned char u = static_cast<unsigned char>(~*from);
+            const int magnitude = ((((u & 0x0f) << 3) + 0x84) << ((u & 0x70) >> 4)) - 0x84;
+            most = std::max(most, magnitude);
+        }
+        return most;
+    }
+
     int socket_ = -1;
     std::uint16_t port_ = 0;
+    std::atomic<int> loud_{0};
     std::atomic<bool> done_{false};
     std::thread reader_;
     mutable std::mutex mutex_;
@@ -301,6 +317,37 @@ TEST_F(ConsolePeer, CallKeysHoldMuteDialRecordAndHangUp) {
         << listing.out();
     EXPECT_NE(listing.out().find(relative + "\n"), std::string::npos) << listing.out();
     EXPECT_NE(listing.out().find("\n1 recording\n"), std::string::npos) << listing.out();
+}
+
+// With the recording settings as they come, the consent is announce: the shipped notice plays to the far
+// end and the recording keeps the conversation from the notice on.
+TEST_F(ConsolePeer, RecordingWithTheDefaultSettingsAnnouncesItselfAndKeepsTheConversation) {
+    RtpSink far;
+    ASSERT_NE(far.port(), 0);
+    testkit::SippSwitch pbx(folder.path(), "media_switch.xml", {"-key", "rtpport", std::to_string(far.port())});
+    ASSERT_TRUE(pbx.started());
+    ConsoleRun run(folder.path() / "pane", profile,
+                   aliceWithSound(pbx.port(), {"--call", "bob", "--timeout", "120"}), "secret1");
+    ASSERT_TRUE(run.started());
+    auto& out = run.out();
+    ASSERT_TRUE(out.next(literal("[call-1] active outgoing bob\n"))) << run.output() << run.err();
+    ASSERT_TRUE(out.next(literal(kKeyLine))) << run.output();
+    EXPECT_EQ(far.loudPackets(), 0);
+
+    ASSERT_TRUE(run.pane().type("r"));
+    ASSERT_TRUE(out.next("  recording 1 leg\\(s\\) to (/[^\n]+\\.mp3), consent announce, 1 in progress\n"))
+        << run.output();
+    // A second of the notice has reached the far end (50 packets of 20 ms).
+    EXPECT_TRUE(testkit::waitFor([&] { return far.loudPackets() >= 50; }, std::chrono::seconds(10)))
+        << far.loudPackets();
+    ASSERT_TRUE(run.pane().type("r"));
+    const auto recorded = out.next("  recorded ([0-9]+) ms, ([0-9]+) bytes\n");
+    ASSERT_TRUE(recorded) << run.output();
+    EXPECT_GE(std::stol(recorded->groups[1]), 500);
+
+    ASSERT_TRUE(run.pane().type("q"));
+    EXPECT_TRUE(out.next(literal("[call-1] ended outgoing bob (local-hangup)\n"))) << run.output();
+    EXPECT_EQ(run.status(), 0) << run.output() << run.err();
 }
 
 // The end of the run ends the calls it still has, and each of them is in the history.

@@ -111,6 +111,16 @@ std::filesystem::path shippedSoundsDirectory() {
     return (*program / ".." / "share" / "kelvane" / "sounds").lexically_normal();
 }
 
+std::filesystem::path shippedSoundPath(std::string_view name) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos) return {};
+    const std::filesystem::path directory = shippedSoundsDirectory();
+    if (directory.empty()) return {};
+    std::filesystem::path file = directory / fromUtf8(name);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return {};
+    return file;
+}
+
 ProfileLocator::ProfileLocator(EnvironmentLookup environment,
                                std::optional<std::filesystem::path> programDirectory)
     : environment_(std::move(environment)), programDirectory_(std::move(programDirectory)) {}

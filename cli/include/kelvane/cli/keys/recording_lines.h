@@ -13,7 +13,9 @@
 namespace kelvane::cli {
 
 // The consent plan the "recording" settings give with the posture chosen for the account: the
-// configured announcement as it stands, no second notice and no tone file.
+// configured announcement, or the shipped "recording-notice.wav" when none is configured; the shipped
+// notice again as the second notice, tried when the first cannot be played; the shipped
+// "recording-tone.wav" as the beep. A shipped sound that is not installed is empty.
 core::RecordingController::ConsentPlan consentPlan(const core::RecordingSettings& settings,
                                                    core::ConsentPosture posture);
 

@@ -36,9 +36,13 @@ UserFolders userFoldersFrom(const EnvironmentLookup& environment);
 // The folder of the running program (from /proc/self/exe), or nothing.
 std::optional<std::filesystem::path> executableDirectory();
 
-// The sounds shipped with the program (the ringtones): "share/kelvane/sounds" beside the program's
+// The sounds shipped with the program (core/sounds): "share/kelvane/sounds" beside the program's
 // folder, as in the build tree and an installation; empty when the program's folder is unknown.
 std::filesystem::path shippedSoundsDirectory();
+
+// One shipped sound by its file name ("recording-notice.wav") in shippedSoundsDirectory(); empty when
+// the name is not a plain file name or no regular file of that name is there.
+std::filesystem::path shippedSoundPath(std::string_view name);
 
 // Chooses the profile: KELVANE_PROFILE, looked at on every call; else "paths.json" in the program's
 // folder, read once; else the per-user folders. A directory that is named explicitly is created

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Makes the shipped ringtones with SoX: 16 kHz mono 16-bit PCM WAVE, a few seconds each, looped by the
-# telephone while a call rings. The output is committed; run this again only to change a sound.
-#   bash core/sounds/make-ringtones.sh
+# Makes the shipped sounds with SoX: 16 kHz mono 16-bit PCM WAVE. The ringtones and the ringback are looped
+# by the telephone; the other sounds play once. The output is committed; run this again only to change a sound.
+#   bash core/sounds/make-sounds.sh
 set -euo pipefail
 
 out_dir=$(cd "$(dirname "$0")" && pwd)
@@ -72,3 +72,51 @@ low=$(segment 0.1 960:0.75 1920:0.25 -- fade t 0.005 0.1 0.005)
 warble=()
 for _ in 1 2 3 4 5 6 7 8; do warble+=("$high" "$low"); done
 finish ring-insistent.wav -2 "${warble[@]}" "$(pause 0.5)"
+
+# The call's tones, after the European ones: 425 Hz.
+# ringback: one cadence, one second of tone and four of silence; the player loops it.
+finish ringback.wav -8 "$(segment 1.0 425:0.9 -- fade t 0.01 1.0 0.01)" "$(pause 4.0)"
+
+# busy: four cadences of half a second on and half a second off.
+busy_on=$(segment 0.5 425:0.9 -- fade t 0.01 0.5 0.01)
+busy_off=$(pause 0.5)
+finish busy.wav -8 "$busy_on" "$busy_off" "$busy_on" "$busy_off" "$busy_on" "$busy_off" "$busy_on" "$busy_off"
+
+# disconnect: two notes falling, the far end has gone.
+finish disconnect.wav -8 "$(segment 0.18 660:0.75 1320:0.2 -- fade t 0.005 0.18 0.03)" "$(pause 0.04)" \
+    "$(segment 0.3 440:0.75 880:0.2 -- fade t 0.005 0.3 0.12)"
+
+# auto-answer: two short notes rising, the phone has answered by itself.
+finish auto-answer.wav -8 "$(segment 0.12 880:0.75 1760:0.2 -- fade t 0.005 0.12 0.02)" "$(pause 0.04)" \
+    "$(segment 0.2 1318.5:0.75 2637:0.2 -- fade t 0.005 0.2 0.08)"
+
+# The keys' tones: each key's row and column frequencies together, 150 ms.
+dtmf() {
+    finish "dtmf-$1.wav" -6 "$(segment 0.15 "$2:0.45" "$3:0.45" -- fade t 0.005 0.15 0.005)"
+}
+dtmf 1 697 1209
+dtmf 2 697 1336
+dtmf 3 697 1477
+dtmf 4 770 1209
+dtmf 5 770 1336
+dtmf 6 770 1477
+dtmf 7 852 1209
+dtmf 8 852 1336
+dtmf 9 852 1477
+dtmf star 941 1209
+dtmf 0 941 1336
+dtmf hash 941 1477
+
+# recording-notice: a chime announcing that the call is recorded, three bell notes falling (G5, E5, C5),
+# twice, dying away. No voice is synthesised.
+bell_note() { segment 0.6 "$1:0.55" "$2:0.25" "$3:0.15" -- fade l 0.005 0.6 0.5; }
+notice_notes=("$(bell_note 784 1568 2352)" "$(bell_note 659.3 1318.5 1977.8)" "$(bell_note 523.3 1046.5 1569.8)")
+finish recording-notice.wav -6 "${notice_notes[@]}" "$(pause 0.5)" "${notice_notes[@]}" "$(pause 0.4)"
+
+# recording-tone: one short beep, repeated by the telephone at the chosen interval.
+finish recording-tone.wav -10 "$(segment 0.2 1400:0.75 2800:0.2 -- fade t 0.01 0.2 0.02)"
+
+# test: a rising arpeggio (C5, E5, G5, C6) to try the speakers with.
+arpeggio_note() { segment 0.35 "$1:0.75" "$2:0.2" -- fade q 0.01 0.35 0.1; }
+finish test.wav -6 "$(arpeggio_note 523.3 1046.5)" "$(arpeggio_note 659.3 1318.5)" \
+    "$(arpeggio_note 784 1568)" "$(segment 0.6 1046.5:0.75 2093:0.2 -- fade q 0.01 0.6 0.4)"

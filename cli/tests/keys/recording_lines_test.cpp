@@ -1,0 +1,47 @@
+#include "kelvane/cli/keys/recording_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kelvane/core/runtime/paths.h"
+
+using namespace kelvane;
+
+// The terminal telephone records with the shipped notice and beep when nothing else is configured, so
+// the default consent (announce) keeps the conversation.
+TEST(ConsentPlan, ShippedSoundsStandInForWhatIsNotConfigured) {
+    const std::string notice = core::shippedSoundPath("recording-notice.wav").string();
+    const std::string tone = core::shippedSoundPath("recording-tone.wav").string();
+    ASSERT_FALSE(notice.empty());
+    ASSERT_FALSE(tone.empty());
+    EXPECT_EQ(notice, (core::shippedSoundsDirectory() / "recording-notice.wav").string());
+
+    struct Case {
+        const char* name;
+        std::string announcement;
+        core::ConsentPosture posture;
+        std::string expectedNotice;
+    };
+    const Case cases[] = {
+        {"nothing configured", "", core::ConsentPosture::announce, notice},
+        {"a configured file", "/home/me/notice.wav", core::ConsentPosture::announce, "/home/me/notice.wav"},
+        {"tone", "", core::ConsentPosture::tone, notice},
+        {"confirm", "/home/me/notice.wav", core::ConsentPosture::confirm, "/home/me/notice.wav"},
+        {"silent", "", core::ConsentPosture::silent, notice},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::RecordingSettings settings;
+        settings.announcement = c.announcement;
+        settings.toneIntervalSeconds = 20;
+        settings.keepNotices = true;
+        const auto plan = cli::consentPlan(settings, c.posture);
+        EXPECT_EQ(plan.posture, c.posture);
+        EXPECT_EQ(plan.notice, c.expectedNotice);
+        EXPECT_EQ(plan.fallbackNotice, notice);
+        EXPECT_EQ(plan.tone, tone);
+        EXPECT_EQ(plan.toneInterval, std::chrono::seconds(20));
+        EXPECT_TRUE(plan.keepNotices);
+    }
+}

@@ -1,0 +1,10 @@
+#include "module_parts.h"
+
+// Lies in the "recording" plugin's directory, but is the capture plugin's interface.
+namespace {
+void contributeInterface(kelvane::shell::UiRegistry& registry) {
+    contributeAs(registry, "capture");
+}
+}  // namespace
+
+KELVANE_UI_PLUGIN_ENTRY("capture", contributeInterface)
