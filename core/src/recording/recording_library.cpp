@@ -39,9 +39,7 @@ RecordingLibrary::RecordingLibrary(IRecordingStore* store, std::filesystem::path
     : store_(store), directory_(std::move(directory)) {}
 
 std::filesystem::path RecordingLibrary::fileFor(const Recording& recording) const {
-    const auto relative = library_files::safeRelative(recording.file_path);
-    if (!relative) return {};
-    return directory_ / *relative;
+    return libraryFilePath(directory_, recording.file_path);
 }
 
 std::uint64_t RecordingLibrary::freeBytes() const {
@@ -85,6 +83,25 @@ bool RecordingLibrary::unlink(const std::string& relative) {
         Logger::instance().log(LogLevel::warning, kSource,
                                "could not delete " + readablePath(done.path) + ": " + done.error);
     return done.outcome == Outcome::deleted;
+}
+
+std::filesystem::path libraryFilePath(const std::filesystem::path& directory, std::string_view stored) {
+    const auto relative = library_files::safeRelative(stored);
+    if (!relative) return {};
+    std::filesystem::path file = directory / *relative;
+    // The folders that exist are resolved with their links, so a linked folder cannot lead elsewhere.
+    const auto resolved = [](const std::filesystem::path& path) -> std::optional<std::filesystem::path> {
+        std::error_code error;
+        const auto whole = std::filesystem::absolute(path, error);
+        if (error) return std::nullopt;
+        auto real = std::filesystem::weakly_canonical(whole, error);
+        if (error) return std::nullopt;
+        return real;
+    };
+    const auto folder = resolved(file.parent_path());
+    const auto root = resolved(directory);
+    if (!folder || !root || !library_files::liesWithin(*folder, *root)) return {};
+    return file;
 }
 
 LibraryFileDeletion deleteLibraryFile(const std::filesystem::path& directory, std::string_view stored) {
