@@ -39,7 +39,9 @@ RecordingLibrary::RecordingLibrary(IRecordingStore* store, std::filesystem::path
     : store_(store), directory_(std::move(directory)) {}
 
 std::filesystem::path RecordingLibrary::fileFor(const Recording& recording) const {
-    return libraryFilePath(directory_, recording.file_path);
+    const auto relative = library_files::safeRelative(recording.file_path);
+    if (!relative) return {};
+    return directory_ / *relative;
 }
 
 std::uint64_t RecordingLibrary::freeBytes() const {
