@@ -87,6 +87,25 @@ bool RecordingLibrary::unlink(const std::string& relative) {
     return done.outcome == Outcome::deleted;
 }
 
+std::filesystem::path libraryFilePath(const std::filesystem::path& directory, std::string_view stored) {
+    const auto relative = library_files::safeRelative(stored);
+    if (!relative) return {};
+    std::filesystem::path file = directory / *relative;
+    // The folders that exist are resolved with their links, so a linked folder cannot lead elsewhere.
+    const auto resolved = [](const std::filesystem::path& path) -> std::optional<std::filesystem::path> {
+        std::error_code error;
+        const auto whole = std::filesystem::absolute(path, error);
+        if (error) return std::nullopt;
+        auto real = std::filesystem::weakly_canonical(whole, error);
+        if (error) return std::nullopt;
+        return real;
+    };
+    const auto folder = resolved(file.parent_path());
+    const auto root = resolved(directory);
+    if (!folder || !root || !library_files::liesWithin(*folder, *root)) return {};
+    return file;
+}
+
 LibraryFileDeletion deleteLibraryFile(const std::filesystem::path& directory, std::string_view stored) {
     using Outcome = LibraryFileDeletion::Outcome;
     LibraryFileDeletion done;

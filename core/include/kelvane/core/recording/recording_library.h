@@ -25,6 +25,10 @@ struct LibraryFileDeletion {
     std::string error;           // why, when refused or failed
 };
 
+// The file a stored name gives, relative to the directory; empty for a name that is empty, absolute, climbs
+// out with "..", or leads out through a linked folder: stored paths come from the database.
+std::filesystem::path libraryFilePath(const std::filesystem::path& directory, std::string_view stored);
+
 // Deletes the file a stored name gives, relative to the directory. A name that is absolute, climbs out
 // with "..", or reaches out through a linked folder is refused: stored paths come from the database.
 LibraryFileDeletion deleteLibraryFile(const std::filesystem::path& directory, std::string_view stored);
