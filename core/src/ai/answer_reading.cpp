@@ -34,6 +34,17 @@ std::string written(const Value& value, int indent) {
     return value.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
+// The canonical text, written into room reserved once: growing a text of megabytes step by step
+// costs more in fresh pages than writing it. Only the pages written are ever touched.
+std::string canonical(const Ordered& value, std::size_t room) {
+    std::string text;
+    text.reserve(room);
+    nlohmann::detail::serializer<Ordered> serializer(nlohmann::detail::output_adapter<char>(text), ' ',
+                                                      Json::error_handler_t::replace);
+    serializer.dump(value, true, false, 2);
+    return text;
+}
+
 // The key as matched leniently: its ASCII letters and digits, lower-cased.
 std::string reduced(std::string_view key) {
     std::string out;
@@ -128,17 +139,23 @@ std::vector<AnswerEvidence> evidenceAt(const Json& object, std::string_view key)
     return evidence;
 }
 
+// Members are set one by one: the library's initializer lists copy each value again.
+Ordered object() {
+    return Ordered(Ordered::value_t::object);
+}
+
 Ordered evidenceJson(const std::vector<AnswerEvidence>& evidence) {
     Ordered list = Ordered::array();
     for (const AnswerEvidence& entry : evidence) {
-        Ordered written = {{"quote", entry.quote}};
+        Ordered written = object();
+        written["quote"] = entry.quote;
         if (entry.atMs) written["at_ms"] = *entry.atMs;
         list.push_back(std::move(written));
     }
     return list;
 }
 
-Answer readList(const Json& value) {
+Answer readList(const Json& value, std::size_t room) {
     const Json* list = arrayAt(value, "items");
     if (list == nullptr) return problem(AnswerShape::list, "the answer carried no list of items");
     Answer answer;
@@ -151,14 +168,20 @@ Answer readList(const Json& value) {
         else if (element.is_object())
             item = {textAt(element, "text"), textAt(element, "owner"), textAt(element, "due")};
         if (item.text.empty()) continue;
-        items.push_back({{"text", item.text}, {"owner", item.owner}, {"due", item.due}});
+        Ordered entry = object();
+        entry["text"] = item.text;
+        entry["owner"] = item.owner;
+        entry["due"] = item.due;
+        items.push_back(std::move(entry));
         answer.items.push_back(std::move(item));
     }
-    answer.structured = written(Ordered{{"items", std::move(items)}}, 2);
+    Ordered whole = object();
+    whole["items"] = std::move(items);
+    answer.structured = canonical(whole, room);
     return answer;
 }
 
-Answer readLabels(const Json& value) {
+Answer readLabels(const Json& value, std::size_t room) {
     const Json* list = arrayAt(value, "labels");
     if (list == nullptr) return problem(AnswerShape::labels, "the answer carried no codes");
     Answer answer;
@@ -175,16 +198,19 @@ Answer readLabels(const Json& value) {
                 label.confidence = std::clamp(confidence->get<double>(), 0.0, 1.0);
         }
         if (label.code.empty()) continue;
-        Ordered entry = {{"code", label.code}};
+        Ordered entry = object();
+        entry["code"] = label.code;
         if (label.confidence) entry["confidence"] = *label.confidence;
         labels.push_back(std::move(entry));
         answer.labels.push_back(std::move(label));
     }
-    answer.structured = written(Ordered{{"labels", std::move(labels)}}, 2);
+    Ordered whole = object();
+    whole["labels"] = std::move(labels);
+    answer.structured = canonical(whole, room);
     return answer;
 }
 
-Answer readScore(const Json& value) {
+Answer readScore(const Json& value, std::size_t room) {
     const auto score = scoreAt(value, "score");
     if (!score) return problem(AnswerShape::score, "the answer carried no score");
     Answer answer;
@@ -192,12 +218,15 @@ Answer readScore(const Json& value) {
     answer.score = score;
     answer.rationale = textAt(value, "rationale");
     answer.evidence = evidenceAt(value, "evidence");
-    answer.structured = written(
-        Ordered{{"score", *score}, {"rationale", answer.rationale}, {"evidence", evidenceJson(answer.evidence)}}, 2);
+    Ordered whole = object();
+    whole["score"] = *score;
+    whole["rationale"] = answer.rationale;
+    whole["evidence"] = evidenceJson(answer.evidence);
+    answer.structured = canonical(whole, room);
     return answer;
 }
 
-Answer readRubric(const Json& value) {
+Answer readRubric(const Json& value, std::size_t room) {
     const auto overall = scoreAt(value, "overall");
     if (!overall) return problem(AnswerShape::rubric, "the answer carried no overall score");
     Answer answer;
@@ -210,18 +239,24 @@ Answer readRubric(const Json& value) {
             if (!element.is_object()) continue;
             AnswerCriterion criterion{textAt(element, "name"), textAt(element, "verdict"), textAt(element, "note")};
             if (criterion.name.empty()) continue;
-            criteria.push_back(
-                {{"name", criterion.name}, {"verdict", criterion.verdict}, {"note", criterion.note}});
+            Ordered entry = object();
+            entry["name"] = criterion.name;
+            entry["verdict"] = criterion.verdict;
+            entry["note"] = criterion.note;
+            criteria.push_back(std::move(entry));
             answer.criteria.push_back(std::move(criterion));
         }
     }
     if (answer.criteria.empty()) return problem(AnswerShape::rubric, "the answer judged no criteria");
-    answer.structured = written(
-        Ordered{{"overall", *overall}, {"rationale", answer.rationale}, {"criteria", std::move(criteria)}}, 2);
+    Ordered whole = object();
+    whole["overall"] = *overall;
+    whole["rationale"] = answer.rationale;
+    whole["criteria"] = std::move(criteria);
+    answer.structured = canonical(whole, room);
     return answer;
 }
 
-Answer readFlags(const Json& value) {
+Answer readFlags(const Json& value, std::size_t room) {
     const Json* list = arrayAt(value, "flags");
     if (list == nullptr) return problem(AnswerShape::flags, "the answer carried no flags");
     Answer answer;
@@ -235,23 +270,30 @@ Answer readFlags(const Json& value) {
         flag.severity = parseSeverity(textAt(element, "severity")).value_or(Severity::medium);
         flag.evidence = textAt(element, "evidence");
         flag.atMs = momentAt(element, "at_ms");
-        Ordered entry = {{"code", flag.code}, {"severity", toString(flag.severity)}, {"evidence", flag.evidence}};
+        Ordered entry = object();
+        entry["code"] = flag.code;
+        entry["severity"] = toString(flag.severity);
+        entry["evidence"] = flag.evidence;
         if (flag.atMs) entry["at_ms"] = *flag.atMs;
         flags.push_back(std::move(entry));
         answer.flags.push_back(std::move(flag));
     }
-    answer.structured = written(Ordered{{"flags", std::move(flags)}}, 2);
+    Ordered whole = object();
+    whole["flags"] = std::move(flags);
+    answer.structured = canonical(whole, room);
     return answer;
 }
 
-Answer readQa(const Json& value) {
+Answer readQa(const Json& value, std::size_t room) {
     Answer answer;
     answer.shape = AnswerShape::qa;
     answer.text = textAt(value, "answer");
     if (answer.text.empty()) return problem(AnswerShape::qa, "the answer said nothing");
     answer.evidence = evidenceAt(value, "citations");
-    answer.structured =
-        written(Ordered{{"answer", answer.text}, {"citations", evidenceJson(answer.evidence)}}, 2);
+    Ordered whole = object();
+    whole["answer"] = answer.text;
+    whole["citations"] = evidenceJson(answer.evidence);
+    answer.structured = canonical(whole, room);
     return answer;
 }
 
@@ -264,21 +306,24 @@ Answer readPlain(std::string_view reply) {
 }
 
 Answer readStructured(AnswerShape shape, std::string_view reply) {
-    const Json value = json_depth::parseQuietly<Json>(firstJsonValue(reply));
+    const std::string text = firstJsonValue(reply);
+    const Json value = json_depth::parseQuietly<Json>(text);
     if (value.is_discarded()) return problem(shape, kNotInShape);
+    // Indented, the canonical text is a few times the size of the compact one the model wrote.
+    const std::size_t room = 4 * text.size() + 64;
     switch (shape) {
         case AnswerShape::list:
-            return readList(value);
+            return readList(value, room);
         case AnswerShape::labels:
-            return readLabels(value);
+            return readLabels(value, room);
         case AnswerShape::score:
-            return readScore(value);
+            return readScore(value, room);
         case AnswerShape::rubric:
-            return readRubric(value);
+            return readRubric(value, room);
         case AnswerShape::flags:
-            return readFlags(value);
+            return readFlags(value, room);
         case AnswerShape::qa:
-            return readQa(value);
+            return readQa(value, room);
         case AnswerShape::json: {
             Answer answer;
             answer.shape = shape;
