@@ -40,7 +40,7 @@ std::string canonical(const Ordered& value, std::size_t room) {
     std::string text;
     text.reserve(room);
     nlohmann::detail::serializer<Ordered> serializer(nlohmann::detail::output_adapter<char>(text), ' ',
-                                                      Json::error_handler_t::replace);
+                                                     Json::error_handler_t::replace);
     serializer.dump(value, true, false, 2);
     return text;
 }
@@ -88,7 +88,8 @@ std::optional<std::int64_t> momentAt(const Json& object, std::string_view key) {
     if (value == nullptr) return std::nullopt;
     if (value->is_number_unsigned()) {
         const auto number = value->get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return std::nullopt;
         return static_cast<std::int64_t>(number);
     }
     if (value->is_number_integer()) {
@@ -237,7 +238,8 @@ Answer readRubric(const Json& value, std::size_t room) {
     if (const Json* list = arrayAt(value, "criteria")) {
         for (const Json& element : *list) {
             if (!element.is_object()) continue;
-            AnswerCriterion criterion{textAt(element, "name"), textAt(element, "verdict"), textAt(element, "note")};
+            AnswerCriterion criterion{textAt(element, "name"), textAt(element, "verdict"),
+                                      textAt(element, "note")};
             if (criterion.name.empty()) continue;
             Ordered entry = object();
             entry["name"] = criterion.name;

@@ -32,14 +32,16 @@ std::string evidenceEntry(const AnswerEvidence& evidence) {
 }
 
 std::string criterionEntry(const AnswerCriterion& criterion, const AnswerWords& words) {
-    std::string line = criterion.name + ": " + (words.verdict ? words.verdict(criterion.verdict) : criterion.verdict);
+    std::string line =
+        criterion.name + ": " + (words.verdict ? words.verdict(criterion.verdict) : criterion.verdict);
     if (!criterion.note.empty()) line.append(kDash).append(criterion.note);
     return line;
 }
 
 std::string flagEntry(const AnswerFlag& flag, const AnswerWords& words) {
-    std::string line = titleOf(words, TaxonomyKind::redFlag, flag.code) + " (" +
-                       (words.severity ? words.severity(flag.severity) : std::string(toString(flag.severity))) + ")";
+    std::string line =
+        titleOf(words, TaxonomyKind::redFlag, flag.code) + " (" +
+        (words.severity ? words.severity(flag.severity) : std::string(toString(flag.severity))) + ")";
     if (!flag.evidence.empty()) line.append(": ").append(flag.evidence);
     if (flag.atMs) line.append(kDash).append(minutes_text::minutesAndSeconds(*flag.atMs));
     return line;
@@ -73,7 +75,8 @@ std::vector<std::string> codesMissingFrom(const Codes& codes, const std::vector<
     for (const std::string& code : codes) {
         const bool known = std::any_of(dictionary.begin(), dictionary.end(),
                                        [&code](const TaxonomyEntry& entry) { return entry.code == code; });
-        if (!known && std::find(unknown.begin(), unknown.end(), code) == unknown.end()) unknown.push_back(code);
+        if (!known && std::find(unknown.begin(), unknown.end(), code) == unknown.end())
+            unknown.push_back(code);
     }
     return unknown;
 }
@@ -111,7 +114,8 @@ std::string renderAnswer(const Answer& answer, const AnswerWords& words) {
             for (int i = 0; i < entries; ++i) text.append(renderAnswerEntry(answer, i, words)).append("\n");
             return text;
         case AnswerShape::labels:
-            for (int i = 0; i < entries; ++i) text.append(i == 0 ? "" : ", ").append(renderAnswerEntry(answer, i, words));
+            for (int i = 0; i < entries; ++i)
+                text.append(i == 0 ? "" : ", ").append(renderAnswerEntry(answer, i, words));
             return text;
         case AnswerShape::score:
             text = scoreText(answer);

@@ -110,11 +110,11 @@ constexpr std::string_view kJson =
     "Answer with JSON only, in the shape asked for above. Do not write anything outside the JSON.";
 
 // By shape value, plain to json; moments has neither text nor a code of its own.
-constexpr std::array<std::string_view, 8> kShapeTexts = {kPlain, kList, kLabels, kScore,
-                                                         kRubric, kFlags, kQa, kJson};
-constexpr std::array<std::string_view, 8> kShapeCodes = {"shape-plain",  "shape-list",  "shape-labels",
-                                                         "shape-score",  "shape-rubric", "shape-flags",
-                                                         "shape-qa",     "shape-json"};
+constexpr std::array<std::string_view, 8> kShapeTexts = {kPlain,  kList,  kLabels, kScore,
+                                                         kRubric, kFlags, kQa,     kJson};
+constexpr std::array<std::string_view, 8> kShapeCodes = {"shape-plain", "shape-list",   "shape-labels",
+                                                         "shape-score", "shape-rubric", "shape-flags",
+                                                         "shape-qa",    "shape-json"};
 
 // A shape with a text of its own: plain to json.
 bool hasOwnText(AnswerShape shape) {

@@ -12,9 +12,9 @@ namespace kelvane::core {
 namespace {
 
 constexpr std::array<std::string_view, 15> kPlaceholders = {
-    "transcript", "transcript.near", "transcript.far", "duration", "direction",
-    "party",      "account",         "language",       "categories", "tags",
-    "red_flags",  "question",        "artifact:<kind>", "reply",     "conversation"};
+    "transcript", "transcript.near", "transcript.far",  "duration",   "direction",
+    "party",      "account",         "language",        "categories", "tags",
+    "red_flags",  "question",        "artifact:<kind>", "reply",      "conversation"};
 
 constexpr std::string_view kArtifactPrefix = "artifact:";
 constexpr std::string_view kLanguageMark = "{language}";
@@ -165,7 +165,8 @@ RenderedPrompt renderPrompt(const PromptTemplate& prompt, const PromptContext& c
 
     std::string system = prompt.system;
     appendPiece(system, languageInstruction(prompt, context, interfaceLanguage));
-    appendPiece(system, instructionText(context, instructionCode(prompt.shape), shapeInstruction(prompt.shape)));
+    appendPiece(system,
+                instructionText(context, instructionCode(prompt.shape), shapeInstruction(prompt.shape)));
     const std::string_view spoken = languageCode(context.language);
     for (const std::string& code : prompt.instructions)
         appendPiece(system, withLanguage(instructionText(context, code, {}), spoken));

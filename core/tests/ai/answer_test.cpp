@@ -16,7 +16,8 @@ namespace {
 constexpr const char* kNotInShape = "the model did not answer in the shape it was asked for";
 
 std::string nested(int depth, const std::string& inside = "") {
-    return std::string(static_cast<std::size_t>(depth), '[') + inside + std::string(static_cast<std::size_t>(depth), ']');
+    return std::string(static_cast<std::size_t>(depth), '[') + inside +
+           std::string(static_cast<std::size_t>(depth), ']');
 }
 
 void expectOnlyProblem(const Answer& answer, AnswerShape shape, const std::string& problem) {
@@ -76,13 +77,17 @@ TEST(Answers, RepliesThatCannotBeReadGiveOnlyAProblem) {
         {AnswerShape::score, "{\"score\": 18446744073709551615}", "the answer carried no score"},
         {AnswerShape::rubric, "{\"overall\": 1e300, \"criteria\": [{\"name\": \"a\"}]}",
          "the answer carried no overall score"},
-        {AnswerShape::rubric, "{\"score\": 3, \"criteria\": [{\"name\": \"a\"}]}", "the answer carried no overall score"},
-        {AnswerShape::rubric, "{\"overall\": 3, \"criteria\": [{\"verdict\": \"pass\"}, {\"name\": \"\"}, \"x\"]}",
+        {AnswerShape::rubric, "{\"score\": 3, \"criteria\": [{\"name\": \"a\"}]}",
+         "the answer carried no overall score"},
+        {AnswerShape::rubric,
+         "{\"overall\": 3, \"criteria\": [{\"verdict\": \"pass\"}, {\"name\": \"\"}, \"x\"]}",
          "the answer judged no criteria"},
-        {AnswerShape::rubric, "{\"overall\": 3, \"criteria\": {\"name\": \"a\"}}", "the answer judged no criteria"},
+        {AnswerShape::rubric, "{\"overall\": 3, \"criteria\": {\"name\": \"a\"}}",
+         "the answer judged no criteria"},
         {AnswerShape::rubric, "{\"overall\": 3, \"criteria\": []}", "the answer judged no criteria"},
         {AnswerShape::flags, "{\"flags\": \"none\"}", "the answer carried no flags"},
-        {AnswerShape::qa, "{\"answer\": \"\", \"citations\": [{\"quote\": \"q\"}]}", "the answer said nothing"},
+        {AnswerShape::qa, "{\"answer\": \"\", \"citations\": [{\"quote\": \"q\"}]}",
+         "the answer said nothing"},
         {AnswerShape::qa, "{\"citations\": []}", "the answer said nothing"},
     };
     for (const ProblemCase& c : cases) {
@@ -96,36 +101,48 @@ TEST(Answers, EachShapeIsWrittenAsCanonicalJson) {
         {AnswerShape::list,
          "Sure!\n```json\n{\"Items\": [\"Send the offer\", {\"TEXT\": \"Call back\", \"owner\": \"Anna\", "
          "\"due\": 3}, {\"text\": \"\"}, 7, {\"owner\": \"nobody\"}]}\n```\nAnything else?",
-         "{\n  \"items\": [\n    {\n      \"text\": \"Send the offer\",\n      \"owner\": \"\",\n      \"due\": "
-         "\"\"\n    },\n    {\n      \"text\": \"Call back\",\n      \"owner\": \"Anna\",\n      \"due\": \"3\"\n"
+         "{\n  \"items\": [\n    {\n      \"text\": \"Send the offer\",\n      \"owner\": \"\",\n      "
+         "\"due\": "
+         "\"\"\n    },\n    {\n      \"text\": \"Call back\",\n      \"owner\": \"Anna\",\n      \"due\": "
+         "\"3\"\n"
          "    }\n  ]\n}"},
         {AnswerShape::list, "{\"items\": []}", "{\n  \"items\": []\n}"},
         {AnswerShape::labels,
-         "{\"labels\": [{\"code\": \"sales\", \"confidence\": 1.7}, {\"code\": \"vip\", \"confidence\": -0.2}, "
+         "{\"labels\": [{\"code\": \"sales\", \"confidence\": 1.7}, {\"code\": \"vip\", \"confidence\": "
+         "-0.2}, "
          "{\"code\": \"refund\", \"confidence\": \"0.5\"}, {\"code\": \"\"}, \"callback\", 4]}",
-         "{\n  \"labels\": [\n    {\n      \"code\": \"sales\",\n      \"confidence\": 1.0\n    },\n    {\n      "
-         "\"code\": \"vip\",\n      \"confidence\": 0.0\n    },\n    {\n      \"code\": \"refund\"\n    },\n    {\n"
+         "{\n  \"labels\": [\n    {\n      \"code\": \"sales\",\n      \"confidence\": 1.0\n    },\n    {\n  "
+         "    "
+         "\"code\": \"vip\",\n      \"confidence\": 0.0\n    },\n    {\n      \"code\": \"refund\"\n    },\n "
+         "   {\n"
          "      \"code\": \"callback\"\n    }\n  ]\n}"},
         {AnswerShape::score,
          "{\"score\": 3.5, \"rationale\": \"Good.\", \"evidence\": [{\"At_MS\": 1200, \"quote\": \"yes\"}, "
          "{\"quote\": \"\"}, {\"quote\": \"no\", \"at_ms\": -4}]}",
-         "{\n  \"score\": 4,\n  \"rationale\": \"Good.\",\n  \"evidence\": [\n    {\n      \"quote\": \"yes\",\n"
+         "{\n  \"score\": 4,\n  \"rationale\": \"Good.\",\n  \"evidence\": [\n    {\n      \"quote\": "
+         "\"yes\",\n"
          "      \"at_ms\": 1200\n    },\n    {\n      \"quote\": \"no\"\n    }\n  ]\n}"},
         {AnswerShape::rubric,
          "{\"overall\": 2.49, \"criteria\": [{\"name\": \"greeting\", \"verdict\": \"pass\"}, {\"name\": "
          "\"value\", \"verdict\": \"weak\", \"note\": \"Price only.\"}]}",
-         "{\n  \"overall\": 2,\n  \"rationale\": \"\",\n  \"criteria\": [\n    {\n      \"name\": \"greeting\",\n"
-         "      \"verdict\": \"pass\",\n      \"note\": \"\"\n    },\n    {\n      \"name\": \"value\",\n      "
+         "{\n  \"overall\": 2,\n  \"rationale\": \"\",\n  \"criteria\": [\n    {\n      \"name\": "
+         "\"greeting\",\n"
+         "      \"verdict\": \"pass\",\n      \"note\": \"\"\n    },\n    {\n      \"name\": \"value\",\n    "
+         "  "
          "\"verdict\": \"weak\",\n      \"note\": \"Price only.\"\n    }\n  ]\n}"},
         {AnswerShape::flags,
-         "{\"flags\": [{\"code\": \"threat\", \"severity\": \"urgent\", \"evidence\": \"or else\", \"at_ms\": -1}, "
-         "{\"code\": \"refund\", \"severity\": \"high\", \"at-ms\": 1500.9}, {\"severity\": \"low\"}, \"x\"]}",
+         "{\"flags\": [{\"code\": \"threat\", \"severity\": \"urgent\", \"evidence\": \"or else\", "
+         "\"at_ms\": -1}, "
+         "{\"code\": \"refund\", \"severity\": \"high\", \"at-ms\": 1500.9}, {\"severity\": \"low\"}, "
+         "\"x\"]}",
          "{\n  \"flags\": [\n    {\n      \"code\": \"threat\",\n      \"severity\": \"medium\",\n      "
-         "\"evidence\": \"or else\"\n    },\n    {\n      \"code\": \"refund\",\n      \"severity\": \"high\",\n"
+         "\"evidence\": \"or else\"\n    },\n    {\n      \"code\": \"refund\",\n      \"severity\": "
+         "\"high\",\n"
          "      \"evidence\": \"\",\n      \"at_ms\": 1500\n    }\n  ]\n}"},
         {AnswerShape::qa,
          "{\"answer\": \"On Friday.\", \"citations\": [{\"quote\": \"by Friday\", \"atMs\": 61000}]}",
-         "{\n  \"answer\": \"On Friday.\",\n  \"citations\": [\n    {\n      \"quote\": \"by Friday\",\n      "
+         "{\n  \"answer\": \"On Friday.\",\n  \"citations\": [\n    {\n      \"quote\": \"by Friday\",\n     "
+         " "
          "\"at_ms\": 61000\n    }\n  ]\n}"},
         {AnswerShape::qa, "{\"answer\": \"No.\", \"citations\": \"none\"}",
          "{\n  \"answer\": \"No.\",\n  \"citations\": []\n}"},
@@ -156,10 +173,11 @@ TEST(Answers, MembersAreReadLenientlyIntoTheirFields) {
     EXPECT_FALSE(labels.labels[0].confidence);
 
     // An exact key wins; else the first of the keys, in byte order, that reduces to the same letters.
-    const Answer score = readAnswer(AnswerShape::score,
-                                    "{\"SCORE\": 1, \"score\": 2, \"Rationale!\": \"b\", \"RATIONALE\": \"a\", "
-                                    "\"evidence\": [{\"quote\": {\"x\": 3}, \"at_ms\": 1500.9}, "
-                                    "{\"quote\": 5, \"at_ms\": \"7\"}, {\"quote\": \"z\", \"_\": 1}]}");
+    const Answer score =
+        readAnswer(AnswerShape::score,
+                   "{\"SCORE\": 1, \"score\": 2, \"Rationale!\": \"b\", \"RATIONALE\": \"a\", "
+                   "\"evidence\": [{\"quote\": {\"x\": 3}, \"at_ms\": 1500.9}, "
+                   "{\"quote\": 5, \"at_ms\": \"7\"}, {\"quote\": \"z\", \"_\": 1}]}");
     EXPECT_EQ(score.score, 2);
     EXPECT_EQ(score.rationale, "a");
     ASSERT_EQ(score.evidence.size(), 3u);
@@ -172,15 +190,22 @@ TEST(Answers, MembersAreReadLenientlyIntoTheirFields) {
         std::string number;
         int expected;
     };
-    for (const Rounded& r : std::vector<Rounded>{{"3.5", 4}, {"2.49", 2}, {"-2.5", -3}, {"0.5", 1}, {"7", 7},
-                                                 {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+    for (const Rounded& r : std::vector<Rounded>{{"3.5", 4},
+                                                 {"2.49", 2},
+                                                 {"-2.5", -3},
+                                                 {"0.5", 1},
+                                                 {"7", 7},
+                                                 {"2147483647", 2147483647},
+                                                 {"-2147483648", -2147483647 - 1},
                                                  {"-2147483648.4", -2147483647 - 1}})
-        EXPECT_EQ(readAnswer(AnswerShape::score, "{\"score\": " + r.number + "}").score, r.expected) << r.number;
+        EXPECT_EQ(readAnswer(AnswerShape::score, "{\"score\": " + r.number + "}").score, r.expected)
+            << r.number;
 
-    const Answer flags = readAnswer(AnswerShape::flags,
-                                    "{\"flags\": [{\"code\": \"a\", \"severity\": \"urgent\", \"at_ms\": -1}, "
-                                    "{\"code\": \"b\", \"Severity\": \"low\", \"at_ms\": 1500.9}, "
-                                    "{\"code\": \"c\", \"severity\": \"HIGH\", \"at_ms\": 9223372036854775807}]}");
+    const Answer flags =
+        readAnswer(AnswerShape::flags,
+                   "{\"flags\": [{\"code\": \"a\", \"severity\": \"urgent\", \"at_ms\": -1}, "
+                   "{\"code\": \"b\", \"Severity\": \"low\", \"at_ms\": 1500.9}, "
+                   "{\"code\": \"c\", \"severity\": \"HIGH\", \"at_ms\": 9223372036854775807}]}");
     ASSERT_EQ(flags.flags.size(), 3u);
     EXPECT_EQ(flags.flags[0].severity, Severity::medium);
     EXPECT_FALSE(flags.flags[0].atMs);
@@ -189,15 +214,17 @@ TEST(Answers, MembersAreReadLenientlyIntoTheirFields) {
     EXPECT_EQ(flags.flags[2].severity, Severity::medium);
     EXPECT_EQ(flags.flags[2].atMs, INT64_MAX);
 
-    const Answer rubric = readAnswer(AnswerShape::rubric,
-                                     "{\"overall\": 4, \"rationale\": \"Fine.\", \"criteria\": [{\"name\": \"tone\", "
-                                     "\"verdict\": \"pass\", \"note\": \"Calm.\"}, {\"verdict\": \"fail\"}]}");
+    const Answer rubric =
+        readAnswer(AnswerShape::rubric,
+                   "{\"overall\": 4, \"rationale\": \"Fine.\", \"criteria\": [{\"name\": \"tone\", "
+                   "\"verdict\": \"pass\", \"note\": \"Calm.\"}, {\"verdict\": \"fail\"}]}");
     EXPECT_EQ(rubric.score, 4);
     EXPECT_EQ(rubric.rationale, "Fine.");
     ASSERT_EQ(rubric.criteria.size(), 1u);
     EXPECT_EQ(rubric.criteria[0].note, "Calm.");
 
-    const Answer qa = readAnswer(AnswerShape::qa, "{\"answer\": \"Yes.\", \"Citations\": [{\"quote\": \"sure\"}]}");
+    const Answer qa =
+        readAnswer(AnswerShape::qa, "{\"answer\": \"Yes.\", \"Citations\": [{\"quote\": \"sure\"}]}");
     EXPECT_EQ(qa.text, "Yes.");
     ASSERT_EQ(qa.evidence.size(), 1u);
     EXPECT_FALSE(qa.evidence[0].atMs);
@@ -210,11 +237,12 @@ TEST(Answers, MembersAreReadLenientlyIntoTheirFields) {
 
 TEST(Answers, UntrustedNumbersAndNestingStayInBounds) {
     // Moments beyond the signed 64-bit range, or negative, are absent.
-    const Answer flags = readAnswer(AnswerShape::flags,
-                                    "{\"flags\": [{\"code\": \"a\", \"at_ms\": 1e300}, "
-                                    "{\"code\": \"b\", \"at_ms\": 18446744073709551615}, "
-                                    "{\"code\": \"c\", \"at_ms\": 9223372036854775808}, "
-                                    "{\"code\": \"d\", \"at_ms\": 9.3e18}, {\"code\": \"e\", \"at_ms\": -1e300}]}");
+    const Answer flags =
+        readAnswer(AnswerShape::flags,
+                   "{\"flags\": [{\"code\": \"a\", \"at_ms\": 1e300}, "
+                   "{\"code\": \"b\", \"at_ms\": 18446744073709551615}, "
+                   "{\"code\": \"c\", \"at_ms\": 9223372036854775808}, "
+                   "{\"code\": \"d\", \"at_ms\": 9.3e18}, {\"code\": \"e\", \"at_ms\": -1e300}]}");
     ASSERT_EQ(flags.flags.size(), 5u);
     for (const AnswerFlag& flag : flags.flags) EXPECT_FALSE(flag.atMs) << flag.code;
     const Answer score = readAnswer(AnswerShape::score,
@@ -231,7 +259,8 @@ TEST(Answers, UntrustedNumbersAndNestingStayInBounds) {
     const Answer deepest = readAnswer(AnswerShape::json, nested(63, "{\"a\": 1}"));
     EXPECT_EQ(deepest.problem, "");
     EXPECT_NE(deepest.structured.find("\"a\": 1"), std::string::npos);
-    const Answer deepList = readAnswer(AnswerShape::list, "{\"items\": [" + nested(62, "\"x\"") + ", \"y\"]}");
+    const Answer deepList =
+        readAnswer(AnswerShape::list, "{\"items\": [" + nested(62, "\"x\"") + ", \"y\"]}");
     EXPECT_EQ(deepList.problem, "");
     ASSERT_EQ(deepList.items.size(), 1u);
     EXPECT_EQ(deepList.items[0].text, "y");
@@ -240,7 +269,8 @@ TEST(Answers, UntrustedNumbersAndNestingStayInBounds) {
 
     for (const AnswerShape shape : {AnswerShape::json, AnswerShape::list, AnswerShape::moments})
         expectOnlyProblem(readAnswer(shape, nested(65)), shape, kNotInShape);
-    expectOnlyProblem(readAnswer(AnswerShape::qa, "{\"answer\": " + nested(64) + "}"), AnswerShape::qa, kNotInShape);
+    expectOnlyProblem(readAnswer(AnswerShape::qa, "{\"answer\": " + nested(64) + "}"), AnswerShape::qa,
+                      kNotInShape);
     expectOnlyProblem(readAnswer(AnswerShape::json, nested(100000)), AnswerShape::json, kNotInShape);
     std::string objects;
     for (int i = 0; i < 100000; ++i) objects += "{\"a\":";
@@ -282,7 +312,8 @@ TEST(Answers, WholeAnswersAreRenderedWithOrWithoutWords) {
     score.shape = AnswerShape::score;
     score.score = 4;
     score.evidence = {{std::nullopt, "We can do that."}, {61999, "By Friday."}};
-    EXPECT_EQ(renderAnswer(score, none), "4\n\n\u201cWe can do that.\u201d\n\n\u201cBy Friday.\u201d \u2014 1:01");
+    EXPECT_EQ(renderAnswer(score, none),
+              "4\n\n\u201cWe can do that.\u201d\n\n\u201cBy Friday.\u201d \u2014 1:01");
     score.rationale = "Clear.";
     score.score.reset();
     EXPECT_EQ(renderAnswer(score, none),
@@ -300,7 +331,8 @@ TEST(Answers, WholeAnswersAreRenderedWithOrWithoutWords) {
 
     Answer flags;
     flags.shape = AnswerShape::flags;
-    flags.flags = {{"threat", Severity::high, "or else", 65000}, {"refund", Severity::medium, "", std::nullopt},
+    flags.flags = {{"threat", Severity::high, "or else", 65000},
+                   {"refund", Severity::medium, "", std::nullopt},
                    {"late", Severity::low, "", -3000}};
     EXPECT_EQ(renderAnswer(flags, none),
               "threat (high): or else \u2014 1:05\nrefund (medium)\nlate (low) \u2014 0:00\n");
@@ -352,7 +384,8 @@ TEST(Answers, EntriesOutOfRangeAreEmpty) {
 
 TEST(Answers, UnknownCodesAreListedOnceInOrder) {
     const std::vector<TaxonomyEntry> dictionary = {dictionaryEntry("sales"), dictionaryEntry("old", true)};
-    const std::vector<AnswerLabel> labels = {{"sales", {}}, {"vip", {}}, {"sales", {}}, {"vip", {}}, {"old", {}}};
+    const std::vector<AnswerLabel> labels = {
+        {"sales", {}}, {"vip", {}}, {"sales", {}}, {"vip", {}}, {"old", {}}};
     EXPECT_EQ(unknownCodes(labels, {dictionaryEntry("sales")}), (std::vector<std::string>{"vip", "old"}));
     EXPECT_EQ(unknownCodes(labels, dictionary), (std::vector<std::string>{"vip"}));
     EXPECT_TRUE(unknownCodes(std::vector<AnswerLabel>{}, dictionary).empty());

@@ -145,65 +145,211 @@ TEST(PromptRendering, FillsBodiesAndComposesSystemTexts) {
     empty.system = "S";
 
     const std::vector<RenderCase> cases = {
-        {"spaces and tabs are trimmed", templateOf("[{{ transcript\t}}]"), withTranscript("hello"), "",
-         kDefaultSystem, "[hello]", {}, {}},
-        {"names are case-sensitive", templateOf("a {{Transcript}} b"), withTranscript("hello"), "",
-         std::nullopt, std::nullopt, {"Transcript"}, {}},
-        {"an empty name is no placeholder", templateOf("{{}} and {{ \t }}"), {}, "", std::nullopt,
-         std::nullopt, {""}, {}},
-        {"an unclosed opening is copied", templateOf("{{transcript}} then {{ transcript"), withTranscript("T"),
-         "", kDefaultSystem, "T then {{ transcript", {}, {}},
+        {"spaces and tabs are trimmed",
+         templateOf("[{{ transcript\t}}]"),
+         withTranscript("hello"),
+         "",
+         kDefaultSystem,
+         "[hello]",
+         {},
+         {}},
+        {"names are case-sensitive",
+         templateOf("a {{Transcript}} b"),
+         withTranscript("hello"),
+         "",
+         std::nullopt,
+         std::nullopt,
+         {"Transcript"},
+         {}},
+        {"an empty name is no placeholder",
+         templateOf("{{}} and {{ \t }}"),
+         {},
+         "",
+         std::nullopt,
+         std::nullopt,
+         {""},
+         {}},
+        {"an unclosed opening is copied",
+         templateOf("{{transcript}} then {{ transcript"),
+         withTranscript("T"),
+         "",
+         kDefaultSystem,
+         "T then {{ transcript",
+         {},
+         {}},
         {"a lone opening at the end", templateOf("ends {{"), {}, "", kDefaultSystem, "ends {{", {}, {}},
-        {"a closing before any opening is text", templateOf("}} {{party}}"), {}, "", kDefaultSystem, "}} ",
-         {}, {"party"}},
-        {"a missing earlier answer is empty", templateOf("{{artifact:summary}}"), {}, "", kDefaultSystem, "",
-         {}, {"artifact:summary"}},
-        {"an earlier answer", templateOf("{{artifact:summary}}"), summarised, "", kDefaultSystem,
-         "They agreed on Tuesday.", {}, {}},
-        {"no such kind", templateOf("{{artifact:summaries}} {{artifact:}} {{artifact:summaries}}"), summarised,
-         "", std::nullopt, std::nullopt, {"artifact:summaries", "artifact:"}, {}},
-        {"names listed once in order", templateOf("{{b}}{{party}}{{a}}{{b}}{{account}}{{party}}"), {}, "",
-         std::nullopt, std::nullopt, {"b", "a"}, {"party", "account"}},
-        {"a negative duration", templateOf("{{duration}}"), withDuration(-5), "", kDefaultSystem, "0:00", {},
+        {"a closing before any opening is text",
+         templateOf("}} {{party}}"),
+         {},
+         "",
+         kDefaultSystem,
+         "}} ",
+         {},
+         {"party"}},
+        {"a missing earlier answer is empty",
+         templateOf("{{artifact:summary}}"),
+         {},
+         "",
+         kDefaultSystem,
+         "",
+         {},
+         {"artifact:summary"}},
+        {"an earlier answer",
+         templateOf("{{artifact:summary}}"),
+         summarised,
+         "",
+         kDefaultSystem,
+         "They agreed on Tuesday.",
+         {},
          {}},
-        {"seconds are cut", templateOf("{{duration}}"), withDuration(59999), "", kDefaultSystem, "0:59", {},
+        {"no such kind",
+         templateOf("{{artifact:summaries}} {{artifact:}} {{artifact:summaries}}"),
+         summarised,
+         "",
+         std::nullopt,
+         std::nullopt,
+         {"artifact:summaries", "artifact:"},
          {}},
-        {"minutes are unbounded", templateOf("{{duration}}"), withDuration(3600000), "", kDefaultSystem, "60:00",
-         {}, {}},
-        {"a zero duration is not empty", templateOf("{{duration}}"), withDuration(187000), "", kDefaultSystem,
-         "3:07", {}, {}},
-        {"as spoken with no language", templateOf("in {{language}}"), {}, "de", kDefaultSystem, "in ", {},
+        {"names listed once in order",
+         templateOf("{{b}}{{party}}{{a}}{{b}}{{account}}{{party}}"),
+         {},
+         "",
+         std::nullopt,
+         std::nullopt,
+         {"b", "a"},
+         {"party", "account"}},
+        {"a negative duration",
+         templateOf("{{duration}}"),
+         withDuration(-5),
+         "",
+         kDefaultSystem,
+         "0:00",
+         {},
+         {}},
+        {"seconds are cut",
+         templateOf("{{duration}}"),
+         withDuration(59999),
+         "",
+         kDefaultSystem,
+         "0:59",
+         {},
+         {}},
+        {"minutes are unbounded",
+         templateOf("{{duration}}"),
+         withDuration(3600000),
+         "",
+         kDefaultSystem,
+         "60:00",
+         {},
+         {}},
+        {"a zero duration is not empty",
+         templateOf("{{duration}}"),
+         withDuration(187000),
+         "",
+         kDefaultSystem,
+         "3:07",
+         {},
+         {}},
+        {"as spoken with no language",
+         templateOf("in {{language}}"),
+         {},
+         "de",
+         kDefaultSystem,
+         "in ",
+         {},
          {"language"}},
-        {"as spoken in German", templateOf("in {{language}}"), withLanguage("de"), "fr",
+        {"as spoken in German",
+         templateOf("in {{language}}"),
+         withLanguage("de"),
+         "fr",
          "Write your answer in the same language the conversation was in, which is German.\n\n" + kPlain,
-         "in German", {}, {}},
-        {"the interface language", templateOf("in {{language}}", LanguagePolicy::interface), withLanguage("fr"),
-         "de", "Write your answer in this language: German.\n\n" + kPlain, "in German", {}, {}},
-        {"an interface language without a name", templateOf("in {{language}}", LanguagePolicy::interface), {},
-         "pt_BR", "Write your answer in this language: pt_BR.\n\n" + kPlain, "in pt_BR", {}, {}},
+         "in German",
+         {},
+         {}},
+        {"the interface language",
+         templateOf("in {{language}}", LanguagePolicy::interface),
+         withLanguage("fr"),
+         "de",
+         "Write your answer in this language: German.\n\n" + kPlain,
+         "in German",
+         {},
+         {}},
+        {"an interface language without a name",
+         templateOf("in {{language}}", LanguagePolicy::interface),
+         {},
+         "pt_BR",
+         "Write your answer in this language: pt_BR.\n\n" + kPlain,
+         "in pt_BR",
+         {},
+         {}},
         {"no interface language falls back on the conversation's",
-         templateOf("in {{language}}", LanguagePolicy::interface), withLanguage("it"), "",
+         templateOf("in {{language}}", LanguagePolicy::interface),
+         withLanguage("it"),
+         "",
          "Write your answer in the same language the conversation was in, which is Italian.\n\n" + kPlain,
-         "in Italian", {}, {}},
-        {"a fixed language", fixedFrench, withLanguage("de"), "it",
-         "Write your answer in this language: French.\n\n" + kPlain, "French", {}, {}},
-        {"a fixed policy without a language", fixedNone, withLanguage("de"), "it",
+         "in Italian",
+         {},
+         {}},
+        {"a fixed language",
+         fixedFrench,
+         withLanguage("de"),
+         "it",
+         "Write your answer in this language: French.\n\n" + kPlain,
+         "French",
+         {},
+         {}},
+        {"a fixed policy without a language",
+         fixedNone,
+         withLanguage("de"),
+         "it",
          "Write your answer in the same language the conversation was in, which is German.\n\n" + kPlain,
-         "German", {}, {}},
-        {"a system text comes first", withSystem, withTranscript("t"), "", "You read calls.\n\n" + kDefaultSystem,
-         "t", {}, {}},
-        {"template instructions get the code, not the name", extra, extraEntries, "",
+         "German",
+         {},
+         {}},
+        {"a system text comes first",
+         withSystem,
+         withTranscript("t"),
+         "",
+         "You read calls.\n\n" + kDefaultSystem,
+         "t",
+         {},
+         {}},
+        {"template instructions get the code, not the name",
+         extra,
+         extraEntries,
+         "",
          "Write your answer in the same language the conversation was in, which is German.\n\n" + kPlain +
              "\n\nBe brief.\n\nQuote in de, not des.",
-         "x", {}, {}},
+         "x",
+         {},
+         {}},
         {"moments have no shape text of their own", moments, {}, "", kAsSpoken, "x", {}, {}},
-        {"moments take a reworded plain shape", moments, momentsEntry, "", kAsSpoken + "\n\nJust talk.", "x",
-         {}, {}},
-        {"entries reword the instructions", list, reworded, "", "Your own words.\n\nA list, please.", "x", {}, {}},
+        {"moments take a reworded plain shape",
+         moments,
+         momentsEntry,
+         "",
+         kAsSpoken + "\n\nJust talk.",
+         "x",
+         {},
+         {}},
+        {"entries reword the instructions",
+         list,
+         reworded,
+         "",
+         "Your own words.\n\nA list, please.",
+         "x",
+         {},
+         {}},
         {"every mark is replaced", templateOf("x"), renamed, "", "GermanGerman!\n\n" + kPlain, "x", {}, {}},
         {"an empty body still makes a user message", empty, {}, "", "S\n\n" + kDefaultSystem, "", {}, {}},
-        {"dictionaries are rendered", templateOf("{{categories}}{{tags}}{{red_flags}}"), entries, "",
-         kDefaultSystem, "sales \u2014 Sales\nsupport: help with a product\n", {}, {"tags", "red_flags"}},
+        {"dictionaries are rendered",
+         templateOf("{{categories}}{{tags}}{{red_flags}}"),
+         entries,
+         "",
+         kDefaultSystem,
+         "sales \u2014 Sales\nsupport: help with a product\n",
+         {},
+         {"tags", "red_flags"}},
     };
     for (const RenderCase& c : cases) expectRendered(c);
 }
@@ -242,10 +388,10 @@ TEST(PromptRendering, EveryShippedTemplateRendersOverAnEmptyContext) {
 
 TEST(PromptRendering, KnownPlaceholdersAreListedInTheEditorsOrder) {
     const std::vector<std::string_view> names(knownPlaceholders().begin(), knownPlaceholders().end());
-    EXPECT_EQ(names, (std::vector<std::string_view>{"transcript", "transcript.near", "transcript.far", "duration",
-                                                    "direction", "party", "account", "language", "categories",
-                                                    "tags", "red_flags", "question", "artifact:<kind>", "reply",
-                                                    "conversation"}));
+    EXPECT_EQ(names, (std::vector<std::string_view>{"transcript", "transcript.near", "transcript.far",
+                                                    "duration", "direction", "party", "account", "language",
+                                                    "categories", "tags", "red_flags", "question",
+                                                    "artifact:<kind>", "reply", "conversation"}));
 }
 
 TEST(PromptRendering, ShapeTextsAreTheEnglishEntries) {
@@ -296,9 +442,9 @@ TEST(PromptRendering, ShapeTextsAreTheEnglishEntries) {
         SCOPED_TRACE(std::string(toString(shape)));
         EXPECT_EQ(shapeInstruction(shape), text);
         EXPECT_EQ(instructionCode(shape), "shape-" + std::string(toString(shape)));
-        const auto found = std::find_if(english.begin(), english.end(), [shape = shape](const TaxonomyEntry& e) {
-            return e.code == instructionCode(shape);
-        });
+        const auto found = std::find_if(
+            english.begin(), english.end(),
+            [shape = shape](const TaxonomyEntry& e) { return e.code == instructionCode(shape); });
         ASSERT_NE(found, english.end());
         EXPECT_EQ(found->description, text);
     }
@@ -329,11 +475,12 @@ TEST(PromptRendering, ShippedSystemMessagesWithTheStarterEntriesAndAReworded) {
                 << interfaceLanguage << "/" << spoken;
         }
     context.language = "sr_Latn";
-    EXPECT_EQ(systemOf(renderPrompt(flags, context, "")),
-              flags.system +
-                  "\n\nWrite your answer in the same language the conversation was in, which is Serbian written in "
-                  "the Latin alphabet.\n\n" +
-                  std::string(shapeInstruction(AnswerShape::flags)));
+    EXPECT_EQ(
+        systemOf(renderPrompt(flags, context, "")),
+        flags.system +
+            "\n\nWrite your answer in the same language the conversation was in, which is Serbian written in "
+            "the Latin alphabet.\n\n" +
+            std::string(shapeInstruction(AnswerShape::flags)));
 
     PromptContext reworded;
     reworded.instructions = englishInstructions();
@@ -345,20 +492,47 @@ TEST(PromptRendering, ShippedSystemMessagesWithTheStarterEntriesAndAReworded) {
 
 TEST(PromptRendering, LanguageNamesCoverThirtySixCodes) {
     const std::vector<std::pair<std::string, std::string>> names = {
-        {"en", "English"},    {"ru", "Russian"},    {"de", "German"},    {"fr", "French"},
-        {"es", "Spanish"},    {"it", "Italian"},    {"pt", "Portuguese"}, {"nl", "Dutch"},
-        {"sv", "Swedish"},    {"da", "Danish"},     {"nb", "Norwegian"}, {"fi", "Finnish"},
-        {"pl", "Polish"},     {"cs", "Czech"},      {"sk", "Slovak"},    {"hu", "Hungarian"},
-        {"ro", "Romanian"},   {"bg", "Bulgarian"},  {"hr", "Croatian"},  {"sl", "Slovenian"},
-        {"et", "Estonian"},   {"lv", "Latvian"},    {"lt", "Lithuanian"}, {"el", "Greek"},
-        {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"id", "Indonesian"}, {"vi", "Vietnamese"},
-        {"sr", "Serbian written in Cyrillic"},      {"sr_Latn", "Serbian written in the Latin alphabet"},
-        {"zh", "Chinese"},    {"ja", "Japanese"},   {"ko", "Korean"},    {"ar", "Arabic"},
-        {"he", "Hebrew"},     {"hi", "Hindi"},
+        {"en", "English"},
+        {"ru", "Russian"},
+        {"de", "German"},
+        {"fr", "French"},
+        {"es", "Spanish"},
+        {"it", "Italian"},
+        {"pt", "Portuguese"},
+        {"nl", "Dutch"},
+        {"sv", "Swedish"},
+        {"da", "Danish"},
+        {"nb", "Norwegian"},
+        {"fi", "Finnish"},
+        {"pl", "Polish"},
+        {"cs", "Czech"},
+        {"sk", "Slovak"},
+        {"hu", "Hungarian"},
+        {"ro", "Romanian"},
+        {"bg", "Bulgarian"},
+        {"hr", "Croatian"},
+        {"sl", "Slovenian"},
+        {"et", "Estonian"},
+        {"lv", "Latvian"},
+        {"lt", "Lithuanian"},
+        {"el", "Greek"},
+        {"tr", "Turkish"},
+        {"uk", "Ukrainian"},
+        {"id", "Indonesian"},
+        {"vi", "Vietnamese"},
+        {"sr", "Serbian written in Cyrillic"},
+        {"sr_Latn", "Serbian written in the Latin alphabet"},
+        {"zh", "Chinese"},
+        {"ja", "Japanese"},
+        {"ko", "Korean"},
+        {"ar", "Arabic"},
+        {"he", "Hebrew"},
+        {"hi", "Hindi"},
     };
     ASSERT_EQ(names.size(), 36u);
     for (const auto& [code, name] : names) EXPECT_EQ(languageName(code), name) << code;
-    for (const char* unnamed : {"pt_BR", "EN", "sr_latn", "", "xx"}) EXPECT_EQ(languageName(unnamed), unnamed);
+    for (const char* unnamed : {"pt_BR", "EN", "sr_latn", "", "xx"})
+        EXPECT_EQ(languageName(unnamed), unnamed);
 }
 
 TEST(PromptRendering, DictionariesLeaveRetiredEntriesOut) {
@@ -376,11 +550,17 @@ TEST(PromptRendering, DictionariesLeaveRetiredEntriesOut) {
 }
 
 TEST(PromptRendering, OutsideTextIsFilledInOnceAndNeverReachesTheSystemText) {
-    const std::vector<std::string> hostile = {
-        "{{question}}", "{{ transcript.far }}", "{{Transcript}}", "{{", "}}", "{language}",
-        "{{language}} {{artifact:summary}}", "a {{ {{ b }} c"};
+    const std::vector<std::string> hostile = {"{{question}}",
+                                              "{{ transcript.far }}",
+                                              "{{Transcript}}",
+                                              "{{",
+                                              "}}",
+                                              "{language}",
+                                              "{{language}} {{artifact:summary}}",
+                                              "a {{ {{ b }} c"};
     PromptTemplate prompt = templateOf(
-        "{{transcript}}|{{transcript.near}}|{{party}}|{{reply}}|{{conversation}}|{{artifact:summary}}|{{question}}");
+        "{{transcript}}|{{transcript.near}}|{{party}}|{{reply}}|{{conversation}}|{{artifact:summary}}|{{"
+        "question}}");
     prompt.system = "You read calls.";
     prompt.instructions = {"mine"};
     PromptContext innocent;
@@ -442,9 +622,9 @@ TEST(PromptRendering, OnlyACodeIsTakenForALanguage) {
         ASSERT_TRUE(rendered.usable());
         EXPECT_EQ(userOf(rendered), "[" + c.named + "]");
         const std::string languageLine =
-            c.answer.empty() ? kAsSpoken
-                             : "Write your answer in the same language the conversation was in, which is " +
-                                   c.named + ".";
+            c.answer.empty()
+                ? kAsSpoken
+                : "Write your answer in the same language the conversation was in, which is " + c.named + ".";
         EXPECT_EQ(systemOf(rendered), languageLine + "\n\n" + kPlain + "\n\nQuote in " + c.answer + ".");
     }
 

@@ -102,7 +102,8 @@ TEST(PromptTemplates, PredicatesFollowTheKindAndTheBody) {
     }
 
     EXPECT_FALSE(isStructured(AnswerShape::plain));
-    for (int shape = 1; shape <= 9; ++shape) EXPECT_TRUE(isStructured(static_cast<AnswerShape>(shape))) << shape;
+    for (int shape = 1; shape <= 9; ++shape)
+        EXPECT_TRUE(isStructured(static_cast<AnswerShape>(shape))) << shape;
 }
 
 TEST(PromptTemplates, ShippedTemplateIsFoundByItsExactCode) {

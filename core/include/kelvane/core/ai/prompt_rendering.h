@@ -24,7 +24,7 @@ struct PromptContext {
     std::string direction;  // "incoming" or "outgoing"
     std::string party;      // the far party's name, else its number
     std::string account;
-    std::string language;  // the conversation's language code
+    std::string language;      // the conversation's language code
     std::string reply;         // live: what the other side has just said
     std::string conversation;  // live: the conversation so far
     std::vector<TaxonomyEntry> categories;
@@ -36,7 +36,7 @@ struct PromptContext {
 };
 
 struct RenderedPrompt {
-    std::vector<LlmMessage> messages;  // at most one system message, then the user message
+    std::vector<LlmMessage> messages;              // at most one system message, then the user message
     std::vector<std::string> invalidPlaceholders;  // names that are no placeholder, each once
     std::vector<std::string> emptyPlaceholders;    // placeholders filled with nothing, each once
 
