@@ -10,6 +10,10 @@ const bool compared = kelvane::testkit::compareBenchmarks({
     {"routeAmongForty", "matchPathOverForty", BenchClock::cpu},
     // Differing in the last byte over differing in the first: about 1.
     {"sameSecretDiffering/at:31", "sameSecretDiffering/at:0", BenchClock::cpu},
+    // Filling a body with a 1.5 MB transcript over copying it once: at most 3.
+    {"renderLongTranscript", "copyLongTranscript", BenchClock::cpu},
+    // Reading a 1 MB list answer (finding, parsing, writing it out again) over parsing it: at most 3.
+    {"readLongListAnswer", "parseLongListAnswer", BenchClock::cpu},
 });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "kelvane/core/catalogues/content.h"
 #include "model_text.h"
+#include "placeholder_walk.h"
 #include "settings/group_json.h"
 
 namespace kelvane::core {
@@ -54,6 +55,33 @@ std::optional<TurnPolicy> parseTurnPolicy(std::string_view text) {
     return valueOf<TurnPolicy>(kTurnTexts, text);
 }
 
+bool isRealtime(const PromptTemplate& prompt) {
+    return prompt.kind == ArtifactKind::realtime;
+}
+
+bool wantsAModel(const PromptTemplate& prompt) {
+    return !(isRealtime(prompt) && prompt.body.empty());
+}
+
+RealtimeMode modeFor(const PromptTemplate& prompt) {
+    return prompt.body.empty() ? RealtimeMode::subtitles : RealtimeMode::prompt;
+}
+
+bool asksAQuestion(const PromptTemplate& prompt) {
+    bool asks = false;
+    placeholder_walk::walk(
+        prompt.body, [](std::string_view) {},
+        [&asks](std::string_view name) {
+            asks = name == "question";
+            return !asks;
+        });
+    return asks;
+}
+
+bool isStructured(AnswerShape shape) {
+    return shape != AnswerShape::plain;
+}
+
 std::vector<PromptTemplate> shippedTemplates(std::string_view language) {
     std::vector<PromptTemplate> templates;
     for (const auto& element : content::listOf(language, "prompts")) {
@@ -85,6 +113,12 @@ std::vector<PromptTemplate> shippedTemplates(std::string_view language) {
         templates.push_back(std::move(shipped));
     }
     return templates;
+}
+
+std::optional<PromptTemplate> shippedTemplate(std::string_view code, std::string_view language) {
+    for (PromptTemplate& shipped : shippedTemplates(language))
+        if (shipped.code == code) return std::move(shipped);
+    return std::nullopt;
 }
 
 }  // namespace kelvane::core

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace kelvane::core;
 
 TEST(PromptTemplates, TextsAreSnakeCaseWithTheirFallbacks) {
@@ -54,4 +57,67 @@ TEST(PromptTemplates, ShippedOnesArePositionedInCatalogueOrder) {
     EXPECT_FALSE(translate.realtimeNear);
     EXPECT_EQ(translate.body, "Translate into {{language}}:\n\n{{reply}}");
     EXPECT_EQ(templates[13].realtimeMode, RealtimeMode::prompt);
+}
+
+namespace {
+
+PromptTemplate withBody(ArtifactKind kind, std::string body) {
+    PromptTemplate prompt;
+    prompt.kind = kind;
+    prompt.body = std::move(body);
+    return prompt;
+}
+
+}  // namespace
+
+TEST(PromptTemplates, PredicatesFollowTheKindAndTheBody) {
+    struct Case {
+        ArtifactKind kind;
+        std::string body;
+        bool realtime;
+        bool wantsModel;
+        RealtimeMode mode;
+        bool asks;
+    };
+    const std::vector<Case> cases = {
+        {ArtifactKind::realtime, "", true, false, RealtimeMode::subtitles, false},
+        {ArtifactKind::realtime, "{{reply}}", true, true, RealtimeMode::prompt, false},
+        {ArtifactKind::realtime, " ", true, true, RealtimeMode::prompt, false},
+        {ArtifactKind::summary, "", false, true, RealtimeMode::subtitles, false},
+        {ArtifactKind::qa, "{{question}}\n\n{{transcript}}", false, true, RealtimeMode::prompt, true},
+        {ArtifactKind::qa, "Ask: {{ \tquestion\t }}", false, true, RealtimeMode::prompt, true},
+        {ArtifactKind::qa, "{{questions}}", false, true, RealtimeMode::prompt, false},
+        {ArtifactKind::qa, "{{Question}}", false, true, RealtimeMode::prompt, false},
+        {ArtifactKind::qa, "{{transcript}} {{ question", false, true, RealtimeMode::prompt, false},
+        {ArtifactKind::qa, "{{ a {{question}}", false, true, RealtimeMode::prompt, false},
+        {ArtifactKind::qa, "{{x}}{{question}}", false, true, RealtimeMode::prompt, true},
+        {ArtifactKind::qa, "question", false, true, RealtimeMode::prompt, false},
+    };
+    for (const Case& c : cases) {
+        const PromptTemplate prompt = withBody(c.kind, c.body);
+        EXPECT_EQ(isRealtime(prompt), c.realtime) << c.body;
+        EXPECT_EQ(wantsAModel(prompt), c.wantsModel) << c.body;
+        EXPECT_EQ(modeFor(prompt), c.mode) << c.body;
+        EXPECT_EQ(asksAQuestion(prompt), c.asks) << c.body;
+    }
+
+    EXPECT_FALSE(isStructured(AnswerShape::plain));
+    for (int shape = 1; shape <= 9; ++shape)
+        EXPECT_TRUE(isStructured(static_cast<AnswerShape>(shape))) << shape;
+}
+
+TEST(PromptTemplates, ShippedTemplateIsFoundByItsExactCode) {
+    // Only English is shipped so far: German, like any language without a document, reads it.
+    const auto german = shippedTemplate("qa", "de");
+    ASSERT_TRUE(german);
+    EXPECT_EQ(german->code, "qa");
+    EXPECT_EQ(german->position, 8);
+    EXPECT_EQ(german->name, shippedTemplates("de")[8].name);
+    EXPECT_FALSE(shippedTemplate("QA", "de"));
+    EXPECT_FALSE(shippedTemplate("", "de"));
+
+    const auto translate = shippedTemplate("rt-translate", "xx");
+    ASSERT_TRUE(translate);
+    EXPECT_EQ(translate->body, "Translate into {{language}}:\n\n{{reply}}");
+    EXPECT_EQ(shippedTemplate("qa", "xx")->body, "{{question}}\n\n{{transcript}}");
 }

@@ -89,8 +89,21 @@ struct PromptTemplate {
     std::chrono::system_clock::time_point updatedAt{};
 };
 
+// A live template, one the live prompter runs.
+bool isRealtime(const PromptTemplate& prompt);
+// False only for a live template without a body: subtitles alone need no chat model.
+bool wantsAModel(const PromptTemplate& prompt);
+// prompt when the body is not empty, else subtitles; never translate or knowledge.
+RealtimeMode modeFor(const PromptTemplate& prompt);
+// Whether the body holds the placeholder "question", found the way the renderer finds placeholders.
+bool asksAQuestion(const PromptTemplate& prompt);
+// Every shape but plain is answered in JSON.
+bool isStructured(AnswerShape shape);
+
 // The shipped templates of the content language (English when it has none), in catalogue order,
 // positioned 0, 1, 2, ... and marked built in.
 std::vector<PromptTemplate> shippedTemplates(std::string_view language);
+// The first shipped template of the language whose code is exactly `code`.
+std::optional<PromptTemplate> shippedTemplate(std::string_view code, std::string_view language);
 
 }  // namespace kelvane::core
