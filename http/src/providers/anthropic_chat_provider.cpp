@@ -48,7 +48,8 @@ LlmStatus statusOf(const core::HttpResponse& response) {
         case 529:
             return LlmStatus::rateLimited;
         case 400:
-            return chat::mentions(response.body, {"context", "too long"}) ? LlmStatus::tooLarge : LlmStatus::refused;
+            return chat::mentions(response.body, {"context", "too long"}) ? LlmStatus::tooLarge
+                                                                          : LlmStatus::refused;
         default:
             return status >= 500 ? LlmStatus::unreachable : LlmStatus::failed;
     }
@@ -89,7 +90,8 @@ LlmAnswer readAnswer(const core::HttpResponse& response, const core::LlmEndpoint
     answer.model = readOr<std::string>(body, "model", endpoint.model);
     if (const json blocks = readOr<json>(body, "content", nullptr); blocks.is_array())
         for (const json& block : blocks)
-            if (readOr<std::string>(block, "type", {}) == "text") answer.text += readOr<std::string>(block, "text", {});
+            if (readOr<std::string>(block, "type", {}) == "text")
+                answer.text += readOr<std::string>(block, "text", {});
     answer.text = withOpening(std::move(answer.text), opening);
     if (const json usage = readOr<json>(body, "usage", nullptr); usage.is_object()) {
         answer.usage.inputTokens = readOr<int>(usage, "input_tokens", 0);
@@ -113,17 +115,19 @@ core::LlmCapabilities AnthropicChatProvider::capabilities(const core::LlmEndpoin
     caps.contextTokens = chat::wholeNumber(knob("context_tokens"), 200000);
     caps.outputTokens = chat::wholeNumber(knob("max_output"), 8192);
     caps.jsonMode = false;
-    caps.prefill = core::dialectFor(kFamily, endpoint.model, endpoint.params).jsonAsk == core::JsonAsk::prefill;
+    caps.prefill =
+        core::dialectFor(kFamily, endpoint.model, endpoint.params).jsonAsk == core::JsonAsk::prefill;
     caps.concurrency = std::max(chat::wholeNumber(knob("max_concurrent"), 2), 1);
     return caps;
 }
 
 core::LlmAnswer AnthropicChatProvider::ask(const core::LlmEndpoint& endpoint,
                                            const std::vector<core::LlmMessage>& messages,
-                                           const core::LlmOptions& options, const std::function<bool()>& cancelled) {
+                                           const core::LlmOptions& options,
+                                           const std::function<bool()>& cancelled) {
     return core::askLearning(
-        [&](const core::LlmEndpoint& attempt) { return askOnce(attempt, messages, options, cancelled); }, kFamily,
-        endpoint);
+        [&](const core::LlmEndpoint& attempt) { return askOnce(attempt, messages, options, cancelled); },
+        kFamily, endpoint);
 }
 
 core::LlmAnswer AnthropicChatProvider::askOnce(const core::LlmEndpoint& endpoint,
@@ -142,7 +146,8 @@ core::LlmAnswer AnthropicChatProvider::askOnce(const core::LlmEndpoint& endpoint
             if (!system.empty()) system += "\n\n";
             system += message.text;
         } else {
-            conversation.push_back({{"role", std::string(core::toString(message.role))}, {"content", message.text}});
+            conversation.push_back(
+                {{"role", std::string(core::toString(message.role))}, {"content", message.text}});
         }
     }
     std::string opening = options.prefill;
@@ -186,8 +191,8 @@ core::LlmProbe AnthropicChatProvider::probe(const core::LlmEndpoint& endpoint) {
     steps.errorOf = errorOf;
     steps.askTest = [&](const core::LlmEndpoint& test) {
         return core::askLearning(
-            [&](const core::LlmEndpoint& attempt) { return askOnce(attempt, question, options, {}); }, kFamily,
-            test);
+            [&](const core::LlmEndpoint& attempt) { return askOnce(attempt, question, options, {}); },
+            kFamily, test);
     };
     return chat::probeChat(client_, endpoint, steps);
 }

@@ -94,7 +94,8 @@ bool mentions(std::string_view body, std::initializer_list<std::string_view> wor
     return false;
 }
 
-core::LlmProbe probeChat(core::IHttpClient& client, const core::LlmEndpoint& endpoint, const ProbeSteps& steps) {
+core::LlmProbe probeChat(core::IHttpClient& client, const core::LlmEndpoint& endpoint,
+                         const ProbeSteps& steps) {
     core::LlmProbe probe;
     if (auto problem = addressProblem(endpoint)) {
         probe.status = LlmStatus::unsupported;

@@ -68,6 +68,7 @@ struct ProbeSteps {
     std::function<std::string(std::string_view body)> errorOf;
     std::function<core::LlmAnswer(const core::LlmEndpoint&)> askTest;
 };
-core::LlmProbe probeChat(core::IHttpClient& client, const core::LlmEndpoint& endpoint, const ProbeSteps& steps);
+core::LlmProbe probeChat(core::IHttpClient& client, const core::LlmEndpoint& endpoint,
+                         const ProbeSteps& steps);
 
 }  // namespace kelvane::http::chat

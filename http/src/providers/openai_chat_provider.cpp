@@ -49,7 +49,7 @@ LlmStatus statusOf(const core::HttpResponse& response) {
         case 400:
         case 422:
             return chat::mentions(response.body, {"context", "too long", "too large"}) ? LlmStatus::tooLarge
-                                                                                      : LlmStatus::refused;
+                                                                                       : LlmStatus::refused;
         default:
             return LlmStatus::failed;
     }
@@ -69,7 +69,8 @@ LlmAnswer readAnswer(const core::HttpResponse& response, const core::LlmEndpoint
                      const std::string& request) {
     const LlmStatus status = statusOf(response);
     if (status != LlmStatus::ok)
-        return chat::failedExchange(status, response, openAiErrorText(response.body), request, endpoint.secret);
+        return chat::failedExchange(status, response, openAiErrorText(response.body), request,
+                                    endpoint.secret);
 
     const auto malformed = [&](std::string error) {
         LlmAnswer answer = chat::failure(LlmStatus::malformed, std::move(error));
@@ -97,7 +98,8 @@ LlmAnswer readAnswer(const core::HttpResponse& response, const core::LlmEndpoint
         answer.usage.inputTokens = readOr<int>(usage, "prompt_tokens", 0);
         answer.usage.outputTokens = readOr<int>(usage, "completion_tokens", 0);
     }
-    if (answer.text.empty() && answer.status == LlmStatus::ok) return malformed("the model answered with nothing");
+    if (answer.text.empty() && answer.status == LlmStatus::ok)
+        return malformed("the model answered with nothing");
     return answer;
 }
 
@@ -109,9 +111,9 @@ core::LlmCapabilities OpenAiChatProvider::capabilities(const core::LlmEndpoint& 
     core::LlmCapabilities caps;
     caps.contextTokens = chat::wholeNumber(knob("context_tokens"), 8192);
     caps.outputTokens = chat::wholeNumber(knob("max_output"), 0);
-    caps.jsonMode = knobSwitch(knob("json_mode"), false) &&
-                    core::dialectFor(kFamily, endpoint.model, endpoint.params).jsonAsk ==
-                        core::JsonAsk::responseFormat;
+    caps.jsonMode =
+        knobSwitch(knob("json_mode"), false) &&
+        core::dialectFor(kFamily, endpoint.model, endpoint.params).jsonAsk == core::JsonAsk::responseFormat;
     caps.prefill = false;
     caps.concurrency = std::max(chat::wholeNumber(knob("max_concurrent"), 2), 1);
     return caps;
@@ -119,16 +121,18 @@ core::LlmCapabilities OpenAiChatProvider::capabilities(const core::LlmEndpoint& 
 
 core::HeaderPairs OpenAiChatProvider::headersFor(const core::LlmEndpoint& endpoint) const {
     if (dialect_ == "yandex")
-        return yandexHeaders(endpoint.secret, core::knobValue(endpoint.params, knobsOf(dialect_), "folder_id"));
+        return yandexHeaders(endpoint.secret,
+                             core::knobValue(endpoint.params, knobsOf(dialect_), "folder_id"));
     return authorization("Authorization", "Bearer ", endpoint.secret);
 }
 
 core::LlmAnswer OpenAiChatProvider::ask(const core::LlmEndpoint& endpoint,
                                         const std::vector<core::LlmMessage>& messages,
-                                        const core::LlmOptions& options, const std::function<bool()>& cancelled) {
+                                        const core::LlmOptions& options,
+                                        const std::function<bool()>& cancelled) {
     return core::askLearning(
-        [&](const core::LlmEndpoint& attempt) { return askOnce(attempt, messages, options, cancelled); }, kFamily,
-        endpoint);
+        [&](const core::LlmEndpoint& attempt) { return askOnce(attempt, messages, options, cancelled); },
+        kFamily, endpoint);
 }
 
 core::LlmAnswer OpenAiChatProvider::askOnce(const core::LlmEndpoint& endpoint,
@@ -148,7 +152,8 @@ core::LlmAnswer OpenAiChatProvider::askOnce(const core::LlmEndpoint& endpoint,
     if (!temperature.empty() && dialect.sendsTemperature) body["temperature"] = jsonValueOf(temperature);
     ordered_json conversation = ordered_json::array();
     for (const core::LlmMessage& message : messages)
-        conversation.push_back({{"role", std::string(core::toString(message.role))}, {"content", message.text}});
+        conversation.push_back(
+            {{"role", std::string(core::toString(message.role))}, {"content", message.text}});
     body["messages"] = std::move(conversation);
     // A cleared "max_output" lets the model decide, whatever the options ask for.
     const std::int32_t limit = options.maxTokens > 0 ? options.maxTokens : caps.outputTokens;
@@ -175,8 +180,8 @@ core::LlmProbe OpenAiChatProvider::probe(const core::LlmEndpoint& endpoint) {
     steps.errorOf = openAiErrorText;
     steps.askTest = [&](const core::LlmEndpoint& test) {
         return core::askLearning(
-            [&](const core::LlmEndpoint& attempt) { return askOnce(attempt, question, options, {}); }, kFamily,
-            test);
+            [&](const core::LlmEndpoint& attempt) { return askOnce(attempt, question, options, {}); },
+            kFamily, test);
     };
     return chat::probeChat(client_, endpoint, steps);
 }

@@ -31,7 +31,8 @@ const std::string kHi = R"("messages":[{"role":"user","content":"Hi"}])";
 
 // A reply whose one text block holds `text`.
 std::string replyWith(const std::string& text) {
-    return R"({"content":[{"type":"text","text":)" + nlohmann::json(text).dump() + R"(}],"stop_reason":"end_turn"})";
+    return R"({"content":[{"type":"text","text":)" + nlohmann::json(text).dump() +
+           R"(}],"stop_reason":"end_turn"})";
 }
 
 class AnthropicChatProviderTest : public ::testing::Test {
@@ -104,26 +105,60 @@ TEST_F(AnthropicChatProviderTest, PhrasesTheBodyByDialectKnobsAndOptions) {
         std::vector<LlmMessage> messages;
         std::string body;
     } cases[] = {
-        {"thinking off", "claude-opus-5", {}, {}, {{LlmRole::user, "Hi"}},
+        {"thinking off",
+         "claude-opus-5",
+         {},
+         {},
+         {{LlmRole::user, "Hi"}},
          R"({"model":"claude-opus-5",)" + kHi + R"(,"max_tokens":8192,"thinking":{"type":"disabled"}})"},
-        {"thinking low", "claude-fable-5", {}, {}, {{LlmRole::user, "Hi"}},
+        {"thinking low",
+         "claude-fable-5",
+         {},
+         {},
+         {{LlmRole::user, "Hi"}},
          R"({"model":"claude-fable-5",)" + kHi + R"(,"max_tokens":8192,"output_config":{"effort":"low"}})"},
-        {"the options' limit", "claude-sonnet-4", {}, {300, false, ""}, {{LlmRole::user, "Hi"}},
+        {"the options' limit",
+         "claude-sonnet-4",
+         {},
+         {300, false, ""},
+         {{LlmRole::user, "Hi"}},
          R"({"model":"claude-sonnet-4",)" + kHi + R"(,"temperature":0,"max_tokens":300})"},
-        {"a limit of 0 sends 1", "claude-sonnet-4", {{"max_output", "0"}}, {}, {{LlmRole::user, "Hi"}},
+        {"a limit of 0 sends 1",
+         "claude-sonnet-4",
+         {{"max_output", "0"}},
+         {},
+         {{LlmRole::user, "Hi"}},
          R"({"model":"claude-sonnet-4",)" + kHi + R"(,"temperature":0,"max_tokens":1})"},
-        {"no limit field", "claude-sonnet-4", {{"dialect_answer_limit", ""}}, {}, {{LlmRole::user, "Hi"}},
+        {"no limit field",
+         "claude-sonnet-4",
+         {{"dialect_answer_limit", ""}},
+         {},
+         {{LlmRole::user, "Hi"}},
          R"({"model":"claude-sonnet-4",)" + kHi + R"(,"temperature":0})"},
-        {"JSON by prefill", "claude-sonnet-4", {{"dialect_json", "prefill"}}, {0, true, ""}, {{LlmRole::user, "Hi"}},
+        {"JSON by prefill",
+         "claude-sonnet-4",
+         {{"dialect_json", "prefill"}},
+         {0, true, ""},
+         {{LlmRole::user, "Hi"}},
          R"({"model":"claude-sonnet-4","messages":[{"role":"user","content":"Hi"},{"role":"assistant","content":"{"}],)"
          R"("temperature":0,"max_tokens":8192})"},
-        {"JSON by words", "claude-sonnet-4", {}, {0, true, ""}, {{LlmRole::user, "Hi"}},
+        {"JSON by words",
+         "claude-sonnet-4",
+         {},
+         {0, true, ""},
+         {{LlmRole::user, "Hi"}},
          R"({"model":"claude-sonnet-4",)" + kHi + R"(,"temperature":0,"max_tokens":8192})"},
-        {"the options' opening", "claude-sonnet-4", {{"dialect_json", "prefill"}}, {0, true, "Sure:"},
+        {"the options' opening",
+         "claude-sonnet-4",
+         {{"dialect_json", "prefill"}},
+         {0, true, "Sure:"},
          {{LlmRole::user, "Hi"}},
          R"({"model":"claude-sonnet-4","messages":[{"role":"user","content":"Hi"},{"role":"assistant","content":"Sure:"}],)"
          R"("temperature":0,"max_tokens":8192})"},
-        {"only system text, opened", "claude-sonnet-4", {{"dialect_json", "prefill"}}, {0, true, ""},
+        {"only system text, opened",
+         "claude-sonnet-4",
+         {{"dialect_json", "prefill"}},
+         {0, true, ""},
          {{LlmRole::system, "Answer in JSON."}},
          R"({"model":"claude-sonnet-4","messages":[{"role":"assistant","content":"{"}],"temperature":0,)"
          R"("max_tokens":8192,"system":"Answer in JSON."})"},
@@ -138,7 +173,8 @@ TEST_F(AnthropicChatProviderTest, PhrasesTheBodyByDialectKnobsAndOptions) {
           {"temperature", "0.5"}},
          {},
          {{LlmRole::user, "Hi"}},
-         R"({"model":"claude-haiku-4",)" + kHi + R"(,"temperature":0.5,"max_tokens":8192,"top_k":5,"metadata":"abc"})"},
+         R"({"model":"claude-haiku-4",)" + kHi +
+             R"(,"temperature":0.5,"max_tokens":8192,"top_k":5,"metadata":"abc"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,8 +199,8 @@ TEST_F(AnthropicChatProviderTest, AnOpeningIsPutBackInFrontOfAnAnswerThatContinu
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
         fake.script({{200, replyWith(c.reply)}});
-        const LlmAnswer answer =
-            ask(endpoint("claude-sonnet-4", {{"dialect_json", "prefill"}}), {{LlmRole::user, "Hi"}}, {0, true, c.opening});
+        const LlmAnswer answer = ask(endpoint("claude-sonnet-4", {{"dialect_json", "prefill"}}),
+                                     {{LlmRole::user, "Hi"}}, {0, true, c.opening});
         EXPECT_EQ(answer.status, LlmStatus::ok);
         EXPECT_EQ(answer.text, c.text);
     }
@@ -180,7 +216,8 @@ TEST_F(AnthropicChatProviderTest, NothingIsSentWithoutAnAddressOrAQuestion) {
     EXPECT_EQ(probe.status, LlmStatus::unsupported);
     EXPECT_EQ(probe.error, "no address is configured");
 
-    for (const auto& messages : {std::vector<LlmMessage>{}, std::vector<LlmMessage>{{LlmRole::system, "Be brief."}}}) {
+    for (const auto& messages :
+         {std::vector<LlmMessage>{}, std::vector<LlmMessage>{{LlmRole::system, "Be brief."}}}) {
         answer = ask(endpoint("claude-sonnet-4"), messages, {0, true, ""});
         EXPECT_EQ(answer.status, LlmStatus::unsupported);
         EXPECT_EQ(answer.error, "nothing to ask");
@@ -195,12 +232,12 @@ TEST_F(AnthropicChatProviderTest, MapsEveryFailingStatusWithTheServicesWords) {
         LlmStatus mapped;
         std::string error;
     } cases[] = {
-        {529, R"({"type":"error","error":{"type":"overloaded_error","message":"Overloaded"}})", LlmStatus::rateLimited,
-         "Overloaded"},
+        {529, R"({"type":"error","error":{"type":"overloaded_error","message":"Overloaded"}})",
+         LlmStatus::rateLimited, "Overloaded"},
         {429, "", LlmStatus::rateLimited, "the provider answered 429"},
         {422, R"({"error":{"message":"unprocessable"}})", LlmStatus::failed, "unprocessable"},
-        {400, R"({"error":{"message":"input length and max_tokens exceed context limit"}})", LlmStatus::tooLarge,
-         "input length and max_tokens exceed context limit"},
+        {400, R"({"error":{"message":"input length and max_tokens exceed context limit"}})",
+         LlmStatus::tooLarge, "input length and max_tokens exceed context limit"},
         {400, R"({"error":{"message":"prompt is too long"}})", LlmStatus::tooLarge, "prompt is too long"},
         {400, R"({"error":{"message":"request too large"}})", LlmStatus::refused, "request too large"},
         {400, R"({"error":"bad"})", LlmStatus::refused, "the provider answered 400"},
@@ -243,12 +280,15 @@ TEST_F(AnthropicChatProviderTest, ReadsWhatTheReplyHolds) {
     } cases[] = {
         {"thought to the limit",
          R"({"content":[{"type":"thinking","thinking":"hmm"}],"stop_reason":"max_tokens","usage":{"output_tokens":256}})",
-         LlmStatus::tooLarge, "the model spent its whole limit thinking and wrote no answer", "", "claude-sonnet-4", 256},
+         LlmStatus::tooLarge, "the model spent its whole limit thinking and wrote no answer", "",
+         "claude-sonnet-4", 256},
         {"cut while writing", R"({"content":[{"type":"text","text":"Part"}],"stop_reason":"max_tokens"})",
          LlmStatus::tooLarge, "the model ran out of room before it finished", "Part", "claude-sonnet-4", 0},
-        {"no text block", R"({"model":"m","content":[{"type":"tool_use"},{"type":"text"}],"usage":{"output_tokens":4}})",
+        {"no text block",
+         R"({"model":"m","content":[{"type":"tool_use"},{"type":"text"}],"usage":{"output_tokens":4}})",
          LlmStatus::malformed, "the model answered with nothing", "", "", 0},
-        {"no content", R"({"content":"Hello"})", LlmStatus::malformed, "the model answered with nothing", "", "", 0},
+        {"no content", R"({"content":"Hello"})", LlmStatus::malformed, "the model answered with nothing", "",
+         "", 0},
         {"not an object", R"(["Hello"])", LlmStatus::malformed, "the answer was not JSON", "", "", 0},
         {"not JSON", "Hello", LlmStatus::malformed, "the answer was not JSON", "", "", 0},
     };
@@ -266,11 +306,13 @@ TEST_F(AnthropicChatProviderTest, ReadsWhatTheReplyHolds) {
 }
 
 TEST_F(AnthropicChatProviderTest, ARefusedThinkingSettingIsLearned) {
-    fake.script({{400, R"({"error":{"message":"thinking.type: Input should be 'enabled'"}})"}, {200, kReply}});
+    fake.script(
+        {{400, R"({"error":{"message":"thinking.type: Input should be 'enabled'"}})"}, {200, kReply}});
     const LlmAnswer answer = ask(endpoint("claude-opus-5"));
     const auto requests = fake.requests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[1].body, R"({"model":"claude-opus-5",)" + kHi + R"(,"max_tokens":8192,"output_config":{"effort":"low"}})");
+    EXPECT_EQ(requests[1].body, R"({"model":"claude-opus-5",)" + kHi +
+                                    R"(,"max_tokens":8192,"output_config":{"effort":"low"}})");
     EXPECT_EQ(answer.status, LlmStatus::ok);
     EXPECT_EQ(answer.learned, (Parameters{{"dialect_thinking", "low"}}));
 }
@@ -282,8 +324,8 @@ TEST_F(AnthropicChatProviderTest, CapabilitiesComeFromTheKnobsAndTheDialect) {
     EXPECT_FALSE(caps.jsonMode);
     EXPECT_FALSE(caps.prefill);
     EXPECT_EQ(caps.concurrency, 2);
-    caps = provider.capabilities(
-        endpoint("claude-sonnet-4", {{"dialect_json", "prefill"}, {"max_concurrent", "0"}, {"max_output", "x"}}));
+    caps = provider.capabilities(endpoint(
+        "claude-sonnet-4", {{"dialect_json", "prefill"}, {"max_concurrent", "0"}, {"max_output", "x"}}));
     EXPECT_TRUE(caps.prefill);
     EXPECT_EQ(caps.concurrency, 1);
     EXPECT_EQ(caps.outputTokens, 8192);
@@ -320,10 +362,30 @@ TEST_F(AnthropicChatProviderTest, ProbeAsksForJsonWhereTheDialectOpensTheAnswer)
          "",
          R"({"model":"claude-sonnet-4","messages":[{"role":"user","content":"Reply with the single word: ready"}],)"
          R"("temperature":0,"max_tokens":256})"},
-        {"test refused", "claude-sonnet-4", {}, {{200, models}, {401, R"({"error":{"message":"invalid x-api-key"}})"}},
-         false, LlmStatus::unauthorised, "invalid x-api-key", ""},
-        {"no model, none listed", "", {}, {{200, R"({"data":[]})"}}, false, LlmStatus::ok, "no model is chosen", ""},
-        {"no model, overloaded", "", {}, {{529, ""}}, false, LlmStatus::rateLimited, "no model is chosen", ""},
+        {"test refused",
+         "claude-sonnet-4",
+         {},
+         {{200, models}, {401, R"({"error":{"message":"invalid x-api-key"}})"}},
+         false,
+         LlmStatus::unauthorised,
+         "invalid x-api-key",
+         ""},
+        {"no model, none listed",
+         "",
+         {},
+         {{200, R"({"data":[]})"}},
+         false,
+         LlmStatus::ok,
+         "no model is chosen",
+         ""},
+        {"no model, overloaded",
+         "",
+         {},
+         {{529, ""}},
+         false,
+         LlmStatus::rateLimited,
+         "no model is chosen",
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,7 +13,8 @@ namespace kelvane::http::testing {
 
 class RecordingClient final : public core::IHttpClient {
 public:
-    core::HttpResponse send(const core::HttpRequest& request, const std::function<bool()>& cancelled) override {
+    core::HttpResponse send(const core::HttpRequest& request,
+                            const std::function<bool()>& cancelled) override {
         {
             const std::lock_guard guard(lock_);
             sent_.push_back(request);

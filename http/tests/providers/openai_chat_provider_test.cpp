@@ -91,22 +91,62 @@ TEST_F(OpenAiChatProviderTest, PhrasesTheBodyByModelKnobsOptionsAndParameters) {
         LlmOptions options;
         std::string body;
     } cases[] = {
-        {"a gpt-5 model", "gpt-5-mini", {}, {}, R"({"model":"gpt-5-mini",)" + kHi + R"(,"max_completion_tokens":4096})"},
-        {"max_output cleared", "gpt-4o", {{"max_output", ""}}, {500, false, ""},
+        {"a gpt-5 model",
+         "gpt-5-mini",
+         {},
+         {},
+         R"({"model":"gpt-5-mini",)" + kHi + R"(,"max_completion_tokens":4096})"},
+        {"max_output cleared",
+         "gpt-4o",
+         {{"max_output", ""}},
+         {500, false, ""},
          R"({"model":"gpt-4o","temperature":0,)" + kHi + "}"},
-        {"the options' limit", "gpt-4o", {}, {100, false, ""},
+        {"the options' limit",
+         "gpt-4o",
+         {},
+         {100, false, ""},
          R"({"model":"gpt-4o","temperature":0,)" + kHi + R"(,"max_tokens":100})"},
-        {"max_output set", "gpt-4o", {{"max_output", "2048"}}, {}, R"({"model":"gpt-4o","temperature":0,)" + kHi + R"(,"max_tokens":2048})"},
-        {"no limit of 0", "gpt-4o", {{"max_output", "0"}}, {}, R"({"model":"gpt-4o","temperature":0,)" + kHi + "}"},
-        {"no limit field", "gpt-4o", {{"dialect_answer_limit", ""}}, {}, R"({"model":"gpt-4o","temperature":0,)" + kHi + "}"},
-        {"JSON asked for", "gpt-4o", {}, {0, true, ""},
-         R"({"model":"gpt-4o","temperature":0,)" + kHi + R"(,"max_tokens":4096,"response_format":{"type":"json_object"}})"},
-        {"JSON mode off", "gpt-4o", {{"json_mode", "false"}}, {0, true, ""},
+        {"max_output set",
+         "gpt-4o",
+         {{"max_output", "2048"}},
+         {},
+         R"({"model":"gpt-4o","temperature":0,)" + kHi + R"(,"max_tokens":2048})"},
+        {"no limit of 0",
+         "gpt-4o",
+         {{"max_output", "0"}},
+         {},
+         R"({"model":"gpt-4o","temperature":0,)" + kHi + "}"},
+        {"no limit field",
+         "gpt-4o",
+         {{"dialect_answer_limit", ""}},
+         {},
+         R"({"model":"gpt-4o","temperature":0,)" + kHi + "}"},
+        {"JSON asked for",
+         "gpt-4o",
+         {},
+         {0, true, ""},
+         R"({"model":"gpt-4o","temperature":0,)" + kHi +
+             R"(,"max_tokens":4096,"response_format":{"type":"json_object"}})"},
+        {"JSON mode off",
+         "gpt-4o",
+         {{"json_mode", "false"}},
+         {0, true, ""},
          R"({"model":"gpt-4o","temperature":0,)" + kHi + R"(,"max_tokens":4096})"},
-        {"JSON by words", "gpt-4o", {{"dialect_json", "words"}}, {0, true, ""},
+        {"JSON by words",
+         "gpt-4o",
+         {{"dialect_json", "words"}},
+         {0, true, ""},
          R"({"model":"gpt-4o","temperature":0,)" + kHi + R"(,"max_tokens":4096})"},
-        {"a temperature", "gpt-4o", {{"temperature", "0.7"}}, {}, R"({"model":"gpt-4o","temperature":0.7,)" + kHi + R"(,"max_tokens":4096})"},
-        {"temperature cleared", "gpt-4o", {{"temperature", ""}}, {}, R"({"model":"gpt-4o",)" + kHi + R"(,"max_tokens":4096})"},
+        {"a temperature",
+         "gpt-4o",
+         {{"temperature", "0.7"}},
+         {},
+         R"({"model":"gpt-4o","temperature":0.7,)" + kHi + R"(,"max_tokens":4096})"},
+        {"temperature cleared",
+         "gpt-4o",
+         {{"temperature", ""}},
+         {},
+         R"({"model":"gpt-4o",)" + kHi + R"(,"max_tokens":4096})"},
         {"no model", "", {}, {}, R"({"temperature":0,)" + kHi + R"(,"max_tokens":4096})"},
         {"extra parameters, knobs and dialect parameters",
          "gpt-4o",
@@ -120,7 +160,8 @@ TEST_F(OpenAiChatProviderTest, PhrasesTheBodyByModelKnobsOptionsAndParameters) {
           {"dialect_thinking", "off"},
           {"stop", R"(["\n"])"}},
          {},
-         R"({"model":"gpt-4o-mini","temperature":0,)" + kHi + R"(,"max_tokens":4096,"seed":42,"user":"abc","stop":["\n"]})"},
+         R"({"model":"gpt-4o-mini","temperature":0,)" + kHi +
+             R"(,"max_tokens":4096,"seed":42,"user":"abc","stop":["\n"]})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,16 +183,32 @@ TEST_F(OpenAiChatProviderTest, HeadersAndModelNamesFollowTheDialect) {
         core::HeaderPairs headers;
         std::string sentModel;
     } cases[] = {
-        {"openai", std::string(kSecret), "gpt-4o", {}, {{"Authorization", "Bearer " + std::string(kSecret)}}, "gpt-4o"},
+        {"openai",
+         std::string(kSecret),
+         "gpt-4o",
+         {},
+         {{"Authorization", "Bearer " + std::string(kSecret)}},
+         "gpt-4o"},
         {"openai", "", "gpt-4o", {{"folder_id", "b1g"}}, {}, "gpt-4o"},
-        {"xai", std::string(kSecret), "grok-4", {}, {{"Authorization", "Bearer " + std::string(kSecret)}}, "grok-4"},
+        {"xai",
+         std::string(kSecret),
+         "grok-4",
+         {},
+         {{"Authorization", "Bearer " + std::string(kSecret)}},
+         "grok-4"},
         {"yandex",
          "AQVNkey0123456789",
          "yandexgpt-lite",
          {{"folder_id", "b1g"}},
-         {{"Authorization", "Api-Key AQVNkey0123456789"}, {"x-folder-id", "b1g"}, {"x-data-logging-enabled", "false"}},
+         {{"Authorization", "Api-Key AQVNkey0123456789"},
+          {"x-folder-id", "b1g"},
+          {"x-data-logging-enabled", "false"}},
          "gpt://b1g/yandexgpt-lite"},
-        {"yandex", token, "yandexgpt-lite", {}, {{"Authorization", "Bearer " + token}, {"x-data-logging-enabled", "false"}},
+        {"yandex",
+         token,
+         "yandexgpt-lite",
+         {},
+         {{"Authorization", "Bearer " + token}, {"x-data-logging-enabled", "false"}},
          "yandexgpt-lite"},
         {"yandex",
          "",
@@ -188,8 +245,13 @@ TEST_F(OpenAiChatProviderTest, CapabilitiesComeFromTheDialectsKnobs) {
         {"openai", "gpt-4o", {}, {8192, 4096, true, false, 2}},
         {"xai", "grok-4", {}, {256000, 4096, true, false, 2}},
         {"yandex", "yandexgpt", {}, {32000, 4096, true, false, 2}},
-        {"openai", "gpt-4o", {{"max_output", ""}, {"max_concurrent", "0"}, {"context_tokens", " 12k"}}, {12, 0, true, false, 1}},
-        {"openai", "gpt-4o", {{"max_output", "abc"}, {"max_concurrent", "-3"}, {"context_tokens", "99999999999"}},
+        {"openai",
+         "gpt-4o",
+         {{"max_output", ""}, {"max_concurrent", "0"}, {"context_tokens", " 12k"}},
+         {12, 0, true, false, 1}},
+        {"openai",
+         "gpt-4o",
+         {{"max_output", "abc"}, {"max_concurrent", "-3"}, {"context_tokens", "99999999999"}},
          {8192, 0, true, false, 1}},
         {"openai", "gpt-4o", {{"json_mode", "false"}}, {8192, 4096, false, false, 2}},
         {"openai", "gpt-4o", {{"dialect_json", "words"}}, {8192, 4096, false, false, 2}},
@@ -213,12 +275,14 @@ TEST_F(OpenAiChatProviderTest, MapsEveryFailingStatusWithTheServicesWords) {
         LlmStatus mapped;
         std::string error;
     } cases[] = {
-        {401, R"({"error":{"message":"Incorrect API key provided"}})", LlmStatus::unauthorised, "Incorrect API key provided"},
+        {401, R"({"error":{"message":"Incorrect API key provided"}})", LlmStatus::unauthorised,
+         "Incorrect API key provided"},
         {403, "", LlmStatus::unauthorised, "the provider answered 403"},
         {404, R"({"detail":"no such model"})", LlmStatus::refused, "no such model"},
         {413, "", LlmStatus::tooLarge, "the provider answered 413"},
         {429, R"({"error":"slow down"})", LlmStatus::rateLimited, "slow down"},
-        {400, R"({"error":{"message":"maximum context length is 8192"}})", LlmStatus::tooLarge, "maximum context length is 8192"},
+        {400, R"({"error":{"message":"maximum context length is 8192"}})", LlmStatus::tooLarge,
+         "maximum context length is 8192"},
         {422, R"({"error":{"message":"input too long"}})", LlmStatus::tooLarge, "input too long"},
         {400, R"({"error":{"message":"request too large"}})", LlmStatus::tooLarge, "request too large"},
         {400, R"({"error":{"message":"Too Long"}})", LlmStatus::refused, "Too Long"},
@@ -261,19 +325,24 @@ TEST_F(OpenAiChatProviderTest, ReadsWhatTheReplyHolds) {
         std::string model;
         int inputTokens;
     } cases[] = {
-        {"cut at its length", R"({"choices":[{"message":{"content":"Partial"},"finish_reason":"length"}],"usage":{"prompt_tokens":5}})",
+        {"cut at its length",
+         R"({"choices":[{"message":{"content":"Partial"},"finish_reason":"length"}],"usage":{"prompt_tokens":5}})",
          LlmStatus::tooLarge, "the model ran out of room before it finished", "Partial", "gpt-4o", 5},
         {"cut with nothing", R"({"choices":[{"message":{},"finish_reason":"length"}]})", LlmStatus::tooLarge,
          "the model ran out of room before it finished", "", "gpt-4o", 0},
-        {"null content", R"({"model":"m2","choices":[{"message":{"content":null}}],"usage":{"prompt_tokens":5}})",
+        {"null content",
+         R"({"model":"m2","choices":[{"message":{"content":null}}],"usage":{"prompt_tokens":5}})",
          LlmStatus::malformed, "the model answered with nothing", "", "", 0},
-        {"no choices", R"({"object":"chat.completion"})", LlmStatus::malformed, "the answer carried no reply", "", "", 0},
-        {"empty choices", R"({"choices":[]})", LlmStatus::malformed, "the answer carried no reply", "", "", 0},
+        {"no choices", R"({"object":"chat.completion"})", LlmStatus::malformed, "the answer carried no reply",
+         "", "", 0},
+        {"empty choices", R"({"choices":[]})", LlmStatus::malformed, "the answer carried no reply", "", "",
+         0},
         {"choices not a list", R"({"choices":{"message":{"content":"x"}}})", LlmStatus::malformed,
          "the answer carried no reply", "", "", 0},
         {"not an object", R"(["Hello"])", LlmStatus::malformed, "the answer was not JSON", "", "", 0},
         {"not JSON", "Hello", LlmStatus::malformed, "the answer was not JSON", "", "", 0},
-        {"usage not an object", R"({"choices":[{"message":{"content":"Yes"}}],"usage":7})", LlmStatus::ok, "", "Yes", "gpt-4o", 0},
+        {"usage not an object", R"({"choices":[{"message":{"content":"Yes"}}],"usage":7})", LlmStatus::ok, "",
+         "Yes", "gpt-4o", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,9 +359,11 @@ TEST_F(OpenAiChatProviderTest, ReadsWhatTheReplyHolds) {
 }
 
 TEST_F(OpenAiChatProviderTest, ARefusedTemperatureIsLearnedAndAskedAgainWithout) {
-    fake.script({{400, R"({"error":{"message":"Unsupported value: 'temperature' does not support 0 with this model.",)"
-                       R"("param":"temperature"}})"},
-                 {200, kReply}});
+    fake.script(
+        {{400,
+          R"({"error":{"message":"Unsupported value: 'temperature' does not support 0 with this model.",)"
+          R"("param":"temperature"}})"},
+         {200, kReply}});
     const LlmAnswer answer = ask(endpoint("gpt-4o"));
     const auto requests = fake.requests();
     ASSERT_EQ(requests.size(), 2u);
@@ -304,7 +375,8 @@ TEST_F(OpenAiChatProviderTest, ARefusedTemperatureIsLearnedAndAskedAgainWithout)
 }
 
 TEST_F(OpenAiChatProviderTest, ProbeListsModelsAndAsksItsTestQuestion) {
-    const std::string models = R"({"data":[{"id":"gpt-4o"},{"id":""},{"object":"model"},"x",{"id":"gpt-4o-mini"}]})";
+    const std::string models =
+        R"({"data":[{"id":"gpt-4o"},{"id":""},{"object":"model"},"x",{"id":"gpt-4o-mini"}]})";
     const std::string cut = R"({"choices":[{"message":{"content":"rea"},"finish_reason":"length"}]})";
     struct Case {
         std::string name;
@@ -315,14 +387,42 @@ TEST_F(OpenAiChatProviderTest, ProbeListsModelsAndAsksItsTestQuestion) {
         std::string error;
         std::vector<std::string> models;
     } cases[] = {
-        {"answered", "gpt-4o", {{200, models}, {200, kReply}}, true, LlmStatus::ok, "", {"gpt-4o", "gpt-4o-mini"}},
-        {"ran out of room", "gpt-4o", {{200, models}, {200, cut}}, true, LlmStatus::ok, "", {"gpt-4o", "gpt-4o-mini"}},
-        {"test refused", "gpt-4o", {{500, ""}, {401, R"({"error":{"message":"bad key"}})"}}, false,
-         LlmStatus::unauthorised, "bad key", {}},
+        {"answered",
+         "gpt-4o",
+         {{200, models}, {200, kReply}},
+         true,
+         LlmStatus::ok,
+         "",
+         {"gpt-4o", "gpt-4o-mini"}},
+        {"ran out of room",
+         "gpt-4o",
+         {{200, models}, {200, cut}},
+         true,
+         LlmStatus::ok,
+         "",
+         {"gpt-4o", "gpt-4o-mini"}},
+        {"test refused",
+         "gpt-4o",
+         {{500, ""}, {401, R"({"error":{"message":"bad key"}})"}},
+         false,
+         LlmStatus::unauthorised,
+         "bad key",
+         {}},
         {"no model, listed", "", {{200, models}}, true, LlmStatus::ok, "", {"gpt-4o", "gpt-4o-mini"}},
-        {"no model, none listed", "", {{200, R"({"data":[]})"}}, false, LlmStatus::ok, "no model is chosen", {}},
-        {"no model, refused", "", {{401, R"({"error":{"message":"bad key"}})"}}, false, LlmStatus::unauthorised,
-         "bad key", {}},
+        {"no model, none listed",
+         "",
+         {{200, R"({"data":[]})"}},
+         false,
+         LlmStatus::ok,
+         "no model is chosen",
+         {}},
+        {"no model, refused",
+         "",
+         {{401, R"({"error":{"message":"bad key"}})"}},
+         false,
+         LlmStatus::unauthorised,
+         "bad key",
+         {}},
         {"no model, failing", "", {{503, ""}}, false, LlmStatus::unreachable, "no model is chosen", {}},
     };
     for (const auto& c : cases) {
@@ -406,7 +506,8 @@ TEST_F(OpenAiChatProviderTest, ACancelIsCancelledAndNotAskedAgain) {
 }
 
 TEST_F(OpenAiChatProviderTest, TheSecretTravelsInItsHeaderOnly) {
-    const std::string echo = R"({"error":{"message":"Incorrect API key provided: )" + std::string(kSecret) + R"("}})";
+    const std::string echo =
+        R"({"error":{"message":"Incorrect API key provided: )" + std::string(kSecret) + R"("}})";
     fake.script({{401, echo}, {200, R"({"data":[]})"}});
     const LlmAnswer answer = ask(endpoint("gpt-4o"));
     const core::LlmProbe probe = provider.probe(endpoint(""));
