@@ -47,5 +47,7 @@ nlohmann::json jsonValueOf(const std::string& text);
 // Compact JSON in which bytes that are not UTF-8 become U+FFFD instead of throwing: for every body written
 // from configuration.
 std::string dumpJson(const nlohmann::json& value);
+// The same for a body whose members keep the order they were put in.
+std::string dumpJson(const nlohmann::ordered_json& value);
 
 }  // namespace kelvane::http
