@@ -7,23 +7,6 @@ namespace {
 
 const std::string kSetAside = "X-Fake-Set-Aside-Type";
 
-ReceivedRequest receivedOf(const httplib::Request& request) {
-    ReceivedRequest received;
-    received.method = request.method;
-    received.path = request.path;
-    const auto mark = request.target.find('?');
-    if (mark != std::string::npos) received.query = request.target.substr(mark + 1);
-    received.headers = request.headers;
-    if (const auto aside = received.headers.find(kSetAside); aside != received.headers.end()) {
-        const std::string type = aside->second;
-        received.headers.erase(aside);
-        received.headers.erase("Content-Type");
-        received.headers.emplace("Content-Type", type);
-    }
-    received.body = request.body;
-    return received;
-}
-
 // The quoted value of `key="..."` in a Content-Disposition line.
 std::string quoted(const std::string& line, const std::string& key) {
     const std::string marker = key + "=\"";
@@ -74,11 +57,29 @@ std::vector<FormSection> sectionsOf(const ReceivedRequest& request) {
     return sections;
 }
 
-FakeOpenAi::FakeOpenAi() : server_(testCertificates().localhost) {
+ReceivedRequest receivedOf(const httplib::Request& request) {
+    ReceivedRequest received;
+    received.method = request.method;
+    received.path = request.path;
+    received.target = request.target;
+    const auto mark = request.target.find('?');
+    if (mark != std::string::npos) received.query = request.target.substr(mark + 1);
+    received.headers = request.headers;
+    if (const auto aside = received.headers.find(kSetAside); aside != received.headers.end()) {
+        const std::string type = aside->second;
+        received.headers.erase(aside);
+        received.headers.erase("Content-Type");
+        received.headers.emplace("Content-Type", type);
+    }
+    received.body = request.body;
+    return received;
+}
+
+void keepFormBodies(httplib::Server& server) {
     // cpp-httplib 0.11 takes a multipart body apart itself and keeps no copy of it. Routing has not read the
     // body yet, so the form's type is set aside here (the request object is the server's own, not const)
     // and the body arrives as sent; the recorded headers get the type back.
-    server_.routes().set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
+    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
         auto& headers = const_cast<httplib::Request&>(request).headers;
         const auto type = headers.find("Content-Type");
         if (type != headers.end() && type->second.rfind("multipart/", 0) == 0) {
@@ -87,6 +88,10 @@ FakeOpenAi::FakeOpenAi() : server_(testCertificates().localhost) {
         }
         return httplib::Server::HandlerResponse::Unhandled;
     });
+}
+
+FakeOpenAi::FakeOpenAi() : server_(testCertificates().localhost) {
+    keepFormBodies(server_.routes());
     const auto record = [this](const httplib::Request& request, httplib::Response& response) {
         answer(receivedOf(request), response);
     };

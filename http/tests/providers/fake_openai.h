@@ -16,7 +16,8 @@ namespace kelvane::http::testing {
 struct ReceivedRequest {
     std::string method;
     std::string path;
-    std::string query;  // the raw text after "?", empty when none
+    std::string target;  // the path and query as sent, not decoded
+    std::string query;   // the raw text after "?", empty when none
     httplib::Headers headers;
     std::string body;  // as it came over the wire
 
@@ -34,6 +35,12 @@ struct FormSection {
 
 // The sections of a multipart request in the order they came; empty when it is not one.
 std::vector<FormSection> sectionsOf(const ReceivedRequest& request);
+
+// A request as the fake records it; the form's type comes back if `keepFormBodies` set it aside.
+ReceivedRequest receivedOf(const httplib::Request& request);
+
+// Makes `server` leave multipart bodies whole, for `sectionsOf`; called before its routes are used.
+void keepFormBodies(httplib::Server& server);
 
 // What the fake answers next.
 struct ScriptedAnswer {
