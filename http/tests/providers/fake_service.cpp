@@ -78,6 +78,13 @@ std::vector<FormSection> sectionsOf(const ReceivedRequest& request) {
     return sections;
 }
 
+std::vector<std::string> textFieldsOf(const ReceivedRequest& request) {
+    std::vector<std::string> fields;
+    for (const FormSection& section : sectionsOf(request))
+        if (section.fileName.empty()) fields.push_back(section.name + "=" + section.data);
+    return fields;
+}
+
 FakeService::FakeService() : server_(testCertificates().localhost) {
     // cpp-httplib 0.11 takes a multipart body apart itself and keeps no copy of it. Routing has not read the
     // body yet, so the form's type is set aside here (the request object is the server's own, not const)

@@ -36,6 +36,9 @@ struct FormSection {
 // The sections of a multipart request in the order they came; empty when it is not one.
 std::vector<FormSection> sectionsOf(const ReceivedRequest& request);
 
+// The text fields of a multipart request in order, as "name=value".
+std::vector<std::string> textFieldsOf(const ReceivedRequest& request);
+
 // What the fake answers next.
 struct ScriptedAnswer {
     int status = 200;
