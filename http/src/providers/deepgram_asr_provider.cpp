@@ -89,8 +89,8 @@ core::AsrProbe DeepgramAsrProvider::probe(const core::AsrEndpoint& endpoint) {
         .probe;
 }
 
-core::AsrResult DeepgramAsrProvider::transcribe(const core::AsrEndpoint& endpoint, const core::AsrInput& input,
-                                                const core::AsrOptions& options,
+core::AsrResult DeepgramAsrProvider::transcribe(const core::AsrEndpoint& endpoint,
+                                                const core::AsrInput& input, const core::AsrOptions& options,
                                                 const core::CancelPredicate& cancelled) {
     if (const auto refusal = addressRefusal(endpoint.address))
         return asrFailure(AsrStatus::unsupported, withoutSecret(*refusal, endpoint.secret));

@@ -63,7 +63,8 @@ core::AsrCapabilities ElevenLabsAsrProvider::capabilities(const core::AsrEndpoin
 }
 
 core::AsrProbe ElevenLabsAsrProvider::probe(const core::AsrEndpoint& endpoint) {
-    ProbeAnswer answer = runProbe(client_, endpoint, "models", authorizationFor(endpoint), elevenLabsErrorText);
+    ProbeAnswer answer =
+        runProbe(client_, endpoint, "models", authorizationFor(endpoint), elevenLabsErrorText);
     if (!answer.probe.ok) return answer.probe;
     const json body = parseJson(answer.response.body);
     if (body.is_array())
@@ -76,7 +77,8 @@ core::AsrProbe ElevenLabsAsrProvider::probe(const core::AsrEndpoint& endpoint) {
 }
 
 core::AsrResult ElevenLabsAsrProvider::transcribe(const core::AsrEndpoint& endpoint,
-                                                  const core::AsrInput& input, const core::AsrOptions& options,
+                                                  const core::AsrInput& input,
+                                                  const core::AsrOptions& options,
                                                   const core::CancelPredicate& cancelled) {
     if (const auto refusal = addressRefusal(endpoint.address))
         return asrFailure(AsrStatus::unsupported, withoutSecret(*refusal, endpoint.secret));
@@ -89,7 +91,8 @@ core::AsrResult ElevenLabsAsrProvider::transcribe(const core::AsrEndpoint& endpo
                             response.body, endpoint.secret);
     const auto gap = turnGapOf(knobNumber(endpoint.params, knobs(), "turn_gap_ms", 1500));
     core::AsrResult result = readElevenLabsTranscription(response.body, gap);
-    if (result.model.empty()) result.model = endpoint.model.empty() ? std::string(kDefaultModel) : endpoint.model;
+    if (result.model.empty())
+        result.model = endpoint.model.empty() ? std::string(kDefaultModel) : endpoint.model;
     return result;
 }
 

@@ -32,7 +32,8 @@ std::string speakerNamed(const std::string& id) {
     return "speaker " + std::to_string(static_cast<std::int64_t>(number) + 1);
 }
 
-void walkWords(const json& words, std::chrono::milliseconds turnGap, std::vector<core::AsrSegment>& segments) {
+void walkWords(const json& words, std::chrono::milliseconds turnGap,
+               std::vector<core::AsrSegment>& segments) {
     TurnWalk walk({turnGap, false, true}, std::nullopt, segments);
     for (const json& element : words) {
         if (!element.is_object()) continue;

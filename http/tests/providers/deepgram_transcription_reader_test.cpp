@@ -38,8 +38,8 @@ TEST(DeepgramTranscriptionReader, ReadsUtterancesWithTheirSpeakersChannelsAndWor
     EXPECT_EQ(linesOf(result), (std::vector<std::string>{"500-1250 ch1 [speaker 1] Hello, there.",
                                                          "2000-3000 ch- [Anna]  as given ",
                                                          "3000-4000 ch- nobody", "0-5001 ch- [speaker 2] "}));
-    EXPECT_EQ(wordLinesOf(result),
-              (std::vector<std::vector<std::string>>{{"Hello,@500-800", "there@900-1250", "@1300-1400"}, {}, {}, {}}));
+    EXPECT_EQ(wordLinesOf(result), (std::vector<std::vector<std::string>>{
+                                       {"Hello,@500-800", "there@900-1250", "@1300-1400"}, {}, {}, {}}));
     ASSERT_EQ(result.segments[0].words.size(), 3u);
     EXPECT_EQ(result.segments[0].confidence, 1);
     EXPECT_EQ(result.segments[1].confidence, 0);
@@ -97,7 +97,8 @@ TEST(DeepgramTranscriptionReader, AnswersItCannotReadAreMalformed) {
     } cases[] = {
         {"[1,2]", "the answer was not the JSON object this shape describes"},
         {"not json", "the answer was not the JSON object this shape describes"},
-        {R"({"metadata":{"duration":3,"model_info":{"a":{"name":"nova-2"}}}})", "the answer carried no results"},
+        {R"({"metadata":{"duration":3,"model_info":{"a":{"name":"nova-2"}}}})",
+         "the answer carried no results"},
         {R"({"results":[]})", "the answer carried no results"},
         {R"({"results":{}})", "the answer carried no channels"},
         {R"({"results":{"utterances":[],"channels":{}}})", "the answer carried no channels"},
@@ -115,10 +116,13 @@ TEST(DeepgramTranscriptionReader, IntegersOutOfRangeAreNotUsed) {
         std::optional<std::int32_t> channel;
         std::string speaker;
     } cases[] = {
-        {R"("channel":2147483647,"speaker":18446744073709551614)", 2147483647, "speaker 18446744073709551615"},
+        {R"("channel":2147483647,"speaker":18446744073709551614)", 2147483647,
+         "speaker 18446744073709551615"},
         {R"("channel":2147483648,"speaker":18446744073709551615)", std::nullopt, ""},
-        {R"("channel":-2147483648,"speaker":9223372036854775807)", -2147483648, "speaker 9223372036854775808"},
-        {R"("channel":-2147483649,"speaker":-9223372036854775808)", std::nullopt, "speaker -9223372036854775807"},
+        {R"("channel":-2147483648,"speaker":9223372036854775807)", -2147483648,
+         "speaker 9223372036854775808"},
+        {R"("channel":-2147483649,"speaker":-9223372036854775808)", std::nullopt,
+         "speaker -9223372036854775807"},
         {R"("channel":1e3,"speaker":1e300)", std::nullopt, ""},
         {R"("channel":true,"speaker":true)", std::nullopt, ""},
     };

@@ -138,8 +138,9 @@ TEST(ElevenLabsTranscriptionReader, TextAloneLanguageAndMalformedAnswers) {
         EXPECT_EQ(result.audioMs, 0);
     }
     for (const std::string body : {"[]", "\"words\"", ""})
-        EXPECT_EQ(readElevenLabsTranscription(body, kGap),
-                  asrFailure(AsrStatus::malformed, "the answer was not the JSON object this shape describes"));
+        EXPECT_EQ(
+            readElevenLabsTranscription(body, kGap),
+            asrFailure(AsrStatus::malformed, "the answer was not the JSON object this shape describes"));
 }
 
 TEST(ElevenLabsTranscriptionReader, ErrorTextIsTheDetail) {

@@ -82,12 +82,18 @@ TEST(XaiTranscriptionReader, LanguageAndDuration) {
         std::vector<std::string> lines;
     } cases[] = {
         {R"({"language":"en-US","duration":3.5,"text":"hi"})", "en", 3500, {"0-0 ch- hi"}},
-        {R"({"language":"PT_br","duration":0,"words":[{"text":"x","start":1,"end":2.25}]})", "pt", 2250,
+        {R"({"language":"PT_br","duration":0,"words":[{"text":"x","start":1,"end":2.25}]})",
+         "pt",
+         2250,
          {"1000-2250 ch- x"}},
         {R"({"channels":[{"index":0,"language":""},{"index":1,"language":"De-AT","text":"t"},
              {"index":2,"language":"fr","words":[{"text":"y","start":0,"end":4}]}]})",
-         "de", 4000, {"0-0 ch1 t", "0-4000 ch2 y"}},
-        {R"({"language":"es","channels":[{"language":"fr","text":"t"}],"words":[{"text":"ignored"}]})", "es", 0,
+         "de",
+         4000,
+         {"0-0 ch1 t", "0-4000 ch2 y"}},
+        {R"({"language":"es","channels":[{"language":"fr","text":"t"}],"words":[{"text":"ignored"}]})",
+         "es",
+         0,
          {"0-0 ch0 t"}},
         {R"({"language":7,"duration":"5"})", "", 0, {}},
     };
@@ -102,8 +108,9 @@ TEST(XaiTranscriptionReader, LanguageAndDuration) {
         EXPECT_EQ(result.model, "");
     }
     for (const std::string body : {"[]", "null", "{"})
-        EXPECT_EQ(readXaiTranscription(body, kGap),
-                  asrFailure(AsrStatus::malformed, "the answer was not the JSON object this shape describes"));
+        EXPECT_EQ(
+            readXaiTranscription(body, kGap),
+            asrFailure(AsrStatus::malformed, "the answer was not the JSON object this shape describes"));
 }
 
 TEST(XaiTranscriptionReader, ConfidenceIsTheMeanOfTheWordsThatCarryOne) {
