@@ -52,8 +52,8 @@ TEST(ElevenLabsTranscriptionReader, GathersWordsIntoTurns) {
              {"text":"b","start":2.5,"end":3},{"type":7,"text":"c","start":3,"end":3.5}])",
          {"0-3500 ch- abc"},
          3500},
-        {"a missing or negative start is 0; not objects are skipped",
-         R"([7,{"text":"x","start":-2},null,{"text":"y"}])",
+        {"a missing, negative or overflowing time is 0; not objects are skipped",
+         R"([7,{"text":"x","start":-2,"end":1e300},null,{"text":"y"}])",
          {"0-0 ch- xy"},
          0},
     };

@@ -28,7 +28,7 @@ private:
 };
 
 // An answer of the service: a new segment where the speaker changes or the silence before a word is longer
-// than `turnGap`; the text alone as one untimed segment when there are no words. Names no model. Malformed
+// than `turnGap`; the text alone as one segment at 0 when there are no words. Names no model. Malformed
 // for a body that is not a JSON object.
 core::AsrResult readElevenLabsTranscription(std::string_view body, std::chrono::milliseconds turnGap);
 

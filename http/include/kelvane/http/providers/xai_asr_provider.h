@@ -28,8 +28,8 @@ private:
 };
 
 // An answer of the service: a new segment where the speaker changes or the silence before a word is longer
-// than `turnGap`; several channels' segments merged by start, a channel's text alone as one untimed
-// segment. Names no model. Malformed for a body that is not a JSON object.
+// than `turnGap`; several channels' segments merged by start, a text without words as one segment at 0. Names
+// no model. Malformed for a body that is not a JSON object.
 core::AsrResult readXaiTranscription(std::string_view body, std::chrono::milliseconds turnGap);
 
 // The service's words in an error body: "error" as text, "error"'s "message", else "detail".
