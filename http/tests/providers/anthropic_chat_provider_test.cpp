@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "chat_testing.h"
-#include "fake_openai.h"
+#include "fake_service.h"
 #include "kelvane/testkit/child_process.h"
 
 namespace kelvane::http {
@@ -18,7 +18,7 @@ using core::LlmOptions;
 using core::LlmRole;
 using core::LlmStatus;
 using core::Parameters;
-using testing::FakeOpenAi;
+using testing::FakeService;
 using testing::RecordingClient;
 using testing::ScriptedAnswer;
 
@@ -52,7 +52,7 @@ protected:
     }
     std::string lastBody() const { return fake.requests().back().body; }
 
-    FakeOpenAi fake;
+    FakeService fake;
     RecordingClient client;
     AnthropicChatProvider provider{client};
 };

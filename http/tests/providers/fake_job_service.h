@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_openai.h"
+#include "fake_service.h"
 #include "loopback_server.h"
 
 namespace kelvane::http::testing {

@@ -2,12 +2,10 @@
 #include "kelvane/http/providers/openai_asr_provider.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <fstream>
 
-#include "fake_openai.h"
+#include "fake_service.h"
 #include "kelvane/http/providers/provider_requests.h"
 #include "kelvane/http/transports/httplib_http_client.h"
 
@@ -19,31 +17,17 @@ using core::AsrInput;
 using core::AsrOptions;
 using core::AsrStatus;
 using core::NamedValues;
-using testing::FakeOpenAi;
+using testing::AudioFile;
+using testing::FakeService;
 using testing::FormSection;
 using testing::ScriptedAnswer;
 using testing::sectionsOf;
 
 constexpr std::string_view kSecret = "sk-test-0123456789abcdef";
-// Bytes a text reader would trip over, and a line that looks like a boundary.
-const char kAudioHead[] = "ID3\x04\0\0\r\n--not-a-boundary\r\n\xff\xfb";
-const std::string kAudio = std::string(kAudioHead, sizeof kAudioHead - 1) + std::string(3000, '\x55');
 
 const std::string kVerboseAnswer = R"({"language":"english","duration":2.5,"text":"hello there",
   "segments":[{"start":0.0,"end":2.5,"text":" hello there","avg_logprob":-0.1}],
   "words":[{"word":"hello","start":0.1,"end":0.6,"probability":0.9},{"word":"there","start":0.7,"end":1.2}]})";
-
-// The audio as a file named like a recording's piece.
-struct AudioFile {
-    AudioFile() {
-        path = std::filesystem::temp_directory_path() / ("kelvane-openai-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        path /= "call 7.mp3";
-        std::ofstream(path, std::ios::binary) << kAudio;
-    }
-    ~AudioFile() { std::filesystem::remove_all(path.parent_path()); }
-    std::filesystem::path path;
-};
 
 class OpenAiAsrProviderTest : public ::testing::Test {
 protected:
@@ -82,8 +66,8 @@ protected:
         return formats;
     }
 
-    FakeOpenAi fake;
-    AudioFile audio;
+    FakeService fake;
+    AudioFile audio{"kelvane-openai"};
     HttplibHttpClient client;
     OpenAiAsrProvider provider{client};
 };
@@ -185,7 +169,7 @@ TEST_F(OpenAiAsrProviderTest, SendsThePartsInOrder) {
         EXPECT_EQ(file.name, "file");
         EXPECT_EQ(file.fileName, "call 7.mp3");
         EXPECT_EQ(file.contentType, "audio/mpeg");
-        EXPECT_EQ(file.data, kAudio);
+        EXPECT_EQ(file.data, AudioFile::bytes());
     }
 }
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "chat_testing.h"
-#include "fake_openai.h"
+#include "fake_service.h"
 #include "kelvane/http/providers/json_reading.h"
 #include "kelvane/http/providers/yandex_headers.h"
 #include "kelvane/testkit/child_process.h"
@@ -20,7 +20,7 @@ using core::LlmOptions;
 using core::LlmRole;
 using core::LlmStatus;
 using core::Parameters;
-using testing::FakeOpenAi;
+using testing::FakeService;
 using testing::RecordingClient;
 using testing::ScriptedAnswer;
 
@@ -47,7 +47,7 @@ protected:
     }
     std::string lastBody() const { return fake.requests().back().body; }
 
-    FakeOpenAi fake;
+    FakeService fake;
     RecordingClient client;
     OpenAiChatProvider provider{client, "openai"};
 };

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ ReceivedRequest receivedOf(const httplib::Request& request);
 // Makes `server` leave multipart bodies whole, for `sectionsOf`; called before its routes are used.
 void keepFormBodies(httplib::Server& server);
 
+// The text fields of a multipart request in order, as "name=value".
+std::vector<std::string> textFieldsOf(const ReceivedRequest& request);
+
 // What the fake answers next.
 struct ScriptedAnswer {
     int status = 200;
@@ -49,14 +53,14 @@ struct ScriptedAnswer {
     bool held = false;  // answered only when the fake is destroyed: a request still in flight
 };
 
-// An OpenAI-shaped service over TLS on 127.0.0.1 (certificate for "localhost" from the test authority),
+// A recogniser's service over TLS on 127.0.0.1 (certificate for "localhost" from the test authority),
 // keeping every request and answering each from its script in turn; 500 "the script ran out" after that.
-class FakeOpenAi {
+class FakeService {
 public:
-    FakeOpenAi();
-    ~FakeOpenAi();
-    FakeOpenAi(const FakeOpenAi&) = delete;
-    FakeOpenAi& operator=(const FakeOpenAi&) = delete;
+    FakeService();
+    ~FakeService();
+    FakeService(const FakeService&) = delete;
+    FakeService& operator=(const FakeService&) = delete;
 
     // The base address the provider is configured with: "https://localhost:<port>/v1".
     std::string address() const;
@@ -72,6 +76,19 @@ private:
     std::deque<ScriptedAnswer> script_;
     std::vector<ReceivedRequest> requests_;
     LoopbackServer server_;
+};
+
+// Audio bytes a text reader would trip over (a NUL, a line that looks like a boundary), in a file named like
+// a recording's piece ("call 7.mp3") in a folder of its own, removed with it.
+struct AudioFile {
+    static const std::string& bytes();
+
+    explicit AudioFile(const std::string& folder);
+    ~AudioFile();
+    AudioFile(const AudioFile&) = delete;
+    AudioFile& operator=(const AudioFile&) = delete;
+
+    std::filesystem::path path;
 };
 
 }  // namespace kelvane::http::testing

@@ -1,4 +1,8 @@
-#include "fake_openai.h"
+#include "fake_service.h"
+
+#include <unistd.h>
+
+#include <fstream>
 
 #include "tls_certificates.h"
 
@@ -75,6 +79,13 @@ ReceivedRequest receivedOf(const httplib::Request& request) {
     return received;
 }
 
+std::vector<std::string> textFieldsOf(const ReceivedRequest& request) {
+    std::vector<std::string> fields;
+    for (const FormSection& section : sectionsOf(request))
+        if (section.fileName.empty()) fields.push_back(section.name + "=" + section.data);
+    return fields;
+}
+
 void keepFormBodies(httplib::Server& server) {
     // cpp-httplib 0.11 takes a multipart body apart itself and keeps no copy of it. Routing has not read the
     // body yet, so the form's type is set aside here (the request object is the server's own, not const)
@@ -90,7 +101,7 @@ void keepFormBodies(httplib::Server& server) {
     });
 }
 
-FakeOpenAi::FakeOpenAi() : server_(testCertificates().localhost) {
+FakeService::FakeService() : server_(testCertificates().localhost) {
     keepFormBodies(server_.routes());
     const auto record = [this](const httplib::Request& request, httplib::Response& response) {
         answer(receivedOf(request), response);
@@ -100,7 +111,7 @@ FakeOpenAi::FakeOpenAi() : server_(testCertificates().localhost) {
     server_.start();
 }
 
-FakeOpenAi::~FakeOpenAi() {
+FakeService::~FakeService() {
     {
         const std::lock_guard guard(lock_);
         ending_ = true;
@@ -108,21 +119,21 @@ FakeOpenAi::~FakeOpenAi() {
     released_.notify_all();
 }
 
-std::string FakeOpenAi::address() const {
+std::string FakeService::address() const {
     return "https://localhost:" + std::to_string(server_.port()) + "/v1";
 }
 
-void FakeOpenAi::script(std::vector<ScriptedAnswer> answers) {
+void FakeService::script(std::vector<ScriptedAnswer> answers) {
     const std::lock_guard guard(lock_);
     script_.assign(answers.begin(), answers.end());
 }
 
-std::vector<ReceivedRequest> FakeOpenAi::requests() const {
+std::vector<ReceivedRequest> FakeService::requests() const {
     const std::lock_guard guard(lock_);
     return requests_;
 }
 
-void FakeOpenAi::answer(ReceivedRequest received, httplib::Response& response) {
+void FakeService::answer(ReceivedRequest received, httplib::Response& response) {
     ScriptedAnswer next{500, R"({"error":{"message":"the script ran out"}})"};
     {
         std::unique_lock guard(lock_);
@@ -135,6 +146,24 @@ void FakeOpenAi::answer(ReceivedRequest received, httplib::Response& response) {
     }
     response.status = next.status;
     response.set_content(next.body, "application/json");
+}
+
+const std::string& AudioFile::bytes() {
+    static const char head[] = "ID3\x04\0\0\r\n--not-a-boundary\r\n\xff\xfb";
+    static const std::string audio = std::string(head, sizeof head - 1) + std::string(3000, '\x55');
+    return audio;
+}
+
+AudioFile::AudioFile(const std::string& folder) {
+    path = std::filesystem::temp_directory_path() / (folder + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path);
+    path /= "call 7.mp3";
+    std::ofstream(path, std::ios::binary) << bytes();
+}
+
+AudioFile::~AudioFile() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path.parent_path(), ignored);
 }
 
 }  // namespace kelvane::http::testing
