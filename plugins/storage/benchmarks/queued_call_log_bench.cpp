@@ -57,7 +57,8 @@ void queuedRecord(benchmark::State& state) {
     host.post([&](core::IContactStore&, core::ICallLog&) { drained.set_value(); });
     drained.get_future().wait();
 }
-BENCHMARK(queuedRecord)->UseRealTime();
+// A fixed count: the queued writes must still be carried out afterwards, outside the measured time.
+BENCHMARK(queuedRecord)->UseRealTime()->Iterations(2000);
 
 void storeRecord(benchmark::State& state) {
     Folder folder;
@@ -70,6 +71,6 @@ void storeRecord(benchmark::State& state) {
         benchmark::DoNotOptimize(store.record(call));
     }
 }
-BENCHMARK(storeRecord)->UseRealTime();
+BENCHMARK(storeRecord)->UseRealTime()->Iterations(2000);
 
 }  // namespace
