@@ -87,6 +87,12 @@ struct HttplibServer::Impl {
     // which keeps it out of the request's body, but counts all the same.
     void answerWithBody(const httplib::Request& req, httplib::Response& res,
                         const httplib::ContentReader& reader) {
+        // A request with neither length nor chunks has no body (RFC 9112, 6.3). The library would read a POST
+        // or PUT like that until the connection closes, so `curl -X POST` waited for its time-out and got 400.
+        if (!req.has_header("Content-Length") && !req.has_header("Transfer-Encoding")) {
+            answer(req, res, {});
+            return;
+        }
         std::string body;
         std::uint64_t received = 0;
         bool tooLarge = false;

@@ -142,6 +142,19 @@ TEST(LoopbackServer, HandsOverEachRequestAsReceived) {
     EXPECT_EQ(bodyOf(head), "");
 }
 
+// What `curl -X POST` sends to act on a call: no body, and so no length either.
+TEST(LoopbackServer, APostOrPutWithoutLengthHasAnEmptyBody) {
+    Serving s;
+    EXPECT_EQ(statusLine(s.send(request("POST", "/calls/1/answer"))), "HTTP/1.1 200 OK");
+    EXPECT_EQ(statusLine(s.send(request("PUT", "/calls/1/hold"))), "HTTP/1.1 200 OK");
+    const auto seen = s.requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].method, "POST");
+    EXPECT_EQ(seen[0].body, "");
+    EXPECT_EQ(seen[1].method, "PUT");
+    EXPECT_EQ(seen[1].body, "");
+}
+
 TEST(LoopbackServer, OtherMethodsNeverReachTheHandler) {
     Serving s;
     for (const std::string method : {"PATCH", "OPTIONS", "TRACE"}) {

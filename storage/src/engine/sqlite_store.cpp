@@ -267,6 +267,16 @@ StoreStatus SqliteStore::recreate() {
         return StoreStatus::unwritable;
     }
     if (inMemory(path_)) return open(path_.empty() ? std::filesystem::path(":memory:") : path_);
+    // On Linux the deletion would succeed under another connection, which would then go on writing into
+    // the deleted file (and lose every row), or have its "-wal" and "-shm" pulled away beneath it.
+    if (heldElsewhere()) {
+        lastError_ = "another connection still has the database open";
+        core::Logger::instance().log(core::LogLevel::warning, "storage",
+                                     "the database was not made again, because another connection still has "
+                                     "it open: " +
+                                         core::readablePath(path_));
+        return StoreStatus::busy;
+    }
     closeConnection();
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::error_code ignored;
@@ -275,6 +285,38 @@ StoreStatus SqliteStore::recreate() {
     core::Logger::instance().log(core::LogLevel::warning, "storage",
                                  "the database was thrown away and made again: " + core::readablePath(path_));
     return open(path_);
+}
+
+bool SqliteStore::heldElsewhere() {
+    sqlite3* asking = connection_;
+    sqlite3* probe = nullptr;
+    if (asking == nullptr) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path_, error)) return false;
+        // A file that will not even open is no database anyone holds; it is thrown away as before.
+        const int opened = sqlite3_open_v2(core::readablePath(path_).c_str(), &probe,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (opened != SQLITE_OK) {
+            sqlite3_close_v2(probe);
+            return false;
+        }
+        asking = probe;
+    }
+    // SQLite takes a write-ahead database out of that mode only when no other connection, in this process
+    // or another, has it open; it answers busy at once otherwise, without waiting for the busy timeout.
+    int code = SQLITE_OK;
+    std::string mode;
+    {
+        Statement leave(asking, "PRAGMA journal_mode = DELETE;");
+        code = leave.step();
+        if (code == SQLITE_ROW) mode = leave.text(0);
+    }
+    if (probe != nullptr) sqlite3_close_v2(probe);
+    const int primary = code & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return true;
+    // Still in write-ahead mode without a failure would also mean another connection kept it there. Any
+    // other failure (a file SQLite cannot read as a database) leaves nobody to protect.
+    return code == SQLITE_ROW && mode == "wal";
 }
 
 StoreStatus SqliteStore::declareCollections(const std::string& owner, int version, const std::string& ddl) {

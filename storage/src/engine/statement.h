@@ -57,6 +57,8 @@ public:
 
     // Ready for the next row: the last step and every binding are forgotten.
     void reset() {
+        // A statement that did not prepare (its table missing) has nothing to clear; SQLite would crash.
+        if (statement_ == nullptr) return;
         sqlite3_reset(statement_);
         sqlite3_clear_bindings(statement_);
         position_ = 0;

@@ -219,5 +219,18 @@ TEST(ShippedContentClosed, EveryOperationAnswersUnavailable) {
     EXPECT_EQ(store.restoreShippedAutomations(), StoreStatus::unavailable);
 }
 
+// A plugin may offer its content before (or without) declaring the tables that hold it.
+TEST(ShippedContentWithoutTables, AnswersFailedAndInstallsNothing) {
+    testing::TempDir dir;
+    SqliteStore store;
+    ASSERT_EQ(store.open(dir.file("kelvane.db")), StoreStatus::ok);
+    EXPECT_EQ(store.installShippedPrompts(), StoreStatus::failed);
+    EXPECT_THAT(store.lastError(), HasSubstr("no such table"));
+    EXPECT_EQ(store.installShippedTaxonomy(), StoreStatus::failed);
+    EXPECT_THAT(store.lastError(), HasSubstr("no such table"));
+    store.close();
+    EXPECT_EQ(shell(dir.file("kelvane.db"), "SELECT COUNT(*) FROM seeded;"), "0\n");
+}
+
 }  // namespace
 }  // namespace kelvane::storage

@@ -319,6 +319,52 @@ TEST(Store, RecreateOfAFileDeletesItAndItsJournalFiles) {
     EXPECT_EQ(shell(file, "SELECT name FROM sqlite_master WHERE type = 'table';"), "seeded\n");
 }
 
+// Another connection to the file would go on writing into the deleted one and lose its rows.
+TEST(Store, RecreateLeavesAFileAnotherConnectionHoldsAndThrowsAwayOneThatIsNoDatabase) {
+    testing::TempDir dir;
+    const auto file = dir.file("kelvane.db");
+    SqliteStore store;
+    SqliteStore other;
+    ASSERT_EQ(store.open(file), StoreStatus::ok);
+    ASSERT_EQ(store.declareCollections("kelvane", 1, std::string(telephoneCollection().ddl)), StoreStatus::ok);
+    core::CallRecord call;
+    ASSERT_EQ(store.record(call), StoreStatus::ok);
+    ASSERT_EQ(other.open(file), StoreStatus::ok);
+
+    testing::LogRemover remover;
+    auto log = testing::LogCapture::install();
+    EXPECT_EQ(store.recreate(), StoreStatus::busy);
+    EXPECT_EQ(store.lastError(), "another connection still has the database open");
+    ASSERT_EQ(log->lines().size(), 1u);
+    EXPECT_EQ(log->lines()[0].level, core::LogLevel::warning);
+    EXPECT_EQ(log->lines()[0].source, "storage");
+    EXPECT_EQ(log->lines()[0].message,
+              "the database was not made again, because another connection still has it open: " + file.string());
+    // Both connections go on as they were, in write-ahead mode, on the same file.
+    core::CallRecord later;
+    ASSERT_EQ(other.record(later), StoreStatus::ok) << other.lastError();
+    std::vector<core::CallRecord> calls;
+    ASSERT_EQ(store.calls({}, calls), StoreStatus::ok);
+    EXPECT_EQ(calls.size(), 2u);
+
+    // A closed store asks through a connection of its own.
+    store.close();
+    EXPECT_EQ(store.recreate(), StoreStatus::busy);
+    EXPECT_EQ(shell(file, "PRAGMA journal_mode; SELECT COUNT(*) FROM calls;"), "wal\n2\n");
+
+    other.close();
+    EXPECT_EQ(store.recreate(), StoreStatus::ok);
+    EXPECT_EQ(log->lines().back().message, "the database was thrown away and made again: " + file.string());
+    EXPECT_EQ(store.calls({}, calls), StoreStatus::failed);  // no calls table any more
+
+    // A file SQLite cannot read, held or not, is no database anyone could lose rows from.
+    store.close();
+    std::ofstream(file, std::ios::trunc) << "not a database, only text long enough to fill a header....";
+    ASSERT_EQ(other.open(file), StoreStatus::malformed);
+    EXPECT_EQ(store.recreate(), StoreStatus::ok);
+    EXPECT_EQ(store.schemaVersion(), 35);
+}
+
 // A read-only open reads what is there and never changes the file, whoever else holds it.
 TEST(Store, ReadOnlyOpenReadsAndWritesNothing) {
     testing::TempDir dir;

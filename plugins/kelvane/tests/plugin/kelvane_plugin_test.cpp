@@ -129,16 +129,21 @@ TEST_F(TelephonePlugin, RefusesWithoutTheStorageService) {
     EXPECT_EQ(error, "the storage service is not there");
 }
 
-TEST_F(TelephonePlugin, RefusesWhenTheDatabaseDidNotOpenAfterDeclaringItsTables) {
+// The storage thread may open the database after this plugin started, or not at all: the call log offered
+// is the store's own either way, and answers unavailable until a database is there.
+TEST_F(TelephonePlugin, OffersTheCallLogWhenTheDatabaseDidNotOpen) {
     auto& access = offerStorage(false);  // a directory stands where the file should be
-    ASSERT_EQ(access.history(), nullptr);
     KelvanePlugin plugin = makePlugin(nullptr);
-    EXPECT_FALSE(plugin.initialize(context, error));
-    EXPECT_EQ(error, "the store offers no call log");
+    ASSERT_TRUE(plugin.initialize(context, error)) << error;
     ASSERT_EQ(access.declarations.size(), 1u);
     EXPECT_EQ(access.declarations[0].owner, "kelvane");
-    EXPECT_EQ(offers(), (std::vector<Offer>{{"storage.access", "1.0.0", "storage"}}));
-    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(offers(), (std::vector<Offer>{{"storage.access", "1.0.0", "storage"},
+                                            {"kelvane.calls", "1.0.0", "kelvane"}}));
+    auto* calls = context.find<core::ICallLog>("kelvane.calls", {});
+    ASSERT_EQ(calls, access.history());
+    std::vector<core::CallRecord> none;
+    EXPECT_EQ(calls->calls({}, none), core::StoreStatus::unavailable);
+    EXPECT_EQ(told, std::vector<bool>{true});
 }
 
 TEST_F(TelephonePlugin, RefusesWhenItsServiceNamesAreTaken) {

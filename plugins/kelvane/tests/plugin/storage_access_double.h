@@ -9,7 +9,8 @@
 #include "kelvane/storage/engine/sqlite_store.h"
 
 // The storage plugin's service over a real store, doing at once on the caller's thread what the real one
-// queues to its storage thread. Like the real one, it offers no call log while the database is closed.
+// queues to its storage thread. Like the real one, it hands out its call log whether or not the database
+// opened.
 class StorageAccessDouble : public kelvane::plugins::storage::IStorageAccess {
 public:
     struct Declaration {
@@ -40,7 +41,7 @@ public:
     kelvane::core::IRecordingStore* library() override { return &store_; }
     kelvane::core::IContactStore* contacts() override { return &store_; }
     kelvane::core::ICallLog& callLog() override { return store_; }
-    kelvane::core::ICallLog* history() override { return store_.isOpen() ? &store_ : nullptr; }
+    kelvane::core::ICallLog* history() override { return &store_; }
     kelvane::core::StoreStatus status() const override { return status_; }
     void startAgain(std::function<void(kelvane::core::StoreStatus)> done) override {
         status_ = store_.recreate();

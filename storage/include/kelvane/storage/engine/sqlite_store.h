@@ -71,7 +71,9 @@ public:
     int schemaVersion() const;
     void setContentLanguage(const std::string& language);
     // Throws the database and its journal files away and opens it again; unwritable, touching nothing,
-    // when it was opened read-only.
+    // when it was opened read-only. Busy, touching nothing and leaving this store as it was, while another
+    // connection (of this process or another) has the file open; a file that is no database is thrown
+    // away all the same.
     core::StoreStatus recreate();
     // Runs an owner's repeatable DDL when the database has not seen that owner at this version yet.
     core::StoreStatus declareCollections(const std::string& owner, int version, const std::string& ddl);
@@ -279,6 +281,9 @@ private:
     // Finalizes the kept statements; none may be in use.
     void forgetKept();
     void closeConnection();
+    // Whether another connection has the file open, asked by taking it out of write-ahead logging (which
+    // the caller is about to delete anyway). The caller holds the guard.
+    bool heldElsewhere();
 
     mutable std::recursive_mutex guard_;
     sqlite3* connection_ = nullptr;

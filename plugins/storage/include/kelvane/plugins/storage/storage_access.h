@@ -44,7 +44,8 @@ public:
 
     // Writes return at once and are carried out on the storage thread.
     virtual core::ICallLog& callLog() = 0;
-    // The store's own call log, for readers; null when the database is not open.
+    // The store's own call log, for readers; there at all times, answering unavailable while the database is
+    // not open (the open runs later, on the storage thread).
     virtual core::ICallLog* history() = 0;
 
     virtual core::StoreStatus status() const = 0;
