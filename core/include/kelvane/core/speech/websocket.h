@@ -25,8 +25,10 @@ struct WebSocketEndpoint {
     std::chrono::milliseconds firstWait{250};
     std::chrono::milliseconds longestWait{4000};
 
-    // The address for log lines: a secret of 8 bytes or more replaced by "…" wherever it occurs, else the
-    // query cut to "?…".
+    // The address for log lines, which never carry a credential: the userinfo before "@" becomes "…"; a
+    // secret of 8 bytes or more becomes "…" wherever it occurs, as itself or percent-encoded in either case,
+    // and so does the value of every query parameter whose name holds "key", "token", "auth", "secret",
+    // "password", "jwt" or "sig" in any case; with a shorter secret the query is cut to "?…".
     std::string redacted() const;
 
     bool operator==(const WebSocketEndpoint&) const = default;
