@@ -10,6 +10,9 @@ const bool compared = kelvane::testkit::compareBenchmarks({
     {"routeAmongForty", "matchPathOverForty", BenchClock::cpu},
     // Differing in the last byte over differing in the first: about 1.
     {"sameSecretDiffering/at:31", "sameSecretDiffering/at:0", BenchClock::cpu},
+    // A 20 ms frame pumped into a session over the ring's read and the resampler alone: at most 1.5.
+    {"pumpTwentyMs/wire:16000", "bareReadAndResample/wire:16000", BenchClock::cpu},
+    {"pumpTwentyMs/wire:8000", "bareReadAndResample/wire:8000", BenchClock::cpu},
 });
 
 }  // namespace

@@ -19,6 +19,7 @@ struct WebSocketEndpoint {
     std::string secret;  // only hidden from logs
     std::int64_t handshakeSeconds = 10;
     std::int64_t pingSeconds = 15;  // 0 or less: no pings
+    // How long a connection must stay open before the reconnection attempts count from 1 again.
     std::int64_t spareSeconds = 30;
     std::string proxy;
     std::uint32_t reconnectAttempts = 4;
