@@ -14,6 +14,9 @@ const bool compared = kelvane::testkit::compareBenchmarks({
     {"renderLongTranscript", "copyLongTranscript", BenchClock::cpu},
     // Reading a 1 MB list answer (finding, parsing, writing it out again) over parsing it: at most 3.
     {"readLongListAnswer", "parseLongListAnswer", BenchClock::cpu},
+    // A 20 ms frame pumped into a session over the ring's read and the resampler alone: at most 1.5.
+    {"pumpTwentyMs/wire:16000", "bareReadAndResample/wire:16000", BenchClock::cpu},
+    {"pumpTwentyMs/wire:8000", "bareReadAndResample/wire:8000", BenchClock::cpu},
 });
 
 }  // namespace

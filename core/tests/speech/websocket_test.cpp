@@ -24,7 +24,33 @@ TEST(WebSocketEndpoints, RedactedAddresses) {
         {"wss://h/v1?token=short&model=x", "short", "wss://h/v1?…"},
         {"wss://h/v1?token=abc", "", "wss://h/v1?…"},
         {"wss://h/v1", "short", "wss://h/v1"},
-        {"wss://h/v1?token=other", key, "wss://h/v1?token=other"},
+        {"wss://h/v1?model=other", key, "wss://h/v1?model=other"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(at(c.url, c.secret).redacted(), c.logged) << c.url;
+}
+
+TEST(WebSocketEndpoints, RedactedAddressesCarryNoCredential) {
+    // A base64 key: its "+", "/" and "=" usually travel percent-encoded.
+    const std::string key = "ab+cd/ef0123456789==";
+    struct Case {
+        std::string url, secret, logged;
+    } cases[] = {
+        {"wss://h/v1?k=ab%2Bcd%2Fef0123456789%3D%3D&model=x", key, "wss://h/v1?k=…&model=x"},
+        {"wss://h/v1?k=ab%2bcd%2fef0123456789%3d%3d&model=x", key, "wss://h/v1?k=…&model=x"},
+        {"wss://h/ab+cd%2Fef0123456789=%3D/listen", key, "wss://h/…/listen"},
+        {"wss://h/%61%62+cd/ef0123456789==", key, "wss://h/…"},
+        {"wss://h/v1?k=ab%2Bcd%2Fef0123456789%3D", key, "wss://h/v1?k=ab%2Bcd%2Fef0123456789%3D"},
+        {"wss://user:hunter2@h:443/v1?model=x", key, "wss://…@h:443/v1?model=x"},
+        {"wss://" + key + "@h/v1", key, "wss://…@h/v1"},
+        {"ws://h/v1?a=1&b@c=2", key, "ws://h/v1?a=1&b@c=2"},
+        {"wss://h/v1?api_key=one&Access_Token=two&X-Amz-Signature=three&AUTHORIZATION=four&client_secret=five"
+         "&password=six&jwt=seven&model=nova&language=en",
+         key,
+         "wss://h/v1?api_key=…&Access_Token=…&X-Amz-Signature=…&AUTHORIZATION=…&client_secret=…&password=…"
+         "&jwt=…&model=nova&language=en"},
+        {"wss://h/v1?api%5Fkey=one&model=x&&token&sig=#frag", key, "wss://h/v1?api%5Fkey=…&model=x&&token&sig=…#frag"},
+        {"wss://user:pw@h/v1?token=abc&model=x", "short", "wss://…@h/v1?…"},
+        {"wss://user:pw@h/v1", "", "wss://…@h/v1"},
     };
     for (const auto& c : cases) EXPECT_EQ(at(c.url, c.secret).redacted(), c.logged) << c.url;
 }

@@ -97,7 +97,7 @@ void BeastWebSocket::linkOpened(std::uint64_t attempt) {
     {
         std::lock_guard hold(lock_);
         if (attempt != current_ || stopping_) return;
-        attempts_ = 0;
+        openedAt_ = std::chrono::steady_clock::now();
         open_ = true;
     }
     sink_.opened();
@@ -115,6 +115,10 @@ void BeastWebSocket::linkEnded(std::uint64_t attempt, WebSocketStatus status, st
     {
         std::lock_guard hold(lock_);
         if (attempt != current_) return;
+        if (openedAt_ && std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - *openedAt_)
+                                 .count() >= endpoint_.spareSeconds)
+            attempts_ = 0;
+        openedAt_.reset();
         open_ = false;
         status_ = status;
         reason_ = std::move(reason);

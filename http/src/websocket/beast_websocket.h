@@ -1,9 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -51,7 +53,12 @@ private:
     std::string reason_;
     std::uint64_t current_ = 1;  // the number of the connection attempt whose news counts
 
-    std::atomic<std::uint32_t> attempts_{0};  // reconnections since the connection was last open
+    // When the connection now open opened; empty while it is not.
+    std::optional<std::chrono::steady_clock::time_point> openedAt_;
+
+    // Reconnections since a connection last stayed open for the endpoint's spareSeconds: a far end that
+    // drops every connection at once is not retried for ever.
+    std::atomic<std::uint32_t> attempts_{0};
     std::atomic<bool> open_{false};
     std::atomic<std::uint64_t> buffered_{0};
 

@@ -178,14 +178,34 @@ TEST(WebSocketClientPeer, RefusedUpgradesAreNotRetried) {
     }
 }
 
-TEST(WebSocketClientPeer, APeerClosingAtOnceIsRetriedFromTheFirstAttempt) {
+// A far end that takes every connection and drops it at once (a bad key, an account run dry) is not hammered
+// for ever: the attempts start again only after a connection stayed open for the endpoint's spareSeconds.
+TEST(WebSocketClientPeer, APeerClosingAtOnceIsRetriedFourTimesThenDropped) {
     WebSocketPeer peer({.mode = Mode::closeAtOnce});
     Events events;
     BeastWebSocketFactory factory;
     auto endpoint = endpointAt(peer.url());
     endpoint.firstWait = 10ms;
     auto socket = factory.connect(endpoint, events);
-    ASSERT_TRUE(events.waitFor([&] { return events.retries.size() >= 3; }));
+    ASSERT_TRUE(events.waitFor([&] { return !events.ends.empty(); }));
+    events.read([&] {
+        using Retry = std::pair<std::uint32_t, std::int64_t>;
+        EXPECT_THAT(events.retries, ElementsAre(Retry{1, 10}, Retry{2, 20}, Retry{3, 40}, Retry{4, 80}));
+        EXPECT_EQ(events.opens, 5);
+        EXPECT_EQ(events.ends[0].first, WebSocketStatus::dropped) << events.ends[0].second;
+    });
+    EXPECT_EQ(peer.connections(), 5);
+}
+
+TEST(WebSocketClientPeer, APeerClosingAfterTheSpareTimeIsRetriedFromTheFirstAttempt) {
+    WebSocketPeer peer({.mode = Mode::closeLater, .closeAfter = 1500ms});
+    Events events;
+    BeastWebSocketFactory factory;
+    auto endpoint = endpointAt(peer.url());
+    endpoint.firstWait = 10ms;
+    endpoint.spareSeconds = 1;
+    auto socket = factory.connect(endpoint, events);
+    ASSERT_TRUE(events.waitFor([&] { return events.retries.size() >= 3; }, 20s));
     socket->close(2000ms);
     events.read([&] {
         EXPECT_GE(events.opens, 3);

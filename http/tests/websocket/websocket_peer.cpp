@@ -57,7 +57,11 @@ struct WebSocketPeer::State {
         ws::stream<Stream&> socket(stream);
         socket.accept(request, ec);
         if (ec) return;
-        if (options.mode == Mode::closeAtOnce) {
+        if (options.mode == Mode::closeLater) {
+            std::unique_lock hold(mutex);
+            changed.wait_for(hold, options.closeAfter, [this] { return stopping; });
+        }
+        if (options.mode == Mode::closeAtOnce || options.mode == Mode::closeLater) {
             socket.close(ws::close_code::normal, ec);
             return;
         }
@@ -118,6 +122,7 @@ WebSocketPeer::~WebSocketPeer() {
     {
         std::lock_guard hold(state_->mutex);
         state_->stopping = true;
+        state_->changed.notify_all();
         beast::error_code ignored;
         for (const auto& socket : state_->sockets) socket->shutdown(tcp::socket::shutdown_both, ignored);
     }

@@ -20,12 +20,14 @@ public:
         echo,         // sends every message back as it came
         refuse,       // answers the upgrade with `refusal`
         closeAtOnce,  // closes each connection right after opening it
+        closeLater,   // closes each connection `closeAfter` after opening it
         silent,       // takes the connection and never answers
     };
     struct Options {
         Mode mode = Mode::echo;
         unsigned refusal = 401;
         const KeyPair* tls = nullptr;
+        std::chrono::milliseconds closeAfter{0};
     };
 
     explicit WebSocketPeer(Options options);

@@ -19,14 +19,17 @@ struct WebSocketEndpoint {
     std::string secret;  // only hidden from logs
     std::int64_t handshakeSeconds = 10;
     std::int64_t pingSeconds = 15;  // 0 or less: no pings
+    // How long a connection must stay open before the reconnection attempts count from 1 again.
     std::int64_t spareSeconds = 30;
     std::string proxy;
     std::uint32_t reconnectAttempts = 4;
     std::chrono::milliseconds firstWait{250};
     std::chrono::milliseconds longestWait{4000};
 
-    // The address for log lines: a secret of 8 bytes or more replaced by "…" wherever it occurs, else the
-    // query cut to "?…".
+    // The address for log lines, which never carry a credential: the userinfo before "@" becomes "…"; a
+    // secret of 8 bytes or more becomes "…" wherever it occurs, as itself or percent-encoded in either case,
+    // and so does the value of every query parameter whose name holds "key", "token", "auth", "secret",
+    // "password", "jwt" or "sig" in any case; with a shorter secret the query is cut to "?…".
     std::string redacted() const;
 
     bool operator==(const WebSocketEndpoint&) const = default;
