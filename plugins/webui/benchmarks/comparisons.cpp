@@ -1,0 +1,13 @@
+// What this program prints after its table: each of ours over the bare work beside it.
+#include "kelvane/testkit/bench_comparisons.h"
+
+namespace {
+
+using kelvane::testkit::BenchClock;
+
+const bool compared = kelvane::testkit::compareBenchmarks({
+    // Escaping a mebibyte with one byte in a hundred turned into an entity, over copying it: under 3.
+    {"escapeMebibyte", "appendMebibyte", BenchClock::cpu},
+});
+
+}  // namespace
