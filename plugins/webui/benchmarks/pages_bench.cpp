@@ -63,7 +63,7 @@ void escapeMebibyte(benchmark::State& state) {
 }
 BENCHMARK(escapeMebibyte)->Unit(benchmark::kMicrosecond);
 
-// The bare work: the same bytes appended to a string reserved as escape reserves its own.
+// The bare work: the same bytes appended at once to a string reserved as escape reserves its own.
 void appendMebibyte(benchmark::State& state) {
     const std::string text = mebibyteOfText();
     for (auto _ : state) {
@@ -75,5 +75,18 @@ void appendMebibyte(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(appendMebibyte)->Unit(benchmark::kMicrosecond);
+
+// The same bytes appended one by one, as a copy that looks at every byte does.
+void appendMebibyteByteByByte(benchmark::State& state) {
+    const std::string text = mebibyteOfText();
+    for (auto _ : state) {
+        std::string out;
+        out.reserve(text.size() + text.size() / 16);
+        for (const char c : text) out.push_back(c);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(appendMebibyteByteByByte)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "kelvane/plugins/webui/page_text.h"
 
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <ctime>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "escaping.h"
 
@@ -20,18 +25,41 @@ constexpr std::array<std::string_view, 256> kEntities = [] {
     return entities;
 }();
 
+// Where the next byte with an entity lies from `at` on, or the text's end. Sixteen bytes are looked at
+// together where SSE2 is there: "&" and "'" differ only in the lowest bit, "<" and ">" only in the second.
+std::size_t nextMarked(std::string_view text, std::size_t at) {
+#if defined(__SSE2__)
+    const __m128i ampOrApos = _mm_set1_epi8(0x26);
+    const __m128i ltOrGt = _mm_set1_epi8(0x3C);
+    const __m128i quote = _mm_set1_epi8(0x22);
+    const __m128i withoutBit0 = _mm_set1_epi8(static_cast<char>(0xFE));
+    const __m128i withoutBit1 = _mm_set1_epi8(static_cast<char>(0xFD));
+    while (at + 16 <= text.size()) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const __m128i marked =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(_mm_and_si128(chunk, withoutBit0), ampOrApos),
+                                      _mm_cmpeq_epi8(_mm_and_si128(chunk, withoutBit1), ltOrGt)),
+                         _mm_cmpeq_epi8(chunk, quote));
+        if (const int mask = _mm_movemask_epi8(marked); mask != 0)
+            return at + std::countr_zero(static_cast<unsigned>(mask));
+        at += 16;
+    }
+#endif
+    while (at < text.size() && kEntities[static_cast<unsigned char>(text[at])].empty()) ++at;
+    return at;
+}
+
 }  // namespace
 
 void appendEscaped(std::string& out, std::string_view text) {
-    std::size_t plain = 0;  // where the run of unchanged bytes began
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::string_view entity = kEntities[static_cast<unsigned char>(text[i])];
-        if (entity.empty()) continue;
-        out.append(text.data() + plain, i - plain);
-        out.append(entity);
-        plain = i + 1;
+    std::size_t plain = 0;  // where the run of unchanged bytes begins
+    for (;;) {
+        const std::size_t marked = nextMarked(text, plain);
+        out.append(text.data() + plain, marked - plain);
+        if (marked == text.size()) return;
+        out.append(kEntities[static_cast<unsigned char>(text[marked])]);
+        plain = marked + 1;
     }
-    out.append(text.data() + plain, text.size() - plain);
 }
 
 std::string escape(std::string_view text) {

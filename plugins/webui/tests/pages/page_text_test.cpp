@@ -24,6 +24,45 @@ TEST(PageText, EscapeWritesTheFiveEntitiesAndPassesEverythingElse) {
     EXPECT_EQ(escape("\xff<\xc3"), "\xff&lt;\xc3");
 }
 
+TEST(PageText, EscapeFindsEachMarkWhereverItStandsAndNoOtherByte) {
+    const std::pair<char, std::string> marks[] = {
+        {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}};
+    for (const auto& [mark, entity] : marks) {
+        for (std::size_t at = 0; at < 40; ++at) {
+            std::string text(40, 'x');
+            text[at] = mark;
+            EXPECT_EQ(escape(text), std::string(at, 'x') + entity + std::string(39 - at, 'x')) << mark << at;
+        }
+    }
+    // Every byte value, twice over so that each lies in a block of sixteen at least once.
+    std::string everyByte;
+    for (int round = 0; round < 2; ++round)
+        for (int b = 0; b < 256; ++b) everyByte.push_back(static_cast<char>(b));
+    std::string expected;
+    for (const char c : everyByte) {
+        switch (c) {
+            case '&':
+                expected += "&amp;";
+                break;
+            case '<':
+                expected += "&lt;";
+                break;
+            case '>':
+                expected += "&gt;";
+                break;
+            case '"':
+                expected += "&quot;";
+                break;
+            case '\'':
+                expected += "&#39;";
+                break;
+            default:
+                expected += c;
+        }
+    }
+    EXPECT_EQ(escape(everyByte), expected);
+}
+
 TEST(PageText, AsClockWritesMinutesAndHours) {
     const std::pair<std::int64_t, std::string> cases[] = {
         {999, "0:00"},     {65'000, "1:05"},     {3'725'000, "1:02:05"}, {-1, "0:00"},
