@@ -9,7 +9,8 @@ BENCH_DIR := build/bench
 # Every benchmark program: the kelvane_benchmarks(...) of the libraries' CMakeLists.txt.
 BENCH_PROGRAMS := kelvane_core_bench kelvane_storage_bench kelvane_media_bench kelvane_http_bench kelvane_sip_bench \
                   kelvane_capture_bench kelvane_plugin_kelvane_bench kelvane_cli_bench \
-                  kelvane_plugin_storage_bench
+                  kelvane_plugin_storage_bench \
+                  kelvane_webui_bench
 # A regular expression: only the benchmarks whose names match it run (BENCH_FILTER=Idle).
 export BENCH_FILTER
 

@@ -42,11 +42,38 @@ ApiRequest requestOf(const httplib::Request& req, std::string body) {
     return request;
 }
 
+// Keeps the ranges that reach into a body of `size` bytes, their ends cut to its last byte; false when
+// none does. The library would otherwise promise bytes past the end in a 206 and then break off.
+bool fitRanges(httplib::Ranges& ranges, std::uint64_t size) {
+    const auto last = static_cast<ssize_t>(size) - 1;
+    httplib::Ranges fitting;
+    for (auto [first, end] : ranges) {
+        if (first < 0) {
+            // A suffix: the last `end` bytes.
+            if (end > 0 && size > 0) fitting.emplace_back(first, end);
+            continue;
+        }
+        if (first > last) continue;
+        if (end < 0 || end > last) end = last;
+        fitting.emplace_back(first, end);
+    }
+    ranges = std::move(fitting);
+    return !ranges.empty();
+}
+
 void apply(ApiResponse answer, const httplib::Request& req, httplib::Response& res) {
-    const bool streamed = static_cast<bool>(answer.stream);
+    bool streamed = static_cast<bool>(answer.stream);
+    auto& ranges = const_cast<httplib::Request&>(req).ranges;
     if (!streamed) {
         // The library would cut a whole answer to a requested range and keep its status.
-        const_cast<httplib::Request&>(req).ranges.clear();
+        ranges.clear();
+    } else if (answer.status == 200 && !ranges.empty() && !fitRanges(ranges, answer.streamSize)) {
+        ranges.clear();
+        streamed = false;
+        answer.status = 416;
+        answer.headers.emplace_back("Content-Range", "bytes */" + std::to_string(answer.streamSize));
+        answer.contentType.clear();
+        answer.body.clear();
     }
     // With a stream and 200, the library says 200 or 206 itself, by the range it serves.
     if (!streamed || answer.status != 200) res.status = answer.status;

@@ -215,6 +215,51 @@ TEST(LoopbackServer, StreamsABodyInSlicesAndServesRanges) {
     EXPECT_TRUE(bodyOf(part) == audio.substr(1000, 20000));
 }
 
+TEST(LoopbackServer, RangesPastTheEndAreCutOrRefused) {
+    std::uint64_t size = 10;
+    Serving s([&size](const ApiRequest&) {
+        ApiResponse answer;
+        answer.contentType = "audio/mpeg";
+        answer.headers = {{"X-Kept", "yes"}};
+        answer.streamSize = size;
+        answer.stream = [](std::uint64_t offset, std::uint64_t length, std::string& out) {
+            const std::string all = "0123456789";
+            out = offset < all.size() ? all.substr(offset, length) : "";
+            return !out.empty();
+        };
+        return answer;
+    });
+    struct Case {
+        std::string range;
+        std::string status;
+        std::string contentRange;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"bytes=8-30", "HTTP/1.1 206 Partial Content", "Content-Range: bytes 8-9/10", "89"},
+        {"bytes=7-", "HTTP/1.1 206 Partial Content", "Content-Range: bytes 7-9/10", "789"},
+        {"bytes=-3", "HTTP/1.1 206 Partial Content", "Content-Range: bytes 7-9/10", "789"},
+        {"bytes=-30", "HTTP/1.1 206 Partial Content", "Content-Range: bytes 0-9/10", "0123456789"},
+        {"bytes=20-30,1-2", "HTTP/1.1 206 Partial Content", "Content-Range: bytes 1-2/10", "12"},
+        {"bytes=20-30", "HTTP/1.1 416 Range Not Satisfiable", "Content-Range: bytes */10", ""},
+        {"bytes=10-", "HTTP/1.1 416 Range Not Satisfiable", "Content-Range: bytes */10", ""},
+        {"bytes=-0", "HTTP/1.1 416 Range Not Satisfiable", "Content-Range: bytes */10", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string answer = s.send(request("GET", "/a", "", "Range: " + c.range + "\r\n"));
+        EXPECT_EQ(statusLine(answer), c.status) << c.range;
+        EXPECT_TRUE(hasLine(answer, c.contentRange)) << answer;
+        EXPECT_TRUE(hasLine(answer, "Content-Length: " + std::to_string(c.body.size()))) << answer;
+        EXPECT_TRUE(hasLine(answer, "X-Kept: yes")) << answer;
+        EXPECT_EQ(bodyOf(answer), c.body) << c.range;
+    }
+    // An empty body has no byte to give.
+    size = 0;
+    const std::string empty = s.send(request("GET", "/a", "", "Range: bytes=0-1\r\n"));
+    EXPECT_EQ(statusLine(empty), "HTTP/1.1 416 Range Not Satisfiable");
+    EXPECT_TRUE(hasLine(empty, "Content-Range: bytes */0")) << empty;
+}
+
 TEST(LoopbackServer, AThrowingHandlerGivesAPlain500) {
     LogLines log;
     Serving s(
