@@ -13,6 +13,8 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-dialogs qml6-module-qt-labs-platform
   qml6-module-qt-labs-folderlistmodel qml6-module-qttest
+  # the desktop's X11 calls (libxcb on Qt's own connection)
+  libxcb1-dev
   # SIP and RTP
   liblinphone-dev
   # storage, audio, network, crypto, text
