@@ -177,8 +177,10 @@ core::AsrResult YandexAsrProvider::transcribe(const core::AsrEndpoint& endpoint,
     core::HttpRequest recognition;
     recognition.url = joinAddress(endpoint.address, "stt/v3/recognizeFileAsync");
     recognition.headers = headersFor(endpoint);
-    recognition.body = recognitionRequest(endpoint, input, options, base64Of(audio.bytes));
+    // The file, its text and the body are each as large as a recording: hold at most two at once.
+    std::string content = base64Of(audio.bytes);
     audio.bytes = std::string();
+    recognition.body = recognitionRequest(endpoint, input, options, std::move(content));
     recognition.contentType = "application/json";
     recognition.timeoutSeconds = endpoint.timeoutSeconds;
     const core::HttpResponse requested = client_.send(recognition, cancelled);
