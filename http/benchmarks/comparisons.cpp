@@ -15,6 +15,7 @@ const bool compared = kelvane::testkit::compareBenchmarks({
     {"digestOfAPackage", "bareSha256", BenchClock::real},
     {"BM_RoundTripThroughTheClient", "BM_RoundTripBareBeast", BenchClock::real},
     {"BM_ReadOpenAiHour", "BM_ParseOpenAiHourBare", BenchClock::cpu},
+    {"BM_Base64Of", "BM_EvpEncodeBlock", BenchClock::cpu},
 });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "kelvane/http/providers/json_reading.h"
 
@@ -13,6 +14,29 @@ std::int64_t millisecondsOf(double seconds) {
     // 2^63 is exact as a double; anything at or above it would not convert.
     if (!(milliseconds < 9223372036854775808.0)) return 0;
     return static_cast<std::int64_t>(milliseconds);
+}
+
+std::int64_t integerAt(const nlohmann::json& object, std::string_view key) {
+    using nlohmann::json;
+    const auto member = object.find(key);
+    if (member == object.end()) return 0;
+    switch (member->type()) {
+        case json::value_t::number_integer:
+            return member->get<std::int64_t>();
+        case json::value_t::number_unsigned: {
+            const auto value = member->get<std::uint64_t>();
+            constexpr auto highest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+            return value <= highest ? static_cast<std::int64_t>(value) : 0;
+        }
+        case json::value_t::number_float: {
+            // -2^63 and 2^63 are exact as doubles; NaN fails both tests.
+            const double value = std::trunc(member->get<double>());
+            const bool fits = value >= -9223372036854775808.0 && value < 9223372036854775808.0;
+            return fits ? static_cast<std::int64_t>(value) : 0;
+        }
+        default:
+            return 0;
+    }
 }
 
 std::chrono::milliseconds millisecondsAt(const nlohmann::json& object, std::string_view key) {

@@ -1,7 +1,6 @@
 // AssemblyAI's finished jobs, and the words of its refusals.
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "kelvane/http/providers/answer_times.h"
 #include "kelvane/http/providers/assemblyai_asr_provider.h"
@@ -16,28 +15,9 @@ using core::AsrWord;
 using nlohmann::json;
 using streaming::readOr;
 
-// A time the service gives in milliseconds: integers as they are, fractions truncated; 0 when missing, not a
-// number or beyond 64 bits.
-std::chrono::milliseconds integerAt(const json& object, std::string_view key) {
-    const auto member = object.find(key);
-    if (member == object.end()) return std::chrono::milliseconds(0);
-    switch (member->type()) {
-        case json::value_t::number_integer:
-            return std::chrono::milliseconds(member->get<std::int64_t>());
-        case json::value_t::number_unsigned: {
-            const auto value = member->get<std::uint64_t>();
-            constexpr auto highest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-            return std::chrono::milliseconds(value <= highest ? static_cast<std::int64_t>(value) : 0);
-        }
-        case json::value_t::number_float: {
-            // 2^63 is exact as a double; -2^63 still fits. NaN fails both tests.
-            const double value = std::trunc(member->get<double>());
-            const bool fits = value >= -9223372036854775808.0 && value < 9223372036854775808.0;
-            return std::chrono::milliseconds(fits ? static_cast<std::int64_t>(value) : 0);
-        }
-        default:
-            return std::chrono::milliseconds(0);
-    }
+// A time the service gives in milliseconds.
+std::chrono::milliseconds integerMsAt(const json& object, std::string_view key) {
+    return std::chrono::milliseconds(integerAt(object, key));
 }
 
 std::vector<AsrWord> wordsOf(const json& object) {
@@ -50,8 +30,8 @@ std::vector<AsrWord> wordsOf(const json& object) {
         AsrWord word;
         word.text = readOr<std::string>(element, "text", {});
         if (word.text.empty()) continue;
-        word.start = integerAt(element, "start");
-        word.end = integerAt(element, "end");
+        word.start = integerMsAt(element, "start");
+        word.end = integerMsAt(element, "end");
         word.confidence = readOr<double>(element, "confidence", 0);
         words.push_back(std::move(word));
     }
@@ -67,8 +47,8 @@ std::vector<AsrSegment> utterancesOf(const json& root) {
         AsrSegment segment;
         segment.text = readOr<std::string>(element, "text", {});
         if (segment.text.empty()) continue;
-        segment.start = integerAt(element, "start");
-        segment.end = integerAt(element, "end");
+        segment.start = integerMsAt(element, "start");
+        segment.end = integerMsAt(element, "end");
         segment.confidence = readOr<double>(element, "confidence", 0);
         segment.speaker = readOr<std::string>(element, "speaker", {});
         segment.words = wordsOf(element);

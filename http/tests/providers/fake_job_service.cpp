@@ -1,5 +1,7 @@
 #include "fake_job_service.h"
 
+#include <memory>
+
 #include "tls_certificates.h"
 
 namespace kelvane::http::testing {
@@ -8,14 +10,23 @@ std::string sentPath(const ReceivedRequest& request) {
     return request.target.substr(0, request.target.find('?'));
 }
 
-FakeJobService::FakeJobService() : server_(testCertificates().localhost) {
-    keepFormBodies(server_.routes());
+namespace {
+
+std::unique_ptr<LoopbackServer> serverFor(FakeJobService::Wire wire) {
+    if (wire == FakeJobService::Wire::plain) return std::make_unique<LoopbackServer>();
+    return std::make_unique<LoopbackServer>(testCertificates().localhost);
+}
+
+}  // namespace
+
+FakeJobService::FakeJobService(Wire wire) : wire_(wire), server_(serverFor(wire)) {
+    keepFormBodies(server_->routes());
     const auto record = [this](const httplib::Request& request, httplib::Response& response) {
         answer(receivedOf(request), response);
     };
-    server_.routes().Get(".*", record);
-    server_.routes().Post(".*", record);
-    server_.start();
+    server_->routes().Get(".*", record);
+    server_->routes().Post(".*", record);
+    server_->start();
 }
 
 FakeJobService::~FakeJobService() {
@@ -27,7 +38,8 @@ FakeJobService::~FakeJobService() {
 }
 
 std::string FakeJobService::address() const {
-    return "https://localhost:" + std::to_string(server_.port());
+    if (wire_ == Wire::plain) return "http://127.0.0.1:" + std::to_string(server_->port());
+    return "https://localhost:" + std::to_string(server_->port());
 }
 
 void FakeJobService::script(const std::string& path, std::vector<ScriptedAnswer> answers) {

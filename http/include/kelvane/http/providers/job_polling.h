@@ -2,12 +2,16 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "kelvane/core/speech/recognition.h"
 
 namespace kelvane::http {
+
+// How a poll wait is spent: called once per wait with the whole wait.
+using PollWait = std::function<void(std::chrono::milliseconds)>;
 
 // How long a service's job may be waited for: the endpoint's time-out in milliseconds, held at the 64-bit
 // range's end; a negative time-out counts as 0.

@@ -8,11 +8,9 @@
 
 #include "kelvane/core/services/http_records.h"
 #include "kelvane/core/speech/recognition.h"
+#include "kelvane/http/providers/job_polling.h"
 
 namespace kelvane::http {
-
-// How a poll wait is spent: called once per wait with the whole wait.
-using PollWait = std::function<void(std::chrono::milliseconds)>;
 
 // Recordings transcribed as Speechmatics batch jobs: the file and the job's configuration in one form, the
 // job polled after waits of 2, 4, 8 and then 15 seconds until done, refused or past the endpoint's time-out,
