@@ -34,7 +34,7 @@ struct Member {
     std::string_view owner;
     int version;
     std::string_view (*ddl)();
-    std::string storeRefusal;  // when the access service hands out no store
+    std::string storeRefusal;           // when the access service hands out no store
     std::vector<std::string> services;  // in the order offered
 };
 
@@ -46,21 +46,44 @@ std::unique_ptr<container::IPlugin> make() {
 // In the order the container starts them when all are there (taxonomy and directory could go anywhere).
 inline const std::vector<Member>& family() {
     static const std::vector<Member> members = {
-        {"mediastorage", make<mediastorage::MediaStoragePlugin>, mediastorage::mediaStorageManifest,
-         mediastorage::kCollectionOwner, mediastorage::kCollectionVersion, mediastorage::collectionsDdl,
-         "the store offers no recording repository", {"mediastorage.recordings"}},
-        {"taxonomy", make<taxonomy::TaxonomyPlugin>, taxonomy::taxonomyManifest, taxonomy::kCollectionOwner,
-         taxonomy::kCollectionVersion, taxonomy::collectionsDdl, "the store offers no dictionary repository",
+        {"mediastorage",
+         make<mediastorage::MediaStoragePlugin>,
+         mediastorage::mediaStorageManifest,
+         mediastorage::kCollectionOwner,
+         mediastorage::kCollectionVersion,
+         mediastorage::collectionsDdl,
+         "the store offers no recording repository",
+         {"mediastorage.recordings"}},
+        {"taxonomy",
+         make<taxonomy::TaxonomyPlugin>,
+         taxonomy::taxonomyManifest,
+         taxonomy::kCollectionOwner,
+         taxonomy::kCollectionVersion,
+         taxonomy::collectionsDdl,
+         "the store offers no dictionary repository",
          {"taxonomy.store"}},
-        {"directory", make<directory::DirectoryPlugin>, directory::directoryManifest, directory::kCollectionOwner,
-         directory::kCollectionVersion, directory::collectionsDdl, "the store offers no address book",
+        {"directory",
+         make<directory::DirectoryPlugin>,
+         directory::directoryManifest,
+         directory::kCollectionOwner,
+         directory::kCollectionVersion,
+         directory::collectionsDdl,
+         "the store offers no address book",
          {"directory.contacts"}},
-        {"transcription", make<transcription::TranscriptionPlugin>, transcription::transcriptionManifest,
-         transcription::kCollectionOwner, transcription::kCollectionVersion, transcription::collectionsDdl,
+        {"transcription",
+         make<transcription::TranscriptionPlugin>,
+         transcription::transcriptionManifest,
+         transcription::kCollectionOwner,
+         transcription::kCollectionVersion,
+         transcription::collectionsDdl,
          "the store offers no transcript, provider or job repository",
          {"transcription.transcripts", "transcription.providers", "transcription.jobs"}},
-        {"processing", make<processing::ProcessingPlugin>, processing::processingManifest,
-         processing::kCollectionOwner, processing::kCollectionVersion, processing::collectionsDdl,
+        {"processing",
+         make<processing::ProcessingPlugin>,
+         processing::processingManifest,
+         processing::kCollectionOwner,
+         processing::kCollectionVersion,
+         processing::collectionsDdl,
          "the store offers no template, rule, artefact or ledger repository",
          {"processing.templates", "processing.automations", "processing.artifacts", "processing.usage"}},
     };

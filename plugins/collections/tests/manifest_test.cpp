@@ -23,24 +23,50 @@ container::Manifest expectedManifest(const std::string& id) {
     const container::Version version = container::parseVersion(core::versionString()).value();
     const std::map<std::string, container::Manifest> manifests = {
         {"taxonomy",
-         {"taxonomy", version, "Dictionaries",
-          "Categories, tags and red flags \u2014 the codes everything else points at", {on("storage")}, {}, false,
+         {"taxonomy",
+          version,
+          "Dictionaries",
+          "Categories, tags and red flags \u2014 the codes everything else points at",
+          {on("storage")},
+          {},
+          false,
           true}},
         {"processing",
-         {"processing", version, "Processing",
+         {"processing",
+          version,
+          "Processing",
           "Prompts, the rules that fire them, what a model answers, and what it cost",
-          {on("storage"), on("transcription")}, {on("taxonomy")}, false, true}},
+          {on("storage"), on("transcription")},
+          {on("taxonomy")},
+          false,
+          true}},
         {"transcription",
-         {"transcription", version, "Transcription",
-          "Recognisers, the queue that drives them, and the transcripts they produce", {on("mediastorage")},
-          {on("taxonomy")}, false, true}},
+         {"transcription",
+          version,
+          "Transcription",
+          "Recognisers, the queue that drives them, and the transcripts they produce",
+          {on("mediastorage")},
+          {on("taxonomy")},
+          false,
+          true}},
         {"directory",
-         {"directory", version, "Directory", "The address book, and the window it is read in", {on("storage")},
-          {}, false, true}},
+         {"directory",
+          version,
+          "Directory",
+          "The address book, and the window it is read in",
+          {on("storage")},
+          {},
+          false,
+          true}},
         {"mediastorage",
-         {"mediastorage", version, "Mediastorage",
-          "The library of conversations, whatever recorded them, and how long they stay", {on("storage")},
-          {on("taxonomy")}, false, true}},
+         {"mediastorage",
+          version,
+          "Mediastorage",
+          "The library of conversations, whatever recorded them, and how long they stay",
+          {on("storage")},
+          {on("taxonomy")},
+          false,
+          true}},
     };
     return manifests.at(id);
 }
@@ -71,9 +97,11 @@ class CollectionManifest : public ::testing::TestWithParam<Member> {};
 TEST_P(CollectionManifest, TheLibrarysEntryHandsOverTheManifest) {
     const Member& member = GetParam();
     container::Manifest handed;
-    ASSERT_EQ(container::parseManifest(entryManifestText(member.id), handed), container::ManifestProblem::none);
+    ASSERT_EQ(container::parseManifest(entryManifestText(member.id), handed),
+              container::ManifestProblem::none);
     EXPECT_EQ(handed, expectedManifest(member.id));
-    for (const auto& dependency : handed.requires_) EXPECT_TRUE(dependency.range.unbounded()) << dependency.id;
+    for (const auto& dependency : handed.requires_)
+        EXPECT_TRUE(dependency.range.unbounded()) << dependency.id;
     for (const auto& dependency : handed.suggests) EXPECT_TRUE(dependency.range.unbounded()) << dependency.id;
 
     // The manifest.json beside the library says the same.

@@ -30,10 +30,12 @@ public:
             ADD_FAILURE() << "the storage plugin was not added";
         // Opened last to first: the host orders them by their manifests, not by their arrival.
         for (auto member = family().rbegin(); member != family().rend(); ++member)
-            if (auto why = loader_.open(member->id, host_); !why.empty()) refusals.push_back(member->id + ": " + why);
+            if (auto why = loader_.open(member->id, host_); !why.empty())
+                refusals.push_back(member->id + ": " + why);
         if (beforeStart) beforeStart(host_);
         report = host_.start();
-        if (!access() || !storage::testing::drain(*access())) ADD_FAILURE() << "the storage thread did not answer";
+        if (!access() || !storage::testing::drain(*access()))
+            ADD_FAILURE() << "the storage thread did not answer";
     }
     // The plugins leave; the storage plugin closes the database and ends its thread.
     ~ProgramStart() { loader_.unload(); }
@@ -41,7 +43,9 @@ public:
     ProgramStart& operator=(const ProgramStart&) = delete;
 
     container::Host& host() { return host_; }
-    storage::IStorageAccess* access() { return host_.services().find<storage::IStorageAccess>("storage.access", {}); }
+    storage::IStorageAccess* access() {
+        return host_.services().find<storage::IStorageAccess>("storage.access", {});
+    }
 
     // Where `id` stands in the start order; -1 when it is not there.
     std::ptrdiff_t startPosition(std::string_view id) const {

@@ -52,10 +52,11 @@ TEST_P(Refusal, AStoreTheServiceDoesNotHandOutIsNamed) {
     EXPECT_FALSE(initialize());
     EXPECT_EQ(error, member.storeRefusal);
     EXPECT_EQ(offers(), (std::vector<Offer>{{"storage.access", "storage"}}));
-    EXPECT_EQ(access.declarations, (std::vector<NullStorageAccess::Declaration>{
-                                       {std::string(member.owner), member.version, std::string(member.ddl())}}));
+    EXPECT_EQ(access.declarations,
+              (std::vector<NullStorageAccess::Declaration>{
+                  {std::string(member.owner), member.version, std::string(member.ddl())}}));
     const std::map<std::string, std::vector<std::string>> seeding = {{"taxonomy", {"dictionaries"}},
-                                                                       {"processing", {"prompts"}}};
+                                                                     {"processing", {"prompts"}}};
     EXPECT_EQ(access.asked, seeding.count(member.id) ? seeding.at(member.id) : std::vector<std::string>{});
 }
 
@@ -118,16 +119,23 @@ TEST_P(TakenName, StopsAtTheFirstRefusedOffer) {
 INSTANTIATE_TEST_SUITE_P(
     Family, TakenName,
     ::testing::Values(
-        Taken{"processing", "processing.automations", "something else already offers one of the processing services",
+        Taken{"processing",
+              "processing.automations",
+              "something else already offers one of the processing services",
               {"processing.templates"}},
-        Taken{"processing", "processing.templates", "something else already offers one of the processing services",
+        Taken{"processing",
+              "processing.templates",
+              "something else already offers one of the processing services",
               {}},
-        Taken{"transcription", "transcription.jobs",
+        Taken{"transcription",
+              "transcription.jobs",
               "something else already offers one of the transcription services",
               {"transcription.transcripts", "transcription.providers"}},
         Taken{"taxonomy", "taxonomy.store", "something else already offers taxonomy.store", {}},
         Taken{"directory", "directory.contacts", "something else already offers directory.contacts", {}},
-        Taken{"mediastorage", "mediastorage.recordings", "something else already offers mediastorage.recordings",
+        Taken{"mediastorage",
+              "mediastorage.recordings",
+              "something else already offers mediastorage.recordings",
               {}}),
     [](const ::testing::TestParamInfo<Taken>& info) {
         std::string name = info.param.name;

@@ -8,9 +8,9 @@
 namespace kelvane::plugins::collections::testing {
 namespace {
 
-using ::testing::HasSubstr;
 using kelvane::storage::testing::lines;
 using kelvane::storage::testing::shell;
+using ::testing::HasSubstr;
 
 // The tables of the five collections.
 constexpr const char* kTables =
@@ -34,30 +34,102 @@ protected:
 
     std::vector<std::string> rows(const std::string& query) const { return lines(sql(query)); }
     // Runs `commands` on a connection with foreign keys on, as every store connection has them.
-    std::string write(const std::string& commands) const { return sql("PRAGMA foreign_keys = ON;\n" + commands); }
+    std::string write(const std::string& commands) const {
+        return sql("PRAGMA foreign_keys = ON;\n" + commands);
+    }
     std::string count(const std::string& table) const { return sql("SELECT count(*) FROM " + table + ";"); }
 };
 
 TEST_F(CollectionSchema, EveryTableHasItsColumnsInOrderWithTypesDefaultsAndKeys) {
     const std::vector<std::string> expected = {
-        "table taxonomy_entries: id TEXT key, kind TEXT not null = 'category', code TEXT not null = '', title TEXT not null = '', description TEXT not null = '', severity TEXT not null = '', colour TEXT not null = '', ordinal INTEGER not null = 0, built_in INTEGER not null = 0, retired_at INTEGER not null = 0, created_at INTEGER not null = 0, updated_at INTEGER not null = 0",
-        "table contacts: id TEXT key, name TEXT not null, number TEXT not null, number_key TEXT not null, account_id TEXT not null = '', account_address TEXT not null = '', created_at INTEGER not null, updated_at INTEGER not null",
-        "table recordings: id TEXT key, source TEXT not null = 'native', account_id TEXT not null = '', direction TEXT not null = 'out', started_at INTEGER not null = 0, duration_ms INTEGER not null = 0, party_count INTEGER not null = 0, remote_number TEXT not null = '', number_key TEXT not null = '', remote_uri TEXT not null = '', remote_name TEXT not null = '', file_path TEXT not null = '', format TEXT not null = 'mp3', sample_rate INTEGER not null = 0, channels INTEGER not null = 2, channel_layout TEXT not null = 'near-far', bytes INTEGER not null = 0, has_gaps INTEGER not null = 0, consent TEXT not null = 'announce', consent_at INTEGER not null = 0, pinned INTEGER not null = 0, category_code TEXT not null = '', super_summary TEXT not null = '', content_language TEXT not null = '', red_flag_count INTEGER not null = 0, created_at INTEGER not null = 0, updated_at INTEGER not null = 0, deleted_at INTEGER not null = 0, transcript_count INTEGER not null = 0, score INTEGER not null = 0, title TEXT not null = '', unfinished INTEGER not null = 0, seance_id TEXT not null = ''",
-        "table recording_calls: recording_id TEXT not null key, call_id TEXT not null key, joined_ms INTEGER not null = 0, left_ms INTEGER not null = 0, remote_number TEXT not null = '', number_key TEXT not null = '', remote_uri TEXT not null = '', remote_name TEXT not null = ''",
-        "table recording_stems: id TEXT key, recording_id TEXT not null, call_id TEXT not null = '', file_path TEXT not null = '', offset_ms INTEGER not null = 0, duration_ms INTEGER not null = 0, bytes INTEGER not null = 0, remote_number TEXT not null = '', remote_name TEXT not null = '', dropped_at INTEGER not null = 0",
-        "table access_log: id TEXT key, recording_id TEXT not null = '', what TEXT not null = '', detail TEXT not null = '', at INTEGER not null = 0",
-        "table recording_tags: recording_id TEXT not null key, tag_code TEXT not null key, source TEXT not null = 'llm', artifact_id TEXT not null = '', created_at INTEGER not null = 0",
-        "table red_flags: id TEXT key, recording_id TEXT not null, artifact_id TEXT not null = '', flag_code TEXT not null = '', severity TEXT not null = 'medium', evidence TEXT not null = '', at_ms INTEGER not null = -1, dismissed INTEGER not null = 0, created_at INTEGER not null = 0",
-        "table providers: id TEXT key, kind TEXT not null = 'asr', type TEXT not null = '', name TEXT not null = '', endpoint TEXT not null = '', model TEXT not null = '', region TEXT not null = '', params TEXT not null = '', has_secret INTEGER not null = 0, enabled INTEGER not null = 1, is_default INTEGER not null = 0, created_at INTEGER not null = 0, updated_at INTEGER not null = 0, in_price_micros INTEGER not null = 0, out_price_micros INTEGER not null = 0, currency TEXT not null = '', read_timeout_seconds INTEGER not null = 0, realtime_endpoint TEXT not null = '', is_realtime_default INTEGER not null = 0, realtime_model TEXT not null = '', realtime_price_micros INTEGER not null = 0, language TEXT not null = '', models_seen TEXT not null = ''",
-        "table jobs: id TEXT key, kind TEXT not null = 'transcribe', recording_id TEXT not null = '', transcript_id TEXT not null = '', provider_id TEXT not null = '', template_id TEXT not null = '', automation_id TEXT not null = '', state TEXT not null = 'queued', attempts INTEGER not null = 0, next_attempt_at INTEGER not null = 0, error TEXT not null = '', priority INTEGER not null = 0, params TEXT not null = '', cost_micros INTEGER not null = 0, created_at INTEGER not null = 0, updated_at INTEGER not null = 0",
-        "table transcripts: id TEXT key, recording_id TEXT not null, provider_id TEXT not null = '', provider_type TEXT not null = '', model TEXT not null = '', requested_language TEXT not null = '', detected_language TEXT not null = '', status TEXT not null = 'queued', is_primary INTEGER not null = 0, requested_at INTEGER not null = 0, completed_at INTEGER not null = 0, error TEXT not null = '', word_count INTEGER not null = 0, audio_ms INTEGER not null = 0, cost_micros INTEGER not null = 0, raw_path TEXT not null = '', source TEXT not null = 'batch'",
-        "table transcript_segments: transcript_id TEXT not null key, ordinal INTEGER not null key, start_ms INTEGER not null = 0, end_ms INTEGER not null = 0, voice TEXT not null = '', speaker TEXT not null = '', text TEXT not null = '', edited_text TEXT not null = '', confidence REAL not null = 0, words TEXT not null = ''",
-        "table prompt_templates: id TEXT key, code TEXT not null = '', name TEXT not null = '', kind TEXT not null = 'custom', shape TEXT not null = 'plain', system TEXT not null = '', body TEXT not null = '', language_policy TEXT not null = 'as_spoken', language TEXT not null = '', params TEXT not null = '', built_in INTEGER not null = 0, enabled INTEGER not null = 1, version INTEGER not null = 1, created_at INTEGER not null = 0, updated_at INTEGER not null = 0, provider_id TEXT not null = '', instructions TEXT not null = '', realtime_mode TEXT not null = 'subtitles', realtime_near INTEGER not null = 0, asr_provider_id TEXT not null = '', turn_policy TEXT not null = 'provider', position INTEGER not null = 0",
-        "table artifacts: id TEXT key, recording_id TEXT not null, transcript_id TEXT not null = '', template_id TEXT not null = '', template_code TEXT not null = '', template_name TEXT not null = '', template_version INTEGER not null = 1, provider_id TEXT not null = '', provider_type TEXT not null = '', model TEXT not null = '', kind TEXT not null = 'custom', shape TEXT not null = 'plain', status TEXT not null = 'queued', content TEXT not null = '', structured TEXT not null = '', raw TEXT not null = '', language TEXT not null = '', parts INTEGER not null = 1, requested_at INTEGER not null = 0, completed_at INTEGER not null = 0, error TEXT not null = '', prompt_tokens INTEGER not null = 0, answer_tokens INTEGER not null = 0, cost_micros INTEGER not null = 0, currency TEXT not null = '', supersedes TEXT not null = '', superseded INTEGER not null = 0, question TEXT not null = '', turn_from INTEGER not null = -1, turn_to INTEGER not null = -1",
-        "table code_suggestions: id TEXT key, kind TEXT not null = 'category', code TEXT not null = '', recording_id TEXT not null = '', artifact_id TEXT not null = '', seen INTEGER not null = 1, last_at INTEGER not null = 0",
-        "table automations: id TEXT key, code TEXT not null = '', name TEXT not null = '', enabled INTEGER not null = 1, ordinal INTEGER not null = 0, conditions TEXT not null = '', action TEXT not null = 'generate', template_code TEXT not null = '', tag_code TEXT not null = '', built_in INTEGER not null = 0, created_at INTEGER not null = 0, updated_at INTEGER not null = 0",
-        "table automation_runs: automation_id TEXT not null key, recording_id TEXT not null key, fired_at INTEGER not null = 0, job_id TEXT not null = ''",
-        "table usage_ledger: id TEXT key, at INTEGER not null = 0, provider_id TEXT not null = '', provider_type TEXT not null = '', model TEXT not null = '', kind TEXT not null = 'generate', job_id TEXT not null = '', recording_id TEXT not null = '', prompt_tokens INTEGER not null = 0, answer_tokens INTEGER not null = 0, cost_micros INTEGER not null = 0, currency TEXT not null = ''",
+        "table taxonomy_entries: id TEXT key, kind TEXT not null = 'category', code TEXT not null = '', "
+        "title TEXT not null = '', description TEXT not null = '', severity TEXT not null = '', colour TEXT "
+        "not null = '', ordinal INTEGER not null = 0, built_in INTEGER not null = 0, retired_at INTEGER not "
+        "null = 0, created_at INTEGER not null = 0, updated_at INTEGER not null = 0",
+        "table contacts: id TEXT key, name TEXT not null, number TEXT not null, number_key TEXT not null, "
+        "account_id TEXT not null = '', account_address TEXT not null = '', created_at INTEGER not null, "
+        "updated_at INTEGER not null",
+        "table recordings: id TEXT key, source TEXT not null = 'native', account_id TEXT not null = '', "
+        "direction TEXT not null = 'out', started_at INTEGER not null = 0, duration_ms INTEGER not null = 0, "
+        "party_count INTEGER not null = 0, remote_number TEXT not null = '', number_key TEXT not null = '', "
+        "remote_uri TEXT not null = '', remote_name TEXT not null = '', file_path TEXT not null = '', format "
+        "TEXT not null = 'mp3', sample_rate INTEGER not null = 0, channels INTEGER not null = 2, "
+        "channel_layout TEXT not null = 'near-far', bytes INTEGER not null = 0, has_gaps INTEGER not null = "
+        "0, consent TEXT not null = 'announce', consent_at INTEGER not null = 0, pinned INTEGER not null = "
+        "0, category_code TEXT not null = '', super_summary TEXT not null = '', content_language TEXT not "
+        "null = '', red_flag_count INTEGER not null = 0, created_at INTEGER not null = 0, updated_at INTEGER "
+        "not null = 0, deleted_at INTEGER not null = 0, transcript_count INTEGER not null = 0, score INTEGER "
+        "not null = 0, title TEXT not null = '', unfinished INTEGER not null = 0, seance_id TEXT not null = "
+        "''",
+        "table recording_calls: recording_id TEXT not null key, call_id TEXT not null key, joined_ms INTEGER "
+        "not null = 0, left_ms INTEGER not null = 0, remote_number TEXT not null = '', number_key TEXT not "
+        "null = '', remote_uri TEXT not null = '', remote_name TEXT not null = ''",
+        "table recording_stems: id TEXT key, recording_id TEXT not null, call_id TEXT not null = '', "
+        "file_path TEXT not null = '', offset_ms INTEGER not null = 0, duration_ms INTEGER not null = 0, "
+        "bytes INTEGER not null = 0, remote_number TEXT not null = '', remote_name TEXT not null = '', "
+        "dropped_at INTEGER not null = 0",
+        "table access_log: id TEXT key, recording_id TEXT not null = '', what TEXT not null = '', detail "
+        "TEXT not null = '', at INTEGER not null = 0",
+        "table recording_tags: recording_id TEXT not null key, tag_code TEXT not null key, source TEXT not "
+        "null = 'llm', artifact_id TEXT not null = '', created_at INTEGER not null = 0",
+        "table red_flags: id TEXT key, recording_id TEXT not null, artifact_id TEXT not null = '', flag_code "
+        "TEXT not null = '', severity TEXT not null = 'medium', evidence TEXT not null = '', at_ms INTEGER "
+        "not null = -1, dismissed INTEGER not null = 0, created_at INTEGER not null = 0",
+        "table providers: id TEXT key, kind TEXT not null = 'asr', type TEXT not null = '', name TEXT not "
+        "null = '', endpoint TEXT not null = '', model TEXT not null = '', region TEXT not null = '', params "
+        "TEXT not null = '', has_secret INTEGER not null = 0, enabled INTEGER not null = 1, is_default "
+        "INTEGER not null = 0, created_at INTEGER not null = 0, updated_at INTEGER not null = 0, "
+        "in_price_micros INTEGER not null = 0, out_price_micros INTEGER not null = 0, currency TEXT not null "
+        "= '', read_timeout_seconds INTEGER not null = 0, realtime_endpoint TEXT not null = '', "
+        "is_realtime_default INTEGER not null = 0, realtime_model TEXT not null = '', realtime_price_micros "
+        "INTEGER not null = 0, language TEXT not null = '', models_seen TEXT not null = ''",
+        "table jobs: id TEXT key, kind TEXT not null = 'transcribe', recording_id TEXT not null = '', "
+        "transcript_id TEXT not null = '', provider_id TEXT not null = '', template_id TEXT not null = '', "
+        "automation_id TEXT not null = '', state TEXT not null = 'queued', attempts INTEGER not null = 0, "
+        "next_attempt_at INTEGER not null = 0, error TEXT not null = '', priority INTEGER not null = 0, "
+        "params TEXT not null = '', cost_micros INTEGER not null = 0, created_at INTEGER not null = 0, "
+        "updated_at INTEGER not null = 0",
+        "table transcripts: id TEXT key, recording_id TEXT not null, provider_id TEXT not null = '', "
+        "provider_type TEXT not null = '', model TEXT not null = '', requested_language TEXT not null = '', "
+        "detected_language TEXT not null = '', status TEXT not null = 'queued', is_primary INTEGER not null "
+        "= 0, requested_at INTEGER not null = 0, completed_at INTEGER not null = 0, error TEXT not null = "
+        "'', word_count INTEGER not null = 0, audio_ms INTEGER not null = 0, cost_micros INTEGER not null = "
+        "0, raw_path TEXT not null = '', source TEXT not null = 'batch'",
+        "table transcript_segments: transcript_id TEXT not null key, ordinal INTEGER not null key, start_ms "
+        "INTEGER not null = 0, end_ms INTEGER not null = 0, voice TEXT not null = '', speaker TEXT not null "
+        "= '', text TEXT not null = '', edited_text TEXT not null = '', confidence REAL not null = 0, words "
+        "TEXT not null = ''",
+        "table prompt_templates: id TEXT key, code TEXT not null = '', name TEXT not null = '', kind TEXT "
+        "not null = 'custom', shape TEXT not null = 'plain', system TEXT not null = '', body TEXT not null = "
+        "'', language_policy TEXT not null = 'as_spoken', language TEXT not null = '', params TEXT not null "
+        "= '', built_in INTEGER not null = 0, enabled INTEGER not null = 1, version INTEGER not null = 1, "
+        "created_at INTEGER not null = 0, updated_at INTEGER not null = 0, provider_id TEXT not null = '', "
+        "instructions TEXT not null = '', realtime_mode TEXT not null = 'subtitles', realtime_near INTEGER "
+        "not null = 0, asr_provider_id TEXT not null = '', turn_policy TEXT not null = 'provider', position "
+        "INTEGER not null = 0",
+        "table artifacts: id TEXT key, recording_id TEXT not null, transcript_id TEXT not null = '', "
+        "template_id TEXT not null = '', template_code TEXT not null = '', template_name TEXT not null = '', "
+        "template_version INTEGER not null = 1, provider_id TEXT not null = '', provider_type TEXT not null "
+        "= '', model TEXT not null = '', kind TEXT not null = 'custom', shape TEXT not null = 'plain', "
+        "status TEXT not null = 'queued', content TEXT not null = '', structured TEXT not null = '', raw "
+        "TEXT not null = '', language TEXT not null = '', parts INTEGER not null = 1, requested_at INTEGER "
+        "not null = 0, completed_at INTEGER not null = 0, error TEXT not null = '', prompt_tokens INTEGER "
+        "not null = 0, answer_tokens INTEGER not null = 0, cost_micros INTEGER not null = 0, currency TEXT "
+        "not null = '', supersedes TEXT not null = '', superseded INTEGER not null = 0, question TEXT not "
+        "null = '', turn_from INTEGER not null = -1, turn_to INTEGER not null = -1",
+        "table code_suggestions: id TEXT key, kind TEXT not null = 'category', code TEXT not null = '', "
+        "recording_id TEXT not null = '', artifact_id TEXT not null = '', seen INTEGER not null = 1, last_at "
+        "INTEGER not null = 0",
+        "table automations: id TEXT key, code TEXT not null = '', name TEXT not null = '', enabled INTEGER "
+        "not null = 1, ordinal INTEGER not null = 0, conditions TEXT not null = '', action TEXT not null = "
+        "'generate', template_code TEXT not null = '', tag_code TEXT not null = '', built_in INTEGER not "
+        "null = 0, created_at INTEGER not null = 0, updated_at INTEGER not null = 0",
+        "table automation_runs: automation_id TEXT not null key, recording_id TEXT not null key, fired_at "
+        "INTEGER not null = 0, job_id TEXT not null = ''",
+        "table usage_ledger: id TEXT key, at INTEGER not null = 0, provider_id TEXT not null = '', "
+        "provider_type TEXT not null = '', model TEXT not null = '', kind TEXT not null = 'generate', job_id "
+        "TEXT not null = '', recording_id TEXT not null = '', prompt_tokens INTEGER not null = 0, "
+        "answer_tokens INTEGER not null = 0, cost_micros INTEGER not null = 0, currency TEXT not null = ''",
     };
     EXPECT_EQ(rows(std::string(R"(
 SELECT 'table ' || m.name || ': ' || (SELECT group_concat(d, ', ') FROM (
@@ -65,10 +137,12 @@ SELECT 'table ' || m.name || ': ' || (SELECT group_concat(d, ', ') FROM (
         || (CASE WHEN p.dflt_value IS NOT NULL THEN ' = ' || p.dflt_value ELSE '' END)
         || (CASE WHEN p.pk THEN ' key' ELSE '' END) AS d
     FROM pragma_table_info(m.name) p ORDER BY p.cid))
-FROM sqlite_master m WHERE m.type = 'table' AND m.name IN )") + kTables + " ORDER BY m.name;"),
+FROM sqlite_master m WHERE m.type = 'table' AND m.name IN )") +
+                   kTables + " ORDER BY m.name;"),
               sorted(expected));
     // The segments keep the implicit rowid their full-text index points at.
-    EXPECT_EQ(sql("SELECT sql LIKE '%WITHOUT ROWID%' FROM sqlite_master WHERE name = 'transcript_segments';"), "0\n");
+    EXPECT_EQ(sql("SELECT sql LIKE '%WITHOUT ROWID%' FROM sqlite_master WHERE name = 'transcript_segments';"),
+              "0\n");
 }
 
 TEST_F(CollectionSchema, IndexesReferencesAndTriggersAreTheCollections) {
@@ -78,7 +152,8 @@ SELECT 'index ' || l.name || ' on ' || m.name || (CASE WHEN l."unique" THEN ' un
     || (SELECT group_concat(c, ', ') FROM (SELECT x.name || (CASE WHEN x."desc" THEN ' desc' ELSE '' END) AS c
         FROM pragma_index_xinfo(l.name) x WHERE x.key ORDER BY x.seqno))
 FROM sqlite_master m JOIN pragma_index_list(m.name) l
-WHERE m.type = 'table' AND l.origin = 'c' AND m.name IN )") + kTables + " ORDER BY l.name;"),
+WHERE m.type = 'table' AND l.origin = 'c' AND m.name IN )") +
+                   kTables + " ORDER BY l.name;"),
               sorted({
                   "index taxonomy_by_code on taxonomy_entries unique: kind, code",
                   "index contacts_by_number on contacts: number_key",
@@ -109,37 +184,40 @@ WHERE m.type = 'table' AND l.origin = 'c' AND m.name IN )") + kTables + " ORDER 
               "automations_by_code:  WHERE code <> ''\n"
               "templates_by_code:  WHERE code <> ''\n");
 
-    EXPECT_EQ(rows(std::string("SELECT m.name || '.' || f.\"from\" || ' -> ' || f.\"table\" || '.' || f.\"to\" || ' ' "
-                               "|| f.on_delete FROM sqlite_master m JOIN pragma_foreign_key_list(m.name) f "
-                               "WHERE m.type = 'table' AND m.name IN ") +
-                   kTables + " ORDER BY 1;"),
-              sorted({
-                  "recording_calls.recording_id -> recordings.id CASCADE",
-                  "recording_stems.recording_id -> recordings.id CASCADE",
-                  "recording_tags.recording_id -> recordings.id CASCADE",
-                  "red_flags.recording_id -> recordings.id CASCADE",
-                  "transcripts.recording_id -> recordings.id CASCADE",
-                  "transcript_segments.transcript_id -> transcripts.id CASCADE",
-                  "artifacts.recording_id -> recordings.id CASCADE",
-                  "automation_runs.recording_id -> recordings.id CASCADE",
-              }));
+    EXPECT_EQ(
+        rows(std::string(
+                 "SELECT m.name || '.' || f.\"from\" || ' -> ' || f.\"table\" || '.' || f.\"to\" || ' ' "
+                 "|| f.on_delete FROM sqlite_master m JOIN pragma_foreign_key_list(m.name) f "
+                 "WHERE m.type = 'table' AND m.name IN ") +
+             kTables + " ORDER BY 1;"),
+        sorted({
+            "recording_calls.recording_id -> recordings.id CASCADE",
+            "recording_stems.recording_id -> recordings.id CASCADE",
+            "recording_tags.recording_id -> recordings.id CASCADE",
+            "red_flags.recording_id -> recordings.id CASCADE",
+            "transcripts.recording_id -> recordings.id CASCADE",
+            "transcript_segments.transcript_id -> transcripts.id CASCADE",
+            "artifacts.recording_id -> recordings.id CASCADE",
+            "automation_runs.recording_id -> recordings.id CASCADE",
+        }));
 
     // Six keep the words' indexes in step; the recordings' six keep the listing's substring indexes.
-    EXPECT_EQ(rows("SELECT name || ' on ' || tbl_name FROM sqlite_master WHERE type = 'trigger' ORDER BY name;"),
-              sorted({
-                  "transcript_segments_indexed on transcript_segments",
-                  "transcript_segments_unindexed on transcript_segments",
-                  "transcript_segments_reindexed on transcript_segments",
-                  "artifacts_indexed on artifacts",
-                  "artifacts_unindexed on artifacts",
-                  "artifacts_reindexed on artifacts",
-                  "recordings_indexed on recordings",
-                  "recordings_unindexed on recordings",
-                  "recordings_reindexed on recordings",
-                  "recording_calls_indexed on recording_calls",
-                  "recording_calls_unindexed on recording_calls",
-                  "recording_calls_reindexed on recording_calls",
-              }));
+    EXPECT_EQ(
+        rows("SELECT name || ' on ' || tbl_name FROM sqlite_master WHERE type = 'trigger' ORDER BY name;"),
+        sorted({
+            "transcript_segments_indexed on transcript_segments",
+            "transcript_segments_unindexed on transcript_segments",
+            "transcript_segments_reindexed on transcript_segments",
+            "artifacts_indexed on artifacts",
+            "artifacts_unindexed on artifacts",
+            "artifacts_reindexed on artifacts",
+            "recordings_indexed on recordings",
+            "recordings_unindexed on recordings",
+            "recordings_reindexed on recordings",
+            "recording_calls_indexed on recording_calls",
+            "recording_calls_unindexed on recording_calls",
+            "recording_calls_reindexed on recording_calls",
+        }));
 }
 
 TEST_F(CollectionSchema, TheFullTextTablesFollowTheirContentTables) {
@@ -157,19 +235,20 @@ TEST_F(CollectionSchema, TheFullTextTablesFollowTheirContentTables) {
               "    content_rowid='rowid',\n"
               "    tokenize='unicode61 remove_diacritics 2'\n"
               ")\n");
-    EXPECT_EQ(sql("SELECT sql FROM sqlite_master WHERE name LIKE 'transcript_segments_%dexed' ORDER BY name;"),
-              "CREATE TRIGGER transcript_segments_indexed AFTER INSERT ON transcript_segments BEGIN\n"
-              "    INSERT INTO transcript_search(rowid, text) VALUES (new.rowid, new.text);\n"
-              "END\n"
-              "CREATE TRIGGER transcript_segments_reindexed AFTER UPDATE ON transcript_segments BEGIN\n"
-              "    INSERT INTO transcript_search(transcript_search, rowid, text) VALUES ('delete', old.rowid, "
-              "old.text);\n"
-              "    INSERT INTO transcript_search(rowid, text) VALUES (new.rowid, new.text);\n"
-              "END\n"
-              "CREATE TRIGGER transcript_segments_unindexed AFTER DELETE ON transcript_segments BEGIN\n"
-              "    INSERT INTO transcript_search(transcript_search, rowid, text) VALUES ('delete', old.rowid, "
-              "old.text);\n"
-              "END\n");
+    EXPECT_EQ(
+        sql("SELECT sql FROM sqlite_master WHERE name LIKE 'transcript_segments_%dexed' ORDER BY name;"),
+        "CREATE TRIGGER transcript_segments_indexed AFTER INSERT ON transcript_segments BEGIN\n"
+        "    INSERT INTO transcript_search(rowid, text) VALUES (new.rowid, new.text);\n"
+        "END\n"
+        "CREATE TRIGGER transcript_segments_reindexed AFTER UPDATE ON transcript_segments BEGIN\n"
+        "    INSERT INTO transcript_search(transcript_search, rowid, text) VALUES ('delete', old.rowid, "
+        "old.text);\n"
+        "    INSERT INTO transcript_search(rowid, text) VALUES (new.rowid, new.text);\n"
+        "END\n"
+        "CREATE TRIGGER transcript_segments_unindexed AFTER DELETE ON transcript_segments BEGIN\n"
+        "    INSERT INTO transcript_search(transcript_search, rowid, text) VALUES ('delete', old.rowid, "
+        "old.text);\n"
+        "END\n");
     EXPECT_THAT(std::string(processing::collectionsDdl()),
                 HasSubstr("INSERT INTO artifact_search(artifact_search) VALUES ('rebuild');"));
 }
@@ -184,7 +263,8 @@ TEST_F(CollectionSchema, TheTextsRunTwiceByTheShellMakeTheSameSchema) {
                 << member.id << " in round " << round;
     const std::string schema =
         "SELECT type, name, tbl_name, sql FROM sqlite_master "
-        "WHERE name NOT IN ('schema_versions', 'seeded') AND name NOT LIKE 'sqlite_autoindex_s%' ORDER BY name;";
+        "WHERE name NOT IN ('schema_versions', 'seeded') AND name NOT LIKE 'sqlite_autoindex_s%' ORDER BY "
+        "name;";
     const std::string byHand = shell(file, schema);
     EXPECT_THAT(byHand, HasSubstr("table|usage_ledger|usage_ledger|CREATE TABLE usage_ledger ("));
     EXPECT_EQ(byHand, sql(schema));
@@ -239,8 +319,8 @@ TEST_F(CollectionSchema, DeletingARecordingTakesWhatHangsOnItAndLeavesTheLedgers
                     "INSERT INTO usage_ledger (id, recording_id) VALUES ('u', 'r');"),
               "");
     ASSERT_EQ(write("DELETE FROM recordings WHERE id = 'r';"), "");
-    for (const char* gone : {"recording_stems", "recording_tags", "red_flags", "transcripts", "transcript_segments",
-                             "artifacts", "automation_runs"})
+    for (const char* gone : {"recording_stems", "recording_tags", "red_flags", "transcripts",
+                             "transcript_segments", "artifacts", "automation_runs"})
         EXPECT_EQ(count(gone), "0\n") << gone;
     EXPECT_EQ(sql("SELECT recording_id FROM recording_calls;"), "other\n");
     for (const char* kept : {"access_log", "jobs", "code_suggestions", "usage_ledger"})
@@ -251,8 +331,10 @@ TEST_F(CollectionSchema, DeletingARecordingTakesWhatHangsOnItAndLeavesTheLedgers
 TEST_F(CollectionSchema, CodesAreUniqueOnlyWhereTheyAreGiven) {
     // The store's shipped rows carry codes of their own; these stand apart from them.
     for (const std::string table : {"automations", "prompt_templates"}) {
-        EXPECT_EQ(write("INSERT INTO " + table + " (id, code) VALUES ('blank-1', ''), ('blank-2', '');"
-                        "INSERT INTO " + table + " (id, code) VALUES ('mine-1', 'zz-mine');"),
+        EXPECT_EQ(write("INSERT INTO " + table +
+                        " (id, code) VALUES ('blank-1', ''), ('blank-2', '');"
+                        "INSERT INTO " +
+                        table + " (id, code) VALUES ('mine-1', 'zz-mine');"),
                   "")
             << table;
         EXPECT_THAT(write("INSERT INTO " + table + " (id, code) VALUES ('mine-2', 'zz-mine');"),
@@ -265,15 +347,17 @@ TEST_F(CollectionSchema, CodesAreUniqueOnlyWhereTheyAreGiven) {
     EXPECT_EQ(write("INSERT INTO taxonomy_entries (id, kind, code) VALUES ('c', 'category', 'zz-shared'), "
                     "('t', 'tag', 'zz-shared');"),
               "");
-    EXPECT_THAT(write("INSERT INTO taxonomy_entries (id, kind, code) VALUES ('c2', 'category', 'zz-shared');"),
-                HasSubstr("UNIQUE constraint failed: taxonomy_entries.kind, taxonomy_entries.code"));
+    EXPECT_THAT(
+        write("INSERT INTO taxonomy_entries (id, kind, code) VALUES ('c2', 'category', 'zz-shared');"),
+        HasSubstr("UNIQUE constraint failed: taxonomy_entries.kind, taxonomy_entries.code"));
     EXPECT_EQ(count("taxonomy_entries WHERE code = 'zz-shared'"), "2\n");
 }
 
 // A database whose processing collection stands at 1, holding answers but no index of them, made by hand
 // with the shell from a started one.
 TEST_F(CollectionSchema, RaisingProcessingIndexesTheArtifactsAlreadyThere) {
-    ASSERT_EQ(write("DROP TRIGGER artifacts_indexed; DROP TRIGGER artifacts_unindexed; DROP TRIGGER artifacts_reindexed;"
+    ASSERT_EQ(write("DROP TRIGGER artifacts_indexed; DROP TRIGGER artifacts_unindexed; DROP TRIGGER "
+                    "artifacts_reindexed;"
                     "DROP TABLE artifact_search;"
                     "UPDATE schema_versions SET version = 1 WHERE owner = 'processing';"
                     "INSERT INTO recordings (id) VALUES ('r');"
@@ -281,7 +365,8 @@ TEST_F(CollectionSchema, RaisingProcessingIndexesTheArtifactsAlreadyThere) {
                     "('a1', 'r', 'first summary of the quarter'), ('a2', 'r', 'second list of actions'), "
                     "('a3', 'r', 'third answer about pricing');"),
               "");
-    ASSERT_EQ(sql("SELECT count(*) FROM sqlite_master WHERE name LIKE 'artifact%search%' OR name LIKE 'artifacts_%dexed';"),
+    ASSERT_EQ(sql("SELECT count(*) FROM sqlite_master WHERE name LIKE 'artifact%search%' OR name LIKE "
+                  "'artifacts_%dexed';"),
               "0\n");
     {
         ProgramStart again(database());
@@ -290,7 +375,8 @@ TEST_F(CollectionSchema, RaisingProcessingIndexesTheArtifactsAlreadyThere) {
     EXPECT_EQ(sql("SELECT version FROM schema_versions WHERE owner = 'processing';"
                   "SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'artifacts';"
                   "SELECT group_concat(rowid, ' ') FROM (SELECT a.rowid FROM artifact_search s "
-                  "JOIN artifacts a ON a.rowid = s.rowid WHERE artifact_search MATCH 'quarter OR actions OR pricing' "
+                  "JOIN artifacts a ON a.rowid = s.rowid WHERE artifact_search MATCH 'quarter OR actions OR "
+                  "pricing' "
                   "ORDER BY a.rowid);"
                   "SELECT group_concat(rowid, ' ') FROM (SELECT rowid FROM artifacts ORDER BY rowid);"
                   "INSERT INTO artifact_search(artifact_search) VALUES ('integrity-check');"),

@@ -6,20 +6,21 @@
 namespace kelvane::plugins::collections::testing {
 namespace {
 
-using ::testing::HasSubstr;
 using storage::testing::shell;
+using ::testing::HasSubstr;
 
 class FamilyStart : public storage::testing::TemporaryProfile {};
 
 // Whether `name` was offered once, at 1.0.0, by `owner`.
-::testing::AssertionResult offeredBy(container::Host& host, const std::string& name, const std::string& owner) {
+::testing::AssertionResult offeredBy(container::Host& host, const std::string& name,
+                                     const std::string& owner) {
     int found = 0;
     for (const auto& offer : host.services().offered()) {
         if (offer.name != name) continue;
         ++found;
         if (offer.owner != owner || offer.version != container::Version{1, 0, 0})
-            return ::testing::AssertionFailure()
-                   << name << " is offered by " << offer.owner << " at " << container::toString(offer.version);
+            return ::testing::AssertionFailure() << name << " is offered by " << offer.owner << " at "
+                                                 << container::toString(offer.version);
     }
     if (found != 1) return ::testing::AssertionFailure() << name << " is offered " << found << " times";
     return ::testing::AssertionSuccess();
@@ -90,7 +91,8 @@ TEST_F(FamilyStart, ARefusedPluginLeavesItsTablesAndContentMade) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->state, container::LoadState::failed);
     EXPECT_THAT(entry->why, HasSubstr("something else already offers one of the processing services"));
-    for (const auto& offer : start.host().services().offered()) EXPECT_NE(offer.owner, "processing") << offer.name;
+    for (const auto& offer : start.host().services().offered())
+        EXPECT_NE(offer.owner, "processing") << offer.name;
     EXPECT_TRUE(offeredBy(start.host(), "processing.automations", "elsewhere"));
     EXPECT_TRUE(offeredBy(start.host(), "transcription.jobs", "transcription"));
 

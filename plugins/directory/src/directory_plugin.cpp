@@ -20,7 +20,8 @@ bool DirectoryPlugin::initialize(container::PluginContext& context, std::string&
         return false;
     }
     // Queued to the storage thread; what the database makes of it is the storage side's to report.
-    access->declareCollections(std::string(kCollectionOwner), kCollectionVersion, std::string(collectionsDdl()));
+    access->declareCollections(std::string(kCollectionOwner), kCollectionVersion,
+                               std::string(collectionsDdl()));
 
     auto* contacts = access->contacts();
     if (!contacts) {

@@ -2,4 +2,5 @@
 #include "kelvane/container/plugin_entry.h"
 #include "kelvane/plugins/mediastorage/mediastorage_plugin.h"
 
-KELVANE_PLUGIN_ENTRY(kelvane::plugins::mediastorage::MediaStoragePlugin, kelvane::plugins::mediastorage::mediaStorageManifest)
+KELVANE_PLUGIN_ENTRY(kelvane::plugins::mediastorage::MediaStoragePlugin,
+                     kelvane::plugins::mediastorage::mediaStorageManifest)

@@ -20,7 +20,8 @@ bool MediaStoragePlugin::initialize(container::PluginContext& context, std::stri
         return false;
     }
     // Queued to the storage thread ahead of the transcripts' and artifacts' tables, which point at these.
-    access->declareCollections(std::string(kCollectionOwner), kCollectionVersion, std::string(collectionsDdl()));
+    access->declareCollections(std::string(kCollectionOwner), kCollectionVersion,
+                               std::string(collectionsDdl()));
 
     auto* library = access->library();
     if (!library) {

@@ -2,4 +2,5 @@
 #include "kelvane/container/plugin_entry.h"
 #include "kelvane/plugins/processing/processing_plugin.h"
 
-KELVANE_PLUGIN_ENTRY(kelvane::plugins::processing::ProcessingPlugin, kelvane::plugins::processing::processingManifest)
+KELVANE_PLUGIN_ENTRY(kelvane::plugins::processing::ProcessingPlugin,
+                     kelvane::plugins::processing::processingManifest)

@@ -19,7 +19,8 @@ bool ProcessingPlugin::initialize(container::PluginContext& context, std::string
         return false;
     }
     // Both queued to the storage thread; what the database makes of them is the storage side's to report.
-    access->declareCollections(std::string(kCollectionOwner), kCollectionVersion, std::string(collectionsDdl()));
+    access->declareCollections(std::string(kCollectionOwner), kCollectionVersion,
+                               std::string(collectionsDdl()));
     access->seedShippedPrompts();
 
     auto* templates = access->templates();

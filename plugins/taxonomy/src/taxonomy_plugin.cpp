@@ -20,7 +20,8 @@ bool TaxonomyPlugin::initialize(container::PluginContext& context, std::string& 
         return false;
     }
     // Both queued to the storage thread; what the database makes of them is the storage side's to report.
-    access->declareCollections(std::string(kCollectionOwner), kCollectionVersion, std::string(collectionsDdl()));
+    access->declareCollections(std::string(kCollectionOwner), kCollectionVersion,
+                               std::string(collectionsDdl()));
     access->seedShippedDictionaries();
 
     auto* store = access->taxonomy();

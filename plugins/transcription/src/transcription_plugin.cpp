@@ -19,7 +19,8 @@ bool TranscriptionPlugin::initialize(container::PluginContext& context, std::str
         return false;
     }
     // Queued to the storage thread behind the recordings' declaration, which the start order put first.
-    access->declareCollections(std::string(kCollectionOwner), kCollectionVersion, std::string(collectionsDdl()));
+    access->declareCollections(std::string(kCollectionOwner), kCollectionVersion,
+                               std::string(collectionsDdl()));
 
     auto* transcripts = access->transcripts();
     auto* providers = access->providers();

@@ -8,7 +8,8 @@ namespace kelvane::plugins::directory {
 inline constexpr std::string_view kCollectionOwner = "directory";
 inline constexpr int kCollectionVersion = 1;
 
-// The plugin's tables: `contacts` and its two indexes; every statement repeatable. The text lives as long as the program.
+// The plugin's tables: `contacts` and its two indexes; every statement repeatable. The text lives as long as
+// the program.
 std::string_view collectionsDdl();
 
 }  // namespace kelvane::plugins::directory

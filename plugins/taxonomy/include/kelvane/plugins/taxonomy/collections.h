@@ -8,7 +8,8 @@ namespace kelvane::plugins::taxonomy {
 inline constexpr std::string_view kCollectionOwner = "taxonomy";
 inline constexpr int kCollectionVersion = 1;
 
-// The plugin's tables: `taxonomy_entries` and its unique index of codes per kind; every statement repeatable. The text lives as long as the program.
+// The plugin's tables: `taxonomy_entries` and its unique index of codes per kind; every statement repeatable.
+// The text lives as long as the program.
 std::string_view collectionsDdl();
 
 }  // namespace kelvane::plugins::taxonomy
