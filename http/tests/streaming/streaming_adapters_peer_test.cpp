@@ -7,7 +7,6 @@
 #include <mutex>
 
 #include "kelvane/http/streaming/streaming_adapters.h"
-#include "kelvane/http/streaming/streaming_helpers.h"
 #include "kelvane/http/streaming/streaming_session.h"
 #include "kelvane/http/websocket/beast_websocket_factory.h"
 #include "log_lines.h"
