@@ -10,6 +10,7 @@ BENCH_DIR := build/bench
 BENCH_PROGRAMS := kelvane_core_bench kelvane_storage_bench kelvane_media_bench kelvane_http_bench kelvane_sip_bench \
                   kelvane_capture_bench kelvane_plugin_kelvane_bench kelvane_cli_bench \
                   kelvane_plugin_storage_bench \
+                  kelvane_plugin_realtime_bench \
                   kelvane_webui_bench
 # A regular expression: only the benchmarks whose names match it run (BENCH_FILTER=Idle).
 export BENCH_FILTER
@@ -45,6 +46,7 @@ TSAN_PROGRAMS := \
   kelvane_bridge_tsan \
   kelvane_session_tsan \
   kelvane_capture_control_tsan \
+  kelvane_realtime_session_tsan \
   kelvane_exchange_tsan
 
 tsan:

@@ -14,6 +14,16 @@
 #include "store_test_support.h"
 
 namespace kelvane::plugins::realtime {
+
+// Puts questions into the pending slot as the turn engine's ask callback does, all under one hold of the
+// lock, so the model thread cannot take any of them before the last is in.
+struct SessionProbe {
+    static void put(Session& session, const std::vector<core::AskedTurns>& questions) {
+        std::lock_guard held(session.lock_);
+        for (const auto& question : questions) session.heard(question);
+    }
+};
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -234,6 +244,32 @@ TEST_F(SessionTest, SpentTakesTheRecognisersLatestReport) {
     sent.sink->spent(1500);
     sent.sink->spent(1200);
     EXPECT_EQ(session->spent().recogniserThisSession, 1200);
+}
+
+core::AskedTurns question(std::string text, std::size_t index) {
+    core::AskedTurns asked;
+    asked.turns.push_back(farTurn(text, 1000));
+    asked.text = std::move(text);
+    asked.indices.push_back(index);
+    return asked;
+}
+
+TEST_F(SessionTest, OfTwoPendingQuestionsOnlyTheNewerIsAskedAndBothAreCounted) {
+    std::mutex mutex;
+    std::vector<std::string> prompts;
+    ask = [&](const core::RenderedPrompt& prompt, const core::CancelPredicate&) {
+        std::lock_guard held(mutex);
+        prompts.push_back(prompt.messages.empty() ? std::string() : prompt.messages.back().text);
+        return Session::Answered{true, "an answer", 0};
+    };
+    auto session = start();
+    SessionProbe::put(*session, {question("we could meet on monday then", 0),
+                                 question("or on tuesday if that suits you", 1)});
+    ASSERT_TRUE(waitFor([&] { return told.count("answered") == 1; }));
+    session->stop();
+    EXPECT_EQ(session->asked(), 2u);
+    std::lock_guard held(mutex);
+    EXPECT_EQ(prompts, (std::vector<std::string>{"or on tuesday if that suits you"}));
 }
 
 // Without a model to ask, each question is taken and dropped and the engine is released at once, so the

@@ -90,6 +90,10 @@ public:
     core::RealtimeSpent spent() const;
 
 private:
+    // The turn engine holds a question back while one is out, so two questions can only meet in the pending
+    // slot when they are put straight into it; the tests do that through this door.
+    friend struct SessionProbe;
+
     class Sink final : public core::IStreamingAsrSink {
     public:
         explicit Sink(Session& session) : session_(session) {}
