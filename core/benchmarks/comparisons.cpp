@@ -14,6 +14,10 @@ const bool compared = kelvane::testkit::compareBenchmarks({
     {"renderLongTranscript", "copyLongTranscript", BenchClock::cpu},
     // Reading a 1 MB list answer (finding, parsing, writing it out again) over parsing it: at most 3.
     {"readLongListAnswer", "parseLongListAnswer", BenchClock::cpu},
+    // Planning a 20,000-line call (96 parts) for an 8192-token window over filling the template with it
+    // once, which is a bare copy: the plan renders the call twice and also finds and weighs every line
+    // (about half its time), about 8.
+    {"planLongConversation", "renderLongConversation", BenchClock::cpu},
 });
 
 }  // namespace

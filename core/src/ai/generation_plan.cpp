@@ -33,25 +33,32 @@ std::int64_t floorOf(const FoldBudget& budget) {
     return std::max<std::int64_t>(1, budget.answerFloor);
 }
 
-// One line of the transcript: where it starts and how long it is, without its line break.
-struct Line {
-    std::size_t at = 0;
-    std::size_t size = 0;
+// A run of consecutive transcript lines: their numbers (from 1) and their bytes, line breaks between them.
+struct Part {
+    std::size_t firstLine = 0;
+    std::size_t lastLine = 0;
+    std::size_t begin = 0;
+    std::size_t end = 0;
 };
 
-// A line break at the very end starts no further line; an empty text has none.
-std::vector<Line> linesOf(std::string_view text) {
-    std::vector<Line> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) {
-            lines.push_back({at, text.size() - at});
-            break;
-        }
-        lines.push_back({at, end - at});
-        at = end + 1;
-    }
-    return lines;
+// The context with everything but the conversation's renderings, which are never copied (a long call's
+// are megabytes); every other field is carried over.
+PromptContext withoutConversation(const PromptContext& context) {
+    PromptContext bare;
+    bare.durationMs = context.durationMs;
+    bare.direction = context.direction;
+    bare.party = context.party;
+    bare.account = context.account;
+    bare.language = context.language;
+    bare.reply = context.reply;
+    bare.conversation = context.conversation;
+    bare.categories = context.categories;
+    bare.tags = context.tags;
+    bare.redFlags = context.redFlags;
+    bare.instructions = context.instructions;
+    bare.artifacts = context.artifacts;
+    bare.question = context.question;
+    return bare;
 }
 
 std::int32_t lineCount(std::string_view text) {
@@ -95,45 +102,43 @@ GenerationPlan planGeneration(const PromptTemplate& tpl, const PromptContext& co
     }
 
     // Every part is filled into the same context with only its own lines as the conversation.
-    PromptContext part = context;
-    part.transcript.clear();
-    part.transcriptNear.clear();
-    part.transcriptFar.clear();
+    PromptContext part = withoutConversation(context);
     const std::int64_t roomForLines = room - estimateTokens(renderPrompt(tpl, part, interfaceLanguage).messages);
     if (roomForLines <= 0) return failed(std::string(kPromptTooLong));
 
+    // Lines end at each line break; one at the very end starts no further line. Parts take lines greedily.
     const std::string_view transcript = context.transcript;
-    const std::vector<Line> lines = linesOf(transcript);
-    if (lines.empty()) return failed(std::string(kNothingToRead));
-
-    // Parts as [first, last] line indices, gathered greedily.
-    std::vector<std::pair<std::size_t, std::size_t>> parts;
+    std::vector<Part> parts;
     std::int64_t filled = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::int64_t weight = estimateTokens(transcript.substr(lines[i].at, lines[i].size)) + 1;
+    std::size_t number = 0;
+    for (std::size_t at = 0; at < transcript.size(); ++number) {
+        std::size_t end = transcript.find('\n', at);
+        if (end == std::string_view::npos) end = transcript.size();
+        const std::int64_t weight = estimateTokens(transcript.substr(at, end - at)) + 1;
         if (weight > roomForLines) return failed(std::string(kTurnTooLong));
         if (parts.empty() || filled + weight > roomForLines) {
-            parts.emplace_back(i, i);
+            parts.push_back({number + 1, number + 1, at, end});
             filled = 0;
         }
-        parts.back().second = i;
+        parts.back().lastLine = number + 1;
+        parts.back().end = end;
         filled += weight;
+        at = end + 1;
     }
+    if (parts.empty()) return failed(std::string(kNothingToRead));
 
     GenerationPlan plan;
     plan.folded = parts.size() > 1;
     plan.steps.reserve(parts.size());
     for (std::size_t k = 0; k < parts.size(); ++k) {
-        const Line& first = lines[parts[k].first];
-        const Line& last = lines[parts[k].second];
         // The part's lines joined by line breaks are exactly that stretch of the transcript.
-        part.transcript.assign(transcript.substr(first.at, last.at + last.size - first.at));
+        part.transcript.assign(transcript.substr(parts[k].begin, parts[k].end - parts[k].begin));
         GenerationStep step;
         step.prompt = renderPrompt(tpl, part, interfaceLanguage);
         step.part = asCount(k + 1);
         step.of = asCount(parts.size());
-        step.firstLine = asCount(parts[k].first + 1);
-        step.lastLine = asCount(parts[k].second + 1);
+        step.firstLine = asCount(parts[k].firstLine);
+        step.lastLine = asCount(parts[k].lastLine);
         plan.steps.push_back(std::move(step));
     }
     return plan;
@@ -143,11 +148,7 @@ RenderedPrompt foldAnswers(const PromptTemplate& tpl, const std::vector<std::str
                            const PromptContext& context, std::string_view interfaceLanguage) {
     PromptTemplate folding = tpl;
     folding.body = std::string(kFoldText) + "\n";
-    PromptContext bare = context;
-    bare.transcript.clear();
-    bare.transcriptNear.clear();
-    bare.transcriptFar.clear();
-    RenderedPrompt rendered = renderPrompt(folding, bare, interfaceLanguage);
+    RenderedPrompt rendered = renderPrompt(folding, withoutConversation(context), interfaceLanguage);
     if (!rendered.usable()) return rendered;
 
     // A model's answer is outside text: added after the filling, so a "{{" in it stays text.

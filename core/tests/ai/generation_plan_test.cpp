@@ -165,13 +165,37 @@ LlmCapabilities windowWithRoomForLines(const PromptTemplate& prompt, const Promp
 }
 
 TEST(GenerationPlan, LinesAreGatheredGreedilyIntoParts) {
-    const PromptTemplate prompt = summaryTemplate("{{transcript}}\nNear: {{transcript.near}}");
+    // Every placeholder, so a part that lost any other fact of the conversation would show.
+    PromptTemplate prompt = summaryTemplate(
+        "{{transcript}}\nNear: {{transcript.near}} Far: {{transcript.far}}|{{duration}}|{{direction}}|{{party}}|"
+        "{{account}}|{{language}}|{{categories}}|{{tags}}|{{red_flags}}|{{question}}|{{artifact:summary}}|"
+        "{{reply}}|{{conversation}}");
+    prompt.instructions = {"be-kind"};
     const std::vector<std::string> lines = {lineWeighing(40, 'a'), lineWeighing(40, 'b'), lineWeighing(40, 'c'),
                                             lineWeighing(10, 'd')};
     PromptContext context;
     context.transcript = lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n" + lines[3];
     context.transcriptNear = "only in the whole";
+    context.transcriptFar = "this too";
+    context.durationMs = 61000;
+    context.direction = "incoming";
     context.party = "Anna";
+    context.account = "acc";
+    context.language = "de";
+    context.reply = "r";
+    context.conversation = "c";
+    TaxonomyEntry entry;
+    entry.code = "x-code";
+    entry.title = "X";
+    context.categories = {entry};
+    context.tags = {entry};
+    context.redFlags = {entry};
+    entry.kind = TaxonomyKind::instruction;
+    entry.code = "be-kind";
+    entry.description = "Be kind.";
+    context.instructions = {entry};
+    context.artifacts = {{"summary", "earlier"}};
+    context.question = "q?";
     const LlmCapabilities caps = windowWithRoomForLines(prompt, context, 100);
 
     const GenerationPlan plan = planGeneration(prompt, context, caps, "en", budget(1, 0));
@@ -188,8 +212,10 @@ TEST(GenerationPlan, LinesAreGatheredGreedilyIntoParts) {
         PromptContext expected = context;
         expected.transcript = parts[k];
         expected.transcriptNear.clear();
+        expected.transcriptFar.clear();
         EXPECT_EQ(shown(step.prompt.messages), shown(renderPrompt(prompt, expected, "en").messages));
-        EXPECT_EQ(userOf(step.prompt), parts[k] + "\nNear: ");
+        EXPECT_EQ(userOf(step.prompt).substr(0, parts[k].size() + 18), parts[k] + "\nNear:  Far: |1:01");
+        EXPECT_NE(step.prompt.messages.front().text.find("Be kind."), std::string::npos);
     }
 }
 
