@@ -17,6 +17,10 @@ const bool compared = kelvane::testkit::compareBenchmarks({
     // A 20 ms frame pumped into a session over the ring's read and the resampler alone: at most 1.5.
     {"pumpTwentyMs/wire:16000", "bareReadAndResample/wire:16000", BenchClock::cpu},
     {"pumpTwentyMs/wire:8000", "bareReadAndResample/wire:8000", BenchClock::cpu},
+    // Planning a 20,000-line call (96 parts) for an 8192-token window over filling the template with it
+    // once, which is a bare copy: the plan renders the call twice and also finds and weighs every line
+    // (about half its time), about 8.
+    {"planLongConversation", "renderLongConversation", BenchClock::cpu},
 });
 
 }  // namespace
