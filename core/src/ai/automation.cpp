@@ -1,5 +1,6 @@
 #include "kelvane/core/ai/automation.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "kelvane/core/catalogues/content.h"
@@ -76,6 +77,15 @@ std::vector<Condition> decodeConditions(std::string_view text) {
     if (text.empty()) return {};
     return conditionsFrom(nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false,
                                                 /*ignore_comments=*/false));
+}
+
+bool conditionsReadWhole(std::string_view text) {
+    if (text.empty()) return true;
+    const auto array = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false,
+                                             /*ignore_comments=*/false);
+    if (!array.is_array()) return false;
+    return std::all_of(array.begin(), array.end(),
+                       [](const nlohmann::json& element) { return conditionFrom(element).has_value(); });
 }
 
 std::vector<Automation> shippedAutomations(std::string_view language) {

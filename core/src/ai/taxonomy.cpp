@@ -60,6 +60,23 @@ std::string joinCodes(const std::vector<std::string>& codes) {
     return joined;
 }
 
+std::string suggestTaxonomyCode(std::string_view title) {
+    std::string code;
+    for (char c : title) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            code += c;
+        else if (!code.empty() && code.back() != '-')
+            code += '-';
+    }
+    while (!code.empty() && code.back() == '-') code.pop_back();
+    if (code.size() > kLongestCode) {
+        code.resize(kLongestCode);
+        while (!code.empty() && code.back() == '-') code.pop_back();
+    }
+    return code;
+}
+
 std::vector<std::string> splitCodes(std::string_view text) {
     std::vector<std::string> codes;
     while (!text.empty()) {

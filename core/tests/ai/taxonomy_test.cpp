@@ -80,3 +80,25 @@ TEST(Taxonomy, StarterEntriesCountTheirOrdinalsPerKind) {
         EXPECT_EQ(fallback.front().title, "Sales");
     }
 }
+
+TEST(Taxonomy, SuggestedCodesFoldAndJoinWords) {
+    const std::string hundred(100, 'a');
+    const std::string dashAt64 = std::string(63, 'b') + " c";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"  Hot   -- Lead  ", "hot-lead"},
+        {"Follow up!", "follow-up"},
+        {"VIP 2024", "vip-2024"},
+        {"Звонок", ""},
+        {"café crème", "caf-cr-me"},
+        {"", ""},
+        {"---", ""},
+        {hundred, std::string(64, 'a')},
+        {dashAt64, std::string(63, 'b')},
+    };
+    for (const auto& [title, code] : cases) {
+        EXPECT_EQ(suggestTaxonomyCode(title), code) << title;
+        if (!code.empty()) {
+            EXPECT_TRUE(validTaxonomyCode(suggestTaxonomyCode(title))) << title;
+        }
+    }
+}

@@ -5,6 +5,7 @@
 #include "engine/time_columns.h"
 #include "engine/transaction.h"
 #include "engine/upsert.h"
+#include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/runtime/text.h"
 #include "kelvane/storage/engine/sqlite_store.h"
 
@@ -27,13 +28,24 @@ Automation automationFrom(const Statement& row) {
     a.name = row.text(2);
     a.enabled = row.integer(3) != 0;
     a.ordinal = static_cast<std::int32_t>(row.integer(4));
-    a.conditions = core::decodeConditions(row.text(5));
+    const std::string conditions = row.text(5);
+    a.conditions = core::decodeConditions(conditions);
     a.action = core::parseAction(row.text(6)).value_or(core::Action::generate);
     a.templateCode = row.text(7);
     a.tagCode = row.text(8);
     a.builtIn = row.integer(9) != 0;
     a.createdAt = fromSeconds(row.integer(10));
     a.updatedAt = fromSeconds(row.integer(11));
+    // What could be read of damaged conditions would match more recordings than the rule meant to.
+    if (!core::conditionsReadWhole(conditions)) {
+        a.damaged = true;
+        a.enabled = false;
+        const std::string& name = a.code.empty() ? a.id : a.code;
+        const core::LogAttribute attributes[] = {{"rule", name}};
+        core::Logger::instance().log(core::LogLevel::warning, "storage",
+                                     "a rule's conditions could not be read whole; it is read switched off",
+                                     attributes);
+    }
     return a;
 }
 
@@ -42,6 +54,10 @@ Automation automationFrom(const Statement& row) {
 StoreStatus SqliteStore::save(Automation& automation) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
+    if (automation.damaged) {
+        lastError_ = "a rule whose conditions could not be read is not saved until they are written anew";
+        return StoreStatus::malformed;
+    }
     if (automation.id.empty()) automation.id = core::makeUuid();
     const auto now = std::chrono::system_clock::now();
     if (automation.createdAt.time_since_epoch().count() == 0) automation.createdAt = now;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "file_store_fixture.h"
+#include "line_catcher.h"
 #include "kelvane/storage/engine/sqlite_store.h"
 
 namespace kelvane::storage {
@@ -106,4 +107,47 @@ TEST_F(AutomationStore, AFailedRemovalLeavesBothTables) {
 }
 
 }  // namespace
+TEST_F(AutomationStore, ARuleWithDamagedConditionsIsReadSwitchedOffAndNotSavedBack) {
+    auto rule = saved("sales only", 1, "sales-only");
+    rule.conditions = {{core::ConditionField::category, core::ConditionOp::is, "sales"}};
+    ASSERT_EQ(store.save(rule), StoreStatus::ok);
+    const std::vector<std::string> damages = {
+        "not json",
+        "{\"field\":\"category\",\"op\":\"is\",\"value\":\"sales\"}",
+        "[{\"field\":\"category\",\"op\":\"is\",\"value\":\"sales\"},{\"field\":\"mood\",\"op\":\"is\"}]",
+        "[{\"field\":\"category\",\"op\":\"resembles\",\"value\":\"sales\"}]",
+        "[7]",
+    };
+    for (const auto& damage : damages) {
+        auto catcher = std::make_shared<core::testing::LineCatcher>();
+        core::Logger::instance().setSink(catcher);
+        run("UPDATE automations SET conditions = '" + damage + "', enabled = 1 WHERE id = '" + rule.id + "';");
+        std::vector<Automation> all;
+        ASSERT_EQ(store.automations(all), StoreStatus::ok);
+        core::Logger::instance().setSink(nullptr);
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_FALSE(all[0].enabled) << damage;
+        EXPECT_TRUE(all[0].damaged) << damage;
+        const auto line = catcher->find("a rule's conditions could not be read whole; it is read switched off");
+        ASSERT_TRUE(line.has_value()) << damage;
+        EXPECT_EQ(line->level, core::LogLevel::warning);
+        EXPECT_EQ(line->attributes, (decltype(line->attributes){{"rule", "sales-only"}}));
+
+        all[0].enabled = true;
+        EXPECT_EQ(store.save(all[0]), StoreStatus::malformed) << damage;
+        EXPECT_EQ(sql("SELECT conditions FROM automations WHERE id = '" + rule.id + "';"), damage + "\n");
+    }
+    // Written anew by an editor, the rule saves and reads whole again.
+    Automation rewritten;
+    ASSERT_EQ(store.automation(rule.id, rewritten), StoreStatus::ok);
+    rewritten.conditions = {{core::ConditionField::category, core::ConditionOp::is, "support"}};
+    rewritten.damaged = false;
+    rewritten.enabled = true;
+    ASSERT_EQ(store.save(rewritten), StoreStatus::ok);
+    Automation back;
+    ASSERT_EQ(store.automation(rule.id, back), StoreStatus::ok);
+    EXPECT_TRUE(back.enabled);
+    EXPECT_FALSE(back.damaged);
+}
+
 }  // namespace kelvane::storage

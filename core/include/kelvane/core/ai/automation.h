@@ -56,12 +56,18 @@ struct Automation {
     bool builtIn = false;
     std::chrono::system_clock::time_point createdAt{};
     std::chrono::system_clock::time_point updatedAt{};
+    // Its stored conditions could not be read whole: read switched off, and the store refuses to save
+    // it until an editor writes its conditions anew (and clears this).
+    bool damaged = false;
 };
 
 // A compact JSON array of {"field", "op", "value"} objects; the empty text for no conditions.
 std::string encodeConditions(const std::vector<Condition>& conditions);
 // Unreadable text gives no conditions; an element with an unknown field or operator is skipped.
 std::vector<Condition> decodeConditions(std::string_view text);
+// Whether `decodeConditions` reads the text without dropping anything: empty, or a JSON array whose
+// every element is a known condition.
+bool conditionsReadWhole(std::string_view text);
 
 // The shipped rules of the content language (English when it has none), in catalogue order.
 std::vector<Automation> shippedAutomations(std::string_view language);

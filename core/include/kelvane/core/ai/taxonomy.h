@@ -72,6 +72,9 @@ bool validTaxonomyCode(std::string_view code);
 std::string joinCodes(const std::vector<std::string>& codes);
 // The valid pieces between the commas, in order; nothing is trimmed.
 std::vector<std::string> splitCodes(std::string_view text);
+// A code proposed for a title: ASCII letters folded to lower case and digits kept, every other run
+// of bytes one "-", at most 64 bytes. May be empty; not compared with existing codes.
+std::string suggestTaxonomyCode(std::string_view title);
 
 // The shipped starter entries of the content language (English when it has none), in catalogue
 // order, with ordinals counted per run of one kind.
