@@ -15,6 +15,8 @@ packages=(
   qml6-module-qt-labs-folderlistmodel qml6-module-qttest
   # the desktop's X11 calls (libxcb on Qt's own connection)
   libxcb1-dev
+  # the desktop integration's checks: entries, default handlers, opening links
+  desktop-file-utils xdg-utils libglib2.0-bin
   # SIP and RTP
   liblinphone-dev
   # storage, audio, network, crypto, text
