@@ -192,9 +192,22 @@ bool JobRunner::takeOne() {
             logLine(LogLevel::warning, "a job could not be claimed", {{"status", toString(status)}});
         return false;
     }
+    bool stopping = false;
     {
         std::lock_guard lock(mutex_);
-        ++tally_.claimed;
+        stopping = stopping_;
+        if (!stopping) ++tally_.claimed;
+    }
+    if (stopping) {
+        // Claimed after the stop began (a job another worker had just given back): hand it back unrun, or
+        // it would be started and interrupted again and its cost counted twice.
+        finish(job, JobOutcome{});
+        {
+            std::lock_guard lock(mutex_);
+            --tally_.running;
+        }
+        idleSignal_.notify_all();
+        return false;
     }
     announce(job);
 
