@@ -268,15 +268,15 @@ TEST_F(BridgeCallsPeer, ReInvitesRestartTheStreamOnTheSameCardAndPort) {
     ASSERT_TRUE(waitFor([&] { return calls_.confirmed.size() == 1; }));
     core::RecordingFeed& feed = backend_->openRecording("rec");
     backend_->recordCalls("rec", {"c1"}, false);
-    // Held by the far end and taken back, each by a re-INVITE, within two seconds and a half.
-    runFor(milliseconds(2500));
-    ASSERT_GE(linesWith(log_, "KelvaneCardRead"), 2u);  // the stream stopped and started again
-    drain(feed.farSide());
+    // Held by the far end and taken back, each by a re-INVITE, about two seconds and a half apart; a loaded
+    // machine may take longer, so wait for the stream to stop and start again and for audio to flow anew.
+    ASSERT_TRUE(waitFor([&] { return linesWith(log_, "KelvaneCardRead") >= 2u; }));
     const std::size_t sent = first_.audioPackets();
+    ASSERT_TRUE(waitFor([&] { return first_.audioPackets() > sent + 30; }));
+    drain(feed.farSide());
     runFor(milliseconds(1000));
 
     EXPECT_GT(test::toneAmplitude(lastSecond(drain(feed.farSide())), kFirst), 4000);
-    EXPECT_GT(first_.audioPackets(), sent + 30);
     EXPECT_EQ(linesWith(log_, "its audio runs on the stack's sound card"), 1u);
 }
 
