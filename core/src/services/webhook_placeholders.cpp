@@ -1,5 +1,6 @@
 #include "kelvane/core/services/webhook_placeholders.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -16,7 +17,32 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kRenamed{
     {"[seanceId]", "[seance_id]"},
 }};
 
+constexpr std::array<std::string_view, 17> kNames{
+    "event",     "id",         "direction",  "state",       "number",    "name",
+    "uri",       "dialed",     "account",    "account_id",  "event_ts",  "duration_s",
+    "reason",    "answered_by", "seance_id", "callstart_ts", "callstate_ts",
+};
+
 }  // namespace
+
+std::span<const std::string_view> webhookPlaceholders() { return kNames; }
+
+std::vector<std::string> unknownPlaceholders(std::string_view urlTemplate) {
+    std::vector<std::string> unknown;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t open = urlTemplate.find('[', from);
+        if (open == std::string_view::npos) break;
+        const std::size_t close = urlTemplate.find(']', open + 1);
+        if (close == std::string_view::npos) break;
+        // Brackets do not nest: the name starts after the last "[" before the "]".
+        const std::size_t start = urlTemplate.rfind('[', close) + 1;
+        const std::string_view name = urlTemplate.substr(start, close - start);
+        if (std::find(kNames.begin(), kNames.end(), name) == kNames.end()) unknown.emplace_back(name);
+        from = close + 1;
+    }
+    return unknown;
+}
 
 std::string renamedPlaceholders(std::string_view urlTemplate) {
     std::string text(urlTemplate);

@@ -1,5 +1,6 @@
 #include "kelvane/core/settings/settings_groups.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -268,6 +269,10 @@ UpdateSettings updatesFrom(std::string_view text) {
 
 std::string asText(const UpdateSettings& settings) {
     return compact(Json{{"automatic", settings.automatic}});
+}
+
+bool WebhookSettings::wants(std::string_view event) const {
+    return std::find(silenced.begin(), silenced.end(), event) == silenced.end();
 }
 
 WebhookSettings webhooksFrom(std::string_view text) {

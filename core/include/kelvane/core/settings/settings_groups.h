@@ -140,6 +140,9 @@ struct WebhookSettings {
     std::string urlTemplate;  // GET query template with placeholders in square brackets
     std::string headerName = "Authorization";
 
+    // True unless the event's exact name is among `silenced`.
+    bool wants(std::string_view event) const;
+
     bool operator==(const WebhookSettings&) const = default;
 };
 
