@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -174,6 +177,23 @@ TEST_F(RecordingPluginOverHost, TurnedOffAndOnWhileItsFirstWorkStillWaits) {
     ASSERT_TRUE(host.activate("recording").refusal.empty());
     EXPECT_NE(service<IConsentPolicy>("recording.consent"), nullptr);
     EXPECT_TRUE(armed());  // runs the old policy's work as well as the new one's
+}
+
+TEST_F(RecordingPluginOverHost, TurnedOffAndOnAgainAndAgainWhileAnotherThreadRunsTheEngineWork) {
+    engine->setKnownAccounts({account("line-1"), account("line-2")});
+    start(true, true);
+    std::atomic<bool> done{false};
+    std::thread engineThread([&] {
+        while (!done) engine->loop.runFor(std::chrono::milliseconds(1));
+        engine->loop.runPending();
+    });
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_TRUE(host.deactivate("recording").refusal.empty());
+        ASSERT_TRUE(host.activate("recording").refusal.empty());
+    }
+    done = true;
+    engineThread.join();
+    EXPECT_TRUE(engine->recordingArmed());
 }
 
 // Writes down what the controller would be told, in order.
