@@ -61,7 +61,7 @@ inline const std::vector<Member>& family() {
          taxonomy::kCollectionVersion,
          taxonomy::collectionsDdl,
          "the store offers no dictionary repository",
-         {"taxonomy.store"}},
+         {"taxonomy.store", "taxonomy.announcer"}},
         {"directory",
          make<directory::DirectoryPlugin>,
          directory::directoryManifest,

@@ -132,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
               "something else already offers one of the transcription services",
               {"transcription.transcripts", "transcription.providers"}},
         Taken{"taxonomy", "taxonomy.store", "something else already offers taxonomy.store", {}},
+        Taken{"taxonomy", "taxonomy.announcer", "something else already offers taxonomy.announcer", {"taxonomy.store"}},
         Taken{"directory", "directory.contacts", "something else already offers directory.contacts", {}},
         Taken{"mediastorage",
               "mediastorage.recordings",

@@ -7,6 +7,7 @@ namespace kelvane::plugins::taxonomy {
 namespace {
 
 constexpr char kStore[] = "taxonomy.store";
+constexpr char kAnnouncer[] = "taxonomy.announcer";
 constexpr container::Version kServiceVersion{1, 0, 0};
 
 }  // namespace
@@ -34,7 +35,16 @@ bool TaxonomyPlugin::initialize(container::PluginContext& context, std::string& 
         error = std::string("something else already offers ") + kStore;
         return false;
     }
+    context_ = &context;
+    if (!context.offer<IDictionaryAnnouncer>(kAnnouncer, kServiceVersion, this)) {
+        error = std::string("something else already offers ") + kAnnouncer;
+        return false;
+    }
     return true;
+}
+
+void TaxonomyPlugin::announceChange() {
+    if (context_) context_->publish(events::DictionariesChanged{});
 }
 
 }  // namespace kelvane::plugins::taxonomy

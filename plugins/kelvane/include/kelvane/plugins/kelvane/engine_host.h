@@ -85,6 +85,7 @@ public:
 
     // Recording, retention and live listening.
     void armRecording(bool on);  // posted
+    bool recordingArmed() const { return recordingArmed_; }
     // A refusal is logged and told to the refusal listener.
     void startRecording(const std::string& callId);
     // Sweeps at once when the policy changed.
@@ -112,6 +113,7 @@ public:
     void setKnownAccounts(std::vector<core::AccountConfig> accounts);
     // Valid until the next setKnownAccounts.
     const core::AccountConfig* accountById(const std::string& id) const;
+    const std::vector<core::AccountConfig>& knownAccounts() const { return knownAccounts_; }
     void setButtons(std::vector<core::PhoneButton> buttons, std::string account);
     void armLamps(bool on);  // posted
 
