@@ -37,7 +37,9 @@ TEST(LibraryFilePath, NamesOnlyFilesThatStayInsideTheDirectory) {
     for (const auto& c : cases) {
         const auto path = libraryFilePath(directory, c.stored);
         EXPECT_EQ(path.empty(), !c.named) << c.stored;
-        if (c.named) EXPECT_EQ(path, directory / c.stored) << c.stored;
+        if (c.named) {
+            EXPECT_EQ(path, directory / c.stored) << c.stored;
+        }
     }
 }
 
