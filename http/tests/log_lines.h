@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kelvane/core/runtime/logging.h"
@@ -16,6 +17,7 @@ public:
         core::LogLevel level;
         std::string source;
         std::string message;
+        std::vector<std::pair<std::string, std::string>> attributes;
     };
 
     LogLines() : sink_(std::make_shared<Sink>()) {
@@ -47,7 +49,9 @@ private:
     struct Sink : core::ILogSink {
         void write(const core::LogRecord& record) override {
             std::lock_guard lock(mutex);
-            lines.push_back({record.level, std::string(record.source), std::string(record.message)});
+            Line line{record.level, std::string(record.source), std::string(record.message), {}};
+            for (const auto& attribute : record.attributes) line.attributes.emplace_back(attribute.key, attribute.value);
+            lines.push_back(std::move(line));
         }
         mutable std::mutex mutex;
         std::vector<Line> lines;

@@ -30,6 +30,8 @@ struct WebSocketPeer::State {
     std::vector<std::shared_ptr<tcp::socket>> sockets;  // closed at the end, which ends their threads
     std::vector<std::thread> threads;
     std::vector<std::pair<std::string, std::string>> headers;
+    std::string target;
+    std::vector<Frame> frames;
     int connections = 0;
     std::optional<std::pair<int, std::string>> close;
     bool stopping = false;
@@ -45,6 +47,7 @@ struct WebSocketPeer::State {
             std::lock_guard hold(mutex);
             headers.clear();
             for (const auto& field : request) headers.emplace_back(field.name_string(), field.value());
+            target = std::string(request.target());
         }
         if (options.mode == Mode::refuse) {
             beast::http::response<beast::http::string_body> answer{
@@ -65,6 +68,7 @@ struct WebSocketPeer::State {
             socket.close(ws::close_code::normal, ec);
             return;
         }
+        if (options.script) return play(socket);
         for (;;) {
             beast::flat_buffer message;
             socket.read(message, ec);
@@ -78,6 +82,45 @@ struct WebSocketPeer::State {
             socket.text(socket.got_text());
             socket.write(message.data(), ec);
             if (ec) return;
+        }
+    }
+
+    void record(Frame frame) {
+        std::lock_guard hold(mutex);
+        frames.push_back(std::move(frame));
+        changed.notify_all();
+    }
+
+    // Writes what the script answers; false once the connection failed.
+    template <typename Socket>
+    bool answer(Socket& socket, const Frame* received) {
+        for (auto& text : options.script(received)) {
+            record(Frame{.fromPeer = true, .text = true, .bytes = text});
+            beast::error_code ec;
+            socket.text(true);
+            socket.write(net::buffer(text), ec);
+            if (ec) return false;
+        }
+        return true;
+    }
+
+    template <typename Socket>
+    void play(Socket& socket) {
+        if (!answer(socket, nullptr)) return;
+        for (;;) {
+            beast::flat_buffer message;
+            beast::error_code ec;
+            socket.read(message, ec);
+            if (ec == ws::error::closed) {
+                std::lock_guard hold(mutex);
+                if (!close) close = std::pair{static_cast<int>(socket.reason().code), std::string(socket.reason().reason.c_str())};
+                changed.notify_all();
+                return;
+            }
+            if (ec) return;
+            const Frame received{.fromPeer = false, .text = socket.got_text(), .bytes = beast::buffers_to_string(message.data())};
+            record(received);
+            if (!answer(socket, &received)) return;
         }
     }
 
@@ -159,6 +202,22 @@ std::optional<std::pair<int, std::string>> WebSocketPeer::closeSeen(std::chrono:
     std::unique_lock hold(state_->mutex);
     state_->changed.wait_for(hold, wait, [&] { return state_->close.has_value(); });
     return state_->close;
+}
+
+std::string WebSocketPeer::lastTarget() const {
+    std::lock_guard hold(state_->mutex);
+    return state_->target;
+}
+
+std::vector<WebSocketPeer::Frame> WebSocketPeer::frames() const {
+    std::lock_guard hold(state_->mutex);
+    return state_->frames;
+}
+
+bool WebSocketPeer::waitForFrames(const std::function<bool(const std::vector<Frame>&)>& condition,
+                                  std::chrono::milliseconds wait) const {
+    std::unique_lock hold(state_->mutex);
+    return state_->changed.wait_for(hold, wait, [&] { return condition(state_->frames); });
 }
 
 int closedPort() {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "kelvane/http/streaming/streaming_protocol.h"
+
+namespace kelvane::http {
+
+// The adapters of the WebSocket speech services, a fresh one for every session. Model and language reach
+// the address percent-encoded; secrets travel only in the handshake headers.
+
+// "deepgram": binary audio, "Finalize" and "CloseStream" at the end; the service ends turns itself.
+std::unique_ptr<IStreamingProtocol> makeDeepgramStreaming();
+// "elevenlabs": audio as JSON text with base64, one commit at the end.
+std::unique_ptr<IStreamingProtocol> makeElevenLabsStreaming();
+// "xai": binary audio once the service said "transcript.created"; "finalize" and "audio.done" at the end.
+std::unique_ptr<IStreamingProtocol> makeXaiStreaming();
+// "assemblyai": binary audio, formatted turns with their order numbers, "Terminate" at the end.
+std::unique_ptr<IStreamingProtocol> makeAssemblyAiStreaming();
+
+}  // namespace kelvane::http

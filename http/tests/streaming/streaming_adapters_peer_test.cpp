@@ -1,0 +1,309 @@
+// Every adapter in a session over the real WebSocket client, against a scripted service on 127.0.0.1.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+
+#include "kelvane/http/streaming/streaming_adapters.h"
+#include "kelvane/http/streaming/streaming_session.h"
+#include "kelvane/http/websocket/beast_websocket_factory.h"
+#include "log_lines.h"
+#include "streaming/session_fakes.h"
+#include "websocket/websocket_peer.h"
+
+namespace kelvane::http {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::LogLines;
+using testing::RecordingAsrSink;
+using testing::WebSocketPeer;
+using ::testing::ElementsAre;
+using Frame = WebSocketPeer::Frame;
+
+constexpr std::string_view kSecret = "s3cr3t-0123456789";
+const std::vector<std::int16_t> kBlock(320, 0x0102);  // 20 ms at 16 kHz
+
+std::string bytesOf(const std::vector<std::int16_t>& samples) {
+    return std::string(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(std::int16_t));
+}
+
+// One service's conversation from opening to the end of the stream.
+struct Flow {
+    std::string name{};
+    std::unique_ptr<IStreamingProtocol> (*make)() = nullptr;
+    std::string model{};
+    std::string target{};                       // the upgrade's target, query included
+    std::pair<std::string, std::string> key{};  // the one header that carries the secret
+    bool textAudio = false;                   // audio as JSON text with base64
+    std::vector<std::string> greeting{};        // what the service says when the connection opens
+    std::vector<std::string> onAudio{};         // what it answers to the first audio frame
+    std::vector<std::string> closing{};         // what drain must send, in order
+    std::string end{};                          // what it answers to the last closing message
+    std::vector<std::string> heard{};           // the sink's partials and turns
+    std::vector<std::string> segments{};        // the result's texts
+};
+
+std::vector<Flow> flows() {
+    std::vector<Flow> all;
+    all.push_back({
+        .name = "deepgram",
+        .make = makeDeepgramStreaming,
+        .model = "a b&x=1",
+        .target = "/v1/listen?encoding=linear16&sample_rate=16000&channels=1&interim_results=true&punctuate=true&"
+                  "smart_format=true&endpointing=300&model=a%20b%26x%3D1&language=en-US",
+        .key = {"Authorization", "Token " + std::string(kSecret)},
+        .onAudio = {R"({"type":"Results","start":0.1,"duration":0.2,"speech_final":false,"channel":{"alternatives":[{"transcript":"hel"}]}})",
+                    R"({"type":"Results","start":0.1,"duration":0.4,"speech_final":true,"channel":{"alternatives":[{"transcript":"hello","confidence":0.9}]}})"},
+        .closing = {R"({"type":"Finalize"})", R"({"type":"CloseStream"})"},
+        .end = R"({"type":"Metadata","request_id":"r1"})",
+        .heard = {"partial hel 100-300 far", "turn hello 100-500 far"},
+        .segments = {"hello"},
+    });
+    all.push_back({
+        .name = "elevenlabs",
+        .make = makeElevenLabsStreaming,
+        .model = "scribe_v2_realtime",
+        .target = "/v1/speech-to-text/realtime?model_id=scribe_v2_realtime&audio_format=pcm_16000&language_code=en-US&"
+                  "include_timestamps=true&include_language_detection=true",
+        .key = {"xi-api-key", std::string(kSecret)},
+        .textAudio = true,
+        .greeting = {R"({"message_type":"session_started","session_id":"s1"})"},
+        // One commit reported twice, plainly and with timestamps: one turn.
+        .onAudio = {R"({"message_type":"partial_transcript","text":"hel","start":0.1,"end":0.3})",
+                    R"({"message_type":"committed_transcript","text":"hello","start":0.1,"end":0.5})",
+                    R"({"message_type":"committed_transcript_with_timestamps","text":"hello","start":0.1,"end":0.5,"words":[{"text":"hello","start":0.1,"end":0.5}]})"},
+        .closing = {R"({"message_type":"input_audio_chunk","audio_base_64":"","commit":true})"},
+        .end = R"({"message_type":"session_ended"})",
+        .heard = {"partial hel 100-300 far", "turn hello 100-500 far"},
+        .segments = {"hello"},
+    });
+    all.push_back({
+        .name = "xai",
+        .make = makeXaiStreaming,
+        .model = "grok-stt",
+        .target = "/v1/stt?model=grok-stt&encoding=pcm&sample_rate=16000&language=en-US&interim_results=true",
+        .key = {"Authorization", "Bearer " + std::string(kSecret)},
+        .greeting = {R"({"type":"transcript.created"})"},
+        .onAudio = {R"({"type":"transcript.partial","text":"hel","start":0.1,"duration":0.2})",
+                    R"({"type":"transcript.partial","text":"hello","start_ms":100,"end_ms":500,"speech_final":true})"},
+        .closing = {R"({"type":"finalize"})", R"({"type":"audio.done"})"},
+        .end = R"({"type":"transcript.done"})",
+        .heard = {"partial hel 100-300 far", "turn hello 100-500 far"},
+        .segments = {"hello"},
+    });
+    all.push_back({
+        .name = "assemblyai",
+        .make = makeAssemblyAiStreaming,
+        .model = "universal-streaming",
+        .target = "/v3/ws?sample_rate=16000&encoding=pcm_s16le&format_turns=true&speech_model=universal-streaming",
+        .key = {"Authorization", std::string(kSecret)},
+        .greeting = {R"({"type":"Begin","id":"b1"})"},
+        // The formatted turn, then the service's revision of it under the same order number.
+        .onAudio = {R"({"type":"Turn","turn_order":0,"end_of_turn":false,"transcript":"hel","words":[{"text":"hel","start":100,"end":300}]})",
+                    R"({"type":"Turn","turn_order":0,"end_of_turn":true,"turn_is_formatted":true,"transcript":"Hello.","words":[{"text":"Hello.","start":100,"end":500}]})",
+                    R"({"type":"Turn","turn_order":0,"end_of_turn":true,"turn_is_formatted":true,"transcript":"Hello!","words":[{"text":"Hello!","start":100,"end":500}]})"},
+        .closing = {R"({"type":"Terminate"})"},
+        .end = R"({"type":"Termination"})",
+        .heard = {"partial hel 100-300 far", "turn Hello. 100-500 far", "turn Hello! 100-500 far"},
+        .segments = {"Hello!"},
+    });
+    return all;
+}
+
+std::string audioFrame(const Flow& flow) {
+    if (!flow.textAudio) return bytesOf(kBlock);
+    return flow.make()->wrapAudio(
+        {reinterpret_cast<const std::uint8_t*>(kBlock.data()), kBlock.size() * sizeof(std::int16_t)});
+}
+
+// Plays the flow's service: the greeting, the answer to the first audio frame, the end after the closing.
+WebSocketPeer::Script scriptOf(const Flow& flow) {
+    return [flow = &flow, audio = audioFrame(flow), answered = false](const Frame* received) mutable {
+        if (received == nullptr) return flow->greeting;
+        if (!answered && received->text == flow->textAudio && received->bytes == audio) {
+            answered = true;
+            return flow->onAudio;
+        }
+        if (received->text && received->bytes == flow->closing.back()) return std::vector<std::string>{flow->end};
+        return std::vector<std::string>{};
+    };
+}
+
+bool hasClientFrame(const std::vector<Frame>& frames, bool text, const std::string& bytes) {
+    return std::any_of(frames.begin(), frames.end(),
+                       [&](const Frame& f) { return !f.fromPeer && f.text == text && f.bytes == bytes; });
+}
+
+void noSecretIn(const LogLines& logs) {
+    ASSERT_FALSE(logs.containing(" → ").empty()) << "trace lines were written";
+    for (const auto& line : logs.lines()) {
+        EXPECT_EQ(line.message.find(kSecret), std::string::npos) << line.message;
+        for (const auto& [name, value] : line.attributes) EXPECT_EQ(value.find(kSecret), std::string::npos) << value;
+    }
+}
+
+void runFlow(const Flow& flow, const testing::KeyPair* tls) {
+    SCOPED_TRACE(flow.name);
+    LogLines logs;
+    WebSocketPeer peer({.tls = tls, .script = scriptOf(flow)});
+    BeastWebSocketFactory factory;
+    RecordingAsrSink sink;
+    core::AsrEndpoint endpoint;
+    endpoint.address = (tls != nullptr ? "https://localhost:" : "http://127.0.0.1:") + std::to_string(peer.port());
+    endpoint.secret = std::string(kSecret);
+    endpoint.model = flow.model;
+    core::StreamingOptions options;
+    options.language = "en-US";
+    auto session = std::make_unique<StreamingSession>(factory, flow.make(), endpoint, options, sink, nullptr);
+    ASSERT_TRUE(sink.waitForLines(1)) << "the session never opened";
+    ASSERT_EQ(sink.lines()[0], "listening");
+
+    // A service that waits to be ready drops what comes first, so audio goes until one block arrives.
+    const std::string audio = audioFrame(flow);
+    bool arrived = false;
+    for (int attempt = 0; attempt < 50 && !arrived; ++attempt) {
+        EXPECT_TRUE(session->send(20ms, kBlock));
+        arrived = peer.waitForFrames([&](const auto& frames) { return hasClientFrame(frames, flow.textAudio, audio); },
+                                     200ms);
+    }
+    ASSERT_TRUE(arrived);
+    ASSERT_TRUE(sink.waitForLines(1 + flow.heard.size()));
+    session->drain();
+    ASSERT_TRUE(sink.waitForLines(2 + flow.heard.size()));
+
+    std::vector<std::string> expected{"listening"};
+    expected.insert(expected.end(), flow.heard.begin(), flow.heard.end());
+    expected.push_back("finished ok ");
+    EXPECT_EQ(sink.lines(), expected);
+    const auto results = sink.finishes();
+    ASSERT_EQ(results.size(), 1u);
+    std::vector<std::string> segments;
+    for (const auto& segment : results[0].segments) segments.push_back(segment.text);
+    EXPECT_EQ(segments, flow.segments);
+    EXPECT_EQ(results[0].model, flow.model);
+
+    // The address, and the secret in its one header only.
+    EXPECT_EQ(peer.lastTarget(), flow.target);
+    std::vector<std::pair<std::string, std::string>> carrying;
+    for (const auto& header : peer.lastHeaders())
+        if (header.second.find(kSecret) != std::string::npos) carrying.push_back(header);
+    EXPECT_THAT(carrying, ElementsAre(flow.key));
+
+    // Audio frames of the right kind, then the closing messages in order.
+    std::vector<std::string> afterAudio;
+    bool closingBegun = false;
+    for (const auto& frame : peer.frames()) {
+        if (frame.fromPeer) continue;
+        if (frame.text == flow.textAudio && frame.bytes == audio) {
+            EXPECT_FALSE(closingBegun) << "audio after the closing messages";
+            continue;
+        }
+        closingBegun = true;
+        EXPECT_TRUE(frame.text);
+        afterAudio.push_back(frame.bytes);
+    }
+    EXPECT_EQ(afterAudio, flow.closing);
+    session.reset();
+    noSecretIn(logs);
+}
+
+TEST(StreamingAdaptersPeer, EveryAdapterFromOpeningToTheEndOfTheStream) {
+    for (const auto& flow : flows()) runFlow(flow, nullptr);
+}
+
+TEST(StreamingAdaptersPeer, OverTlsFromAnHttpsAddress) {
+    const auto& certificates = testing::testCertificates();
+    const auto all = flows();
+    runFlow(all.front(), &certificates.localhost);
+}
+
+TEST(StreamingAdaptersPeer, AServiceErrorFinishesFailedWithItsWords) {
+    const struct Case {
+        std::unique_ptr<IStreamingProtocol> (*make)();
+        std::string error;
+        std::string expected;
+    } cases[] = {
+        {makeDeepgramStreaming, R"({"type":"Error","description":"bad sample rate"})", "bad sample rate"},
+        {makeElevenLabsStreaming, R"({"message_type":"error","message":"quota exhausted"})", "quota exhausted"},
+        {makeXaiStreaming, R"({"type":"error","message":"invalid model"})", "invalid model"},
+        {makeAssemblyAiStreaming, R"({"type":"Error","error":"Invalid API key"})", "Invalid API key"},
+    };
+    for (const auto& c : cases) {
+        WebSocketPeer peer({.script = [&](const Frame* received) {
+            return received == nullptr ? std::vector<std::string>{c.error} : std::vector<std::string>{};
+        }});
+        BeastWebSocketFactory factory;
+        RecordingAsrSink sink;
+        core::AsrEndpoint endpoint;
+        endpoint.address = peer.url("127.0.0.1", "");
+        endpoint.secret = std::string(kSecret);
+        StreamingSession session(factory, c.make(), endpoint, {}, sink, nullptr);
+        ASSERT_TRUE(sink.waitForLines(2));
+        EXPECT_THAT(sink.lines(), ElementsAre("listening", "finished failed " + c.expected));
+        EXPECT_FALSE(session.listening());
+        EXPECT_FALSE(session.send(20ms, kBlock));
+    }
+}
+
+// Holds the service's readiness until the test lets it go.
+class Gate {
+public:
+    void open() {
+        std::lock_guard hold(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+    void wait() {
+        std::unique_lock hold(mutex_);
+        changed_.wait_for(hold, 10s, [&] { return open_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = false;
+};
+
+TEST(StreamingAdaptersPeer, XaiAudioWaitsForTheTranscriptToBeCreated) {
+    LogLines logs;
+    Gate gate;
+    WebSocketPeer peer({.script = [&](const Frame* received) {
+        if (received != nullptr) return std::vector<std::string>{};
+        gate.wait();
+        return std::vector<std::string>{R"({"type":"transcript.created"})"};
+    }});
+    BeastWebSocketFactory factory;
+    RecordingAsrSink sink;
+    core::AsrEndpoint endpoint;
+    endpoint.address = peer.url("127.0.0.1", "");
+    auto session = std::make_unique<StreamingSession>(factory, makeXaiStreaming(), endpoint,
+                                                      core::StreamingOptions{}, sink, nullptr);
+    ASSERT_TRUE(sink.waitForLines(1));
+    const std::vector<std::int16_t> early(320, 0x1111);
+    EXPECT_TRUE(session->send(20ms, early));  // taken, and dropped
+    EXPECT_TRUE(session->send(40ms, early));
+    gate.open();
+    const std::vector<std::int16_t> later(320, 0x2222);
+    bool arrived = false;
+    for (int attempt = 0; attempt < 50 && !arrived; ++attempt) {
+        EXPECT_TRUE(session->send(60ms, later));
+        arrived = peer.waitForFrames([&](const auto& frames) { return hasClientFrame(frames, false, bytesOf(later)); },
+                                     200ms);
+    }
+    ASSERT_TRUE(arrived);
+    session->drain();
+    session.reset();
+
+    const auto frames = peer.frames();
+    const auto created = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.fromPeer; });
+    ASSERT_NE(created, frames.end());
+    EXPECT_TRUE(std::none_of(frames.begin(), created, [](const Frame& f) { return !f.text; }));
+    EXPECT_FALSE(hasClientFrame(frames, false, bytesOf(early)));
+    EXPECT_EQ(logs.containing("xai: holding audio back until the recogniser says it is ready").size(), 1u);
+}
+
+}  // namespace
+}  // namespace kelvane::http
