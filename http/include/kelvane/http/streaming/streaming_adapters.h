@@ -17,5 +17,10 @@ std::unique_ptr<IStreamingProtocol> makeElevenLabsStreaming();
 std::unique_ptr<IStreamingProtocol> makeXaiStreaming();
 // "assemblyai": binary audio, formatted turns with their order numbers, "Terminate" at the end.
 std::unique_ptr<IStreamingProtocol> makeAssemblyAiStreaming();
+// "openai": the realtime transcription endpoint, configured in both of its shapes with its own turn
+// detection off; base64 audio events, a commit at each end of turn.
+std::unique_ptr<IStreamingProtocol> makeOpenAiStreaming();
+// "speechmatics": "StartRecognition", binary audio, final pieces settled into a turn at each utterance's end.
+std::unique_ptr<IStreamingProtocol> makeSpeechmaticsStreaming();
 
 }  // namespace kelvane::http
