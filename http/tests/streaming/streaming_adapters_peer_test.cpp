@@ -38,6 +38,7 @@ struct Flow {
     std::string target{};                       // the upgrade's target, query included
     std::pair<std::string, std::string> key{};  // the one header that carries the secret
     bool textAudio = false;                   // audio as JSON text with base64
+    std::string translateTo{};                  // the options' translation target
     std::vector<std::string> opening{};         // what the client must send before its audio
     std::vector<std::string> greeting{};        // what the service says when the connection opens
     std::vector<std::string> onAudio{};         // what it answers to the first audio frame
@@ -131,6 +132,24 @@ std::vector<Flow> flows() {
         .heard = {"partial Hello wor 100-400 far", "turn Hello world. 100-500 far"},
         .segments = {"Hello world."},
     });
+    all.push_back({
+        .name = "soniox",
+        .make = makeSonioxStreaming,
+        .model = "stt-rt-preview",
+        .target = "/transcribe-websocket",
+        .key = {"Authorization", "Bearer " + std::string(kSecret)},
+        .translateTo = "de",
+        .opening = {R"({"audio_format":"pcm_s16le","enable_endpoint_detection":true,"language_hints":["en-US"],)"
+                    R"("model":"stt-rt-preview","num_channels":1,"sample_rate":16000,)"
+                    R"("translation":{"target_language":"de","type":"one_way"}})"},
+        .onAudio = {R"({"tokens":[{"text":"hel","start_ms":100,"end_ms":300,"is_final":false}]})",
+                    R"({"tokens":[{"text":"hello","start_ms":100,"end_ms":500,"is_final":true},)"
+                    R"({"text":"hallo","translation_status":"translation","is_final":true},{"text":"<end>"}]})"},
+        .closing = {""},
+        .end = R"({"tokens":[],"finished":true})",
+        .heard = {"partial hel 0-300 far", "turn hello 100-500 far translated hallo"},  // nothing settled yet: no start
+        .segments = {"hello"},
+    });
     return all;
 }
 
@@ -183,6 +202,7 @@ void runFlow(const Flow& flow, const testing::KeyPair* tls) {
     endpoint.model = flow.model;
     core::StreamingOptions options;
     options.language = "en-US";
+    options.translateTo = flow.translateTo;
     auto session = std::make_unique<StreamingSession>(factory, flow.make(), endpoint, options, sink, nullptr);
     ASSERT_TRUE(sink.waitForLines(1)) << "the session never opened";
     ASSERT_EQ(sink.lines()[0], "listening");
@@ -267,6 +287,7 @@ TEST(StreamingAdaptersPeer, AServiceErrorFinishesFailedWithItsWords) {
         {makeXaiStreaming, R"({"type":"error","message":"invalid model"})", "failed invalid model"},
         {makeAssemblyAiStreaming, R"({"type":"Error","error":"Invalid API key"})", "failed Invalid API key"},
         {makeSpeechmaticsStreaming, R"({"message":"Error","type":"not_authorised"})", "unauthorised not_authorised"},
+        {makeSonioxStreaming, R"({"error_code":401,"error_message":"Invalid API key."})", "unauthorised Invalid API key."},
     };
     for (const auto& c : cases) {
         WebSocketPeer peer({.script = [&](const Frame* received) {

@@ -22,5 +22,8 @@ std::unique_ptr<IStreamingProtocol> makeAssemblyAiStreaming();
 std::unique_ptr<IStreamingProtocol> makeOpenAiStreaming();
 // "speechmatics": "StartRecognition", binary audio, final pieces settled into a turn at each utterance's end.
 std::unique_ptr<IStreamingProtocol> makeSpeechmaticsStreaming();
+// "soniox": one configuration message, binary audio, tokens settled into a turn (with its translation when
+// one was asked for) at the service's end marker; an empty text message ends the audio.
+std::unique_ptr<IStreamingProtocol> makeSonioxStreaming();
 
 }  // namespace kelvane::http
