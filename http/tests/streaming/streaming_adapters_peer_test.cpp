@@ -36,7 +36,7 @@ struct Flow {
     std::unique_ptr<IStreamingProtocol> (*make)() = nullptr;
     std::string model{};
     std::string target{};                       // the upgrade's target, query included
-    std::pair<std::string, std::string> key{};  // the one header that carries the secret
+    std::pair<std::string, std::string> key{};  // the one header that carries the secret; none when empty
     bool textAudio = false;                   // audio as JSON text with base64
     std::string translateTo{};                  // the options' translation target
     std::vector<std::string> opening{};         // what the client must send before its audio
@@ -150,6 +150,19 @@ std::vector<Flow> flows() {
         .heard = {"partial hel 0-300 far", "turn hello 100-500 far translated hallo"},  // nothing settled yet: no start
         .segments = {"hello"},
     });
+    all.push_back({
+        .name = "vosk",
+        .make = makeVoskStreaming,
+        .model = "small",
+        .target = "/",
+        .opening = {R"({"config":{"model":"small","sample_rate":16000,"words":true}})"},
+        .onAudio = {R"({"partial":"hel"})",
+                    R"({"text":"hello","result":[{"word":"hello","start":0.1,"end":0.5,"conf":1.0}]})"},
+        .closing = {R"({"eof":1})"},
+        .end = R"({"text":""})",
+        .heard = {"partial hel 0-20 far", "turn hello 100-500 far"},
+        .segments = {"hello"},
+    });
     return all;
 }
 
@@ -236,7 +249,10 @@ void runFlow(const Flow& flow, const testing::KeyPair* tls) {
     std::vector<std::pair<std::string, std::string>> carrying;
     for (const auto& header : peer.lastHeaders())
         if (header.second.find(kSecret) != std::string::npos) carrying.push_back(header);
-    EXPECT_THAT(carrying, ElementsAre(flow.key));
+    if (flow.key.first.empty())
+        EXPECT_THAT(carrying, ::testing::IsEmpty());
+    else
+        EXPECT_THAT(carrying, ElementsAre(flow.key));
 
     // The opening messages, audio frames of the right kind, then the closing messages in order.
     std::vector<std::string> beforeAudio;

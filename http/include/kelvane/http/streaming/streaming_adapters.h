@@ -25,5 +25,7 @@ std::unique_ptr<IStreamingProtocol> makeSpeechmaticsStreaming();
 // "soniox": one configuration message, binary audio, tokens settled into a turn (with its translation when
 // one was asked for) at the service's end marker; an empty text message ends the audio.
 std::unique_ptr<IStreamingProtocol> makeSonioxStreaming();
+// "vosk": a server of the user's own; raw audio, partial and final texts, {"eof":1} at the end.
+std::unique_ptr<IStreamingProtocol> makeVoskStreaming();
 
 }  // namespace kelvane::http
