@@ -43,6 +43,7 @@ struct Flow {
     std::vector<std::string> greeting{};        // what the service says when the connection opens
     std::vector<std::string> onAudio{};         // what it answers to the first audio frame
     std::vector<std::string> closing{};         // what drain must send, in order; "{count}": audio messages sent
+    bool binaryClosing = false;
     std::string end{};                          // what it answers to the last closing message
     std::vector<std::string> heard{};           // the sink's partials and turns
     std::vector<std::string> segments{};        // the result's texts
@@ -163,6 +164,24 @@ std::vector<Flow> flows() {
         .heard = {"partial hel 0-20 far", "turn hello 100-500 far"},
         .segments = {"hello"},
     });
+    all.push_back({
+        .name = "whisper-live",
+        .make = makeWhisperStreaming,
+        .model = "small",
+        .target = "/",
+        .opening = {R"({"audio_format":"int16","language":"en-US","model":"small","send_last_n_segments":1,)"
+                    R"("task":"transcribe","uid":"kelvane","use_vad":true})"},
+        .greeting = {R"({"message":"SERVER_READY","uid":"kelvane"})"},
+        // The server repeats its last completed segment: one turn.
+        .onAudio = {R"({"segments":[{"start":"0.100","end":"0.300","text":"hel"}]})",
+                    R"({"segments":[{"start":"0.100","end":"0.500","text":"hello","completed":true}]})",
+                    R"({"segments":[{"start":"0.100","end":"0.500","text":"hello","completed":true}]})"},
+        .closing = {"END_OF_AUDIO"},
+        .binaryClosing = true,
+        .end = R"({"message":"DISCONNECT"})",
+        .heard = {"partial hel 100-300 far", "turn hello 100-500 far"},
+        .segments = {"hello"},
+    });
     return all;
 }
 
@@ -184,7 +203,7 @@ WebSocketPeer::Script scriptOf(const Flow& flow) {
         if (received->text == flow->textAudio && received->bytes == audio) {
             return ++audioSeen == 1 ? flow->onAudio : std::vector<std::string>{};
         }
-        if (received->text && received->bytes == withCount(flow->closing.back(), audioSeen))
+        if (received->text != flow->binaryClosing && received->bytes == withCount(flow->closing.back(), audioSeen))
             return std::vector<std::string>{flow->end};
         return std::vector<std::string>{};
     };
@@ -266,11 +285,12 @@ void runFlow(const Flow& flow, const testing::KeyPair* tls) {
             ++audioCount;
             continue;
         }
-        EXPECT_TRUE(frame.text);
         if (audioCount == 0 && beforeAudio.size() < flow.opening.size()) {
+            EXPECT_TRUE(frame.text);
             beforeAudio.push_back(frame.bytes);
             continue;
         }
+        EXPECT_EQ(frame.text, !flow.binaryClosing);
         closingBegun = true;
         afterAudio.push_back(frame.bytes);
     }
@@ -304,6 +324,8 @@ TEST(StreamingAdaptersPeer, AServiceErrorFinishesFailedWithItsWords) {
         {makeAssemblyAiStreaming, R"({"type":"Error","error":"Invalid API key"})", "failed Invalid API key"},
         {makeSpeechmaticsStreaming, R"({"message":"Error","type":"not_authorised"})", "unauthorised not_authorised"},
         {makeSonioxStreaming, R"({"error_code":401,"error_message":"Invalid API key."})", "unauthorised Invalid API key."},
+        {makeWhisperStreaming, R"({"uid":"kelvane","status":"WAIT","message":3.5})",
+         "unavailable the recogniser is busy with another client"},
     };
     for (const auto& c : cases) {
         WebSocketPeer peer({.script = [&](const Frame* received) {

@@ -27,5 +27,8 @@ std::unique_ptr<IStreamingProtocol> makeSpeechmaticsStreaming();
 std::unique_ptr<IStreamingProtocol> makeSonioxStreaming();
 // "vosk": a server of the user's own; raw audio, partial and final texts, {"eof":1} at the end.
 std::unique_ptr<IStreamingProtocol> makeVoskStreaming();
+// "whisper-live": a server of the user's own; raw audio, segments, binary "END_OF_AUDIO" at the end; a
+// repeat of the last completed segment is reported once.
+std::unique_ptr<IStreamingProtocol> makeWhisperStreaming();
 
 }  // namespace kelvane::http
