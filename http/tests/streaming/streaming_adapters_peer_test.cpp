@@ -182,6 +182,25 @@ std::vector<Flow> flows() {
         .heard = {"partial hel 100-300 far", "turn hello 100-500 far"},
         .segments = {"hello"},
     });
+    all.push_back({
+        .name = "riva",
+        .make = makeRivaStreaming,
+        .model = "parakeet",
+        .target = "/v1/realtime?intent=transcription",
+        .textAudio = true,
+        .opening = {R"({"event_id":"kelvane-configure-riva","session":{"input_audio_format":"pcm16",)"
+                    R"("input_audio_params":{"num_channels":1,"sample_rate_hz":16000},)"
+                    R"("input_audio_transcription":{"language":"en-US","model":"parakeet"},"modalities":["text"],)"
+                    R"("recognition_config":{"enable_automatic_punctuation":true,"enable_word_time_offsets":true}},)"
+                    R"("type":"transcription_session.update"})"},
+        .greeting = {R"({"type":"transcription_session.updated"})"},
+        .onAudio = {R"({"type":"conversation.item.input_audio_transcription.delta","delta":"hel"})",
+                    R"({"type":"conversation.item.input_audio_transcription.completed","transcript":"hello"})"},
+        .closing = {R"({"type":"input_audio_buffer.done"})"},
+        .end = R"({"type":"input_audio_buffer.committed"})",
+        .heard = {"partial hel 0-20 far", "turn hello 0-20 far"},  // no times from the service: the session stamps them
+        .segments = {"hello"},
+    });
     return all;
 }
 

@@ -30,5 +30,8 @@ std::unique_ptr<IStreamingProtocol> makeVoskStreaming();
 // "whisper-live": a server of the user's own; raw audio, segments, binary "END_OF_AUDIO" at the end; a
 // repeat of the last completed segment is reported once.
 std::unique_ptr<IStreamingProtocol> makeWhisperStreaming();
+// "riva": NVIDIA Riva's realtime endpoint; one session update, base64 audio events,
+// "input_audio_buffer.done" at the end.
+std::unique_ptr<IStreamingProtocol> makeRivaStreaming();
 
 }  // namespace kelvane::http
