@@ -1,4 +1,5 @@
 // The only source that sees Boost.Beast and Asio.
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -396,7 +397,9 @@ void LinkRunner::begin(std::uint64_t attempt) {
 }
 
 void LinkRunner::send(std::string message, bool binary) {
-    net::post(io_->context, [io = io_.get(), message = Outgoing{std::move(message), binary}]() mutable {
+    // Dispatched, not posted: a message sent from the link's own thread (an opening message sent as the
+    // socket opens) is queued at once, so audio posted meanwhile from another thread cannot overtake it.
+    net::dispatch(io_->context, [io = io_.get(), message = Outgoing{std::move(message), binary}]() mutable {
         if (io->current) {
             io->current->send(std::move(message));
         } else {

@@ -166,7 +166,8 @@ public:
             std::string(core::toString(partial.voice)));
     }
     void turn(const core::AsrTurn& turn) override {
-        add("turn " + turn.text + " " + times(turn.start, turn.end) + " " + std::string(core::toString(turn.voice)));
+        add("turn " + turn.text + " " + times(turn.start, turn.end) + " " + std::string(core::toString(turn.voice)) +
+            (turn.translation.empty() ? "" : " translated " + turn.translation));
     }
     void gap(std::chrono::milliseconds, std::chrono::milliseconds) override { add("gap"); }
     void spent(std::int64_t cost) override { add("spent " + std::to_string(cost)); }

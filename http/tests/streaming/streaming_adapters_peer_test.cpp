@@ -36,11 +36,14 @@ struct Flow {
     std::unique_ptr<IStreamingProtocol> (*make)() = nullptr;
     std::string model{};
     std::string target{};                       // the upgrade's target, query included
-    std::pair<std::string, std::string> key{};  // the one header that carries the secret
+    std::pair<std::string, std::string> key{};  // the one header that carries the secret; none when empty
     bool textAudio = false;                   // audio as JSON text with base64
+    std::string translateTo{};                  // the options' translation target
+    std::vector<std::string> opening{};         // what the client must send before its audio
     std::vector<std::string> greeting{};        // what the service says when the connection opens
     std::vector<std::string> onAudio{};         // what it answers to the first audio frame
-    std::vector<std::string> closing{};         // what drain must send, in order
+    std::vector<std::string> closing{};         // what drain must send, in order; "{count}": audio messages sent
+    bool binaryClosing = false;
     std::string end{};                          // what it answers to the last closing message
     std::vector<std::string> heard{};           // the sink's partials and turns
     std::vector<std::string> segments{};        // the result's texts
@@ -110,6 +113,94 @@ std::vector<Flow> flows() {
         .heard = {"partial hel 100-300 far", "turn Hello. 100-500 far", "turn Hello! 100-500 far"},
         .segments = {"Hello!"},
     });
+    all.push_back({
+        .name = "speechmatics",
+        .make = makeSpeechmaticsStreaming,
+        .model = "enhanced",
+        .target = "/v2",
+        .key = {"Authorization", "Bearer " + std::string(kSecret)},
+        .opening = {R"({"audio_format":{"encoding":"pcm_s16le","sample_rate":16000,"type":"raw"},)"
+                    R"("message":"StartRecognition","transcription_config":{"enable_partials":true,)"
+                    R"("language":"en-US","max_delay":1.0,"model":"enhanced"}})"},
+        .greeting = {R"({"message":"RecognitionStarted","id":"r1"})"},
+        .onAudio = {R"({"message":"AudioAdded","seq_no":1})",
+                    R"({"message":"AddTranscript","metadata":{"transcript":"Hello ","start_time":0.1,"end_time":0.3}})",
+                    R"({"message":"AddPartialTranscript","metadata":{"transcript":"wor","start_time":0.3,"end_time":0.4}})",
+                    R"({"message":"AddTranscript","metadata":{"transcript":"world.","start_time":0.3,"end_time":0.5}})",
+                    R"({"message":"EndOfUtterance"})"},
+        .closing = {R"({"last_seq_no":{count},"message":"EndOfStream"})"},
+        .end = R"({"message":"EndOfTranscript"})",
+        .heard = {"partial Hello wor 100-400 far", "turn Hello world. 100-500 far"},
+        .segments = {"Hello world."},
+    });
+    all.push_back({
+        .name = "soniox",
+        .make = makeSonioxStreaming,
+        .model = "stt-rt-preview",
+        .target = "/transcribe-websocket",
+        .key = {"Authorization", "Bearer " + std::string(kSecret)},
+        .translateTo = "de",
+        .opening = {R"({"audio_format":"pcm_s16le","enable_endpoint_detection":true,"language_hints":["en-US"],)"
+                    R"("model":"stt-rt-preview","num_channels":1,"sample_rate":16000,)"
+                    R"("translation":{"target_language":"de","type":"one_way"}})"},
+        .onAudio = {R"({"tokens":[{"text":"hel","start_ms":100,"end_ms":300,"is_final":false}]})",
+                    R"({"tokens":[{"text":"hello","start_ms":100,"end_ms":500,"is_final":true},)"
+                    R"({"text":"hallo","translation_status":"translation","is_final":true},{"text":"<end>"}]})"},
+        .closing = {""},
+        .end = R"({"tokens":[],"finished":true})",
+        .heard = {"partial hel 0-300 far", "turn hello 100-500 far translated hallo"},  // nothing settled yet: no start
+        .segments = {"hello"},
+    });
+    all.push_back({
+        .name = "vosk",
+        .make = makeVoskStreaming,
+        .model = "small",
+        .target = "/",
+        .opening = {R"({"config":{"model":"small","sample_rate":16000,"words":true}})"},
+        .onAudio = {R"({"partial":"hel"})",
+                    R"({"text":"hello","result":[{"word":"hello","start":0.1,"end":0.5,"conf":1.0}]})"},
+        .closing = {R"({"eof":1})"},
+        .end = R"({"text":""})",
+        .heard = {"partial hel 0-20 far", "turn hello 100-500 far"},
+        .segments = {"hello"},
+    });
+    all.push_back({
+        .name = "whisper-live",
+        .make = makeWhisperStreaming,
+        .model = "small",
+        .target = "/",
+        .opening = {R"({"audio_format":"int16","language":"en-US","model":"small","send_last_n_segments":1,)"
+                    R"("task":"transcribe","uid":"kelvane","use_vad":true})"},
+        .greeting = {R"({"message":"SERVER_READY","uid":"kelvane"})"},
+        // The server repeats its last completed segment: one turn.
+        .onAudio = {R"({"segments":[{"start":"0.100","end":"0.300","text":"hel"}]})",
+                    R"({"segments":[{"start":"0.100","end":"0.500","text":"hello","completed":true}]})",
+                    R"({"segments":[{"start":"0.100","end":"0.500","text":"hello","completed":true}]})"},
+        .closing = {"END_OF_AUDIO"},
+        .binaryClosing = true,
+        .end = R"({"message":"DISCONNECT"})",
+        .heard = {"partial hel 100-300 far", "turn hello 100-500 far"},
+        .segments = {"hello"},
+    });
+    all.push_back({
+        .name = "riva",
+        .make = makeRivaStreaming,
+        .model = "parakeet",
+        .target = "/v1/realtime?intent=transcription",
+        .textAudio = true,
+        .opening = {R"({"event_id":"kelvane-configure-riva","session":{"input_audio_format":"pcm16",)"
+                    R"("input_audio_params":{"num_channels":1,"sample_rate_hz":16000},)"
+                    R"("input_audio_transcription":{"language":"en-US","model":"parakeet"},"modalities":["text"],)"
+                    R"("recognition_config":{"enable_automatic_punctuation":true,"enable_word_time_offsets":true}},)"
+                    R"("type":"transcription_session.update"})"},
+        .greeting = {R"({"type":"transcription_session.updated"})"},
+        .onAudio = {R"({"type":"conversation.item.input_audio_transcription.delta","delta":"hel"})",
+                    R"({"type":"conversation.item.input_audio_transcription.completed","transcript":"hello"})"},
+        .closing = {R"({"type":"input_audio_buffer.done"})"},
+        .end = R"({"type":"input_audio_buffer.committed"})",
+        .heard = {"partial hel 0-20 far", "turn hello 0-20 far"},  // no times from the service: the session stamps them
+        .segments = {"hello"},
+    });
     return all;
 }
 
@@ -119,15 +210,20 @@ std::string audioFrame(const Flow& flow) {
         {reinterpret_cast<const std::uint8_t*>(kBlock.data()), kBlock.size() * sizeof(std::int16_t)});
 }
 
+std::string withCount(std::string text, std::size_t count) {
+    if (const auto at = text.find("{count}"); at != std::string::npos) text.replace(at, 7, std::to_string(count));
+    return text;
+}
+
 // Plays the flow's service: the greeting, the answer to the first audio frame, the end after the closing.
 WebSocketPeer::Script scriptOf(const Flow& flow) {
-    return [flow = &flow, audio = audioFrame(flow), answered = false](const Frame* received) mutable {
+    return [flow = &flow, audio = audioFrame(flow), audioSeen = std::size_t{0}](const Frame* received) mutable {
         if (received == nullptr) return flow->greeting;
-        if (!answered && received->text == flow->textAudio && received->bytes == audio) {
-            answered = true;
-            return flow->onAudio;
+        if (received->text == flow->textAudio && received->bytes == audio) {
+            return ++audioSeen == 1 ? flow->onAudio : std::vector<std::string>{};
         }
-        if (received->text && received->bytes == flow->closing.back()) return std::vector<std::string>{flow->end};
+        if (received->text != flow->binaryClosing && received->bytes == withCount(flow->closing.back(), audioSeen))
+            return std::vector<std::string>{flow->end};
         return std::vector<std::string>{};
     };
 }
@@ -157,6 +253,7 @@ void runFlow(const Flow& flow, const testing::KeyPair* tls) {
     endpoint.model = flow.model;
     core::StreamingOptions options;
     options.language = "en-US";
+    options.translateTo = flow.translateTo;
     auto session = std::make_unique<StreamingSession>(factory, flow.make(), endpoint, options, sink, nullptr);
     ASSERT_TRUE(sink.waitForLines(1)) << "the session never opened";
     ASSERT_EQ(sink.lines()[0], "listening");
@@ -190,22 +287,36 @@ void runFlow(const Flow& flow, const testing::KeyPair* tls) {
     std::vector<std::pair<std::string, std::string>> carrying;
     for (const auto& header : peer.lastHeaders())
         if (header.second.find(kSecret) != std::string::npos) carrying.push_back(header);
-    EXPECT_THAT(carrying, ElementsAre(flow.key));
+    if (flow.key.first.empty())
+        EXPECT_THAT(carrying, ::testing::IsEmpty());
+    else
+        EXPECT_THAT(carrying, ElementsAre(flow.key));
 
-    // Audio frames of the right kind, then the closing messages in order.
+    // The opening messages, audio frames of the right kind, then the closing messages in order.
+    std::vector<std::string> beforeAudio;
     std::vector<std::string> afterAudio;
+    std::size_t audioCount = 0;
     bool closingBegun = false;
     for (const auto& frame : peer.frames()) {
         if (frame.fromPeer) continue;
         if (frame.text == flow.textAudio && frame.bytes == audio) {
             EXPECT_FALSE(closingBegun) << "audio after the closing messages";
+            ++audioCount;
             continue;
         }
+        if (audioCount == 0 && beforeAudio.size() < flow.opening.size()) {
+            EXPECT_TRUE(frame.text);
+            beforeAudio.push_back(frame.bytes);
+            continue;
+        }
+        EXPECT_EQ(frame.text, !flow.binaryClosing);
         closingBegun = true;
-        EXPECT_TRUE(frame.text);
         afterAudio.push_back(frame.bytes);
     }
-    EXPECT_EQ(afterAudio, flow.closing);
+    EXPECT_EQ(beforeAudio, flow.opening);
+    std::vector<std::string> closing;
+    for (const auto& text : flow.closing) closing.push_back(withCount(text, audioCount));
+    EXPECT_EQ(afterAudio, closing);
     session.reset();
     noSecretIn(logs);
 }
@@ -224,12 +335,16 @@ TEST(StreamingAdaptersPeer, AServiceErrorFinishesFailedWithItsWords) {
     const struct Case {
         std::unique_ptr<IStreamingProtocol> (*make)();
         std::string error;
-        std::string expected;
+        std::string expected;  // the status and the service's words
     } cases[] = {
-        {makeDeepgramStreaming, R"({"type":"Error","description":"bad sample rate"})", "bad sample rate"},
-        {makeElevenLabsStreaming, R"({"message_type":"error","message":"quota exhausted"})", "quota exhausted"},
-        {makeXaiStreaming, R"({"type":"error","message":"invalid model"})", "invalid model"},
-        {makeAssemblyAiStreaming, R"({"type":"Error","error":"Invalid API key"})", "Invalid API key"},
+        {makeDeepgramStreaming, R"({"type":"Error","description":"bad sample rate"})", "failed bad sample rate"},
+        {makeElevenLabsStreaming, R"({"message_type":"error","message":"quota exhausted"})", "failed quota exhausted"},
+        {makeXaiStreaming, R"({"type":"error","message":"invalid model"})", "failed invalid model"},
+        {makeAssemblyAiStreaming, R"({"type":"Error","error":"Invalid API key"})", "failed Invalid API key"},
+        {makeSpeechmaticsStreaming, R"({"message":"Error","type":"not_authorised"})", "unauthorised not_authorised"},
+        {makeSonioxStreaming, R"({"error_code":401,"error_message":"Invalid API key."})", "unauthorised Invalid API key."},
+        {makeWhisperStreaming, R"({"uid":"kelvane","status":"WAIT","message":3.5})",
+         "unavailable the recogniser is busy with another client"},
     };
     for (const auto& c : cases) {
         WebSocketPeer peer({.script = [&](const Frame* received) {
@@ -242,7 +357,7 @@ TEST(StreamingAdaptersPeer, AServiceErrorFinishesFailedWithItsWords) {
         endpoint.secret = std::string(kSecret);
         StreamingSession session(factory, c.make(), endpoint, {}, sink, nullptr);
         ASSERT_TRUE(sink.waitForLines(2));
-        EXPECT_THAT(sink.lines(), ElementsAre("listening", "finished failed " + c.expected));
+        EXPECT_THAT(sink.lines(), ElementsAre("listening", "finished " + c.expected));
         EXPECT_FALSE(session.listening());
         EXPECT_FALSE(session.send(20ms, kBlock));
     }
@@ -303,6 +418,81 @@ TEST(StreamingAdaptersPeer, XaiAudioWaitsForTheTranscriptToBeCreated) {
     EXPECT_TRUE(std::none_of(frames.begin(), created, [](const Frame& f) { return !f.text; }));
     EXPECT_FALSE(hasClientFrame(frames, false, bytesOf(early)));
     EXPECT_EQ(logs.containing("xai: holding audio back until the recogniser says it is ready").size(), 1u);
+}
+
+// The client's text frames but the audio, in order.
+std::vector<std::string> clientTexts(const std::vector<Frame>& frames, const std::string& audio) {
+    std::vector<std::string> texts;
+    for (const auto& frame : frames)
+        if (!frame.fromPeer && frame.text && frame.bytes != audio) texts.push_back(frame.bytes);
+    return texts;
+}
+
+// Sends one block until the peer has it, as a service that is not ready yet may drop the first ones.
+bool sendUntilArrived(StreamingSession& session, WebSocketPeer& peer, bool text, const std::string& audio) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        EXPECT_TRUE(session.send(20ms, kBlock));
+        if (peer.waitForFrames([&](const auto& frames) { return hasClientFrame(frames, text, audio); }, 200ms))
+            return true;
+    }
+    return false;
+}
+
+TEST(StreamingAdaptersPeer, OpenAiConfiguresCommitsTurnsAndTakesAnEmptyCommitAsARemark) {
+    LogLines logs;
+    const std::string audio = makeOpenAiStreaming()->wrapAudio(
+        {reinterpret_cast<const std::uint8_t*>(kBlock.data()), kBlock.size() * sizeof(std::int16_t)});
+    const std::string kind = "conversation.item.input_audio_transcription.";
+    int commits = 0;
+    bool answered = false;
+    WebSocketPeer peer({.script = [&](const Frame* received) {
+        std::vector<std::string> out;
+        if (received == nullptr) return out;
+        if (received->text && received->bytes == audio && !answered) {
+            answered = true;
+            out = {R"({"type":")" + kind + R"(delta","delta":"hel"})", R"({"type":")" + kind + R"(delta","delta":"lo"})"};
+        } else if (received->bytes == R"({"type":"input_audio_buffer.commit"})") {
+            if (++commits == 1)
+                out = {R"({"type":"input_audio_buffer.committed"})",
+                       R"({"type":")" + kind + R"(completed","transcript":"Hello."})"};
+            else
+                out = {R"({"type":"error","error":{"code":"input_audio_buffer_commit_empty","message":"buffer too small"}})"};
+        }
+        return out;
+    }});
+    BeastWebSocketFactory factory;
+    RecordingAsrSink sink;
+    core::AsrEndpoint endpoint;
+    endpoint.address = "http://127.0.0.1:" + std::to_string(peer.port());
+    endpoint.secret = std::string(kSecret);
+    endpoint.model = "gpt-4o-transcribe";
+    core::StreamingOptions options;
+    options.language = "en";
+    options.wire.sampleRate = 24000;
+    auto session = std::make_unique<StreamingSession>(factory, makeOpenAiStreaming(), endpoint, options, sink, nullptr);
+    ASSERT_TRUE(sink.waitForLines(1));
+    ASSERT_TRUE(sendUntilArrived(*session, peer, true, audio));
+    ASSERT_TRUE(sink.waitForLines(3));
+    session->turnEnded();
+    ASSERT_TRUE(sink.waitForLines(4));
+    session->drain();
+    ASSERT_TRUE(sink.waitForLines(5));
+    session.reset();
+
+    // The service gives no times: the session stamps them from the audio it sent.
+    EXPECT_THAT(sink.lines(), ElementsAre("listening", "partial hel 0-20 far", "partial hello 0-20 far",
+                                          "turn Hello. 20-20 far", "finished ok "));
+    EXPECT_EQ(peer.lastTarget(), "/v1/realtime?intent=transcription");
+    const auto frames = peer.frames();
+    const auto texts = clientTexts(frames, audio);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_THAT(texts[0], ::testing::StartsWith(R"({"event_id":"kelvane-configure-ga",)"));
+    EXPECT_THAT(texts[1], ::testing::StartsWith(R"({"event_id":"kelvane-configure-preview",)"));
+    EXPECT_EQ(texts[2], R"({"type":"input_audio_buffer.commit"})");
+    EXPECT_EQ(texts[3], R"({"type":"input_audio_buffer.commit"})");
+    EXPECT_TRUE(std::none_of(frames.begin(), frames.end(), [](const Frame& f) { return !f.text; }));
+    EXPECT_EQ(texts[0].find(kSecret), std::string::npos);
+    noSecretIn(logs);
 }
 
 }  // namespace

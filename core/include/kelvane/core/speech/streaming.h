@@ -87,6 +87,7 @@ struct StreamingOptions {
     bool words = true;
     bool diarise = false;
     NamedValues params;
+    std::chrono::milliseconds turnGap{0};  // the silence that ends a turn; 0: the service's own
 
     bool operator==(const StreamingOptions&) const = default;
 };
