@@ -1,5 +1,5 @@
 // The per-message work of the streaming adapters next to the bare libraries doing the same: base64 audio
-// frames beside OpenSSL's encoder, and reading a Deepgram result beside parsing its JSON alone.
+// frames beside OpenSSL's encoder, and reading each service's typical message beside parsing its JSON alone.
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -86,10 +86,99 @@ void BM_ParseDeepgramResultsBare(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseDeepgramResultsBare);
 
+// A typical message of each further service. Adapters gather pieces between messages, so every 64 reads a
+// fresh adapter takes over (outside the timing), as a new session would.
+const std::string kOpenAiDelta =
+    R"({"type":"conversation.item.input_audio_transcription.delta","event_id":"event_0a1b2c",)"
+    R"("item_id":"item_3d4e5f","content_index":0,"delta":" and then"})";
+const std::string kSpeechmaticsThreeWords =
+    R"({"message":"AddTranscript","format":"2.9","metadata":{"transcript":"see you tomorrow ","start_time":1.2,)"
+    R"("end_time":2.1},"results":[)"
+    R"({"type":"word","start_time":1.2,"end_time":1.45,"alternatives":[{"content":"see","confidence":0.98,"language":"en","speaker":"S1"}]},)"
+    R"({"type":"word","start_time":1.45,"end_time":1.6,"alternatives":[{"content":"you","confidence":0.97,"language":"en","speaker":"S1"}]},)"
+    R"({"type":"word","start_time":1.6,"end_time":2.1,"alternatives":[{"content":"tomorrow","confidence":0.95,"language":"en","speaker":"S1"}]}]})";
+const std::string kSonioxTenTokens = [] {
+    std::string text = R"({"tokens":[)";
+    const char* words[] = {"We", " could", " meet", " on", " Tues", "day", " after", " the", " call", "."};
+    for (int i = 0; i < 10; ++i) {
+        if (i > 0) text += ",";
+        text += R"({"text":")" + std::string(words[i]) + R"(","start_ms":)" + std::to_string(1000 + i * 120) +
+                R"(,"end_ms":)" + std::to_string(1100 + i * 120) + R"(,"confidence":0.9,"is_final":false,"language":"en"})";
+    }
+    return text + R"(],"final_audio_proc_ms":900,"total_audio_proc_ms":2300})";
+}();
+const std::string kWhisperSegments =
+    R"({"uid":"0a1b2c3d","segments":[{"start":"0.000","end":"1.480","text":" Good morning, this is Anna.","completed":true},)"
+    R"({"start":"1.480","end":"2.900","text":" I am calling about the order","completed":false}]})";
+
+template <typename Make>
+void readTypical(benchmark::State& state, Make make, const std::string& message) {
+    auto adapter = make();
+    std::size_t reads = 0;
+    for (auto _ : state) {
+        if (++reads % 64 == 0) {
+            state.PauseTiming();
+            adapter = make();
+            state.ResumeTiming();
+        }
+        kelvane::http::StreamingHeard heard;
+        adapter->read(message, heard);
+        benchmark::DoNotOptimize(heard);
+    }
+}
+
+void parseBare(benchmark::State& state, const std::string& message) {
+    for (auto _ : state) {
+        auto value = nlohmann::json::parse(message, nullptr, false);
+        benchmark::DoNotOptimize(value);
+    }
+}
+
+void BM_ReadOpenAiDelta(benchmark::State& state) {
+    readTypical(state, kelvane::http::makeOpenAiStreaming, kOpenAiDelta);
+}
+BENCHMARK(BM_ReadOpenAiDelta);
+void BM_ParseOpenAiDeltaBare(benchmark::State& state) {
+    parseBare(state, kOpenAiDelta);
+}
+BENCHMARK(BM_ParseOpenAiDeltaBare);
+
+void BM_ReadSpeechmaticsTranscript(benchmark::State& state) {
+    readTypical(state, kelvane::http::makeSpeechmaticsStreaming, kSpeechmaticsThreeWords);
+}
+BENCHMARK(BM_ReadSpeechmaticsTranscript);
+void BM_ParseSpeechmaticsTranscriptBare(benchmark::State& state) {
+    parseBare(state, kSpeechmaticsThreeWords);
+}
+BENCHMARK(BM_ParseSpeechmaticsTranscriptBare);
+
+void BM_ReadSonioxTokens(benchmark::State& state) {
+    readTypical(state, kelvane::http::makeSonioxStreaming, kSonioxTenTokens);
+}
+BENCHMARK(BM_ReadSonioxTokens);
+void BM_ParseSonioxTokensBare(benchmark::State& state) {
+    parseBare(state, kSonioxTenTokens);
+}
+BENCHMARK(BM_ParseSonioxTokensBare);
+
+void BM_ReadWhisperSegments(benchmark::State& state) {
+    readTypical(state, kelvane::http::makeWhisperStreaming, kWhisperSegments);
+}
+BENCHMARK(BM_ReadWhisperSegments);
+void BM_ParseWhisperSegmentsBare(benchmark::State& state) {
+    parseBare(state, kWhisperSegments);
+}
+BENCHMARK(BM_ParseWhisperSegmentsBare);
+
 const bool compared = kelvane::testkit::compareBenchmarks({
     {"BM_AsBase64Block", "BM_EncodeBlockBare", BenchClock::cpu},
     {"BM_WrapAudioElevenLabs", "BM_EncodeBlockBare", BenchClock::cpu},
     {"BM_ReadDeepgramResults", "BM_ParseDeepgramResultsBare", BenchClock::cpu},
+    // Each within 2 of its bare parse.
+    {"BM_ReadOpenAiDelta", "BM_ParseOpenAiDeltaBare", BenchClock::cpu},
+    {"BM_ReadSpeechmaticsTranscript", "BM_ParseSpeechmaticsTranscriptBare", BenchClock::cpu},
+    {"BM_ReadSonioxTokens", "BM_ParseSonioxTokensBare", BenchClock::cpu},
+    {"BM_ReadWhisperSegments", "BM_ParseWhisperSegmentsBare", BenchClock::cpu},
 });
 
 }  // namespace
