@@ -108,21 +108,28 @@ StoreStatus JobRunner::post(Job& job) {
 }
 
 StoreStatus JobRunner::cancel(const std::string& id) {
-    bool added = false;
     {
         std::lock_guard lock(mutex_);
-        added = cancelRequests_.try_emplace(id, false).second;
+        ++cancelRequests_[id].asking;
     }
-    const auto status = store_.cancelJob(id);
+    auto status = store_.cancelJob(id);
     {
         // Only ids of jobs the store had queued or running stay, so a finished job of that id that is
         // queued again later is not taken for cancelled.
         std::lock_guard lock(mutex_);
         if (const auto found = cancelRequests_.find(id); found != cancelRequests_.end()) {
-            if (status == StoreStatus::ok)
-                found->second = true;
-            else if (added && !found->second)
+            CancelRequest& request = found->second;
+            --request.asking;
+            if (request.taken) {
+                // A worker saw the request before the store answered and ended the job: when it ended it as
+                // cancelled, the store then found nothing left to mark, yet the cancel took effect.
+                if (request.tookEffect) status = StoreStatus::ok;
+                if (request.asking == 0) cancelRequests_.erase(found);
+            } else if (status == StoreStatus::ok) {
+                request.confirmed = true;
+            } else if (!request.confirmed && request.asking == 0) {
                 cancelRequests_.erase(found);
+            }
         }
     }
     wake();
@@ -251,7 +258,13 @@ void JobRunner::finish(Job& job, const JobOutcome& outcome) {
         std::lock_guard lock(mutex_);
         if (const auto found = cancelRequests_.find(job.id); found != cancelRequests_.end()) {
             cancelled = true;
-            cancelRequests_.erase(found);
+            // A cancel call still waiting for the store learns from this whether its request took effect.
+            if (found->second.asking > 0) {
+                found->second.taken = true;
+                found->second.tookEffect = !outcome.done;
+            } else {
+                cancelRequests_.erase(found);
+            }
         }
         stopping = stopping_;
     }

@@ -104,8 +104,16 @@ private:
     std::uint64_t wakes_ = 0;  // raised with the work signal, so a wake between two looks is not lost
     Tally tally_;              // its `running` is the workers inside a claim attempt
     std::uint64_t misses_ = 0;
-    // Ids asked to be cancelled; true once the store confirmed the cancel.
-    std::map<std::string, bool> cancelRequests_;
+    // Ids asked to be cancelled: `confirmed` once the store marked the job; `asking` counts cancel calls still
+    // waiting for the store; `taken` says a finishing worker acted on the request meanwhile, and `tookEffect`
+    // that it ended the job as cancelled.
+    struct CancelRequest {
+        bool confirmed = false;
+        unsigned asking = 0;
+        bool taken = false;
+        bool tookEffect = false;
+    };
+    std::map<std::string, CancelRequest> cancelRequests_;
     std::vector<std::thread> workers_;
 };
 
