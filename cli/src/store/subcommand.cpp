@@ -199,8 +199,8 @@ long it is, the number, the name, the file, and a mark for gaps.
 `forget` deletes the audio and every stem with it and leaves a
 row saying so — nothing of the conversation survives, and the
 deletion is still something a server can be told about. `log`
-prints what has been done to a recording, which the specification
-asks for and which a deletion is itself an entry in.
+prints what has been done to a recording, an account kept on
+purpose; a deletion is itself an entry in it.
 
 `pin` exempts a recording from every retention rule; it still
 counts towards the size limit, because it is still on the disk.
