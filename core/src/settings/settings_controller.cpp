@@ -121,7 +121,7 @@ void SettingsController::applyWhatCan(std::span<const CallInfo> calls) {
         if (account.wanted) {
             if (const AccountConfig* current = find(inEffect_, account.id)) sink_.applyAccount(*current);
         } else if (account.before) {
-            sink_.forgetAccount(account.id);
+            sink_.forgetRemovedAccount(*account.before);
         }
     }
 

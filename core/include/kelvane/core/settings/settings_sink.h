@@ -22,6 +22,9 @@ public:
     // An account was added or changed.
     virtual void applyAccount(const AccountConfig& account) = 0;
     virtual void forgetAccount(const std::string& accountId) = 0;
+    // An account was removed; given as it was, so what is filed under its user name and domain can go
+    // too. By default only its id is forgotten.
+    virtual void forgetRemovedAccount(const AccountConfig& account) { forgetAccount(account.id); }
     // A settings group was added or changed, or removed (empty text).
     virtual void applyOwned(const std::string& group, const std::string& text) = 0;
 };
