@@ -1,5 +1,7 @@
 #include "kelvane/app/settings/settings_view_model.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 namespace kelvane::ui {
@@ -20,7 +22,16 @@ SettingsViewModel::SettingsViewModel(Runner runner, std::function<void()> withdr
       codecsRequester_(std::move(codecsRequester)),
       appearanceRequester_(std::move(appearanceRequester)),
       startupRequester_(std::move(startupRequester)),
-      hotkeysRequester_(std::move(hotkeysRequester)) {}
+      hotkeysRequester_(std::move(hotkeysRequester)),
+      microphoneTimer_(new QTimer(this)),
+      volumeTimer_(new QTimer(this)) {
+    microphoneTimer_->setInterval(50);
+    connect(microphoneTimer_, &QTimer::timeout, this, &SettingsViewModel::sample);
+    // A dragged slider commits once it has rested.
+    volumeTimer_->setInterval(250);
+    volumeTimer_->setSingleShot(true);
+    connect(volumeTimer_, &QTimer::timeout, this, &SettingsViewModel::commitVolumes);
+}
 
 SettingsViewModel::Schedule SettingsViewModel::pendingSchedule() const {
     auto latest = core::ApplySchedule::now;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kelvane/app/settings/settings_view_model.h"
+#include "settings/view_model_fixture.h"
 
 namespace kelvane::ui {
 
@@ -35,33 +36,7 @@ core::SettingChange change(ApplySchedule schedule, std::string account = {}) {
     return c;
 }
 
-// A view model whose jobs wait in a queue until the test runs them.
-struct Frame : ::testing::Test {
-    SettingsViewModel make(bool withRunner = true, bool withHooks = true) {
-        SettingsViewModel::Runner runner;
-        if (withRunner) runner = [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
-        std::function<void()> withdrawer;
-        std::function<void(core::AppearanceSettings)> appearance;
-        std::function<void(core::StartupSettings)> startup;
-        std::function<void(core::HotkeySettings)> hotkeys;
-        if (withHooks) {
-            withdrawer = [this] { asked.push_back("withdraw"); };
-            appearance = [this](core::AppearanceSettings a) { asked.push_back("appearance " + a.language); };
-            startup = [this](core::StartupSettings s) { asked.push_back(std::string("startup ") + (s.autostart ? "on" : "off")); };
-            hotkeys = [this](core::HotkeySettings h) { asked.push_back("hotkeys " + std::to_string(h.hotkeys.size())); };
-        }
-        return SettingsViewModel(runner, withdrawer, {}, {}, {}, {}, appearance, startup, hotkeys);
-    }
-    void drain() {
-        while (!jobs.empty()) {
-            auto job = std::move(jobs.front());
-            jobs.pop_front();
-            job();
-        }
-    }
-    std::deque<std::function<void()>> jobs;
-    std::vector<std::string> asked;
-};
+using Frame = testing::ViewModelTest;
 
 TEST_F(Frame, ThePendingScheduleIsTheLatestOfTheList) {
     using S = SettingsViewModel::Schedule;
@@ -79,7 +54,8 @@ TEST_F(Frame, ThePendingScheduleIsTheLatestOfTheList) {
         {{ApplySchedule::nextCall, ApplySchedule::whenCallsEnd, ApplySchedule::nextStart}, S::NextStart},
     };
     for (const auto& c : cases) {
-        auto vm = make();
+        auto vmp = make();
+    auto& vm = *vmp;
         std::vector<core::SettingChange> list;
         for (auto s : c.schedules) list.push_back(change(s, "line-" + std::to_string(list.size())));
         vm.showPending(list);
@@ -90,7 +66,8 @@ TEST_F(Frame, ThePendingScheduleIsTheLatestOfTheList) {
 }
 
 TEST_F(Frame, AnEqualPendingListIsSilentAndAnotherOrderIsNot) {
-    auto vm = make();
+    auto vmp = make();
+    auto& vm = *vmp;
     QSignalSpy spy(&vm, &SettingsViewModel::pendingChanged);
     vm.showPending({});
     EXPECT_EQ(spy.count(), 0);
@@ -113,19 +90,20 @@ TEST_F(Frame, AnEqualPendingListIsSilentAndAnotherOrderIsNot) {
 
 TEST_F(Frame, WithdrawingPostsOneJobOnlyWhenThereIsSomethingAndAWayToAsk) {
     {
-        auto vm = make();
+        auto vmp = make();
+    auto& vm = *vmp;
         vm.withdrawPending();  // nothing pending
         EXPECT_TRUE(jobs.empty());
         vm.showPending({change(ApplySchedule::whenCallsEnd, "a")});
         vm.withdrawPending();
         ASSERT_EQ(jobs.size(), 1u);
-        drain();
-        EXPECT_EQ(asked, (std::vector<std::string>{"withdraw"}));
+        EXPECT_EQ(drain(), (std::vector<std::string>{"withdraw"}));
         // The list empties only when the core says so.
         EXPECT_EQ(vm.pendingCount(), 1);
     }
     for (const auto& [runner, hooks] : {std::pair{false, true}, std::pair{true, false}}) {
-        auto vm = make(runner, hooks);
+        auto vmp = make(runner, hooks);
+        auto& vm = *vmp;
         vm.showPending({change(ApplySchedule::whenCallsEnd, "a")});
         vm.withdrawPending();
         EXPECT_TRUE(jobs.empty());
@@ -133,7 +111,8 @@ TEST_F(Frame, WithdrawingPostsOneJobOnlyWhenThereIsSomethingAndAWayToAsk) {
 }
 
 TEST_F(Frame, FirstRunIsToldOnlyWhenItChanges) {
-    auto vm = make();
+    auto vmp = make();
+    auto& vm = *vmp;
     QSignalSpy spy(&vm, &SettingsViewModel::firstRunChanged);
     vm.setFirstRun(false);
     EXPECT_EQ(spy.count(), 0);
@@ -180,7 +159,8 @@ TEST_F(Frame, EveryEnumerationHasItsValues) {
 }
 
 TEST_F(Frame, AnAskPostsAJobWithItsOwnCopyAndOnlyWithARunnerAndAHook) {
-    auto vm = make();
+    auto vmp = make();
+    auto& vm = *vmp;
     Probe::appearance(vm).language = "de";
     Probe::askForAppearance(vm);
     Probe::appearance(vm).language = "fr";
@@ -192,11 +172,11 @@ TEST_F(Frame, AnAskPostsAJobWithItsOwnCopyAndOnlyWithARunnerAndAHook) {
     // Edits after the ask do not reach a job already made.
     Probe::appearance(vm).language = "it";
     ASSERT_EQ(jobs.size(), 4u);
-    drain();
-    EXPECT_EQ(asked, (std::vector<std::string>{"appearance de", "appearance fr", "startup on", "hotkeys 1"}));
+    EXPECT_EQ(drain(), (std::vector<std::string>{"appearance de", "appearance fr", "startup on", "hotkeys 1"}));
 
     for (const auto& [runner, hooks] : {std::pair{false, true}, std::pair{true, false}}) {
-        auto other = make(runner, hooks);
+        auto otherp = make(runner, hooks);
+        auto& other = *otherp;
         Probe::askForAppearance(other);
         Probe::askForStartup(other);
         Probe::askForHotkeys(other);

@@ -1,16 +1,26 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariantList>
+
+#include <map>
 
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kelvane/core/audio/audio_devices.h"
 #include "kelvane/core/audio/call_tones.h"
+#include "kelvane/core/audio/codecs.h"
+#include "kelvane/core/recording/signal_meters.h"
 #include "kelvane/core/settings/config_model.h"
 #include "kelvane/core/settings/setting_changes.h"
 #include "kelvane/core/settings/settings_groups.h"
+
+class QTimer;
 
 namespace kelvane::ui {
 
@@ -23,6 +33,30 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(int pendingCount READ pendingCount NOTIFY pendingChanged)
     Q_PROPERTY(Schedule pendingSchedule READ pendingSchedule NOTIFY pendingChanged)
     Q_PROPERTY(bool firstRun READ firstRun NOTIFY firstRunChanged)
+    // The sound and codec pages.
+    Q_PROPERTY(QVariantList microphones READ microphones NOTIFY audioChanged)
+    Q_PROPERTY(QVariantList speakers READ speakers NOTIFY audioChanged)
+    Q_PROPERTY(QVariantList ringers READ ringers NOTIFY audioChanged)
+    Q_PROPERTY(int microphoneIndex READ microphoneIndex NOTIFY audioChanged)
+    Q_PROPERTY(int speakerIndex READ speakerIndex NOTIFY audioChanged)
+    Q_PROPERTY(int ringerIndex READ ringerIndex NOTIFY audioChanged)
+    Q_PROPERTY(QVariantList ringtones READ ringtones NOTIFY audioChanged)
+    Q_PROPERTY(int ringtoneIndex READ ringtoneIndex NOTIFY audioChanged)
+    Q_PROPERTY(RingProblem ringtoneProblem READ ringtoneProblem NOTIFY ringtoneProblemChanged)
+    Q_PROPERTY(QString ringtoneProblemFile READ ringtoneProblemFile NOTIFY ringtoneProblemChanged)
+    Q_PROPERTY(int microphoneVolume READ microphoneVolume WRITE setMicrophoneVolume NOTIFY volumesChanged)
+    Q_PROPERTY(int speakerVolume READ speakerVolume WRITE setSpeakerVolume NOTIFY volumesChanged)
+    Q_PROPERTY(int ringVolume READ ringVolume WRITE setRingVolume NOTIFY volumesChanged)
+    Q_PROPERTY(int noticeVolume READ noticeVolume WRITE setNoticeVolume NOTIFY volumesChanged)
+    Q_PROPERTY(bool audioIsDefault READ audioIsDefault NOTIFY audioChanged)
+    Q_PROPERTY(bool microphoneMissing READ microphoneMissing NOTIFY audioChanged)
+    Q_PROPERTY(bool speakersMissing READ speakersMissing NOTIFY audioChanged)
+    Q_PROPERTY(bool ringerMissing READ ringerMissing NOTIFY audioChanged)
+    Q_PROPERTY(double microphoneLevel READ microphoneLevel NOTIFY levelChanged)
+    Q_PROPERTY(bool canTest READ canTest NOTIFY canTestChanged)
+    Q_PROPERTY(bool ringPlaying READ ringPlaying NOTIFY ringPlayingChanged)
+    Q_PROPERTY(QVariantList codecs READ codecs NOTIFY codecsChanged)
+    Q_PROPERTY(int offeredCodecCount READ offeredCodecCount NOTIFY codecsChanged)
 
 public:
     enum Schedule { Now = 0, NextCall = 1, WhenCallsEnd = 2, NextStart = 3 };
@@ -81,16 +115,89 @@ public:
     void showPending(std::vector<core::SettingChange> pending);
     void setFirstRun(bool firstRun);
 
+    // --- Sound and codecs (settings_audio.cpp).
+    QVariantList microphones() const { return deviceRows(0); }
+    QVariantList speakers() const { return deviceRows(1); }
+    QVariantList ringers() const { return deviceRows(2); }
+    int microphoneIndex() const { return deviceIndex(0); }
+    int speakerIndex() const { return deviceIndex(1); }
+    int ringerIndex() const { return deviceIndex(2); }
+    QVariantList ringtones() const;
+    int ringtoneIndex() const;
+    RingProblem ringtoneProblem() const { return ringProblem_; }
+    QString ringtoneProblemFile() const { return ringProblemFile_; }
+    int microphoneVolume() const { return liveVolumes_.microphone; }
+    int speakerVolume() const { return liveVolumes_.speakers; }
+    int ringVolume() const { return liveVolumes_.ring; }
+    int noticeVolume() const { return liveVolumes_.notifications; }
+    void setMicrophoneVolume(int volume) { setVolume(&core::Volumes::microphone, volume); }
+    void setSpeakerVolume(int volume) { setVolume(&core::Volumes::speakers, volume); }
+    void setRingVolume(int volume) { setVolume(&core::Volumes::ring, volume); }
+    void setNoticeVolume(int volume) { setVolume(&core::Volumes::notifications, volume); }
+    bool audioIsDefault() const;
+    bool microphoneMissing() const { return appliedOutcome_.microphone.use == core::DeviceUse::missing; }
+    bool speakersMissing() const { return appliedOutcome_.speakers.use == core::DeviceUse::missing; }
+    bool ringerMissing() const { return appliedOutcome_.ringer.use == core::DeviceUse::missing; }
+    double microphoneLevel() const { return meter_.reading(); }
+    bool canTest() const { return canTest_; }
+    bool ringPlaying() const { return ringPlaying_; }
+    QVariantList codecs() const;
+    int offeredCodecCount() const;
+
+    // What the sink applied, and what the telephone reports; the start-up code calls these.
+    void showAudio(std::vector<core::AudioDeviceInfo> devices, core::AudioSettings settings,
+                   core::AudioApplyResult outcome);
+    void showCodecs(std::vector<core::CodecInfo> available, std::vector<core::CodecChoice> choices);
+    void takeLevel(int peak);
+    void setCanTest(bool canTest);
+    void toneEnded();
+    // Plays a test sound once: the ring level marks the ring as playing.
+    void playTest(core::ToneOutput output, std::string file, core::ToneLevel level);
+
 public Q_SLOTS:
     // Asks the core to drop every pending change; the list empties when the core says so.
     void withdrawPending();
 
+    // The device and ringtone requests leave the pickers alone until the sink reports what it applied.
+    void chooseMicrophone(int index) { choose(0, index); }
+    void chooseSpeakers(int index) { choose(1, index); }
+    void chooseRinger(int index) { choose(2, index); }
+    void chooseRingtone(int index);
+    void chooseRingtoneFile(QUrl url);
+    void stopTest();
+    void resetAudio();
+    void refreshDevices();
+    void testSpeakers();
+    void testRinger();
+    void offerCodec(int index, bool offered);
+    void moveCodec(int index, int by);
+    void watchMicrophone(bool watching);
+
 Q_SIGNALS:
     void pendingChanged();
     void firstRunChanged();
+    void audioChanged();
+    void levelChanged();
+    void canTestChanged();
+    void ringtoneProblemChanged();
+    void volumesChanged();
+    void ringPlayingChanged();
+    void codecsChanged();
 
 private:
     friend struct SettingsViewModelProbe;
+
+    // Roles: 0 microphone, 1 speakers, 2 ringer.
+    std::vector<core::AudioDevice> deviceList(int role) const;
+    QVariantList deviceRows(int role) const;
+    int deviceIndex(int role) const;
+    void choose(int role, int index);
+    void setVolume(int core::Volumes::*field, int volume);
+    void commitVolumes();
+    void setRingProblem(RingProblem problem, QString file);
+    void reconsiderRingProblem();
+    void chooseCodecs(std::vector<core::CodecChoice> choices);
+    void sample();
 
     // A job holding copies of the group and the hook as they are now, so the engine thread never reads
     // the view model.
@@ -115,6 +222,22 @@ private:
 
     std::vector<core::SettingChange> pending_;
     bool firstRun_ = false;
+
+    std::vector<core::AudioDeviceInfo> devices_;
+    core::AudioSettings appliedAudio_;
+    core::AudioApplyResult appliedOutcome_;
+    std::map<std::pair<std::string, std::string>, core::AudioDeviceInfo> devicesSeen_;
+    core::Volumes liveVolumes_;
+    core::LevelMeter meter_;
+    bool canTest_ = true;
+    bool ringPlaying_ = false;
+    RingProblem ringProblem_ = Playable;
+    QString ringProblemFile_;
+    std::vector<core::CodecInfo> availableCodecs_;
+    std::vector<core::CodecChoice> codecChoices_;
+    QTimer* microphoneTimer_;
+    QTimer* volumeTimer_;
+
     core::AppearanceSettings appearance_;
     core::StartupSettings startup_;
     core::HotkeySettings hotkeys_;
