@@ -1,5 +1,6 @@
 #include "kelvane/app/settings/settings_view_model.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,6 +32,9 @@ SettingsViewModel::SettingsViewModel(Runner runner, std::function<void()> withdr
     volumeTimer_->setInterval(250);
     volumeTimer_->setSingleShot(true);
     connect(volumeTimer_, &QTimer::timeout, this, &SettingsViewModel::commitVolumes);
+    // Qt 6.4 has no colour-scheme signal: a palette change of the application stands for it.
+    if (auto* app = QCoreApplication::instance()) app->installEventFilter(this);
+    darkWish_ = darkWanted();
 }
 
 SettingsViewModel::Schedule SettingsViewModel::pendingSchedule() const {

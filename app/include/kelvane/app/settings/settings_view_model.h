@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
@@ -19,6 +20,7 @@
 #include "kelvane/core/settings/config_model.h"
 #include "kelvane/core/settings/setting_changes.h"
 #include "kelvane/core/settings/settings_groups.h"
+#include "kelvane/ui/integration/link_handler.h"
 
 class QTimer;
 
@@ -57,6 +59,40 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(bool ringPlaying READ ringPlaying NOTIFY ringPlayingChanged)
     Q_PROPERTY(QVariantList codecs READ codecs NOTIFY codecsChanged)
     Q_PROPERTY(int offeredCodecCount READ offeredCodecCount NOTIFY codecsChanged)
+    // The calls, appearance and start-up pages.
+    Q_PROPERTY(int redialIntervalSeconds READ redialIntervalSeconds NOTIFY redialSettingsChanged)
+    Q_PROPERTY(int redialGiveUpMinutes READ redialGiveUpMinutes NOTIFY redialSettingsChanged)
+    Q_PROPERTY(CallWaiting callWaiting READ callWaiting NOTIFY redialSettingsChanged)
+    Q_PROPERTY(int historyDays READ historyDays NOTIFY redialSettingsChanged)
+    Q_PROPERTY(int historyDaysLimit READ historyDaysLimit CONSTANT)
+    Q_PROPERTY(int minRedialIntervalSeconds READ minRedialIntervalSeconds CONSTANT)
+    Q_PROPERTY(int maxRedialIntervalSeconds READ maxRedialIntervalSeconds CONSTANT)
+    Q_PROPERTY(int minRedialGiveUpMinutes READ minRedialGiveUpMinutes CONSTANT)
+    Q_PROPERTY(int maxRedialGiveUpMinutes READ maxRedialGiveUpMinutes CONSTANT)
+    Q_PROPERTY(QString language READ language NOTIFY appearanceChanged)
+    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    Q_PROPERTY(Layout layout READ layout NOTIFY appearanceChanged)
+    Q_PROPERTY(Layout runningLayout READ runningLayout CONSTANT)
+    Q_PROPERTY(bool layoutAwaitsARestart READ layoutAwaitsARestart NOTIFY appearanceChanged)
+    Q_PROPERTY(QString barScreen READ barScreen NOTIFY appearanceChanged)
+    Q_PROPERTY(Theme theme READ theme NOTIFY appearanceChanged)
+    Q_PROPERTY(bool darkWanted READ darkWanted NOTIFY darkWantedChanged)
+    Q_PROPERTY(Notice callNotice READ callNotice NOTIFY appearanceChanged)
+    Q_PROPERTY(Glyphs glyphs READ glyphs NOTIFY appearanceChanged)
+    Q_PROPERTY(QString glyphSet READ glyphSet NOTIFY appearanceChanged)
+    Q_PROPERTY(Sketch sketch READ sketch NOTIFY appearanceChanged)
+    Q_PROPERTY(int endedCallSeconds READ endedCallSeconds NOTIFY appearanceChanged)
+    Q_PROPERTY(IconScale iconScale READ iconScale NOTIFY appearanceChanged)
+    Q_PROPERTY(bool closeToTray READ closeToTray NOTIFY startupChanged)
+    Q_PROPERTY(bool autostart READ autostart NOTIFY startupChanged)
+    Q_PROPERTY(bool startMinimised READ startMinimised NOTIFY startupChanged)
+    Q_PROPERTY(bool fromAnImage READ fromAnImage NOTIFY startupChanged)
+    Q_PROPERTY(bool menuEntryWanted READ menuEntryWanted NOTIFY startupChanged)
+    Q_PROPERTY(bool menuEntryUnanswered READ menuEntryUnanswered NOTIFY startupChanged)
+    Q_PROPERTY(bool callLinkDialsAtOnce READ callLinkDialsAtOnce NOTIFY startupChanged)
+    Q_PROPERTY(bool linksPossible READ linksPossible NOTIFY linksChanged)
+    Q_PROPERTY(bool linksOurs READ linksOurs NOTIFY linksChanged)
+    Q_PROPERTY(QString linksHeldBy READ linksHeldBy NOTIFY linksChanged)
 
 public:
     enum Schedule { Now = 0, NextCall = 1, WhenCallsEnd = 2, NextStart = 3 };
@@ -154,6 +190,59 @@ public:
     // Plays a test sound once: the ring level marks the ring as playing.
     void playTest(core::ToneOutput output, std::string file, core::ToneLevel level);
 
+    // --- Calls (settings_calls.cpp), appearance and start-up (settings_appearance.cpp).
+    int redialIntervalSeconds() const { return calls_.redialIntervalSeconds; }
+    int redialGiveUpMinutes() const { return calls_.redialGiveUpMinutes; }
+    CallWaiting callWaiting() const { return calls_.callWaiting == core::CallWaiting::busy ? Busy : Allowed; }
+    int historyDays() const { return calls_.historyDays; }
+    static int historyDaysLimit() { return 3650; }
+    static int minRedialIntervalSeconds() { return 5; }
+    static int maxRedialIntervalSeconds() { return 120; }
+    static int minRedialGiveUpMinutes() { return 1; }
+    static int maxRedialGiveUpMinutes() { return 120; }
+    QString language() const { return QString::fromStdString(appearance_.language); }
+    // "en" first, then every language handed in, each with its own name.
+    QVariantList languages() const;
+    Q_INVOKABLE Layout layout() const;
+    Q_INVOKABLE Layout runningLayout() const { return static_cast<Layout>(runningLayout_); }
+    Q_INVOKABLE bool layoutAwaitsARestart() const { return appearance_.layout != runningLayout_; }
+    Q_INVOKABLE QString barScreen() const { return QString::fromStdString(appearance_.barScreen); }
+    Theme theme() const;
+    bool darkWanted() const;
+    Notice callNotice() const;
+    Glyphs glyphs() const { return appearance_.glyphs == core::Glyphs::outline ? Outline : Solid; }
+    QString glyphSet() const;
+    Sketch sketch() const;
+    int endedCallSeconds() const { return appearance_.endedCallSeconds; }
+    IconScale iconScale() const { return appearance_.glyphSize == core::GlyphSize::large ? Large : Normal; }
+    bool closeToTray() const { return startup_.closeToTray; }
+    bool autostart() const { return startup_.autostart; }
+    bool startMinimised() const { return startup_.startMinimised; }
+    bool fromAnImage() const { return fromAnImage_; }
+    bool menuEntryWanted() const { return startup_.menuEntry == core::MenuEntry::wanted; }
+    bool menuEntryUnanswered() const { return fromAnImage_ && startup_.menuEntry == core::MenuEntry::notAsked; }
+    bool callLinkDialsAtOnce() const { return startup_.callLinkDialsAtOnce; }
+    bool linksPossible() const { return links_.available; }
+    bool linksOurs() const { return links_.ours; }
+    QString linksHeldBy() const { return QString::fromStdString(links_.heldBy); }
+    Q_INVOKABLE QVariantList sketchesInARow() const;
+
+    void showCalls(int intervalSeconds, int giveUpMinutes, int historyDays, core::CallWaiting callWaiting);
+    void showAppearance(core::AppearanceSettings settings);
+    void showStartup(core::StartupSettings settings);
+    void setLanguages(QStringList codes) { languages_ = std::move(codes); }
+    void setRunningLayout(core::Layout layout) { runningLayout_ = layout; }
+    void setFromAnImage(bool fromAnImage);
+    // Borrowed; it must outlive the view model.
+    void setLinkHandler(ILinkHandler* handler);
+    void setCallsRequester(std::function<void(int, int, int, core::CallWaiting)> requester) {
+        callsRequester_ = std::move(requester);
+    }
+    // Answers 0 unknown, 1 light, 2 dark; without it the application's palette decides.
+    void setDesktopScheme(std::function<int()> scheme);
+    // The desktop's colours changed; the start-up code relays its desktop-colour object's news here.
+    void reconsiderDarkWish();
+
 public Q_SLOTS:
     // Asks the core to drop every pending change; the list empties when the core says so.
     void withdrawPending();
@@ -173,6 +262,32 @@ public Q_SLOTS:
     void moveCodec(int index, int by);
     void watchMicrophone(bool watching);
 
+    void chooseLanguage(const QString& code);
+    void chooseLayout(SettingsViewModel::Layout layout);
+    void chooseBarScreen(const QString& name);
+    // Asks for a restart into the chosen arrangement when it is not the running one.
+    void applyTheLayout();
+    void chooseTheme(SettingsViewModel::Theme theme);
+    void chooseCallNotice(SettingsViewModel::Notice notice);
+    void chooseGlyphs(SettingsViewModel::Glyphs glyphs);
+    void chooseSketch(SettingsViewModel::Sketch sketch);
+    void chooseEndedCallSeconds(int seconds);
+    void chooseIconScale(SettingsViewModel::IconScale scale);
+    void setCloseToTray(bool on);
+    void setAutostart(bool on);
+    void setStartMinimised(bool on);
+    void setMenuEntry(bool wanted);
+    void setCallLinkDialsAtOnce(bool on);
+
+public:
+    Q_INVOKABLE void chooseRedialInterval(int seconds);
+    Q_INVOKABLE void chooseRedialGiveUp(int minutes);
+    Q_INVOKABLE void chooseHistoryDays(int days);
+    Q_INVOKABLE void chooseCallWaiting(SettingsViewModel::CallWaiting waiting);
+    Q_INVOKABLE void refreshLinks();
+    // Asks the desktop to take this program for call links; the state read afterwards tells.
+    Q_INVOKABLE void claimLinks();
+
 Q_SIGNALS:
     void pendingChanged();
     void firstRunChanged();
@@ -183,6 +298,12 @@ Q_SIGNALS:
     void volumesChanged();
     void ringPlayingChanged();
     void codecsChanged();
+    void redialSettingsChanged();
+    void appearanceChanged();
+    void darkWantedChanged();
+    void startupChanged();
+    void linksChanged();
+    void layoutRestartWanted();
 
 private:
     friend struct SettingsViewModelProbe;
@@ -207,6 +328,15 @@ private:
         runner_([group, requester] { requester(group); });
     }
     void askForAppearance() { ask(appearance_, appearanceRequester_); }
+    void askForCalls();
+    void appearanceEdited();
+    template <typename Field, typename Value>
+    void editAppearance(Field core::AppearanceSettings::*field, Value value);
+    template <typename Value>
+    void editStartup(Value core::StartupSettings::*field, Value value);
+    template <typename Value>
+    void editCalls(Value core::CallSettings::*field, Value value);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void askForStartup() { ask(startup_, startupRequester_); }
     void askForHotkeys() { ask(hotkeys_, hotkeysRequester_); }
 
@@ -237,6 +367,16 @@ private:
     std::vector<core::CodecChoice> codecChoices_;
     QTimer* microphoneTimer_;
     QTimer* volumeTimer_;
+
+    std::function<void(int, int, int, core::CallWaiting)> callsRequester_;
+    core::CallSettings calls_;  // only the redial, history and call-waiting fields are held here
+    QStringList languages_;
+    core::Layout runningLayout_ = core::Layout::windows;
+    std::function<int()> desktopScheme_;
+    bool darkWish_ = false;
+    bool fromAnImage_ = false;
+    ILinkHandler* linkHandler_ = nullptr;
+    LinkHandlerState links_;
 
     core::AppearanceSettings appearance_;
     core::StartupSettings startup_;
