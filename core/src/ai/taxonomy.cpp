@@ -2,7 +2,7 @@
 
 #include "kelvane/core/catalogues/content.h"
 #include "model_text.h"
-#include "settings/group_json.h"
+#include "kelvane/core/settings/group_json.h"
 
 namespace kelvane::core {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "group_json.h"
+#include "kelvane/core/settings/group_json.h"
 #include "kelvane/core/calls/call_history.h"
 #include "kelvane/core/calls/dialling.h"
 #include "kelvane/core/lines/accounts.h"

@@ -1,4 +1,4 @@
-#include "group_json.h"
+#include "kelvane/core/settings/group_json.h"
 
 #include <algorithm>
 #include <cmath>

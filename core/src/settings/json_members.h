@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "group_json.h"
+#include "kelvane/core/settings/group_json.h"
 #include "json_depth.h"
 
 namespace kelvane::core::json_members {

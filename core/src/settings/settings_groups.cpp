@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "group_json.h"
+#include "kelvane/core/settings/group_json.h"
 #include "kelvane/core/catalogues/countries.h"
 #include "kelvane/core/lines/accounts.h"
 #include "kelvane/core/services/webhook_placeholders.h"
