@@ -67,13 +67,13 @@ public:
     std::vector<HotkeyGrab> bind(const std::vector<core::Hotkey>& hotkeys) override {
         releaseAll();
         std::vector<HotkeyGrab> outcomes;
+        // The key map may have changed since the last bind.
         xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(c_);
-        if (symbols == nullptr) return outcomes;
-        // The map may have changed since the last bind.
-        ignored_ = static_cast<std::uint16_t>(XCB_MOD_MASK_LOCK | numLockMask(c_, symbols));
+        if (symbols != nullptr) ignored_ = static_cast<std::uint16_t>(XCB_MOD_MASK_LOCK | numLockMask(c_, symbols));
         for (const auto& hotkey : hotkeys)
-            if (hotkey.global && !hotkey.sequence.empty()) outcomes.push_back({hotkey.action, take(hotkey, symbols)});
-        xcb_key_symbols_free(symbols);
+            if (hotkey.global && !hotkey.sequence.empty())
+                outcomes.push_back({hotkey.action, symbols != nullptr ? take(hotkey, symbols) : 3});
+        if (symbols != nullptr) xcb_key_symbols_free(symbols);
         return outcomes;
     }
 

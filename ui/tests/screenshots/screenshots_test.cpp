@@ -264,7 +264,7 @@ TEST_F(ScreenshotTake, ANameThatIsNotAPlainFileNameIsRefused) {
     EXPECT_THAT(filesIn(folder / "shots"), ElementsAre("calls .. list.png"));
 }
 
-TEST_F(ScreenshotTake, AFolderThatCannotBeMadeIsSaid) {
+TEST_F(ScreenshotTake, AFolderThatCannotBeMadeOrAFileThatCannotBeWrittenIsSaid) {
     auto painted = window(R"(
         Window { width: 60; height: 40; visible: true; Rectangle { width: 30; height: 20; color: "red" } })");
     ASSERT_NE(painted, nullptr);
@@ -272,6 +272,15 @@ TEST_F(ScreenshotTake, AFolderThatCannotBeMadeIsSaid) {
     ui::Screenshots shots({"calls"}, into, "", "");
     EXPECT_FALSE(shots.take("calls", painted.get()));
     EXPECT_THAT(messages(), ElementsAre("screenshots calls: cannot make " + into.toStdString()));
+
+    // A folder where the picture would be: nothing replaces it, and nothing is left beside it.
+    std::filesystem::remove(folder / "shots");
+    std::filesystem::create_directories(folder / "shots" / "calls.png");
+    lines->lines.clear();
+    EXPECT_FALSE(shots.take("calls", painted.get()));
+    EXPECT_THAT(messages(), ElementsAre("screenshots calls: cannot write " + (folder / "shots" / "calls.png").string()));
+    EXPECT_THAT(filesIn(folder / "shots"), ElementsAre("calls.png"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "shots" / "calls.png"));
 }
 
 }  // namespace

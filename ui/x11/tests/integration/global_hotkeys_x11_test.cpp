@@ -65,18 +65,29 @@ private:
     xcb_connection_t* c_;
 };
 
-// Counts the key presses the X server sends this program, whoever takes them.
+// Counts the presses of one key that the X server sends this program, whoever takes them.
 class PressCounter : public QAbstractNativeEventFilter {
 public:
-    PressCounter() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    explicit PressCounter(std::uint32_t keysym) {
+        xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(c);
+        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, keysym);
+        key_ = codes != nullptr ? codes[0] : 0;
+        std::free(codes);
+        xcb_key_symbols_free(symbols);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
     ~PressCounter() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type == "xcb_generic_event_t" &&
-            (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) == XCB_KEY_PRESS)
+        const auto* event = static_cast<const xcb_key_press_event_t*>(message);
+        if (type == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_KEY_PRESS && event->detail == key_)
             ++presses;
         return false;
     }
     int presses = 0;
+
+private:
+    xcb_keycode_t key_ = 0;
 };
 
 constexpr std::uint32_t kLetterA = 0x61;
@@ -139,10 +150,10 @@ TEST_F(X11HotkeysPeer, APressAnywhereCallsBackWithTheAction) {
 
 TEST_F(X11HotkeysPeer, AKeyHeldDownCallsBackOnce) {
     ASSERT_THAT(grabs({{HotkeyAction::mute, "Ctrl+Alt+A", true}}), ElementsAre(0));
-    PressCounter counter;
+    PressCounter counter(kLetterA);
     xdotool({"keydown", "ctrl+alt+a", "sleep", "1", "keyup", "a", "sleep", "0.1", "keyup", "ctrl+alt"});
     QTest::qWait(500);
-    EXPECT_GT(counter.presses, 3) << "the server repeated the held key";
+    EXPECT_GT(counter.presses, 1) << "the server repeated the held key";
     EXPECT_THAT(pressed, ElementsAre(HotkeyAction::mute));
     // Released with the modifiers going up first, the next press counts again.
     xdotool({"keydown", "ctrl+alt+a", "keyup", "ctrl", "sleep", "0.1", "keyup", "alt+a", "sleep", "0.1",
