@@ -13,8 +13,8 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-dialogs qml6-module-qt-labs-platform
   qml6-module-qt-labs-folderlistmodel qml6-module-qttest
-  # the desktop's X11 calls (libxcb on Qt's own connection)
-  libxcb1-dev
+  # the desktop's X11 calls (libxcb on Qt's own connection); key codes of the desktop-wide hotkeys
+  libxcb1-dev libxcb-keysyms1-dev
   # the desktop integration's checks: entries, default handlers, opening links
   desktop-file-utils xdg-utils libglib2.0-bin
   # SIP and RTP
@@ -24,6 +24,7 @@ packages=(
   nlohmann-json3-dev libssl-dev libspeexdsp-dev libsecret-1-dev libpulse-dev libicu-dev iso-codes
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev sip-tester kamailio baresip linphone-cli sox libsox-fmt-mp3 mpg123 jq sqlite3 xvfb xauth
+  xdotool netpbm
   dbus gnome-keyring libsecret-tools pulseaudio pulseaudio-utils iproute2 procps openssl tmux
   protobuf-compiler nghttp2-server python3-prometheus-client tzdata
   # the fake update server of the update service's end-to-end tests
