@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "kelvane/ui/text/hotkeys.h"
+
 namespace kelvane::ui {
 
 SettingsViewModel::SettingsViewModel(Runner runner, std::function<void()> withdrawer,
@@ -26,6 +28,7 @@ SettingsViewModel::SettingsViewModel(Runner runner, std::function<void()> withdr
       hotkeysRequester_(std::move(hotkeysRequester)),
       microphoneTimer_(new QTimer(this)),
       volumeTimer_(new QTimer(this)) {
+    hotkeys_.hotkeys = defaultHotkeys();
     microphoneTimer_->setInterval(50);
     connect(microphoneTimer_, &QTimer::timeout, this, &SettingsViewModel::sample);
     // A dragged slider commits once it has rested.

@@ -167,7 +167,7 @@ TEST_F(Frame, AnAskPostsAJobWithItsOwnCopyAndOnlyWithARunnerAndAHook) {
     Probe::askForAppearance(vm);
     Probe::startup(vm).autostart = true;
     Probe::askForStartup(vm);
-    Probe::hotkeys(vm).hotkeys.push_back({});
+    Probe::hotkeys(vm).hotkeys.resize(1);
     Probe::askForHotkeys(vm);
     // Edits after the ask do not reach a job already made.
     Probe::appearance(vm).language = "it";

@@ -20,6 +20,7 @@
 #include "kelvane/core/settings/config_model.h"
 #include "kelvane/core/settings/setting_changes.h"
 #include "kelvane/core/settings/settings_groups.h"
+#include "kelvane/ui/integration/global_hotkeys.h"
 #include "kelvane/ui/integration/link_handler.h"
 
 class QTimer;
@@ -93,35 +94,40 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(bool linksPossible READ linksPossible NOTIFY linksChanged)
     Q_PROPERTY(bool linksOurs READ linksOurs NOTIFY linksChanged)
     Q_PROPERTY(QString linksHeldBy READ linksHeldBy NOTIFY linksChanged)
+    // The hotkeys page.
+    Q_PROPERTY(QVariantList hotkeys READ hotkeys NOTIFY hotkeysChanged)
+    Q_PROPERTY(bool globalSupported READ globalSupported NOTIFY hotkeysChanged)
+    Q_PROPERTY(bool capturingKeys READ capturingKeys WRITE setCapturingKeys NOTIFY capturingKeysChanged)
 
 public:
-    enum Schedule { Now = 0, NextCall = 1, WhenCallsEnd = 2, NextStart = 3 };
+    // A fixed underlying type: QML may hand in any number, and every one must be a value.
+    enum Schedule : int { Now = 0, NextCall = 1, WhenCallsEnd = 2, NextStart = 3 };
     Q_ENUM(Schedule)
-    enum OnFinding { Never = 0, Ask = 1, Record = 2 };
+    enum OnFinding : int { Never = 0, Ask = 1, Record = 2 };
     Q_ENUM(OnFinding)
-    enum Theme { Default = 0, Light = 1, Dark = 2 };
+    enum Theme : int { Default = 0, Light = 1, Dark = 2 };
     Q_ENUM(Theme)
-    enum Layout { Windows = 0, Compact = 1, Workspace = 2, WorkspaceAndPhone = 3, Bar = 4, NoWindow = 5 };
+    enum Layout : int { Windows = 0, Compact = 1, Workspace = 2, WorkspaceAndPhone = 3, Bar = 4, NoWindow = 5 };
     Q_ENUM(Layout)
-    enum Notice { Banner = 0, Raise = 1, Silent = 2 };
+    enum Notice : int { Banner = 0, Raise = 1, Silent = 2 };
     Q_ENUM(Notice)
-    enum CallWaiting { Allowed = 0, Busy = 1 };
+    enum CallWaiting : int { Allowed = 0, Busy = 1 };
     Q_ENUM(CallWaiting)
-    enum Glyphs { Solid = 0, Outline = 1 };
+    enum Glyphs : int { Solid = 0, Outline = 1 };
     Q_ENUM(Glyphs)
-    enum IconScale { Normal = 0, Large = 1 };
+    enum IconScale : int { Normal = 0, Large = 1 };
     Q_ENUM(IconScale)
-    enum Verbosity { Error = 0, Warning = 1, Info = 2, Debug = 3, Trace = 4 };
+    enum Verbosity : int { Error = 0, Warning = 1, Info = 2, Debug = 3, Trace = 4 };
     Q_ENUM(Verbosity)
-    enum Action { Answer = 0, HangUp = 1, HoldResume = 2, Mute = 3, ShowWindow = 4 };
+    enum Action : int { Answer = 0, HangUp = 1, HoldResume = 2, Mute = 3, ShowWindow = 4 };
     Q_ENUM(Action)
-    enum KeyProblem { None = 0, Unreadable = 1, NoModifier = 2 };
+    enum KeyProblem : int { None = 0, Unreadable = 1, NoModifier = 2 };
     Q_ENUM(KeyProblem)
-    enum Grab { Working = 0, Unsupported = 1, Taken = 2, NoSuchKey = 3 };
+    enum Grab : int { Working = 0, Unsupported = 1, Taken = 2, NoSuchKey = 3 };
     Q_ENUM(Grab)
-    enum Sketch { Nothing = 0, Levels = 1, Histogram = 2, Wave = 3, Spectrum = 4, Aurora = 5, Halo = 6, Uprights = 7 };
+    enum Sketch : int { Nothing = 0, Levels = 1, Histogram = 2, Wave = 3, Spectrum = 4, Aurora = 5, Halo = 6, Uprights = 7 };
     Q_ENUM(Sketch)
-    enum RingProblem { Playable = 0, NoSuchFile = 1, NotAFile = 2, Locked = 3, NotAWave = 4, WrongFormat = 5, NoAudio = 6 };
+    enum RingProblem : int { Playable = 0, NoSuchFile = 1, NotAFile = 2, Locked = 3, NotAWave = 4, WrongFormat = 5, NoAudio = 6 };
     Q_ENUM(RingProblem)
 
     using Runner = std::function<void(std::function<void()>)>;
@@ -243,6 +249,21 @@ public:
     // The desktop's colours changed; the start-up code relays its desktop-colour object's news here.
     void reconsiderDarkWish();
 
+    // --- Hotkeys (settings_hotkeys.cpp).
+    QVariantList hotkeys() const;
+    bool globalSupported() const { return globalSupported_; }
+    bool capturingKeys() const { return capturingKeys_; }
+    // The bindings as held, for the start-up code's binder.
+    const std::vector<core::Hotkey>& bindings() const { return hotkeys_.hotkeys; }
+    Q_INVOKABLE QString sequenceFor(int key, int modifiers) const;
+    Q_INVOKABLE SettingsViewModel::KeyProblem checkSequence(const QString& sequence) const;
+    Q_INVOKABLE QString shownSequence(const QString& sequence) const;
+    void showHotkeys(const core::HotkeySettings& settings);
+    // The desktop's answer for each binding (the first pair of an action counts) and whether it takes
+    // desktop-wide hotkeys at all.
+    void showHotkeyRegistration(const std::vector<HotkeyGrab>& outcomes, bool available);
+    void fireHotkey(core::HotkeyAction action) { Q_EMIT hotkeyActivated(static_cast<Action>(action)); }
+
 public Q_SLOTS:
     // Asks the core to drop every pending change; the list empties when the core says so.
     void withdrawPending();
@@ -279,6 +300,11 @@ public Q_SLOTS:
     void setMenuEntry(bool wanted);
     void setCallLinkDialsAtOnce(bool on);
 
+    void bindHotkey(SettingsViewModel::Action action, const QString& sequence);
+    void setHotkeyGlobal(SettingsViewModel::Action action, bool global);
+    void resetHotkeys();
+    void setCapturingKeys(bool capturing);
+
 public:
     Q_INVOKABLE void chooseRedialInterval(int seconds);
     Q_INVOKABLE void chooseRedialGiveUp(int minutes);
@@ -304,6 +330,9 @@ Q_SIGNALS:
     void startupChanged();
     void linksChanged();
     void layoutRestartWanted();
+    void hotkeysChanged();
+    void capturingKeysChanged();
+    void hotkeyActivated(SettingsViewModel::Action action);
 
 private:
     friend struct SettingsViewModelProbe;
@@ -377,6 +406,9 @@ private:
     bool fromAnImage_ = false;
     ILinkHandler* linkHandler_ = nullptr;
     LinkHandlerState links_;
+    std::map<core::HotkeyAction, Grab> registration_;
+    bool globalSupported_ = false;
+    bool capturingKeys_ = false;
 
     core::AppearanceSettings appearance_;
     core::StartupSettings startup_;
