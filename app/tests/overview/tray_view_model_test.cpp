@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 
 #include <string>
@@ -190,6 +191,8 @@ TEST(TrayIcons, EveryStatusNamesADrawnResource) {
             QFile icon(tray.icon().mid(3));  // ":/icons/…"
             ASSERT_TRUE(icon.open(QIODevice::ReadOnly)) << expected.toStdString();
             const QByteArray svg = icon.readAll();
+            const QImage drawn = QImage::fromData(svg, "svg");
+            EXPECT_EQ(drawn.size(), QSize(32, 32)) << expected.toStdString();
             EXPECT_TRUE(svg.startsWith("<svg ")) << expected.toStdString();
             // Plain shapes only: nothing that runs and nothing fetched from elsewhere.
             for (const char* banned : {"<script", "href", "url(", "<foreignObject", "<image", " on"})
