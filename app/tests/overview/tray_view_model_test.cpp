@@ -38,6 +38,46 @@ CallInfo held(CallInfo c, bool byUs) {
     return c;
 }
 
+// Shaped like the accounts and call view models as far as the tray reads them.
+class FakeAccounts : public QObject {
+    Q_OBJECT
+
+public:
+    const std::vector<TrayLine>& trayLines() const { return lines; }
+    void set(std::vector<TrayLine> next) {
+        lines = std::move(next);
+        Q_EMIT accountsChanged();
+    }
+    std::vector<TrayLine> lines;
+
+Q_SIGNALS:
+    void accountsChanged();
+};
+
+class FakeCalls : public QObject {
+    Q_OBJECT
+
+public:
+    const std::vector<CallInfo>& calls() const { return list; }
+    const QStringList& recordingStates() const { return recordings; }
+    void set(std::vector<CallInfo> next) {
+        list = std::move(next);
+        Q_EMIT callChanged();
+    }
+    std::vector<CallInfo> list;
+    QStringList recordings;
+
+Q_SIGNALS:
+    void callChanged();
+};
+
+// The history is the real one.
+struct TrayOverModels : ::testing::Test {
+    FakeAccounts accounts;
+    FakeCalls callModel;
+    HistoryViewModel history{{}};
+};
+
 TEST(TrayStatus, CondensesLinesAndCalls) {
     const TrayLine on{"Home", true, RegistrationState::registered};
     const TrayLine broken{"Work", true, RegistrationState::failed};
@@ -114,42 +154,22 @@ TEST(TrayStatus, CondensesLinesAndCalls) {
     EXPECT_TRUE(counted.missed);
 }
 
-// Stand-ins for the accounts and call view models; the history is the real one.
-struct TrayOverModels : ::testing::Test {
-    TrayOverModels() {
-        QObject::connect(&history, &HistoryViewModel::unseenChanged, &tray, &TrayViewModel::refresh);
-    }
-
-    std::vector<TrayLine> lines;
-    std::vector<CallInfo> calls;
-    int recordings = 0;
-    HistoryViewModel history{{}};
-    TrayViewModel tray{sources()};
-
-    kelvane::ui::TraySources sources() {
-        return {[this] { return lines; }, [this] { return calls; }, [this] { return recordings; },
-                [this] { return history.unseenMissed(); }};
-    }
-};
-
 TEST_F(TrayOverModels, AnnouncesEachRealChangeOnce) {
+    TrayViewModel tray(&accounts, &callModel, &history);
     QSignalSpy changed(&tray, &TrayViewModel::changed);
     EXPECT_EQ(tray.status(), Status::Offline);
     EXPECT_EQ(tray.icon(), "qrc:/icons/tray-offline.svg");
 
-    lines = {{"Home", true, RegistrationState::registering}};
-    tray.refresh();
+    accounts.set({{"Home", true, RegistrationState::registering}});
     EXPECT_EQ(changed.count(), 1);
-    lines[0].state = RegistrationState::registered;
-    tray.refresh();
+    accounts.set({{"Home", true, RegistrationState::registered}});
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(tray.icon(), "qrc:/icons/tray-connected.svg");
 
     // Changes that leave every derived value as it was.
-    lines[0].label = "Home line";
-    calls = {call("call-1", CallState::ended)};
-    tray.refresh();
-    tray.refresh();
+    accounts.set({{"Home line", true, RegistrationState::registered}});
+    callModel.set({call("call-1", CallState::ended)});
+    callModel.set({call("call-1", CallState::ended)});
     EXPECT_EQ(changed.count(), 2);
 
     history.noteMissed();
@@ -160,9 +180,8 @@ TEST_F(TrayOverModels, AnnouncesEachRealChangeOnce) {
     history.watching(&screen, true);
     EXPECT_EQ(changed.count(), 4);
 
-    recordings = 2;
-    calls = {call("call-2", CallState::active, "Anna")};
-    tray.refresh();
+    callModel.recordings = {"call-2", "call-3"};
+    callModel.set({call("call-2", CallState::active, "Anna")});
     EXPECT_EQ(changed.count(), 5);
     EXPECT_TRUE(tray.recording());
     EXPECT_EQ(tray.recordings(), 2);
@@ -202,3 +221,5 @@ TEST(TrayIcons, EveryStatusNamesADrawnResource) {
 }
 
 }  // namespace
+
+#include "tray_view_model_test.moc"

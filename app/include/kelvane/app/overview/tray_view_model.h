@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -72,6 +73,27 @@ public:
 
     // Refreshes once at once; the owner connects the watched models' change signals to `refresh`.
     explicit TrayViewModel(TraySources sources, QObject* parent = nullptr);
+    // Over the accounts, call and history view models, none owned, all outliving the tray: refreshes on their
+    // `accountsChanged`, `callChanged` and `unseenChanged`. Read through `trayLines()`, `calls()` and
+    // `recordingStates()`.
+    template <class Accounts, class Calls, class History>
+    TrayViewModel(Accounts* accounts, Calls* calls, History* history, QObject* parent = nullptr)
+        : TrayViewModel(
+              TraySources{[accounts] {
+                              const auto& lines = accounts->trayLines();
+                              return std::vector<TrayLine>(lines.begin(), lines.end());
+                          },
+                          [calls] {
+                              const auto& list = calls->calls();
+                              return std::vector<core::CallInfo>(list.begin(), list.end());
+                          },
+                          [calls] { return static_cast<int>(std::size(calls->recordingStates())); },
+                          [history] { return history->unseenMissed(); }},
+              parent) {
+        connect(accounts, &Accounts::accountsChanged, this, &TrayViewModel::refresh);
+        connect(calls, &Calls::callChanged, this, &TrayViewModel::refresh);
+        connect(history, &History::unseenChanged, this, &TrayViewModel::refresh);
+    }
 
     const State& state() const { return state_; }
     Status status() const { return state_.status; }
