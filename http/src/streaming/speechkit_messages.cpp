@@ -17,8 +17,12 @@ constexpr std::int32_t kRealTime = 1;
 // Each reader below walks one message of the schema and hands nested ones to the next, so the depth is the
 // schema's and a broken inner message ends only its own walk.
 
+// A phrase's words arrive one field at a time: room for a usual phrase is made once, not grown word by word.
+constexpr std::size_t kUsualWords = 16;
+
 void readWord(std::string_view bytes, Heard& heard) {
-    core::AsrWord word;
+    if (heard.words.empty()) heard.words.reserve(kUsualWords);
+    core::AsrWord& word = heard.words.emplace_back();
     pb::Reader reader(bytes);
     while (const auto field = reader.next()) {
         switch (field->number) {
@@ -28,7 +32,6 @@ void readWord(std::string_view bytes, Heard& heard) {
             default: break;
         }
     }
-    heard.words.push_back(std::move(word));
 }
 
 // An estimate with a code is taken when none is chosen yet, or when it is surer than the alternative's own
@@ -123,13 +126,18 @@ std::string sessionOptions(const core::AsrEndpoint& endpoint, const core::Stream
     return request;
 }
 
+// Runs for every block of audio: the AudioChunk's own field header is short enough to need no allocation, so
+// the request is written in one.
 std::string audioChunk(std::string_view audio) {
-    std::string chunk;
-    chunk.reserve(audio.size() + 8);
-    pb::putBytes(chunk, 1, audio);
+    std::string header;
+    pb::putKey(header, 1, pb::Wire::bytes);
+    pb::putVarint(header, audio.size());
     std::string request;
-    request.reserve(chunk.size() + 8);
-    pb::putMessage(request, 2, chunk);
+    request.reserve(header.size() + audio.size() + 12);
+    pb::putKey(request, 2, pb::Wire::bytes);
+    pb::putVarint(request, header.size() + audio.size());
+    request += header;
+    request.append(audio);
     return request;
 }
 
