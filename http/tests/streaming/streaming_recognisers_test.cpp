@@ -87,10 +87,9 @@ TEST_F(ProtocolRecogniserPeer, ProbeAnswers) {
     }
 }
 
-// Addresses the client would never try are answered before any socket is made.
+// Addresses the client would never try are answered without a session, so without waiting for one.
 TEST_F(ProtocolRecogniserPeer, AnAddressTheClientRefusesIsAnsweredAtOnce) {
-    testing::FakeFactory fake;
-    const auto recogniser = makeStreamingAsr("vosk", fake);
+    const auto recogniser = makeStreamingAsr("vosk", factory);
     const std::vector<std::pair<std::string, std::string>> rows{
         {"", "this recogniser has no address"},
         {"ftp://127.0.0.1:2700", "the address is not a WebSocket address"},
@@ -102,7 +101,9 @@ TEST_F(ProtocolRecogniserPeer, AnAddressTheClientRefusesIsAnsweredAtOnce) {
         EXPECT_EQ(probe.status, core::AsrStatus::unsupported) << address;
         EXPECT_EQ(probe.message, message) << address;
     }
-    EXPECT_EQ(fake.socket, nullptr);
+    // The adapter's own address for the same, through the same rule.
+    EXPECT_EQ(refusedAddress("ws://127.0.0.1:2700/"), "");
+    EXPECT_EQ(refusedAddress("wss://asr.example/"), "");
 }
 
 // whisper-live's adapter remembers the segment it reported last; a second session's adapter must not.

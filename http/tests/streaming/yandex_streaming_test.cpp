@@ -66,6 +66,14 @@ std::string refinement(std::int64_t index, const std::string& text) {
     return answer(out);
 }
 
+// The call's own metadata among the request headers, in the order received.
+Headers credentialsIn(const SeenRequest& seen) {
+    Headers found;
+    for (const auto& header : seen.headers)
+        if (header.first == "authorization" || header.first == "x-folder-id") found.push_back(header);
+    return found;
+}
+
 std::string progress() {
     std::string out;
     pb::putInt(out, 3, 1700000000000);
@@ -119,11 +127,8 @@ TEST_F(YandexStreamingPeer, OptionsGoFirstAndAudioWaitsForTheAnswer) {
     EXPECT_EQ(seen.messages, expected);
 
     // The credentials travel only in the call's metadata, "authorization" before "x-folder-id".
-    Headers metadata;
-    for (const auto& header : seen.headers)
-        if (header.first == "authorization" || header.first == "x-folder-id") metadata.push_back(header);
     const Headers wanted{{"authorization", "Api-Key " + std::string(kSecret)}, {"x-folder-id", "b1g-folder"}};
-    EXPECT_EQ(metadata, wanted);
+    EXPECT_EQ(credentialsIn(seen), wanted);
     session.reset();
     for (const auto& line : log.lines()) EXPECT_EQ(line.message.find(kSecret), std::string::npos) << line.message;
 }
@@ -133,12 +138,17 @@ TEST_F(YandexStreamingPeer, AServiceThatAnswersAtOnceIsHeardToo) {
     H2Peer peer(pki.localhost, [](H2Peer& p, Event event, const SeenRequest&) {
         if (event == Event::request) p.grpcHeaders();
     });
-    auto session = recogniser->open(endpointOf(peer), options(), sink, {});
+    core::AsrEndpoint endpoint = endpointOf(peer);
+    endpoint.params = {{"auth", "iam"}, {"folder_id", "b1g-other"}};
+    auto session = recogniser->open(endpoint, options(), sink, {});
     ASSERT_TRUE(sink.waitForLines(1));
     EXPECT_EQ(sink.lines(), std::vector<std::string>{"listening"});
     EXPECT_TRUE(session->listening());
     ASSERT_TRUE(peer.waitFor([](const SeenRequest& r) { return r.messages.size() == 1; }));
-    EXPECT_EQ(peer.request().messages[0], yandex::sessionOptions(endpointOf(peer), options()));
+    const SeenRequest seen = peer.request();
+    EXPECT_EQ(seen.messages[0], yandex::sessionOptions(endpoint, options()));
+    const Headers wanted{{"authorization", "Bearer " + std::string(kSecret)}, {"x-folder-id", "b1g-other"}};
+    EXPECT_EQ(credentialsIn(seen), wanted);
 }
 
 TEST_F(YandexStreamingPeer, PartialsFinalsAndARefinementMakeTheResult) {
