@@ -29,6 +29,8 @@ packages=(
   protobuf-compiler nghttp2-server python3-prometheus-client tzdata
   # the fake update server of the update service's end-to-end tests
   python3
+  # the live prompter's end-to-end test: a small WebSocket recogniser
+  python3-websockets
 )
 
 missing=()

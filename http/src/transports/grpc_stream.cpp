@@ -347,10 +347,13 @@ int Stream::onFrame(nghttp2_session*, const nghttp2_frame* frame, void* self) {
     if (frame->hd.stream_id != stream.streamId_) return 0;
     const bool headers = frame->hd.type == NGHTTP2_HEADERS;
     if (headers && frame->headers.cat == NGHTTP2_HCAT_RESPONSE) {
+        // A response that ends with its headers ("trailers only", as servers refuse a call) is no opening:
+        // the sink hears only how it ended.
+        const bool trailersOnly = (frame->hd.flags & NGHTTP2_FLAG_END_STREAM) != 0;
         bool tell = false;
         {
             std::lock_guard lock(stream.mutex_);
-            tell = !stream.accepted_ && !stream.closing_;
+            tell = !stream.accepted_ && !stream.closing_ && !trailersOnly;
             stream.accepted_ = true;
         }
         if (tell) stream.sink_.opened();

@@ -14,10 +14,15 @@ std::unique_ptr<core::IWebSocket> BeastWebSocketFactory::connect(const core::Web
         return std::make_unique<RefusedWebSocket>(sink, core::WebSocketStatus::refused, reason);
     };
     if (!endpoint.proxy.empty()) return refused("realtime recognition cannot go through an HTTP proxy yet");
-    if (endpoint.url.empty()) return refused("this recogniser has no address");
-    const std::string_view scheme = std::string_view(endpoint.url).substr(0, endpoint.url.find(':'));
-    if (scheme != "ws" && scheme != "wss") return refused("the address is not a WebSocket address");
+    if (const std::string refusal = refusedAddress(endpoint.url); !refusal.empty()) return refused(refusal.c_str());
     return std::make_unique<websocket::BeastWebSocket>(endpoint, sink);
+}
+
+std::string refusedAddress(std::string_view url) {
+    if (url.empty()) return "this recogniser has no address";
+    const std::string_view scheme = url.substr(0, url.find(':'));
+    if (scheme != "ws" && scheme != "wss") return "the address is not a WebSocket address";
+    return {};
 }
 
 std::string webSocketLibraryVersion() {

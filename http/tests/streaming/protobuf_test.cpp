@@ -1,14 +1,12 @@
 #include "kelvane/http/streaming/protobuf.h"
+#include "streaming/protoc_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -131,33 +129,7 @@ TEST(ProtobufRead, MalformedInputBreaksTheReaderForGood) {
 }
 
 // Tools from Debian's protobuf-compiler, for an outside opinion of the bytes.
-class ProtobufProtoc : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (std::system("command -v protoc >/dev/null 2>&1") != 0) GTEST_SKIP() << "protoc is not installed";
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-protoc-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        if (!dir_.empty()) std::filesystem::remove_all(dir_);
-    }
-
-    void writeFile(const std::string& name, const std::string& content) {
-        std::ofstream(dir_ / name, std::ios::binary) << content;
-    }
-    std::string readFile(const std::string& name) {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::stringstream all;
-        all << in.rdbuf();
-        return all.str();
-    }
-    int run(const std::string& command) {
-        return std::system(("cd '" + dir_.string() + "' && " + command).c_str());
-    }
-
-    std::filesystem::path dir_;
-};
+class ProtobufProtoc : public kelvane::http::testing::ProtocFolder {};
 
 TEST_F(ProtobufProtoc, DecodeRawReadsWhatWeWrite) {
     std::string inner;

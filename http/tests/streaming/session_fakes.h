@@ -166,6 +166,10 @@ public:
             std::string(core::toString(partial.voice)));
     }
     void turn(const core::AsrTurn& turn) override {
+        {
+            std::lock_guard hold(mutex);
+            kept.push_back(turn);
+        }
         add("turn " + turn.text + " " + times(turn.start, turn.end) + " " + std::string(core::toString(turn.voice)) +
             (turn.translation.empty() ? "" : " translated " + turn.translation));
     }
@@ -191,6 +195,11 @@ public:
         std::lock_guard hold(mutex);
         return results;
     }
+    // Every turn whole, in the order heard.
+    std::vector<core::AsrTurn> turns() const {
+        std::lock_guard hold(mutex);
+        return kept;
+    }
 
 private:
     static std::string times(std::chrono::milliseconds start, std::chrono::milliseconds end) {
@@ -205,6 +214,7 @@ private:
     mutable std::condition_variable changed;
     std::vector<std::string> calls;
     std::vector<core::AsrResult> results;
+    std::vector<core::AsrTurn> kept;
 };
 
 }  // namespace kelvane::http::testing

@@ -217,6 +217,21 @@ TEST_F(GrpcTransportPeer, AddressesThatCannotBeTried) {
     }
 }
 
+// Servers refuse a call (a key they do not know, a method they lack) with headers that end the stream.
+TEST_F(GrpcTransportPeer, AnAnswerOfTrailersOnlyIsNoAcceptance) {
+    H2Peer peer(pki.localhost, [](H2Peer& p, Event event, const SeenRequest&) {
+        if (event != Event::request) return;
+        p.headers({{":status", "200"}, {"content-type", "application/grpc"}, {"grpc-status", "16"},
+                   {"grpc-message", "unknown%20key"}},
+                  true);
+    });
+    auto stream = transport.open(callTo(peer.address()), sink);
+    ASSERT_TRUE(sink.waitClosed());
+    EXPECT_EQ(sink.code(), 16);
+    EXPECT_EQ(sink.sentence(), "unknown key");
+    EXPECT_EQ(sink.openedCount(), 0);
+}
+
 TEST_F(GrpcTransportPeer, DestroyingTheStreamReportsNothing) {
     H2Peer peer(pki.localhost, [](H2Peer& p, Event event, const SeenRequest&) {
         if (event == Event::request) p.grpcHeaders();

@@ -13,7 +13,7 @@ namespace kelvane::core {
 class IGrpcStreamSink {
 public:
     virtual ~IGrpcStreamSink() = default;
-    // The server answered with its response headers; once.
+    // The server answered with its response headers; once, and never for an answer that ends with them.
     virtual void opened() = 0;
     // One complete received message, in order.
     virtual void message(std::string_view body) = 0;

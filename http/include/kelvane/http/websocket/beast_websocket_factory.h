@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "kelvane/core/speech/websocket.h"
 
@@ -16,6 +17,10 @@ public:
     std::unique_ptr<core::IWebSocket> connect(const core::WebSocketEndpoint& endpoint,
                                               core::IWebSocketSink& sink) override;
 };
+
+// Why the client refuses this address before trying it ("this recogniser has no address", "the address is
+// not a WebSocket address"); empty when it would try it.
+std::string refusedAddress(std::string_view url);
 
 // "Boost.Beast " and Boost's version, as "1.74.0".
 std::string webSocketLibraryVersion();
