@@ -26,6 +26,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev sip-tester kamailio baresip linphone-cli sox libsox-fmt-mp3 mpg123 jq sqlite3 xvfb xauth
   dbus gnome-keyring libsecret-tools pulseaudio pulseaudio-utils iproute2 procps openssl tmux
   protobuf-compiler nghttp2-server python3-prometheus-client tzdata
+  # crash dumps of another process (gcore)
+  gdb
   # the fake update server of the update service's end-to-end tests
   python3
 )
