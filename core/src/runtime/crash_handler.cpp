@@ -41,6 +41,8 @@ struct Prepared {
     Buffer self{};
     std::size_t selfLength = 0;
     std::atomic<std::uint64_t> counter{0};
+    // Not for the crash path: where the marker lies, and what the previous run left.
+    std::filesystem::path home;
     std::optional<CrashReport> previous;
 };
 
@@ -145,7 +147,7 @@ bool askForDump(std::uint64_t address) {
 void reportAndDump(std::string_view reason, std::uint64_t address) {
     const int fd = openNextReport();
     if (fd >= 0) {
-        crashDetail::writeReportBody(fd, reason);
+        crashDetail::writeReport(fd, reason);
         writeText(fd, "\nthe stacks are in the .dmp beside this file\n");
         ::close(fd);
     }
@@ -252,7 +254,7 @@ std::size_t append(std::array<char, 512>& buffer, std::size_t at, std::string_vi
 std::string_view banner() { return {prepared().banner.data(), prepared().bannerLength}; }
 std::string_view markerName() { return "running.mark"; }
 
-void writeReportBody(int fd, std::string_view reason) {
+void writeReport(int fd, std::string_view reason) {
     writeText(fd, banner());
     writeText(fd, "reason: ");
     writeText(fd, reason);
@@ -289,6 +291,7 @@ bool installCrashHandler(const std::filesystem::path& directory) {
     const ssize_t n = ::readlink("/proc/self/exe", p.self.data(), p.self.size() - 1);
     p.selfLength = n > 0 && static_cast<std::size_t>(n) < p.self.size() - 1 ? static_cast<std::size_t>(n) : 0;
     p.self[p.selfLength] = '\0';
+    p.home = directory;
     p.previous = previousRun(directory);
 
     const std::string marker = (directory / crashDetail::markerName()).string();
@@ -326,10 +329,9 @@ void reportAndEnd(std::string_view reason) {
 std::optional<CrashReport> lastRunCrashed() { return prepared().previous; }
 
 void markCleanExit() {
-    Prepared& p = prepared();
-    if (p.directoryLength == 0) return;
-    const std::string marker = std::string(p.directory.data(), p.directoryLength) + std::string(crashDetail::markerName());
-    ::unlink(marker.c_str());
+    const Prepared& p = prepared();
+    if (p.home.empty()) return;
+    ::unlink((p.home / crashDetail::markerName()).c_str());
 }
 
 void discardCrashReport(const CrashReport& report) {
@@ -338,7 +340,7 @@ void discardCrashReport(const CrashReport& report) {
     if (!report.dump.empty()) std::filesystem::remove(report.dump, ignored);
 }
 
-void writeCrashReport(int fd, std::string_view reason) { crashDetail::writeReportBody(fd, reason); }
+void writeCrashReport(int fd, std::string_view reason) { crashDetail::writeReport(fd, reason); }
 
 std::optional<int> answeredCrashDumpRequest(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {

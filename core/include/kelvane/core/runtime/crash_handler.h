@@ -40,7 +40,7 @@ std::string_view markerName();
 // Copies what fits before the last byte, zero-terminates and answers the new length.
 std::size_t append(std::array<char, 512>& buffer, std::size_t at, std::string_view text);
 // The banner, the reason and the breadcrumbs, oldest first; only descriptor writes.
-void writeReportBody(int fd, std::string_view reason);
+void writeReport(int fd, std::string_view reason);
 }  // namespace crashDetail
 
 }  // namespace kelvane::core
