@@ -52,6 +52,17 @@ Prepared& prepared() {
 }
 
 constexpr std::string_view kStopped = "the program stopped itself";
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
 constexpr std::size_t kAltStackBytes = 256 * 1024;
 
 void writeFully(int fd, const char* data, std::size_t size) {
@@ -105,6 +116,9 @@ void onAlarm(int) { ::_exit(3); }
 
 // Starts "--write-crash-dump" in a second process and waits up to 8 s for it to succeed.
 bool askForDump(std::uint64_t address) {
+    // A core of a process under AddressSanitizer holds its shadow memory, many gigabytes: such test builds
+    // leave the report alone.
+    if (kUnderAddressSanitizer) return false;
     Prepared& p = prepared();
     if (p.selfLength == 0) return false;
     Buffer pid{}, tid{}, where{};

@@ -18,7 +18,8 @@ struct CrashReport {
 };
 
 // Prepares the fixed buffers, notes what the previous run left, lays down "running.mark" and installs
-// the fault, abort and terminate handlers. Reports and dumps are 0600 in the directory (made 0700).
+// the fault, abort and terminate handlers. Reports and dumps are 0600 in the directory (made 0700). A build
+// under AddressSanitizer writes reports only.
 bool installCrashHandler(const std::filesystem::path& directory);
 // Writes a report with the (redacted) reason and asks for a dump, then ends with exit code 3.
 [[noreturn]] void reportAndEnd(std::string_view reason);
