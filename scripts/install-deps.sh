@@ -27,6 +27,8 @@ packages=(
   xdotool netpbm
   dbus gnome-keyring libsecret-tools pulseaudio pulseaudio-utils iproute2 procps openssl tmux
   protobuf-compiler nghttp2-server python3-prometheus-client tzdata
+  # crash dumps of another process (gcore)
+  gdb
   # the fake update server of the update service's end-to-end tests
   python3
   # the live prompter's end-to-end test: a small WebSocket recogniser

@@ -21,6 +21,10 @@ const bool compared = kelvane::testkit::compareBenchmarks({
     // once, which is a bare copy: the plan renders the call twice and also finds and weighs every line
     // (about half its time), about 8.
     {"planLongConversation", "renderLongConversation", BenchClock::cpu},
+    // A webhook post over a bare mutex and deque push of the same request, with room and with the oldest
+    // dropped from a full queue: at most 2.
+    {"postWithRoom", "bareDequePushWithRoom", BenchClock::cpu},
+    {"postToAFullQueue", "bareDequePushDroppingOldest", BenchClock::cpu},
 });
 
 }  // namespace

@@ -7,41 +7,16 @@
 #include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "kelvane/container/host.h"
 #include "kelvane/testkit/child_process.h"
+#include "kelvane/testkit/webhook_receiver.h"
 #include "test_folder.h"
 
 namespace kelvane::plugins::integration {
 namespace {
-
-// Writes every request down as one JSON line: method, path, headers and body; answers 204.
-constexpr const char* kReceiver = R"(import http.server, json, sys
-
-port, journal = int(sys.argv[1]), sys.argv[2]
-
-class Handler(http.server.BaseHTTPRequestHandler):
-    def record(self):
-        length = int(self.headers.get("Content-Length", "0"))
-        body = self.rfile.read(length).decode("utf-8") if length else ""
-        with open(journal, "a") as out:
-            out.write(json.dumps({"method": self.command, "path": self.path,
-                                  "headers": dict(self.headers.items()), "body": body}) + "\n")
-        self.send_response(204)
-        self.end_headers()
-
-    do_POST = record
-    do_GET = record
-
-    def log_message(self, *args):
-        pass
-
-http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler).serve_forever()
-)";
 
 // Stands in for the storage plugin the program adds first.
 class StorageStandIn final : public container::IPlugin {
@@ -148,39 +123,6 @@ TEST(IntegrationOutbound, WantsWhatTheSettingsLetThrough) {
     }
 }
 
-// A receiver process on a free loopback port and the journal it writes.
-class Receiver {
-public:
-    explicit Receiver(const TestFolder& folder)
-        : journal_(folder / "journal.txt"), port_(testkit::freePort()) {
-        writeText(folder / "receiver.py", kReceiver);
-        process_ = std::make_unique<testkit::Peer>(
-            std::vector<std::string>{"/usr/bin/python3", (folder / "receiver.py").string(), std::to_string(port_),
-                                     journal_.string()});
-    }
-    bool listening() const { return testkit::waitForListener("-ltn", port_); }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-    std::vector<nlohmann::json> requests() const {
-        std::vector<nlohmann::json> out;
-        std::istringstream in(readText(journal_));
-        for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
-        return out;
-    }
-    // Waits up to ten seconds for `count` requests.
-    bool waitFor(std::size_t count) const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (requests().size() < count && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return requests().size() >= count;
-    }
-
-private:
-    std::filesystem::path journal_;
-    std::uint16_t port_;
-    std::unique_ptr<testkit::Peer> process_;
-};
-
 core::WebhookRequest requestTo(const std::string& url, const std::string& body) {
     core::WebhookRequest request;
     request.url = url;
@@ -195,19 +137,19 @@ protected:
 };
 
 TEST_F(IntegrationPluginPeer, DeliversThePostedRequestWithItsSecretOnlyInItsHeader) {
-    Receiver receiver(folder);
+    testkit::WebhookReceiver receiver(folder.path());
     ASSERT_TRUE(receiver.listening());
     ASSERT_TRUE(host.start().clean());
     events()->post(requestTo(receiver.url("/hooks/calls"), R"({"event":"call-started"})"));
     ASSERT_TRUE(receiver.waitFor(1));
     const auto got = receiver.requests().at(0);
     EXPECT_EQ(got["method"], "POST");
-    EXPECT_EQ(got["path"], "/hooks/calls");
+    EXPECT_EQ(got["target"], "/hooks/calls");
     EXPECT_EQ(got["headers"]["X-Hook-Secret"], "hush-42");
     EXPECT_EQ(got["headers"]["Content-Type"], "application/json");
     EXPECT_EQ(got["body"], R"({"event":"call-started"})");
     // The secret travels in its own header and nowhere else.
-    std::string elsewhere = got["path"].get<std::string>() + got["body"].get<std::string>();
+    std::string elsewhere = got["target"].get<std::string>() + got["body"].get<std::string>();
     for (const auto& [name, value] : got["headers"].items())
         if (name != "X-Hook-Secret") elsewhere += name + value.get<std::string>();
     EXPECT_EQ(elsewhere.find("hush-42"), std::string::npos);
@@ -215,7 +157,7 @@ TEST_F(IntegrationPluginPeer, DeliversThePostedRequestWithItsSecretOnlyInItsHead
 }
 
 TEST_F(IntegrationPluginPeer, DropsWhatIsPostedAfterLeavingAndDeliversAfterStartingAgain) {
-    Receiver receiver(folder);
+    testkit::WebhookReceiver receiver(folder.path());
     ASSERT_TRUE(receiver.listening());
     ASSERT_TRUE(host.start().clean());
     IOutboundEvents* sender = events();
@@ -228,7 +170,7 @@ TEST_F(IntegrationPluginPeer, DropsWhatIsPostedAfterLeavingAndDeliversAfterStart
     plugin.leaving();  // waits for the send under way
     const auto got = receiver.requests();
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0]["path"], "/delivered");
+    EXPECT_EQ(got[0]["target"], "/delivered");
     host.leave();
 }
 
