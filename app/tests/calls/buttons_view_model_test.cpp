@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QSignalSpy>
 
@@ -123,6 +124,19 @@ TEST_F(Buttons, KeysThatCannotDialAreRefusedOnceWithAWarning) {
     ASSERT_TRUE(noLine.has_value());
     EXPECT_EQ(noLine->level, LogLevel::warning);
     EXPECT_EQ(requested.count(), 0);
+}
+
+TEST_F(Buttons, ARefusalCrossesAQueuedConnection) {
+    model.setButtons({{"button-1", "Empty", "", "", true}});
+    QObject receiver;
+    std::vector<Dialling::Refusal> heard;
+    QObject::connect(
+        &model, &ButtonsViewModel::dialRefused, &receiver,
+        [&heard](Dialling::Refusal reason) { heard.push_back(reason); }, Qt::QueuedConnection);
+    model.dial("button-1");
+    EXPECT_TRUE(heard.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard, std::vector<Dialling::Refusal>{Dialling::Refusal::NothingToDial});
 }
 
 TEST_F(Buttons, AnUnknownKeyIsOnlyLogged) {
