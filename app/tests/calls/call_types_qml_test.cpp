@@ -1,5 +1,6 @@
-// What QML reads of the call card's and the keys' view models. The types are registered here as the
-// program's QML module registers them, uncreatable with their reasons, under a module name of the test's own.
+// The call card's and the keys' types cannot be made from QML, and say why (what QML reads of them is the Qt
+// Quick Test in app/qmltests). Registered here as the program's QML module registers them, under a module name
+// of the test's own.
 
 #include <gtest/gtest.h>
 
@@ -56,40 +57,6 @@ struct CallTypesInQml : ::testing::Test {
     ButtonsViewModel buttons{{}};
     QQmlEngine engine;
 };
-
-TEST_F(CallTypesInQml, TheListsAndEnumerationsAreReadable) {
-    kelvane::core::CallInfo caller;
-    caller.id = "in-1";
-    caller.direction = kelvane::core::CallDirection::incoming;
-    caller.state = kelvane::core::CallState::ringingIn;
-    caller.remoteUri = "sip:eve@example.org";
-    caller.remoteName = "<b>Eve</b>";
-    calls.callUpdated(caller);
-    buttons.setButtons({{"button-1", "Empty", "", "", true}});
-
-    QString errors;
-    const auto root = load(R"(
-QtObject {
-    property string who: calls.callList[0].who
-    property int ringingIn: CallViewModel.RingingIn
-    property bool rings: calls.state === CallViewModel.RingingIn
-    property int noLine: Dialling.Refusal.NoLine
-    property int refusal: -1
-    property Connections refusals: Connections {
-        target: buttons
-        function onDialRefused(reason) { refusal = reason }
-    }
-})",
-                           &errors);
-    ASSERT_NE(root, nullptr) << errors.toStdString();
-    EXPECT_EQ(root->property("who").toString(), "<b>Eve</b>");
-    EXPECT_EQ(root->property("ringingIn").toInt(), 3);
-    EXPECT_TRUE(root->property("rings").toBool());
-    EXPECT_EQ(root->property("noLine").toInt(), 1);
-
-    buttons.dial("button-1");
-    EXPECT_EQ(root->property("refusal").toInt(), static_cast<int>(Dialling::Refusal::NothingToDial));
-}
 
 TEST_F(CallTypesInQml, NoneCanBeMadeFromQml) {
     const std::pair<const char*, const char*> types[] = {
