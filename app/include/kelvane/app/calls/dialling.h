@@ -4,14 +4,22 @@
 
 namespace kelvane::ui {
 
-// Carries into QML why a call asked for from a key, a contact or a history row was not placed; one refusal
-// text in the interface serves every view model that dials.
+// Carries the reasons a call asked for from a key, a contact or a history row was not placed, so the three
+// view models that dial share one enumeration (and the interface one text per reason).
 class Dialling : public QObject {
     Q_OBJECT
 
 public:
-    enum class Refusal { NotConnected = 0, NoLine = 1, NothingToDial = 2, TooManyCalls = 3, Vanished = 4 };
+    enum class Refusal : int {
+        NotConnected = 0,   // no line is registered yet; the interface refuses before asking
+        NoLine = 1,         // neither the key, contact or row nor the dial account names a line
+        NothingToDial = 2,  // there is no number
+        TooManyCalls = 3,   // the call controller carries as many calls as it will
+        Vanished = 4,       // the line is no longer configured
+    };
     Q_ENUM(Refusal)
+
+    using QObject::QObject;
 };
 
 }  // namespace kelvane::ui
