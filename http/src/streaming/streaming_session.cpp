@@ -174,15 +174,18 @@ void StreamingSession::drain() {
             std::lock_guard hold(lock_);
             sent = audioSent_;
             counted = turns_.size();
+            draining_ = true;
         }
         sendMessages(*socket, adapter_->closing(sent), adapter_->closingIsBinary());
     }
     {
         std::unique_lock hold(lock_);
-        changed_.wait_for(hold, milliseconds{600}, [&] { return finished_ || turns_.size() > counted; });
+        changed_.wait_for(hold, milliseconds{600},
+                          [&] { return finished_ || endedWhileDraining_ || turns_.size() > counted; });
         if (finished_) return;
     }
     finish(AsrStatus::ok, "");
+    // Also stops a socket that is waiting to connect again after the service closed.
     if (socket != nullptr) socket->close(milliseconds{500});
 }
 
@@ -323,10 +326,19 @@ void StreamingSession::finish(AsrStatus status, std::string text) {
 }
 
 void StreamingSession::reconnecting(std::uint32_t attempt, milliseconds wait) {
-    std::lock_guard hold(lock_);
-    open_ = false;
-    log(LogLevel::warning, type_ + ": the socket went away, trying again in " + std::to_string(wait.count()) +
-                               " ms (attempt " + std::to_string(attempt) + ")");
+    {
+        std::lock_guard hold(lock_);
+        open_ = false;
+        if (!draining_) {
+            log(LogLevel::warning, type_ + ": the socket went away, trying again in " + std::to_string(wait.count()) +
+                                       " ms (attempt " + std::to_string(attempt) + ")");
+            return;
+        }
+        // After the closing messages a close from the service is its last word, not a dropped line: the
+        // drain finishes, so the sink hears of it before the drain returns.
+        endedWhileDraining_ = true;
+    }
+    changed_.notify_all();
 }
 
 void StreamingSession::closed(WebSocketStatus status, std::string_view reason) {

@@ -203,6 +203,26 @@ TEST_F(StreamingSessionTest, DrainEndsItsWaitOnANewTurn) {
     EXPECT_THAT(socket().closes, ElementsAre(500ms));
 }
 
+// Vosk and Deepgram close the socket once they have answered the closing message: that ends the session
+// well, and the socket must not connect again and send a second opening.
+TEST_F(StreamingSessionTest, AServiceClosingAfterTheClosingMessageEndsTheDrainWithoutConnectingAgain) {
+    open([](TestAdapter& adapter) { adapter.closings = {"close"}; });
+    socket().opens();
+    hear(R"({"type":"t","turns":[{"text":"kept"}]})");
+    const auto openings = socket().texts.size();
+    std::thread service([&] {
+        while (socket().texts.size() == openings) std::this_thread::sleep_for(1ms);
+        session->reconnecting(1, 250ms);  // what the client reports when the service closes
+    });
+    const auto result = drained();
+    service.join();
+    EXPECT_EQ(result.status, AsrStatus::ok);
+    ASSERT_EQ(result.segments.size(), 1u);
+    EXPECT_THAT(socket().closes, ElementsAre(500ms));
+    EXPECT_TRUE(logs.containing("went away").empty());
+    EXPECT_FALSE(session->listening());
+}
+
 TEST_F(StreamingSessionTest, DrainWaitsUpTo600MillisecondsThenFinishesWithTheKeptTurns) {
     open();
     socket().opens();

@@ -67,6 +67,9 @@ private:
     bool ready_ = false;
     bool heldBack_ = false;
     bool finished_ = false;
+    bool draining_ = false;
+    // The service closed after the closing messages, as Vosk and Deepgram do; the socket must not try again.
+    bool endedWhileDraining_ = false;
     std::vector<core::AsrTurn> turns_;
     std::string language_;
     std::int64_t spent_ = 0;
