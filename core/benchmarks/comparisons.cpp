@@ -19,7 +19,7 @@ const bool compared = kelvane::testkit::compareBenchmarks({
     {"pumpTwentyMs/wire:8000", "bareReadAndResample/wire:8000", BenchClock::cpu},
     // Planning a 20,000-line call (96 parts) for an 8192-token window over filling the template with it
     // once, which is a bare copy: the plan reads the call once for its line breaks and fills the parts from
-    // the cache, at most 4 (about 4 to 5 on a loaded machine).
+    // the cache, about 4 (up to 5 on a loaded machine).
     {"planLongConversation", "renderLongConversation", BenchClock::cpu},
 });
 
