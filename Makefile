@@ -40,14 +40,16 @@ test: deps
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
-# Threaded tests under ThreadSanitizer, in a tree of their own: the lock-free rings, the audio bridge, the capture
-# session, the capture controller's detector stop and the exchange log. One program per line keeps merges easy.
+# Threaded tests under ThreadSanitizer, in a tree of their own that instruments every library it builds: the
+# lock-free rings, the audio bridge, the capture session, the capture controller's detector stop, the recording
+# plugin turned off and on over an engine host, and the exchange log. One program per line keeps merges easy.
 TSAN_PROGRAMS := \
   kelvane_rings_tsan \
   kelvane_bridge_tsan \
   kelvane_session_tsan \
   kelvane_capture_control_tsan \
   kelvane_realtime_session_tsan \
+  kelvane_recording_plugin_tsan \
   kelvane_exchange_tsan \
   kelvane_call_view_tsan
 

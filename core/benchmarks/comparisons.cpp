@@ -18,8 +18,8 @@ const bool compared = kelvane::testkit::compareBenchmarks({
     {"pumpTwentyMs/wire:16000", "bareReadAndResample/wire:16000", BenchClock::cpu},
     {"pumpTwentyMs/wire:8000", "bareReadAndResample/wire:8000", BenchClock::cpu},
     // Planning a 20,000-line call (96 parts) for an 8192-token window over filling the template with it
-    // once, which is a bare copy: the plan renders the call twice and also finds and weighs every line
-    // (about half its time), about 8.
+    // once, which is a bare copy: the plan reads the call once for its line breaks and fills the parts from
+    // the cache, about 4 (up to 5 on a loaded machine).
     {"planLongConversation", "renderLongConversation", BenchClock::cpu},
     // A webhook post over a bare mutex and deque push of the same request, with room and with the oldest
     // dropped from a full queue: at most 2.

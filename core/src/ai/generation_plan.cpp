@@ -1,8 +1,14 @@
 #include "kelvane/core/ai/generation_plan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "kelvane/core/ai/llm_text.h"
 
@@ -74,6 +80,91 @@ GenerationPlan failed(std::string why) {
     return plan;
 }
 
+#if defined(__SSE2__)
+std::uint64_t lineBreaksOf64(const char* at) {
+    const __m128i lineBreak = _mm_set1_epi8('\n');
+    std::uint64_t found = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
+        found |= static_cast<std::uint64_t>(
+                     static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lineBreak))))
+                 << (16 * i);
+    }
+    return found;
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2,bmi")]] std::uint64_t lineBreaksOf64Wide(const char* at) {
+    const __m256i lineBreak = _mm256_set1_epi8('\n');
+    const auto low = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), lineBreak)));
+    const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32)), lineBreak)));
+    return low | static_cast<std::uint64_t>(high) << 32;
+}
+#endif
+
+// Writes down the line breaks of the 64-byte blocks from `at` on that end by `to`, and returns where it
+// stopped. The breaks are written without a branch per line, which a branch could not guess: two are
+// written whether there or not (past the last, the next block's overwrite them).
+template <std::uint64_t (*breaksOf64)(const char*)>
+[[gnu::always_inline]] inline std::size_t writeBlockBreaks(const char* data, std::size_t at, std::size_t to,
+                                                           std::vector<std::size_t>& breaks,
+                                                           std::size_t& written) {
+    std::size_t count = written;
+    std::size_t* out = breaks.data();
+    for (; at + 64 <= to; at += 64) {
+        std::uint64_t found = breaksOf64(data + at);
+        if (breaks.size() < count + 64) {
+            breaks.resize(2 * breaks.size());
+            out = breaks.data();
+        }
+        for (int i = 0; i < 2; ++i) {
+            out[count] = at + static_cast<std::size_t>(std::countr_zero(found));
+            count += found != 0;
+            found &= found - 1;
+        }
+        for (; found != 0; found &= found - 1)
+            out[count++] = at + static_cast<std::size_t>(std::countr_zero(found));
+    }
+    written = count;
+    return at;
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2,bmi")]] std::size_t writeBlockBreaksWide(const char* data, std::size_t at, std::size_t to,
+                                                             std::vector<std::size_t>& breaks,
+                                                             std::size_t& count) {
+    return writeBlockBreaks<lineBreaksOf64Wide>(data, at, to, breaks, count);
+}
+#endif
+#endif
+
+// Appends where each line break of `text` in [from, to) lies, in order. A long call has tens of thousands of
+// short lines, so the breaks are looked for 64 bytes at a time (32 where the processor can) rather than with
+// one search per line.
+void appendLineBreaks(std::string_view text, std::size_t from, std::size_t to,
+                      std::vector<std::size_t>& breaks) {
+    const char* const data = text.data();
+    std::size_t count = breaks.size();
+    breaks.resize(count + (to - from) / 64 + 64);
+    std::size_t at = from;
+#if defined(__SSE2__)
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi"))
+        at = writeBlockBreaksWide(data, at, to, breaks, count);
+    else
+#endif
+        at = writeBlockBreaks<lineBreaksOf64>(data, at, to, breaks, count);
+#endif
+    breaks.resize(count);
+    for (const char* found;
+         at < to && (found = static_cast<const char*>(std::memchr(data + at, '\n', to - at)));) {
+        breaks.push_back(static_cast<std::size_t>(found - data));
+        at = breaks.back() + 1;
+    }
+}
+
 std::int32_t asCount(std::size_t value) {
     return static_cast<std::int32_t>(
         std::min<std::size_t>(value, static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())));
@@ -84,63 +175,85 @@ std::int32_t asCount(std::size_t value) {
 GenerationPlan planGeneration(const PromptTemplate& tpl, const PromptContext& context,
                               const LlmCapabilities& capabilities, std::string_view interfaceLanguage,
                               const FoldBudget& budget) {
-    RenderedPrompt whole = renderPrompt(tpl, context, interfaceLanguage);
-    if (!whole.invalidPlaceholders.empty())
-        return failed(std::string(kUnknownPlaceholder) + whole.invalidPlaceholders.front());
+    // The prompt without the conversation tells what the whole one weighs: a long call is filled in only
+    // when it fits. Which names are no placeholder does not depend on what the context holds.
+    const RenderedPrompt bare = renderPrompt(tpl, context, ConversationText{}, interfaceLanguage);
+    if (!bare.invalidPlaceholders.empty())
+        return failed(std::string(kUnknownPlaceholder) + bare.invalidPlaceholders.front());
 
     const std::int64_t room =
         std::int64_t{capabilities.contextTokens} - floorOf(budget) - marginOf(capabilities, budget);
     if (room <= 0) return failed(std::string(kNoRoom));
 
-    if (estimateTokens(whole.messages) <= room) {
+    // The estimate of each message stands alone, and the conversation lands only in the user's text.
+    const std::int64_t bareTokens = estimateTokens(bare.messages);
+    const std::size_t bareUser = bare.messages.back().text.size();
+    const std::int64_t wholeTokens = bareTokens - estimateTokensOfBytes(bareUser) +
+                                     estimateTokensOfBytes(bareUser + conversationBytes(tpl, context));
+    if (wholeTokens <= room) {
         GenerationPlan plan;
         GenerationStep step;
-        step.prompt = std::move(whole);
+        step.prompt = renderPrompt(tpl, context, interfaceLanguage);
         step.lastLine = lineCount(context.transcript);
         plan.steps.push_back(std::move(step));
         return plan;
     }
 
-    // Every part is filled into the same context with only its own lines as the conversation.
-    PromptContext part = withoutConversation(context);
-    const std::int64_t roomForLines = room - estimateTokens(renderPrompt(tpl, part, interfaceLanguage).messages);
+    // What the prompt leaves for the lines of each part.
+    const std::int64_t roomForLines = room - bareTokens;
     if (roomForLines <= 0) return failed(std::string(kPromptTooLong));
 
-    // Lines end at each line break; one at the very end starts no further line. Parts take lines greedily.
+    // Every part is filled into the same context with only its own lines as the conversation: the part's
+    // lines joined by line breaks are exactly that stretch of the transcript.
     const std::string_view transcript = context.transcript;
-    std::vector<Part> parts;
+    GenerationPlan plan;
+    const auto fill = [&](const Part& lines) {
+        GenerationStep step;
+        step.prompt =
+            renderPrompt(tpl, context, {transcript.substr(lines.begin, lines.end - lines.begin), {}, {}},
+                         interfaceLanguage);
+        step.part = asCount(plan.steps.size() + 1);
+        step.firstLine = asCount(lines.firstLine);
+        step.lastLine = asCount(lines.lastLine);
+        plan.steps.push_back(std::move(step));
+    };
+
+    // Lines end at each line break; one at the very end starts no further line. Parts take lines greedily,
+    // and each is filled in as soon as the next line leaves it out, while its bytes are still in the cache;
+    // for the same reason the transcript is looked through a stretch at a time.
+    constexpr std::size_t kStretch = 64 * 1024;
+    std::vector<std::size_t> ends;
     std::int64_t filled = 0;
     std::size_t number = 0;
-    for (std::size_t at = 0; at < transcript.size(); ++number) {
-        std::size_t end = transcript.find('\n', at);
-        if (end == std::string_view::npos) end = transcript.size();
-        const std::int64_t weight = estimateTokens(transcript.substr(at, end - at)) + 1;
-        if (weight > roomForLines) return failed(std::string(kTurnTooLong));
-        if (parts.empty() || filled + weight > roomForLines) {
-            parts.push_back({number + 1, number + 1, at, end});
-            filled = 0;
+    std::size_t first = 0;      // the open part's first line; 0 before the first line
+    std::size_t partBegin = 0;  // where its bytes begin
+    std::size_t lastEnd = 0;    // where the last line it took ends
+    std::size_t begin = 0;
+    for (std::size_t from = 0; from < transcript.size(); from += kStretch) {
+        const std::size_t to = std::min(from + kStretch, transcript.size());
+        ends.clear();
+        appendLineBreaks(transcript, from, to, ends);
+        if (to == transcript.size() && transcript.back() != '\n') ends.push_back(to);
+        for (const std::size_t end : ends) {
+            ++number;
+            const std::int64_t weight = estimateTokens(transcript.substr(begin, end - begin)) + 1;
+            if (weight > roomForLines) return failed(std::string(kTurnTooLong));
+            if (first == 0 || filled + weight > roomForLines) {
+                if (first != 0) fill(Part{first, number - 1, partBegin, lastEnd});
+                first = number;
+                partBegin = begin;
+                filled = 0;
+            }
+            filled += weight;
+            lastEnd = end;
+            begin = end + 1;
         }
-        parts.back().lastLine = number + 1;
-        parts.back().end = end;
-        filled += weight;
-        at = end + 1;
     }
-    if (parts.empty()) return failed(std::string(kNothingToRead));
+    if (first == 0) return failed(std::string(kNothingToRead));
+    fill(Part{first, number, partBegin, lastEnd});
 
-    GenerationPlan plan;
-    plan.folded = parts.size() > 1;
-    plan.steps.reserve(parts.size());
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        // The part's lines joined by line breaks are exactly that stretch of the transcript.
-        part.transcript.assign(transcript.substr(parts[k].begin, parts[k].end - parts[k].begin));
-        GenerationStep step;
-        step.prompt = renderPrompt(tpl, part, interfaceLanguage);
-        step.part = asCount(k + 1);
-        step.of = asCount(parts.size());
-        step.firstLine = asCount(parts[k].firstLine);
-        step.lastLine = asCount(parts[k].lastLine);
-        plan.steps.push_back(std::move(step));
-    }
+    plan.folded = plan.steps.size() > 1;
+    for (GenerationStep& step : plan.steps) step.of = asCount(plan.steps.size());
     return plan;
 }
 

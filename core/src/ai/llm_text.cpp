@@ -41,19 +41,11 @@ std::string_view firstValueIn(std::string_view text) {
     return {};
 }
 
-int tokensOf(std::size_t bytes) {
-    return static_cast<int>((bytes + 2) / 3);
-}
-
 }  // namespace
-
-int estimateTokens(std::string_view text) {
-    return tokensOf(text.size());
-}
 
 int estimateTokens(const std::vector<LlmMessage>& messages) {
     int tokens = 8;
-    for (const LlmMessage& message : messages) tokens += tokensOf(message.text.size()) + 4;
+    for (const LlmMessage& message : messages) tokens += estimateTokens(message.text) + 4;
     return tokens;
 }
 

@@ -90,14 +90,30 @@ std::string languageInstruction(const PromptTemplate& prompt, const PromptContex
     return std::string(instructionText(context, "language-as-spoken", kAsSpoken));
 }
 
+// The bytes `conversation` adds where `body` names it.
+std::size_t conversationBytesIn(std::string_view body, const ConversationText& conversation) {
+    std::size_t bytes = 0;
+    placeholder_walk::walk(
+        body, [](std::string_view) {},
+        [&](std::string_view name) {
+            if (name == "transcript") bytes += conversation.transcript.size();
+            if (name == "transcript.near") bytes += conversation.transcriptNear.size();
+            if (name == "transcript.far") bytes += conversation.transcriptFar.size();
+            return true;
+        });
+    return bytes;
+}
+
 // Fills one body in a single pass: a value once written is never searched for placeholders.
 class BodyFiller {
 public:
-    BodyFiller(const PromptContext& context, std::string languageText)
-        : context_(context), languageText_(std::move(languageText)) {}
+    BodyFiller(const PromptContext& context, const ConversationText& conversation, std::string languageText)
+        : context_(context), conversation_(conversation), languageText_(std::move(languageText)) {}
 
     std::string fill(std::string_view body, RenderedPrompt& rendered) {
         std::string filled;
+        // The conversation is most of a long call's prompt: room for it at once, rather than copied as it grows.
+        filled.reserve(body.size() + conversationBytesIn(body, conversation_));
         placeholder_walk::walk(
             body, [&filled](std::string_view text) { filled.append(text); },
             [&](std::string_view name) {
@@ -118,9 +134,9 @@ public:
 private:
     // The value of a known placeholder (a computed one kept in `made`); nothing for any other name.
     std::optional<std::string_view> valueOf(std::string_view name, std::string& made) const {
-        if (name == "transcript") return context_.transcript;
-        if (name == "transcript.near") return context_.transcriptNear;
-        if (name == "transcript.far") return context_.transcriptFar;
+        if (name == "transcript") return conversation_.transcript;
+        if (name == "transcript.near") return conversation_.transcriptNear;
+        if (name == "transcript.far") return conversation_.transcriptFar;
         if (name == "direction") return context_.direction;
         if (name == "party") return context_.party;
         if (name == "account") return context_.account;
@@ -140,10 +156,15 @@ private:
     }
 
     const PromptContext& context_;
+    const ConversationText& conversation_;
     const std::string languageText_;
 };
 
 }  // namespace
+
+std::size_t conversationBytes(const PromptTemplate& prompt, const PromptContext& context) {
+    return conversationBytesIn(prompt.body, {context.transcript, context.transcriptNear, context.transcriptFar});
+}
 
 std::span<const std::string_view> knownPlaceholders() {
     return kPlaceholders;
@@ -157,9 +178,15 @@ std::string answerLanguage(const PromptTemplate& prompt, const PromptContext& co
 
 RenderedPrompt renderPrompt(const PromptTemplate& prompt, const PromptContext& context,
                             std::string_view interfaceLanguage) {
+    return renderPrompt(prompt, context, {context.transcript, context.transcriptNear, context.transcriptFar},
+                        interfaceLanguage);
+}
+
+RenderedPrompt renderPrompt(const PromptTemplate& prompt, const PromptContext& context,
+                            const ConversationText& conversation, std::string_view interfaceLanguage) {
     RenderedPrompt rendered;
     const std::string language = answerLanguage(prompt, context, interfaceLanguage);
-    BodyFiller filler(context, language.empty() ? std::string() : languageName(language));
+    BodyFiller filler(context, conversation, language.empty() ? std::string() : languageName(language));
     std::string body = filler.fill(prompt.body, rendered);
     if (!rendered.invalidPlaceholders.empty()) return rendered;
 

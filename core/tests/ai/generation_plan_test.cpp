@@ -219,6 +219,55 @@ TEST(GenerationPlan, LinesAreGatheredGreedilyIntoParts) {
     }
 }
 
+// Lines of every length over a long call: empty ones, runs of short ones several to a 64-byte block, ones
+// longer than a block, and a call longer than the stretches it is looked through in (64 KiB), with and
+// without a closing line break.
+TEST(GenerationPlan, ALongCallIsCutAtTheLineWhereEachPartIsFull) {
+    const PromptTemplate prompt = summaryTemplate();
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; lines.size() < 6000; ++i) {
+        std::size_t length = i % 7 == 0    ? 0
+                             : i % 5 == 0  ? 1 + i % 3
+                             : i % 11 == 0 ? 150 + i % 97
+                                           : 20 + i % 61;
+        if (i % 400 < 12) length = i % 2;  // a dozen line breaks within a few bytes
+        lines.push_back(std::string(length, static_cast<char>('a' + i % 26)));
+    }
+    lines.back() = "the last";  // an empty one after a closing line break would be no line
+    for (const bool closingBreak : {false, true}) {
+        SCOPED_TRACE(closingBreak);
+        PromptContext context;
+        for (std::size_t i = 0; i < lines.size(); ++i) context.transcript += (i == 0 ? "" : "\n") + lines[i];
+        if (closingBreak) context.transcript += "\n";
+        ASSERT_GT(context.transcript.size(), 3u * 64 * 1024);
+        const int roomForLines = 500;
+        const GenerationPlan plan = planGeneration(
+            prompt, context, windowWithRoomForLines(prompt, context, roomForLines), "en", budget(1, 0));
+        ASSERT_TRUE(plan.usable()) << plan.failure;
+
+        int nextLine = 1;
+        for (const GenerationStep& step : plan.steps) {
+            EXPECT_EQ(step.of, static_cast<int>(plan.steps.size()));
+            ASSERT_EQ(step.firstLine, nextLine);
+            std::string stretch;
+            int weight = 0;
+            for (int line = step.firstLine; line <= step.lastLine; ++line) {
+                stretch += (line == step.firstLine ? "" : "\n") + lines[line - 1];
+                weight += estimateTokens(lines[line - 1]) + 1;
+            }
+            EXPECT_LE(weight, roomForLines);
+            // Full: the next line would not have fitted.
+            if (step.lastLine < static_cast<int>(lines.size())) {
+                EXPECT_GT(weight + estimateTokens(lines[step.lastLine]) + 1, roomForLines) << step.part;
+            }
+            const std::string user = userOf(step.prompt);
+            EXPECT_EQ(user.substr(user.size() - stretch.size()), stretch) << step.part;
+            nextLine = step.lastLine + 1;
+        }
+        EXPECT_EQ(nextLine, static_cast<int>(lines.size()) + 1);
+    }
+}
+
 TEST(GenerationPlan, ALineMayFillARoomOfItsOwnButNotOverflowIt) {
     const PromptTemplate prompt = summaryTemplate();
     const std::string small = lineWeighing(10);

@@ -638,3 +638,26 @@ TEST(PromptRendering, OnlyACodeIsTakenForALanguage) {
     EXPECT_EQ(answerLanguage(fixed, context, "de"), "fr");
     EXPECT_EQ(answerLanguage(templateOf(""), context, "de"), "it");
 }
+
+// A plan weighs a long call by these bytes without filling it in, so they must be exactly what filling adds.
+TEST(PromptRendering, ConversationBytesAreWhatTheConversationAddsToTheUserText) {
+    PromptContext context;
+    context.transcript = "Alice: hello\nBob: hi";
+    context.transcriptNear = "Alice: hello";
+    context.transcriptFar = "{{transcript}}";
+    context.party = "Bob";
+    const std::vector<std::string> bodies = {
+        "{{transcript}}", "Twice: {{ transcript }} and {{transcript}}, {{party}}.",
+        "{{transcript.near}} / {{transcript.far}} / {{transcript}} {{duration}}",
+        "No conversation at all, {{party}}.", "{{transcript}} then an open {{transcript"};
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE(body);
+        const PromptTemplate prompt = templateOf(body);
+        PromptContext bare = context;
+        bare.transcript.clear();
+        bare.transcriptNear.clear();
+        bare.transcriptFar.clear();
+        EXPECT_EQ(conversationBytes(prompt, context), userOf(renderPrompt(prompt, context, "en")).size() -
+                                                          userOf(renderPrompt(prompt, bare, "en")).size());
+    }
+}

@@ -6,8 +6,8 @@ namespace {
 using kelvane::testkit::BenchClock;
 
 const bool compared = kelvane::testkit::compareBenchmarks({
-    // Escaping a mebibyte with one byte in a hundred turned into an entity, over copying it at once (about
-    // 7 on a loaded machine: each run between marks is its own copy) and byte by byte (below 1).
+    // Escaping a mebibyte with one byte in a hundred turned into an entity, over copying it at once (about 3
+    // where 64 bytes are looked at together, about 4 with 32) and byte by byte (well below 1).
     {"escapeMebibyte", "appendMebibyte", BenchClock::cpu},
     {"escapeMebibyte", "appendMebibyteByteByByte", BenchClock::cpu},
 });

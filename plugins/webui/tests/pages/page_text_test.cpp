@@ -5,8 +5,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "escaping.h"
 #include "local_zone.h"
 
 namespace kelvane::plugins::webui {
@@ -61,6 +65,43 @@ TEST(PageText, EscapeFindsEachMarkWhereverItStandsAndNoOtherByte) {
         }
     }
     EXPECT_EQ(escape(everyByte), expected);
+}
+
+// Long texts go through 16, 32 or 64 bytes at a time in stretches of 2 KiB: every way the processor offers,
+// with marks nowhere, here and there, often, in runs and everywhere, must give what one byte at a time gives.
+TEST(PageText, EscapeOfLongTextsIsTheSameAtEveryWidth) {
+    const auto byteByByte = [](std::string_view text) {
+        std::string written;
+        for (const char c : text) written += escape(std::string_view(&c, 1));
+        return written;
+    };
+    std::mt19937 random(11);
+    const std::string marks = "&<>\"'";
+    std::vector<std::string> texts;
+    for (const int perHundred : {0, 1, 5, 30, 100}) {
+        for (const std::size_t length : {63u, 64u, 65u, 129u, 1000u, 2047u, 2048u, 2049u, 5000u, 70000u}) {
+            std::string text(length, 'x');
+            for (char& c : text) {
+                const auto roll = static_cast<int>(random() % 100);
+                const auto other = roll % 2 == 0 ? 'a' + random() % 26 : random() % 256;  // letters or any byte
+                c = roll < perHundred ? marks[random() % marks.size()] : static_cast<char>(other);
+            }
+            texts.push_back(std::move(text));
+        }
+    }
+    // A mark in the last byte of a chunk, in its first, and runs of marks across chunk ends.
+    std::string edges(300, 'y');
+    for (std::size_t at : {15u, 16u, 31u, 32u, 63u, 64u, 127u, 128u, 191u}) edges[at] = '&';
+    for (std::size_t at = 200; at < 260; ++at) edges[at] = marks[at % marks.size()];
+    texts.push_back(edges);
+
+    for (const EscapeWidth width : {EscapeWidth::most, EscapeWidth::bytes32, EscapeWidth::bytes16}) {
+        for (const std::string& text : texts) {
+            std::string out = "kept ";
+            appendEscaped(out, text, width);
+            EXPECT_EQ(out, "kept " + byteByByte(text)) << static_cast<int>(width) << " " << text.size();
+        }
+    }
 }
 
 TEST(PageText, AsClockWritesMinutesAndHours) {

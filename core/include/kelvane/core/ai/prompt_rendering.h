@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -43,10 +44,25 @@ struct RenderedPrompt {
     bool usable() const { return invalidPlaceholders.empty() && !messages.empty(); }
 };
 
+// The conversation's renderings as a prompt is filled with them, borrowed.
+struct ConversationText {
+    std::string_view transcript;
+    std::string_view transcriptNear;
+    std::string_view transcriptFar;
+};
+
 // The request for `prompt` over `context`; `interfaceLanguage` serves the interface policy. A template
 // naming anything that is no placeholder gives no messages, only the names.
 RenderedPrompt renderPrompt(const PromptTemplate& prompt, const PromptContext& context,
                             std::string_view interfaceLanguage);
+// The same with `conversation` in place of the context's own renderings, which are not looked at: a plan
+// fills each part of a long call in without copying it first.
+RenderedPrompt renderPrompt(const PromptTemplate& prompt, const PromptContext& context,
+                            const ConversationText& conversation, std::string_view interfaceLanguage);
+
+// The bytes the conversation's renderings (transcript, transcript.near, transcript.far) add to the user text
+// `renderPrompt` fills from `prompt`: a plan weighs a long call's prompt by it without filling the call in.
+std::size_t conversationBytes(const PromptTemplate& prompt, const PromptContext& context);
 
 // The names a body may use, in the order the template editor lists them.
 std::span<const std::string_view> knownPlaceholders();
