@@ -27,7 +27,8 @@ SettingsViewModel::SettingsViewModel(Runner runner, std::function<void()> withdr
       startupRequester_(std::move(startupRequester)),
       hotkeysRequester_(std::move(hotkeysRequester)),
       microphoneTimer_(new QTimer(this)),
-      volumeTimer_(new QTimer(this)) {
+      volumeTimer_(new QTimer(this)),
+      captureLevelTimer_(new QTimer(this)) {
     hotkeys_.hotkeys = defaultHotkeys();
     microphoneTimer_->setInterval(50);
     connect(microphoneTimer_, &QTimer::timeout, this, &SettingsViewModel::sample);
@@ -35,6 +36,9 @@ SettingsViewModel::SettingsViewModel(Runner runner, std::function<void()> withdr
     volumeTimer_->setInterval(250);
     volumeTimer_->setSingleShot(true);
     connect(volumeTimer_, &QTimer::timeout, this, &SettingsViewModel::commitVolumes);
+    captureLevelTimer_->setObjectName(QStringLiteral("captureLevelTimer"));
+    captureLevelTimer_->setInterval(50);
+    connect(captureLevelTimer_, &QTimer::timeout, this, &SettingsViewModel::sampleCapture);
     // Qt 6.4 has no colour-scheme signal: a palette change of the application stands for it.
     if (auto* app = QCoreApplication::instance()) app->installEventFilter(this);
     darkWish_ = darkWanted();

@@ -6,13 +6,14 @@
 #include <QUrl>
 #include <QVariantList>
 
-#include <map>
-
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kelvane/app/settings/owned_groups.h"
 #include "kelvane/core/audio/audio_devices.h"
 #include "kelvane/core/audio/call_tones.h"
 #include "kelvane/core/audio/codecs.h"
@@ -98,6 +99,100 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(QVariantList hotkeys READ hotkeys NOTIFY hotkeysChanged)
     Q_PROPERTY(bool globalSupported READ globalSupported NOTIFY hotkeysChanged)
     Q_PROPERTY(bool capturingKeys READ capturingKeys WRITE setCapturingKeys NOTIFY capturingKeysChanged)
+    // The recording and transcription pages.
+    Q_PROPERTY(QString recordingsPath READ recordingsPath NOTIFY recordingChanged)
+    Q_PROPERTY(int recordingPolicy READ recordingPolicy WRITE setRecordingPolicy NOTIFY recordingChanged)
+    Q_PROPERTY(int recordingConsent READ recordingConsent WRITE setRecordingConsent NOTIFY recordingChanged)
+    Q_PROPERTY(QString recordingAnnouncement READ recordingAnnouncement WRITE setRecordingAnnouncement
+                   NOTIFY recordingChanged)
+    Q_PROPERTY(int recordingToneInterval READ recordingToneInterval WRITE setRecordingToneInterval
+                   NOTIFY recordingChanged)
+    Q_PROPERTY(bool recordingKeepStems READ recordingKeepStems WRITE setRecordingKeepStems NOTIFY recordingChanged)
+    Q_PROPERTY(bool recordingKeepNotices READ recordingKeepNotices WRITE setRecordingKeepNotices
+                   NOTIFY recordingChanged)
+    Q_PROPERTY(QString recordingLibrary READ recordingLibrary NOTIFY recordingChanged)
+    Q_PROPERTY(bool recordingSilently READ recordingSilently NOTIFY recordingChanged)
+    Q_PROPERTY(int recordingToneMinimum READ recordingToneMinimum CONSTANT)
+    Q_PROPERTY(int recordingToneMaximum READ recordingToneMaximum CONSTANT)
+    Q_PROPERTY(int recordingMaxAgeDays READ recordingMaxAgeDays WRITE setRecordingMaxAgeDays NOTIFY recordingChanged)
+    Q_PROPERTY(int recordingMaxSize READ recordingMaxSize WRITE setRecordingMaxSize NOTIFY recordingChanged)
+    Q_PROPERTY(int recordingStemDays READ recordingStemDays WRITE setRecordingStemDays NOTIFY recordingChanged)
+    Q_PROPERTY(int recordingFreeSpaceFloor READ recordingFreeSpaceFloor WRITE setRecordingFreeSpaceFloor
+                   NOTIFY recordingChanged)
+    Q_PROPERTY(int recordingMaxAgeLimit READ recordingMaxAgeLimit CONSTANT)
+    Q_PROPERTY(int recordingMaxSizeLimit READ recordingMaxSizeLimit CONSTANT)
+    Q_PROPERTY(int recordingFloorMinimum READ recordingFloorMinimum CONSTANT)
+    Q_PROPERTY(int recordingFloorMaximum READ recordingFloorMaximum CONSTANT)
+    Q_PROPERTY(bool transcribeAutomatically READ transcribeAutomatically WRITE setTranscribeAutomatically
+                   NOTIFY transcriptionChanged)
+    Q_PROPERTY(QString transcriptionLanguage READ transcriptionLanguage WRITE setTranscriptionLanguage
+                   NOTIFY transcriptionChanged)
+    // The capture page, strip and notice.
+    Q_PROPERTY(bool captureAvailable READ captureAvailable NOTIFY captureStateChanged)
+    Q_PROPERTY(bool captureWatchAvailable READ captureWatchAvailable NOTIFY captureStateChanged)
+    Q_PROPERTY(bool captureEnabled READ captureEnabled WRITE setCaptureEnabled NOTIFY captureChanged)
+    Q_PROPERTY(OnFinding captureOnFinding READ captureOnFinding WRITE setCaptureOnFinding NOTIFY captureChanged)
+    Q_PROPERTY(int capturePreRoll READ capturePreRoll WRITE setCapturePreRoll NOTIFY captureChanged)
+    Q_PROPERTY(int maxCapturePreRoll READ maxCapturePreRoll CONSTANT)
+    Q_PROPERTY(bool captureRemind READ captureRemind WRITE setCaptureRemind NOTIFY captureChanged)
+    Q_PROPERTY(QStringList captureExceptions READ captureExceptions NOTIFY captureChanged)
+    Q_PROPERTY(double captureNearLevel READ captureNearLevel NOTIFY captureLevelChanged)
+    Q_PROPERTY(double captureFarLevel READ captureFarLevel NOTIFY captureLevelChanged)
+    Q_PROPERTY(Sketch captureSketch READ captureSketch NOTIFY captureChanged)
+    Q_PROPERTY(Sketch captureStripSketch READ captureStripSketch NOTIFY captureChanged)
+    Q_PROPERTY(bool captureRunning READ captureRunning NOTIFY captureStateChanged)
+    Q_PROPERTY(bool captureHeldOff READ captureHeldOff NOTIFY captureStateChanged)
+    Q_PROPERTY(QString captureWhat READ captureWhat NOTIFY captureStateChanged)
+    // The processing and prompter pages.
+    Q_PROPERTY(bool processAutomatically READ processAutomatically WRITE setProcessAutomatically
+                   NOTIFY pipelineChanged)
+    Q_PROPERTY(QString monthlyCeiling READ monthlyCeiling WRITE setMonthlyCeiling NOTIFY pipelineChanged)
+    Q_PROPERTY(QString monthlyTokenCeiling READ monthlyTokenCeiling WRITE setMonthlyTokenCeiling
+                   NOTIFY pipelineChanged)
+    Q_PROPERTY(QString monthSoFar READ monthSoFar NOTIFY spendChanged)
+    Q_PROPERTY(bool processingPaused READ processingPaused NOTIFY spendChanged)
+    Q_PROPERTY(bool prompterOffered READ prompterOffered WRITE setPrompterOffered NOTIFY realtimeChanged)
+    Q_PROPERTY(QString realtimeRecogniserCeiling READ realtimeRecogniserCeiling WRITE setRealtimeRecogniserCeiling
+                   NOTIFY realtimeChanged)
+    Q_PROPERTY(QString realtimeModelCeiling READ realtimeModelCeiling WRITE setRealtimeModelCeiling
+                   NOTIFY realtimeChanged)
+    Q_PROPERTY(int prompterColumnText READ prompterColumnText WRITE setPrompterColumnText NOTIFY realtimeChanged)
+    Q_PROPERTY(bool prompterRepeatsTheLast READ prompterRepeatsTheLast WRITE setPrompterRepeatsTheLast
+                   NOTIFY realtimeChanged)
+    Q_PROPERTY(int prompterRepeatText READ prompterRepeatText WRITE setPrompterRepeatText NOTIFY realtimeChanged)
+    Q_PROPERTY(int leastPrompterColumnText READ leastPrompterColumnText CONSTANT)
+    Q_PROPERTY(int mostPrompterColumnText READ mostPrompterColumnText CONSTANT)
+    Q_PROPERTY(int leastPrompterRepeatText READ leastPrompterRepeatText CONSTANT)
+    Q_PROPERTY(int mostPrompterRepeatText READ mostPrompterRepeatText CONSTANT)
+    // The integration and about pages. The two tokens never appear here: only whether one is stored.
+    Q_PROPERTY(bool webhooksEnabled READ webhooksEnabled NOTIFY webhooksChanged)
+    Q_PROPERTY(QString webhookUrl READ webhookUrl NOTIFY webhooksChanged)
+    Q_PROPERTY(bool webhookPost READ webhookPost NOTIFY webhooksChanged)
+    Q_PROPERTY(int webhookRevision READ webhookRevision NOTIFY webhooksChanged)
+    Q_PROPERTY(QString webhookTemplate READ webhookTemplate NOTIFY webhooksChanged)
+    Q_PROPERTY(QString webhookHeaderName READ webhookHeaderName NOTIFY webhooksChanged)
+    Q_PROPERTY(QString postName READ postName CONSTANT)
+    Q_PROPERTY(QString getName READ getName CONSTANT)
+    Q_PROPERTY(QStringList webhookPlaceholders READ webhookPlaceholders CONSTANT)
+    Q_PROPERTY(QStringList webhookTemplateProblems READ webhookTemplateProblems NOTIFY webhooksChanged)
+    Q_PROPERTY(bool webhookTokenStored READ webhookTokenStored NOTIFY webhookTokenChanged)
+    Q_PROPERTY(bool apiEnabled READ apiEnabled NOTIFY apiChanged)
+    Q_PROPERTY(bool automaticUpdates READ automaticUpdates NOTIFY updatesChanged)
+    Q_PROPERTY(int apiPort READ apiPort NOTIFY apiChanged)
+    Q_PROPERTY(int apiRevision READ apiRevision NOTIFY apiChanged)
+    Q_PROPERTY(bool apiTokenStored READ apiTokenStored NOTIFY apiTokenChanged)
+    Q_PROPERTY(QString apiAddress READ apiAddress NOTIFY apiChanged)
+    // The diagnostics page.
+    Q_PROPERTY(Verbosity logLevel READ logLevel NOTIFY diagnosticsChanged)
+    Q_PROPERTY(bool systemLog READ systemLog NOTIFY diagnosticsChanged)
+    Q_PROPERTY(QString systemLogCommand READ systemLogCommand CONSTANT)
+    Q_PROPERTY(bool systemLogAvailable READ systemLogAvailable CONSTANT)
+    Q_PROPERTY(QString logPath READ logPath NOTIFY pathsChanged)
+    Q_PROPERTY(QString configPath READ configPath NOTIFY pathsChanged)
+    Q_PROPERTY(QString databasePath READ databasePath NOTIFY pathsChanged)
+    Q_PROPERTY(qlonglong logBytes READ logBytes NOTIFY logChanged)
+    Q_PROPERTY(qlonglong configBytes READ configBytes NOTIFY pathsChanged)
+    Q_PROPERTY(qlonglong databaseBytes READ databaseBytes NOTIFY pathsChanged)
 
 public:
     // A fixed underlying type: QML may hand in any number, and every one must be a value.
@@ -264,6 +359,172 @@ public:
     void showHotkeyRegistration(const std::vector<HotkeyGrab>& outcomes, bool available);
     void fireHotkey(core::HotkeyAction action) { Q_EMIT hotkeyActivated(static_cast<Action>(action)); }
 
+    // --- Recording and transcription (settings_recording.cpp).
+    // The library in use; the window shows it and never sets it.
+    QString recordingsPath() const;
+    int recordingPolicy() const { return static_cast<int>(recording_.policy); }
+    int recordingConsent() const { return static_cast<int>(recording_.consent); }
+    QString recordingAnnouncement() const { return QString::fromStdString(recording_.announcement); }
+    int recordingToneInterval() const { return recording_.toneIntervalSeconds; }
+    bool recordingKeepStems() const { return recording_.keepStems; }
+    bool recordingKeepNotices() const { return recording_.keepNotices; }
+    QString recordingLibrary() const { return recordingsPath(); }
+    bool recordingSilently() const { return recording_.consent == core::ConsentPosture::silent; }
+    static int recordingToneMinimum() { return 5; }
+    static int recordingToneMaximum() { return 120; }
+    int recordingMaxAgeDays() const { return recording_.maxAgeDays; }
+    int recordingMaxSize() const { return recording_.maxSizeMegabytes; }
+    int recordingStemDays() const { return recording_.dropStemsAfterDays; }
+    int recordingFreeSpaceFloor() const { return recording_.freeSpaceFloorMegabytes; }
+    static int recordingMaxAgeLimit() { return 3650; }
+    static int recordingMaxSizeLimit() { return 4000000; }
+    static int recordingFloorMinimum() { return 100; }
+    static int recordingFloorMaximum() { return 100000; }
+    bool transcribeAutomatically() const { return transcription_.automatic; }
+    QString transcriptionLanguage() const { return QString::fromStdString(transcription_.language); }
+    // Policy and consent are taken as numbers unchecked: the core's reader decides what they mean.
+    void setRecordingPolicy(int policy);
+    void setRecordingConsent(int consent);
+    void setRecordingAnnouncement(const QString& file);
+    void setRecordingToneInterval(int seconds);
+    void setRecordingMaxAgeDays(int days);
+    void setRecordingMaxSize(int megabytes);
+    void setRecordingStemDays(int days);
+    void setRecordingFreeSpaceFloor(int megabytes);
+    Q_INVOKABLE bool recordsAccount(const QString& accountId) const;
+    Q_INVOKABLE void setRecordsAccount(const QString& accountId, bool records);
+    Q_INVOKABLE void chooseAnnouncementFile(const QUrl& url);
+    Q_INVOKABLE void useTheShippedChime();
+
+    void showRecording(core::RecordingSettings settings);
+    void showTranscription(TranscriptionSettings settings);
+    void setRecordingRequester(std::function<void(core::RecordingSettings)> requester) {
+        recordingRequester_ = std::move(requester);
+    }
+    void setTranscriptionRequester(std::function<void(TranscriptionSettings)> requester) {
+        transcriptionRequester_ = std::move(requester);
+    }
+
+    // --- Capture (settings_capture.cpp). The hooks answer at once on the GUI thread.
+    using CaptureSwitch = std::function<bool(bool start, QString what, QString process)>;
+    bool captureAvailable() const { return captureState_.available; }
+    bool captureWatchAvailable() const { return captureState_.watchAvailable; }
+    bool captureEnabled() const { return capture_.enabled; }
+    OnFinding captureOnFinding() const { return normalised(capture_.onFinding); }
+    int capturePreRoll() const { return static_cast<int>(capture_.preRollSeconds); }
+    static int maxCapturePreRoll() { return 300; }
+    bool captureRemind() const { return capture_.remind; }
+    double captureNearLevel() const { return nearMeter_.reading(); }
+    double captureFarLevel() const { return farMeter_.reading(); }
+    bool captureRunning() const { return captureState_.running; }
+    bool captureHeldOff() const { return captureState_.heldOff; }
+    QString captureWhat() const { return captureState_.what; }
+
+    void showCapture(CaptureSettings settings);
+    // The answers per application as the capture plugin holds them; a difference is written back.
+    void showCaptureExceptions(std::vector<plugins::capture::ApplicationPolicy> answers);
+    void showCaptureState(bool available, bool watchAvailable, bool running, QString what, bool heldOff);
+    void announceCaptureFound(const QString& what, const QString& process) { Q_EMIT captureFound(what, process); }
+    void setCaptureRequester(std::function<void(CaptureSettings)> requester) {
+        captureRequester_ = std::move(requester);
+    }
+    void setCaptureSwitch(CaptureSwitch captureSwitch) { captureSwitch_ = std::move(captureSwitch); }
+    void setCaptureDrawingRequester(std::function<void(core::Visualisation)> requester) {
+        captureDrawingRequester_ = std::move(requester);
+    }
+    void setCaptureClock(std::function<int()> clock) { captureClock_ = std::move(clock); }
+    // Near and far peaks, 0 to 255.
+    void setCaptureLevels(std::function<std::pair<unsigned, unsigned>()> levels) {
+        captureLevels_ = std::move(levels);
+    }
+    void setNotACallHook(std::function<bool(QString recordingId)> hook) { notACall_ = std::move(hook); }
+    void setCaptureRenamer(std::function<bool(QString what)> renamer) { captureRenamer_ = std::move(renamer); }
+
+    // --- Processing and the live prompter (settings_processing.cpp). Money is held in micro-units.
+    bool processAutomatically() const { return pipeline_.automatic; }
+    QString monthlyCeiling() const { return amountText(pipeline_.monthlyCeilingMicros); }
+    QString monthlyTokenCeiling() const;
+    QString monthSoFar() const { return monthSoFar_; }
+    bool processingPaused() const { return processingPaused_; }
+    bool prompterOffered() const { return realtime_.offered; }
+    QString realtimeRecogniserCeiling() const { return amountText(realtime_.monthlyRecogniserMicros); }
+    QString realtimeModelCeiling() const { return amountText(realtime_.monthlyModelMicros); }
+    int prompterColumnText() const { return realtime_.columnTextPixels; }
+    bool prompterRepeatsTheLast() const { return realtime_.repeatTheLast; }
+    int prompterRepeatText() const { return realtime_.repeatTextPixels; }
+    static int leastPrompterColumnText() { return 13; }
+    static int mostPrompterColumnText() { return 40; }
+    static int leastPrompterRepeatText() { return 15; }
+    static int mostPrompterRepeatText() { return 50; }
+
+    void showPipeline(PipelineSettings settings);
+    void showRealtime(RealtimeSettings settings);
+    void showSpend(QString monthSoFar, bool paused);
+    void setPipelineRequester(std::function<void(PipelineSettings)> requester) {
+        pipelineRequester_ = std::move(requester);
+    }
+    void setRealtimeRequester(std::function<void(RealtimeSettings)> requester) {
+        realtimeRequester_ = std::move(requester);
+    }
+
+    // --- Webhooks, the local API and updates (settings_integration.cpp).
+    bool webhooksEnabled() const { return webhooks_.enabled; }
+    // Both addresses show a password they carry as ********.
+    QString webhookUrl() const;
+    bool webhookPost() const { return webhooks_.method == core::HttpMethod::post; }
+    int webhookRevision() const { return webhookRevision_; }
+    QString webhookTemplate() const;
+    QString webhookHeaderName() const { return QString::fromStdString(webhooks_.headerName); }
+    static QString postName();
+    static QString getName();
+    static QStringList webhookPlaceholders();
+    QStringList webhookTemplateProblems() const;
+    bool webhookTokenStored() const { return webhookTokenStored_; }
+    bool apiEnabled() const { return api_.enabled; }
+    bool automaticUpdates() const { return updates_.automatic; }
+    int apiPort() const { return api_.port; }
+    int apiRevision() const { return apiRevision_; }
+    bool apiTokenStored() const { return apiTokenStored_; }
+    QString apiAddress() const;
+    Q_INVOKABLE bool webhookWants(const QString& event) const;
+    Q_INVOKABLE bool apiServes(const QString& resource) const;
+
+    void showWebhooks(core::WebhookSettings settings);
+    void showApi(core::ApiSettings settings);
+    void showUpdates(core::UpdateSettings settings);
+    void setWebhookTokenStored(bool stored);
+    void setApiTokenStored(bool stored);
+    void setWebhooksRequester(std::function<void(core::WebhookSettings)> requester) {
+        webhooksRequester_ = std::move(requester);
+    }
+    void setApiRequester(std::function<void(core::ApiSettings)> requester) { apiRequester_ = std::move(requester); }
+    void setUpdatesRequester(std::function<void(core::UpdateSettings)> requester) {
+        updatesRequester_ = std::move(requester);
+    }
+    void setWebhookTester(std::function<void()> tester) { webhookTester_ = std::move(tester); }
+    // The keepers write the token to the credential store at once, on the GUI thread.
+    void setWebhookTokenKeeper(std::function<void(QString)> keeper) { webhookTokenKeeper_ = std::move(keeper); }
+    void setApiTokenKeeper(std::function<void(QString)> keeper) { apiTokenKeeper_ = std::move(keeper); }
+
+    // --- Diagnostics, the log and the paths (settings_diagnostics.cpp).
+    Verbosity logLevel() const { return normalised(diagnostics_.level); }
+    bool systemLog() const { return diagnostics_.systemLog; }
+    static QString systemLogCommand();
+    static bool systemLogAvailable();
+    QString logPath() const { return logPath_; }
+    QString configPath() const { return configPath_; }
+    QString databasePath() const { return databasePath_; }
+    qlonglong logBytes() const { return logBytes_; }
+    qlonglong configBytes() const;
+    qlonglong databaseBytes() const;
+
+    void showDiagnostics(core::DiagnosticsSettings settings);
+    // From start-up only: the window shows these paths and never sets them.
+    void setPaths(QString log, QString config, QString database);
+    void setDiagnosticsRequester(std::function<void(core::DiagnosticsSettings)> requester) {
+        diagnosticsRequester_ = std::move(requester);
+    }
+
 public Q_SLOTS:
     // Asks the core to drop every pending change; the list empties when the core says so.
     void withdrawPending();
@@ -305,6 +566,67 @@ public Q_SLOTS:
     void resetHotkeys();
     void setCapturingKeys(bool capturing);
 
+    void setRecordingKeepStems(bool keeping);
+    void setRecordingKeepNotices(bool keeping);
+    void setTranscribeAutomatically(bool automatic);
+    void setTranscriptionLanguage(const QString& code);
+
+    void setCaptureEnabled(bool enabled);
+    void setCaptureOnFinding(SettingsViewModel::OnFinding answer);
+    SettingsViewModel::OnFinding capturePolicyFor(const QString& process) const;
+    void setCapturePolicyFor(const QString& process, SettingsViewModel::OnFinding answer);
+    void captureFollowsTheDefault(const QString& process);
+    void setCapturePreRoll(int seconds);
+    void setCaptureRemind(bool remind);
+    bool startRecordingHere(const QString& what);
+    bool startCaptureOf(const QString& what, const QString& process);
+    void stopRecordingHere();
+    bool renameCapture(const QString& what);
+    int captureElapsedSeconds() const;
+    SettingsViewModel::Sketch captureSketch() const { return asSketch(capture_.pageDrawing); }
+    SettingsViewModel::Sketch captureStripSketch() const { return asSketch(capture_.stripDrawing); }
+    void chooseCaptureSketch(SettingsViewModel::Sketch sketch);
+    void chooseCaptureStripSketch(SettingsViewModel::Sketch sketch);
+    void useCaptureDrawing(SettingsViewModel::Sketch sketch);
+    // 0 to 6 kept, every other number Uprights, both ways.
+    SettingsViewModel::Sketch asSketch(core::Visualisation drawing) const;
+    core::Visualisation asVisualisation(SettingsViewModel::Sketch sketch) const;
+    bool notACall(const QString& recordingId);
+    QStringList captureExceptions() const;
+
+    void setProcessAutomatically(bool automatic);
+    void setMonthlyCeiling(const QString& amount);
+    void setMonthlyTokenCeiling(const QString& amount);
+    void setPrompterOffered(bool wanted);
+    void setRealtimeRecogniserCeiling(const QString& amount);
+    void setRealtimeModelCeiling(const QString& amount);
+    void setPrompterColumnText(int pixels);
+    void setPrompterRepeatsTheLast(bool wanted);
+    void setPrompterRepeatText(int pixels);
+
+    void setWebhooksEnabled(bool wanted);
+    void setWebhookUrl(const QString& wanted);
+    void setWebhookPost(bool wanted);
+    void setWebhookEvent(const QString& event, bool wanted);
+    void setWebhookTemplate(const QString& wanted);
+    void setWebhookHeaderName(const QString& wanted);
+    // The token goes to its keeper at once and is kept nowhere here.
+    void setWebhookToken(const QString& token);
+    void setApiEnabled(bool wanted);
+    void setApiPort(int wanted);
+    void setApiResource(const QString& resource, bool wanted);
+    void setApiToken(const QString& token);
+    void setAutomaticUpdates(bool wanted);
+    void sendTestWebhook();
+
+    void chooseLogLevel(SettingsViewModel::Verbosity level);
+    void setSystemLog(bool wanted);
+    void openLog();
+    void clearLog();
+    void copyToClipboard(const QString& text) const;
+    QString readablePath(const QString& path) const;
+    void refreshLog();
+
 public:
     Q_INVOKABLE void chooseRedialInterval(int seconds);
     Q_INVOKABLE void chooseRedialGiveUp(int minutes);
@@ -333,6 +655,25 @@ Q_SIGNALS:
     void hotkeysChanged();
     void capturingKeysChanged();
     void hotkeyActivated(SettingsViewModel::Action action);
+    void recordingChanged();
+    void transcriptionChanged();
+    void captureChanged();
+    void captureFound(QString what, QString process);
+    void captureLost();
+    void captureStateChanged();
+    void captureLevelChanged();
+    void pipelineChanged();
+    void realtimeChanged();
+    void spendChanged();
+    void webhooksChanged();
+    void webhookTokenChanged();
+    void apiChanged();
+    void updatesChanged();
+    void apiTokenChanged();
+    void diagnosticsChanged();
+    void pathsChanged();
+    void logChanged();
+    void logOpenRequested(QString path);
 
 private:
     friend struct SettingsViewModelProbe;
@@ -368,6 +709,51 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void askForStartup() { ask(startup_, startupRequester_); }
     void askForHotkeys() { ask(hotkeys_, hotkeysRequester_); }
+
+    // Recording and transcription.
+    template <typename Value>
+    void editRecording(Value core::RecordingSettings::*field, Value value);
+    void askForRecording();
+    void askForTranscription();
+
+    // Capture.
+    struct CaptureState {
+        bool available = false;
+        bool watchAvailable = false;
+        bool running = false;
+        QString what;
+        bool heldOff = false;
+        bool operator==(const CaptureState&) const = default;
+    };
+    static OnFinding normalised(plugins::capture::OnFinding answer);
+    template <typename Value>
+    void editCapture(Value CaptureSettings::*field, Value value);
+    void askForCapture();
+    void reconsiderCaptureLevels();
+    void sampleCapture();
+
+    // Processing and the prompter. A ceiling typed so that it cannot be read leaves the held one and
+    // shows it again.
+    static QString amountText(std::int64_t micros);
+    void editCeiling(std::int64_t* field, const QString& text, bool tokens, bool pipeline);
+    template <typename Value>
+    void editPipeline(Value PipelineSettings::*field, Value value);
+    template <typename Value>
+    void editRealtime(Value RealtimeSettings::*field, Value value);
+    void askForPipeline();
+    void askForRealtime() { ask(realtime_, realtimeRequester_); }
+
+    // Webhooks, API, updates.
+    void webhooksEdited();
+    void setWebhookText(std::string core::WebhookSettings::*field, const QString& wanted);
+    void askForWebhooks();
+    void apiEdited();
+    void askForApi() { ask(api_, apiRequester_); }
+    void askForUpdates() { ask(updates_, updatesRequester_); }
+
+    // Diagnostics.
+    static Verbosity normalised(core::LogLevel level);
+    void askForDiagnostics() { ask(diagnostics_, diagnosticsRequester_); }
 
     Runner runner_;
     std::function<void()> withdrawer_;
@@ -413,6 +799,52 @@ private:
     core::AppearanceSettings appearance_;
     core::StartupSettings startup_;
     core::HotkeySettings hotkeys_;
+
+    std::function<void(core::RecordingSettings)> recordingRequester_;
+    std::function<void(TranscriptionSettings)> transcriptionRequester_;
+    core::RecordingSettings recording_;
+    TranscriptionSettings transcription_;
+
+    std::function<void(CaptureSettings)> captureRequester_;
+    CaptureSwitch captureSwitch_;
+    std::function<void(core::Visualisation)> captureDrawingRequester_;
+    std::function<int()> captureClock_;
+    std::function<std::pair<unsigned, unsigned>()> captureLevels_;
+    std::function<bool(QString)> notACall_;
+    std::function<bool(QString)> captureRenamer_;
+    CaptureSettings capture_;
+    CaptureState captureState_;
+    core::LevelMeter nearMeter_;
+    core::LevelMeter farMeter_;
+    QTimer* captureLevelTimer_;
+
+    std::function<void(PipelineSettings)> pipelineRequester_;
+    std::function<void(RealtimeSettings)> realtimeRequester_;
+    PipelineSettings pipeline_;
+    RealtimeSettings realtime_;
+    QString monthSoFar_;
+    bool processingPaused_ = false;
+
+    std::function<void(core::WebhookSettings)> webhooksRequester_;
+    std::function<void(core::ApiSettings)> apiRequester_;
+    std::function<void(core::UpdateSettings)> updatesRequester_;
+    std::function<void()> webhookTester_;
+    std::function<void(QString)> webhookTokenKeeper_;
+    std::function<void(QString)> apiTokenKeeper_;
+    core::WebhookSettings webhooks_;
+    core::ApiSettings api_;
+    core::UpdateSettings updates_;
+    int webhookRevision_ = 0;
+    int apiRevision_ = 0;
+    bool webhookTokenStored_ = false;
+    bool apiTokenStored_ = false;
+
+    std::function<void(core::DiagnosticsSettings)> diagnosticsRequester_;
+    core::DiagnosticsSettings diagnostics_;
+    QString logPath_;
+    QString configPath_;
+    QString databasePath_;
+    qlonglong logBytes_ = 0;
 };
 
 }  // namespace kelvane::ui
