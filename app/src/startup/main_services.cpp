@@ -1,6 +1,5 @@
 #include "kelvane/app/startup/main_services.h"
 
-#include <future>
 #include <nlohmann/json.hpp>
 
 #include "kelvane/core/runtime/logging.h"
@@ -68,13 +67,6 @@ std::optional<int> handOverTranscriptionLanguage(core::IProviderStore* providers
                                  "the language from the transcription page is each recogniser's own now",
                                  attributes);
     return saved;
-}
-
-bool waitForStorage(plugins::storage::IStorageAccess& storage, std::chrono::milliseconds atMost) {
-    auto reached = std::make_shared<std::promise<void>>();
-    auto future = reached->get_future();
-    storage.post([reached](core::IContactStore&, core::ICallLog&) { reached->set_value(); });
-    return future.wait_for(atMost) == std::future_status::ready;
 }
 
 MainServices::MainServices(Parts parts)

@@ -60,8 +60,6 @@ int cleanExit(int code) {
 constexpr int kPortalWait = 500;
 // How long "--quit" waits for the running copy to go.
 constexpr int kLeavingDeadline = 30000;
-// How long the services wait for the database's first open.
-constexpr std::chrono::seconds kStorageWait{10};
 
 std::string colourPreferenceLine(int scheme) {
     switch (scheme) {
@@ -177,9 +175,8 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
         StartRecord{&assembly.engine(), &application, &clock, &startup, telephoneWanted(assembly.host())});
     std::jthread startThread(startTelephone, std::move(record));
 
-    assembly.assemble(contentLanguage, [](core::StoreStatus) {
-        // The storage view model shows it once it is part of the program.
-    });
+    // The storage view model hears the database's status once it is part of the program.
+    assembly.assemble(contentLanguage, {});
     clock.step("the plugins");
 
     plugins::storage::IStorageAccess* storage = requireStorage(assembly.host(), stderr);
@@ -188,9 +185,6 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
         assembly.engine().stop();
         return cleanExit(1);
     }
-    if (!waitForStorage(*storage, kStorageWait))
-        core::Logger::instance().log(core::LogLevel::warning, "ui",
-                                     "the database did not open in time; the services start without waiting");
 
     MainServices services({*storage, assembly.host().services(), assembly.engine(), clock});
     DesktopColours colours;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@
 #include "kelvane/plugins/integration/outbound_events.h"
 #include "kelvane/plugins/monolith/log_through_the_core.h"
 #include "kelvane/plugins/monolith/settings_document.h"
+#include "kelvane/core/runtime/paths.h"
 #include "kelvane/storage/engine/collections.h"
+#include "kelvane/storage/engine/sqlite_store.h"
 #include "line_catcher.h"
 #include "startup/temporary_profile.h"
 
@@ -177,7 +180,7 @@ TEST_F(Assembly, PluginOnSaysWhatItDoesAndRunsTheLaterHooksWhenSet) {
     EXPECT_NE(log().find("webui is on: applying what is stored"), std::string::npos);
 }
 
-// The services the program keeps, on the assembled plugins.
+// The services the program keeps, on the assembled plugins, over a database an earlier run left.
 class Services : public Assembly {
 protected:
     void SetUp() override {
@@ -185,17 +188,26 @@ protected:
         kelvane::core::StoredConfiguration config;
         config.owned["transcription"] = {"transcription", R"({"automatic":true,"language":"de"})"};
         storeBeforehand({}, config);
-        assembly_ = assembled();
-        storage_ = kelvane::ui::requireStorage(assembly_->host(), stderr);
-        ASSERT_NE(storage_, nullptr);
-        // The tables of every collection, as the plugins on disk would declare them.
-        for (const auto& collection : kelvane::storage::allCollections())
-            storage_->declareCollections(std::string(collection.owner), collection.version,
-                                         std::string(collection.ddl));
-        ASSERT_TRUE(kelvane::ui::waitForStorage(*storage_, std::chrono::seconds(10)));
     }
 
-    std::unique_ptr<kelvane::ui::MainServices> services() {
+    // What the earlier run left: every collection's tables and what `fill` puts in.
+    void leftBehind(const std::function<void(kelvane::storage::SqliteStore&)>& fill) {
+        kelvane::storage::SqliteStore store;
+        ASSERT_EQ(store.open(kelvane::storage::databaseFileIn(kelvane::core::dataDirectory())),
+                  kelvane::core::StoreStatus::ok);
+        for (const auto& collection : kelvane::storage::allCollections())
+            ASSERT_EQ(store.declareCollections(std::string(collection.owner), collection.version,
+                                               std::string(collection.ddl)),
+                      kelvane::core::StoreStatus::ok);
+        fill(store);
+        store.close();
+    }
+
+    // The plugins, and at once the services, as the program builds them.
+    std::unique_ptr<kelvane::ui::MainServices> start() {
+        if (!assembly_) assembly_ = assembled();
+        storage_ = kelvane::ui::requireStorage(assembly_->host(), stderr);
+        if (storage_ == nullptr) return nullptr;
         return std::make_unique<kelvane::ui::MainServices>(kelvane::ui::MainServices::Parts{
             *storage_, assembly_->host().services(), assembly_->engine(), clock_});
     }
@@ -206,13 +218,16 @@ protected:
 };
 
 TEST_F(Services, AJobLeftRunningIsQueuedAgainAtStart) {
-    kelvane::core::Job job;
-    job.id = "left-running";
-    job.kind = kelvane::core::JobKind::generate;
-    job.state = kelvane::core::JobState::running;
-    ASSERT_EQ(storage_->jobs()->save(job), kelvane::core::StoreStatus::ok);
+    leftBehind([](kelvane::storage::SqliteStore& store) {
+        kelvane::core::Job job;
+        job.id = "left-running";
+        job.kind = kelvane::core::JobKind::generate;
+        job.state = kelvane::core::JobState::running;
+        ASSERT_EQ(store.save(job), kelvane::core::StoreStatus::ok);
+    });
 
-    auto services = this->services();
+    auto services = start();
+    ASSERT_NE(services, nullptr);
     services->startJobs();
     services->stopJobs();
     EXPECT_NE(log().find("jobs left running by a previous start are queued again jobs=1"), std::string::npos)
@@ -220,19 +235,21 @@ TEST_F(Services, AJobLeftRunningIsQueuedAgainAtStart) {
 }
 
 TEST_F(Services, TheTranscriptionLanguageIsHandedOverOnce) {
-    kelvane::core::ProviderConfig without;
-    without.id = "without";
-    without.type = "deepgram";
-    without.name = "No language";
-    kelvane::core::ProviderConfig with = without;
-    with.id = "with";
-    with.name = "French";
-    with.language = "fr";
-    ASSERT_EQ(storage_->providers()->save(without), kelvane::core::StoreStatus::ok);
-    ASSERT_EQ(storage_->providers()->save(with), kelvane::core::StoreStatus::ok);
+    leftBehind([](kelvane::storage::SqliteStore& store) {
+        kelvane::core::ProviderConfig without;
+        without.id = "without";
+        without.type = "deepgram";
+        without.name = "No language";
+        kelvane::core::ProviderConfig with = without;
+        with.id = "with";
+        with.name = "French";
+        with.language = "fr";
+        ASSERT_EQ(store.save(without), kelvane::core::StoreStatus::ok);
+        ASSERT_EQ(store.save(with), kelvane::core::StoreStatus::ok);
+    });
 
     const std::string line = "the language from the transcription page is each recogniser's own now language=de";
-    services().reset();
+    ASSERT_NE(start(), nullptr);
     kelvane::core::ProviderConfig read;
     ASSERT_EQ(storage_->providers()->provider("without", read), kelvane::core::StoreStatus::ok);
     EXPECT_EQ(read.language, "de");
@@ -240,12 +257,13 @@ TEST_F(Services, TheTranscriptionLanguageIsHandedOverOnce) {
     EXPECT_EQ(read.language, "fr");
     EXPECT_NE(log().find(line + " rows=1"), std::string::npos) << log();
 
-    services().reset();  // the second start
+    ASSERT_NE(start(), nullptr);  // the second start
     EXPECT_NE(log().find(line + " rows=0"), std::string::npos) << log();
 }
 
 TEST_F(Services, TheThreeCallEventsAreDeclaredInOrder) {
-    auto services = this->services();
+    auto services = start();
+    ASSERT_NE(services, nullptr);
     auto* events =
         assembly_->host().services().find<kelvane::plugins::integration::IOutboundEvents>("integration.events", {});
     ASSERT_NE(events, nullptr);

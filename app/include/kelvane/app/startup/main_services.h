@@ -45,10 +45,6 @@ std::string transcriptionLanguageIn(const std::string& groupText);
 // Answers the number saved, or nothing when nothing was tried.
 std::optional<int> handOverTranscriptionLanguage(core::IProviderStore* providers, const std::string& language);
 
-// Waits until the storage thread has done what was queued before, so its first open is over; at most
-// the given time. Whether it got there.
-bool waitForStorage(plugins::storage::IStorageAccess& storage, std::chrono::milliseconds atMost);
-
 class MainServices {
 public:
     struct Parts {
