@@ -212,6 +212,17 @@ TEST_F(ProgramPeer, WithoutAStoredApiGroupNothingListensWhileItRuns) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(listensOn(program.pid(), kelvane::core::ApiSettings{}.port));
 
+    // The start lines in their order, the colour line first: without a session bus nobody has an opinion.
+    const std::string written = textOf(log);
+    std::size_t at = 0;
+    for (const std::string step : {"the desktop has no opinion about light or dark; following the system will be light",
+                                   "qt and the qml engine", "the plugins", "updates: ", "the wiring"}) {
+        const auto found = written.find("start: " + step, at);
+        ASSERT_NE(found, std::string::npos) << step;
+        at = found;
+    }
+    EXPECT_NE(textOf(out).find("Logging to " + log.string() + "\n"), std::string::npos);
+
     EXPECT_EQ(SingleInstance::askToLeave(SingleInstance::serverName(), 30000), SingleInstance::Leaving::left);
     int status = 0;
     ASSERT_TRUE(program.waitForExit(30, &status));
