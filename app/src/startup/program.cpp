@@ -187,6 +187,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     }
 
     MainServices services({*storage, assembly.host().services(), assembly.engine(), clock});
+    // The settings window's appearance page reads the desktop's colours through it.
     DesktopColours colours;
     services.startJobs();
 
