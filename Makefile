@@ -51,7 +51,8 @@ TSAN_PROGRAMS := \
   kelvane_realtime_session_tsan \
   kelvane_recording_plugin_tsan \
   kelvane_exchange_tsan \
-  kelvane_call_view_tsan
+  kelvane_call_view_tsan \
+  kelvane_qt_messages_tsan
 
 tsan:
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_TSAN=ON \

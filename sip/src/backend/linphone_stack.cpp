@@ -186,6 +186,9 @@ StackStart LinphoneStack::State::start() {
     linphone_factory_set_data_dir(factory, files.c_str());
     linphone_factory_set_config_dir(factory, files.c_str());
     linphone_factory_set_download_dir(factory, files.c_str());
+    // No mediastreamer plugins: the one Debian ships draws video with Qt 5, and loading it into the Qt 6
+    // window program ends that program. A phone without video needs none of them.
+    linphone_factory_set_msplugins_dir(factory, files.c_str());
 
     // A configuration of our own in memory: no config file, no databases.
     LinphoneConfig* config = linphone_factory_create_config_from_string(factory, "");

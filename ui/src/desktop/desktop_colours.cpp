@@ -48,11 +48,13 @@ void DesktopColours::portalSaidSomething() {
     Q_EMIT changed();
 }
 
-int DesktopColours::readPortal() const {
-    if (!bus_.isConnected()) return 0;
+int DesktopColours::readPortal() const { return askPortal(bus_, kPortalWait); }
+
+int DesktopColours::askPortal(const QDBusConnection& bus, int waitMilliseconds) {
+    if (!bus.isConnected()) return 0;
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     call << kNamespace << kKey;
-    const QDBusMessage reply = bus_.call(call, QDBus::Block, kPortalWait);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, waitMilliseconds);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return 0;
     // The portal: 1 prefers dark, 2 prefers light, 0 no preference.
     switch (unwrapped(reply.arguments().front()).toUInt()) {

@@ -41,7 +41,9 @@ public:
     };
 
     explicit Peer(std::vector<std::string> arguments) : Peer(std::move(arguments), Streams{}) {}
-    Peer(std::vector<std::string> arguments, const Streams& streams);
+    Peer(std::vector<std::string> arguments, const Streams& streams) : Peer(std::move(arguments), streams, {}) {}
+    // Standard error apart from the output, into `errors`, unless that is empty.
+    Peer(std::vector<std::string> arguments, const Streams& streams, const std::filesystem::path& errors);
     ~Peer();
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;

@@ -22,6 +22,10 @@ public:
     // What the portal said: 0 for no answer (or "no preference").
     int portalScheme() const { return portal_; }
 
+    // Asks the portal on the bus once, waiting at most that long: 1 light, 2 dark, 0 no answer, no
+    // preference or no bus.
+    static int askPortal(const QDBusConnection& bus, int waitMilliseconds);
+
 public Q_SLOTS:
     // The portal's SettingChanged: reads it again and tells.
     void portalSaidSomething();

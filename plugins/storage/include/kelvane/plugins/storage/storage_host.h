@@ -113,7 +113,7 @@ private:
     bool seededDictionaries_ = false;
     bool seededPrompts_ = false;
     core::EventLoop loop_;
-    std::unique_ptr<kelvane::storage::SqliteStore> store_;
+    std::unique_ptr<::kelvane::storage::SqliteStore> store_;  // rooted: plugins::kelvane would hide it
     std::unique_ptr<QueuedCallLog> queuedCallLog_;
     std::thread thread_;
     std::atomic<core::StoreStatus> status_{core::StoreStatus::unavailable};

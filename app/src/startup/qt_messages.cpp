@@ -1,0 +1,72 @@
+#include "kelvane/app/startup/qt_messages.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+
+#include "kelvane/core/runtime/logging.h"
+
+namespace kelvane::ui {
+
+namespace {
+
+// Desktops without a global menu say this about every tray menu; it is no fault of ours.
+const QString kMenuComplaint = QStringLiteral("No native Menu implementation available");
+
+struct Kept {
+    std::mutex lock;
+    QStringList warnings;
+};
+
+Kept& kept() {
+    static Kept instance;
+    return instance;
+}
+
+std::atomic<QtMessageHandler> previousHandler{nullptr};
+
+core::LogLevel levelFor(QtMsgType type) {
+    switch (type) {
+        case QtDebugMsg:
+            return core::LogLevel::debug;
+        case QtWarningMsg:
+            return core::LogLevel::warning;
+        case QtCriticalMsg:
+        case QtFatalMsg:
+            return core::LogLevel::error;
+        default:
+            return core::LogLevel::info;
+    }
+}
+
+}  // namespace
+
+void filterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool menuComplaint = message.contains(kMenuComplaint);
+    const auto level = menuComplaint ? core::LogLevel::debug : levelFor(type);
+    core::Logger::instance().log(level, "qt", message.toStdString());
+
+    if (!menuComplaint && (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)) {
+        std::lock_guard guard(kept().lock);
+        auto& warnings = kept().warnings;
+        warnings.append(message);
+        while (warnings.size() > kRecentQtWarnings) warnings.removeFirst();
+    }
+    if (type == QtFatalMsg) {
+        // The crash handling takes the reason over once it is there; until then the line above is it.
+        std::abort();
+    }
+    if (const QtMessageHandler previous = previousHandler.load()) previous(type, context, message);
+}
+
+QStringList recentQtWarnings() {
+    std::lock_guard guard(kept().lock);
+    return kept().warnings;
+}
+
+void installQtMessageFilter() {
+    const QtMessageHandler previous = qInstallMessageHandler(filterQtMessages);
+    if (previous != filterQtMessages) previousHandler.store(previous);
+}
+
+}  // namespace kelvane::ui

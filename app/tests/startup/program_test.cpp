@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QCoreApplication>
+#include <QObject>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kelvane/core/calls/dialling.h"
+#include "kelvane/core/runtime/logging.h"
+#include "kelvane/core/runtime/version.h"
+#include "kelvane/core/settings/settings_groups.h"
+#include "kelvane/testkit/child_process.h"
+#include "kelvane/ui/desktop/single_instance.h"
+#include "startup/temporary_profile.h"
+
+// The built program, run as a child in a temporary profile.
+namespace {
+
+using kelvane::ui::SingleInstance;
+
+struct Finished {
+    bool exited = false;
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+class ProgramPeer : public ::testing::Test {
+protected:
+    // Runs the program until it ends, handling this process's Qt events meanwhile (a stand-in copy of the
+    // test answers through them).
+    Finished run(std::vector<std::string> arguments, int seconds = 60) {
+        arguments.insert(arguments.begin(), KELVANE_PROGRAM);
+        const auto out = profile_.folder() / "out.txt";
+        const auto err = profile_.folder() / "err.txt";
+        kelvane::testkit::Peer program(arguments, {.input = false, .output = out}, err);
+        Finished finished;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        int status = 0;
+        while (std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (program.waitForExit(0, &status)) {
+                finished.exited = true;
+                break;
+            }
+        }
+        if (finished.exited && WIFEXITED(status)) finished.code = WEXITSTATUS(status);
+        finished.out = textOf(out);
+        finished.err = textOf(err);
+        return finished;
+    }
+
+    TemporaryProfile profile_;
+};
+
+const std::string kVersionLine = "kelvane " + std::string(kelvane::core::versionString()) + "\n";
+
+TEST_F(ProgramPeer, VersionAndHelpAreWrittenByteForByte) {
+    const auto version = run({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, kVersionLine);
+    EXPECT_EQ(version.err, "");
+
+    const auto help = run({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.out, kVersionLine +
+                            "\n"
+                            "A desktop SIP kelvane. What it can be told is in its settings\n"
+                            "window, and what it keeps is under the directories the desktop\n"
+                            "gives it; the options here exist for the installer rather than\n"
+                            "for a person.\n"
+                            "\n"
+                            "  --quit          tell the phone this user is running to close,\n"
+                            "                  and wait until it has\n"
+                            "  --log-level     error, warning, info, debug or trace\n"
+                            "  --version       print the version and exit\n"
+                            "  --help          print this and exit\n");
+}
+
+TEST_F(ProgramPeer, VersionAfterQuitAsksNothingOfARunningCopy) {
+    SingleInstance standIn(SingleInstance::serverName());
+    ASSERT_TRUE(standIn.claim({}));
+    bool asked = false;
+    QObject::connect(&standIn, &SingleInstance::quitRequested, [&asked] { asked = true; });
+
+    const auto finished = run({"--quit", "--version"});
+    EXPECT_EQ(finished.code, 0);
+    EXPECT_EQ(finished.out, kVersionLine);
+    EXPECT_FALSE(asked);
+}
+
+TEST_F(ProgramPeer, ALogLevelItDoesNotAcceptEndsTheStartWithOne) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--log-level"}, {"--log-level", "loud"}, {"--log-level", "Debug"}, {"--log-level", "debug", "--log-level"}};
+    for (const auto& arguments : cases) {
+        const auto finished = run(arguments);
+        EXPECT_EQ(finished.code, 1) << arguments.back();
+        EXPECT_EQ(finished.out, "") << arguments.back();
+        EXPECT_NE(finished.err.find("--log-level takes one of: error, warning, info, debug, trace\n"),
+                  std::string::npos)
+            << finished.err;
+    }
+}
+
+TEST_F(ProgramPeer, QuitWithNoCopyRunningSaysSoAndEndsWell) {
+    const auto finished = run({"--quit"});
+    EXPECT_EQ(finished.code, 0);
+    EXPECT_EQ(finished.out, "No phone is running.\n");
+}
+
+TEST_F(ProgramPeer, QuitWaitsUntilTheRunningCopyHasClosed) {
+    SingleInstance standIn(SingleInstance::serverName());
+    ASSERT_TRUE(standIn.claim({}));
+    QObject::connect(&standIn, &SingleInstance::quitRequested, [&standIn] { standIn.release(); });
+
+    const auto finished = run({"--quit"});
+    EXPECT_EQ(finished.code, 0);
+    EXPECT_EQ(finished.out, "The phone has closed.\n");
+}
+
+TEST_F(ProgramPeer, QuitGivesUpOnACopyThatStaysAfterTheDeadline) {
+    SingleInstance standIn(SingleInstance::serverName());
+    ASSERT_TRUE(standIn.claim({}));
+    int asked = 0;
+    QObject::connect(&standIn, &SingleInstance::quitRequested, [&asked] { ++asked; });
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto finished = run({"--quit"}, 90);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    EXPECT_EQ(finished.code, 1);
+    EXPECT_EQ(finished.out, "");
+    EXPECT_NE(finished.err.find("The phone was asked to close and is still running.\n"), std::string::npos)
+        << finished.err;
+    EXPECT_GT(asked, 0);
+}
+
+TEST_F(ProgramPeer, ASecondStartHandsTheFirstLinksTargetToTheRunningCopy) {
+    SingleInstance standIn(SingleInstance::serverName());
+    ASSERT_TRUE(standIn.claim({}));
+    std::vector<QString> dialled;
+    int shown = 0;
+    QObject::connect(&standIn, &SingleInstance::dialRequested, [&dialled](const QString& target) {
+        dialled.push_back(target);
+    });
+    QObject::connect(&standIn, &SingleInstance::showRequested, [&shown] { ++shown; });
+
+    const auto withLinks = run({"--minimised", "tel:+15550100", "sip:carol@example.org"});
+    EXPECT_EQ(withLinks.code, 0);
+    EXPECT_NE(withLinks.err.find("The phone is already running; handed it the number to dial.\n"),
+              std::string::npos)
+        << withLinks.err;
+    // The guard's reader may still be waiting for the writer's end.
+    for (int i = 0; i < 100 && dialled.empty(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(dialled.size(), 1u);
+    EXPECT_EQ(dialled.front().toStdString(), kelvane::core::dialLink("tel:+15550100").target);
+
+    const auto plain = run({});
+    EXPECT_EQ(plain.code, 0);
+    EXPECT_NE(plain.err.find("The phone is already running; asked it to show itself.\n"), std::string::npos)
+        << plain.err;
+    for (int i = 0; i < 100 && shown == 0; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(dialled.size(), 1u);
+}
+
+// Whether the process of this user with that id listens on the TCP port.
+bool listensOn(pid_t pid, int port) {
+    FILE* pipe = ::popen("ss -H -ltnp 2>/dev/null", "r");
+    if (pipe == nullptr) return false;
+    std::string listing;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) listing += buffer;
+    ::pclose(pipe);
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(":" + std::to_string(port) + " ") != std::string::npos &&
+            line.find("pid=" + std::to_string(pid) + ",") != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST_F(ProgramPeer, WithoutAStoredApiGroupNothingListensWhileItRuns) {
+    const auto out = profile_.folder() / "out.txt";
+    const auto log = kelvane::core::defaultLogFile();
+    // The telephone starts here, and the one leak it is known for is told apart only by whole stacks.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string before = sanitizer != nullptr ? sanitizer : "";
+    ::setenv("ASAN_OPTIONS", (before + ":fast_unwind_on_malloc=0").c_str(), 1);
+    kelvane::testkit::Peer program({KELVANE_PROGRAM}, {.input = false, .output = out});
+    if (sanitizer != nullptr)
+        ::setenv("ASAN_OPTIONS", before.c_str(), 1);
+    else
+        ::unsetenv("ASAN_OPTIONS");
+    ASSERT_TRUE(program.started());
+
+    // Up and wired: the start lines are written once everything is built.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (textOf(log).find("start: the wiring at") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_NE(textOf(log).find("start: the wiring at"), std::string::npos) << textOf(out);
+    // The telephone is up too, so nothing that would open a port is still on its way.
+    while (textOf(log).find("start: the sip stack at") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(listensOn(program.pid(), kelvane::core::ApiSettings{}.port));
+
+    // The start lines in their order, the colour line first: without a session bus nobody has an opinion.
+    const std::string written = textOf(log);
+    std::size_t at = 0;
+    for (const std::string step : {"the desktop has no opinion about light or dark; following the system will be light",
+                                   "qt and the qml engine", "the plugins", "updates: ", "the wiring"}) {
+        const auto found = written.find("start: " + step, at);
+        ASSERT_NE(found, std::string::npos) << step;
+        at = found;
+    }
+    EXPECT_NE(textOf(out).find("Logging to " + log.string() + "\n"), std::string::npos);
+
+    EXPECT_EQ(SingleInstance::askToLeave(SingleInstance::serverName(), 30000), SingleInstance::Leaving::left);
+    int status = 0;
+    ASSERT_TRUE(program.waitForExit(30, &status));
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << textOf(out);
+}
+
+}  // namespace
