@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kelvane/app/overview/tray_line.h"
+#include "kelvane/app/accountsview/tray_line.h"
 #include "kelvane/core/calls/call_model.h"
 
 namespace kelvane::ui {
