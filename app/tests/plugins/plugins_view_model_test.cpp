@@ -180,6 +180,25 @@ TEST_F(PluginsPage, RowsComeRequiredFirstThenByNameInTheLanguagesOrder) {
     EXPECT_TRUE(unattached.suggestersOf("base").isEmpty());
 }
 
+TEST_F(PluginsPage, EveryLoadStateHasItsWord) {
+    begin({{.id = "fine"},
+           {.id = "orphan", .requires_ = {"nowhere"}},
+           {.id = "ying", .requires_ = {"yang"}},
+           {.id = "yang", .requires_ = {"ying"}},
+           {.id = "broken", .refusal = "no sound card"},
+           {.id = "resting"}},
+          {"resting"});
+    // One that arrives after the start waits.
+    ASSERT_EQ(host->add(manifestOf({.id = "late"}), nullptr), kelvane::container::AddProblem::none);
+
+    const std::map<QString, QString> expected = {
+        {"fine", "running"}, {"orphan", "blocked"}, {"ying", "cycle"},  {"yang", "cycle"},
+        {"broken", "failed"}, {"resting", "off"},   {"late", "waiting"},
+    };
+    for (const auto& [id, word] : expected) EXPECT_EQ(row(id).value("state").toString(), word) << id.toStdString();
+    EXPECT_FALSE(row("orphan").value("problem").toString().isEmpty());
+}
+
 TEST_F(PluginsPage, RetranslatedReadsTheBuiltInTextsInTheNewLanguage) {
     begin(kPlugins, {});
     const fs::path ts = folder / "plugins_de.ts";
