@@ -11,6 +11,7 @@
 #include "kelvane/container/plugin_registry.h"
 #include "kelvane/container/settings.h"
 #include "kelvane/container/version.h"
+#include "kelvane/core/runtime/logging.h"
 
 namespace kelvane::ui {
 
@@ -190,7 +191,12 @@ void PluginsViewModel::setEnabled(const QString& requested, bool on) {
 
     if (settings_ != nullptr) {
         settings_->setDisabledPlugins(disabled_);
-        settings_->save();
+        const auto saved = settings_->save();
+        // The change holds for this run all the same; only the next start would not know it.
+        if (saved != container::SettingsStatus::ok)
+            core::Logger::instance().log(core::LogLevel::warning, "ui",
+                                         "the plugins turned off were not saved: " +
+                                             std::string(container::toString(saved)));
     }
     Q_EMIT rowsChanged();
 }

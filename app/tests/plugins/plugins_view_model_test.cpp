@@ -18,6 +18,7 @@
 
 #include "kelvane/container/host.h"
 #include "kelvane/container/settings.h"
+#include "line_catcher.h"
 #include "test_folder.h"
 
 namespace {
@@ -353,6 +354,28 @@ TEST_F(PluginsPage, OffOnAFailedPluginIsSaved) {
     EXPECT_TRUE(hooks.empty());
     EXPECT_EQ(savedOff(), (Ids{"grumpy"}));
     EXPECT_FALSE(row("grumpy").value("enabled").toBool());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginsPage, ASaveThatFailsIsLoggedAndTheChangeStillHolds) {
+    begin(kPlugins, {});
+    auto sink = std::make_shared<kelvane::core::testing::LineCatcher>();
+    kelvane::core::Logger::instance().setSink(sink);
+    // A folder where the document was: the new file cannot take its place.
+    fs::remove(file);
+    fs::create_directories(file / "inside");
+
+    model.setEnabled("beta", false);
+    kelvane::core::Logger::instance().setSink(nullptr);
+
+    EXPECT_EQ(row("beta").value("state").toString(), "off");
+    ASSERT_EQ(sink->lines.size(), 1u);
+    EXPECT_EQ(sink->lines[0].level, kelvane::core::LogLevel::warning);
+    EXPECT_EQ(sink->lines[0].source, "ui");
+    EXPECT_EQ(sink->lines[0].message, "the plugins turned off were not saved: not writable");
 }
 
 }  // namespace
