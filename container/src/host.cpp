@@ -220,10 +220,11 @@ Host::LiveChange Host::deactivate(std::string_view id) {
     for (auto it = started_.rbegin(); it != started_.rend(); ++it)
         if (std::find(targets.begin(), targets.end(), *it) != targets.end()) picked.push_back(*it);
 
+    // Every started one leaves, whatever its state: one blocked after it initialised still holds its services.
     for (const auto& name : picked) {
         Entry* entry = registry_.find(name);
         const std::ptrdiff_t position = positionOf(name);
-        if (!entry || entry->state != LoadState::ready || position < 0) continue;
+        if (!entry || position < 0) continue;
         if (entry->instance) entry->instance->leaving();
         services_.withdraw(name);
         stopAt(static_cast<std::size_t>(position));

@@ -212,6 +212,34 @@ TEST_F(HostTest, AFailedReadyStopsThePluginAndTheOthersGoOn) {
     EXPECT_FALSE(offered("b"));
 }
 
+TEST_F(HostTest, OffStopsAPluginThatWasBlockedAfterItInitialised) {
+    auto& a = add(manifest("a"));
+    a.readyFailures = {true};
+    add(manifest("b", {"a"}));
+    add(manifest("c", {"b"}));
+    add(manifest("d"));
+    host.start();
+    ASSERT_EQ(state("b"), LoadState::blocked);
+    ASSERT_TRUE(offered("b"));
+    journal.clear();
+    lines.clear();
+
+    // a is not running, but b and c initialised before it failed and still hold their services.
+    const auto off = host.deactivate("a");
+    EXPECT_EQ(off.refusal, "");
+    EXPECT_THAT(off.affected, ElementsAre("c", "b"));
+    EXPECT_THAT(journal, ElementsAre("c.leaving", "b.leaving"));
+    EXPECT_THAT(texts(), ElementsAre("container: off: c b"));
+    EXPECT_FALSE(offered("b"));
+    EXPECT_FALSE(offered("c"));
+    EXPECT_EQ(state("b"), LoadState::disabled);
+    EXPECT_EQ(state("a"), LoadState::failed);
+
+    journal.clear();
+    host.leave();
+    EXPECT_THAT(journal, ElementsAre("d.leaving"));
+}
+
 TEST_F(HostTest, TheSettingsDocumentTurnsPluginsOff) {
     const auto directory = std::filesystem::path(::testing::TempDir()) / "host-settings";
     std::filesystem::create_directories(directory);
