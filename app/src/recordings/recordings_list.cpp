@@ -259,7 +259,8 @@ bool RecordingsViewModel::saveListTo(const QUrl& target) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
+    // Qt's commit does not tell a failed last flush, so the bytes are flushed and checked here.
+    if (file.write(text.data(), size) != size || !file.flush()) {
         file.cancelWriting();
         file.commit();
         return false;
