@@ -128,6 +128,7 @@ struct RecordingsAgainstThePlayer : ::testing::Test {
     RecordingPlayer player;
     std::thread engine;
     RecordingsViewModel model;
+    QAbstractItemModelTester tester{model.rows(), QAbstractItemModelTester::FailureReportingMode::Fatal};
     std::vector<Shown> shown;
     std::vector<RecordingPlayer::Playback> reports;
     int endings = 0;
