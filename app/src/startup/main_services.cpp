@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <future>
+#include <memory>
+
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/core/runtime/version.h"
@@ -127,7 +131,16 @@ MainServices::~MainServices() {
     stopJobs();
 }
 
-void MainServices::startJobs() { jobs_.start(); }
+void MainServices::startJobs() {
+    // The database opens on the storage thread in the background. The runner's first read, which queues
+    // again the jobs a killed run left running, must come after it, or those jobs stay running for good.
+    auto opened = std::make_shared<std::promise<void>>();
+    auto reached = opened->get_future();
+    parts_.storage.withRecordings([opened](core::IRecordingStore&) { opened->set_value(); });
+    if (reached.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+        core::Logger::instance().log(core::LogLevel::warning, "jobs", "the database did not open in time; jobs start anyway");
+    jobs_.start();
+}
 void MainServices::stopJobs() { jobs_.stop(); }
 void MainServices::startTelemetry() { telemetry_.start(); }
 void MainServices::stopTelemetry() { telemetry_.stop(); }

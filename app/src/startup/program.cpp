@@ -22,6 +22,7 @@
 #include "kelvane/app/startup/start_clock.h"
 #include "kelvane/app/startup/startup_state.h"
 #include "kelvane/app/startup/telephone_start.h"
+#include "kelvane/core/runtime/crash_handler.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/core/runtime/version.h"
@@ -40,13 +41,12 @@ namespace kelvane::ui {
 namespace {
 
 // The crash handling's steps: the dump-writer request answered before anything else, the handler with its
-// run marker, and the mark of a clean exit. Until crash handling is part of the program each answers as if
-// nothing was asked.
+// run marker, and the mark of a clean exit.
 namespace crashSteps {
 
-std::optional<int> answeredDumpRequest(int /*argc*/, char** /*argv*/) { return std::nullopt; }
-void install(const std::filesystem::path& /*stateDirectory*/) {}
-void markCleanExit() {}
+std::optional<int> answeredDumpRequest(int argc, char** argv) { return core::answeredCrashDumpRequest(argc, argv); }
+void install(const std::filesystem::path& stateDirectory) { core::installCrashHandler(stateDirectory); }
+void markCleanExit() { core::markCleanExit(); }
 
 }  // namespace crashSteps
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "kelvane/core/runtime/crash_handler.h"
 #include "kelvane/core/runtime/logging.h"
 
 namespace kelvane::ui {
@@ -52,10 +53,8 @@ void filterQtMessages(QtMsgType type, const QMessageLogContext& context, const Q
         warnings.append(message);
         while (warnings.size() > kRecentQtWarnings) warnings.removeFirst();
     }
-    if (type == QtFatalMsg) {
-        // The crash handling takes the reason over once it is there; until then the line above is it.
-        std::abort();
-    }
+    // A fatal message ends the run with a crash report that names it.
+    if (type == QtFatalMsg) core::reportAndEnd(message.toStdString());
     if (const QtMessageHandler previous = previousHandler.load()) previous(type, context, message);
 }
 

@@ -17,6 +17,7 @@
 #include "kelvane/core/runtime/version.h"
 #include "kelvane/core/settings/settings_groups.h"
 #include "kelvane/testkit/child_process.h"
+#include "kelvane/core/runtime/crash_handler.h"
 #include "kelvane/ui/desktop/single_instance.h"
 #include "startup/temporary_profile.h"
 
@@ -55,6 +56,12 @@ protected:
         finished.out = textOf(out);
         finished.err = textOf(err);
         return finished;
+    }
+
+    // The crash handler's run marker: gone after a clean exit, kept while the run belongs to another copy.
+    bool runMarkerLeft() const {
+        return std::filesystem::exists(profile_.folder() / "profile" / "logs" /
+                                       std::string(kelvane::core::crashDetail::markerName()));
     }
 
     TemporaryProfile profile_;
@@ -106,6 +113,7 @@ TEST_F(ProgramPeer, ALogLevelItDoesNotAcceptEndsTheStartWithOne) {
         EXPECT_NE(finished.err.find("--log-level takes one of: error, warning, info, debug, trace\n"),
                   std::string::npos)
             << finished.err;
+        EXPECT_FALSE(runMarkerLeft()) << arguments.back();
     }
 }
 
@@ -113,6 +121,7 @@ TEST_F(ProgramPeer, QuitWithNoCopyRunningSaysSoAndEndsWell) {
     const auto finished = run({"--quit"});
     EXPECT_EQ(finished.code, 0);
     EXPECT_EQ(finished.out, "No phone is running.\n");
+    EXPECT_FALSE(runMarkerLeft());
 }
 
 TEST_F(ProgramPeer, QuitWaitsUntilTheRunningCopyHasClosed) {
@@ -139,6 +148,8 @@ TEST_F(ProgramPeer, QuitGivesUpOnACopyThatStaysAfterTheDeadline) {
     EXPECT_NE(finished.err.find("The phone was asked to close and is still running.\n"), std::string::npos)
         << finished.err;
     EXPECT_GT(asked, 0);
+    // The copy that stays owns the run; this one leaves its marker for it.
+    EXPECT_TRUE(runMarkerLeft());
 }
 
 TEST_F(ProgramPeer, ASecondStartHandsTheFirstLinksTargetToTheRunningCopy) {
