@@ -32,13 +32,13 @@ using kelvane::plugins::kelvane::testing::HostFixture;
 using kelvane::ui::CallFlow;
 
 // The call listener as the program installs it, over a real telephone on the null sound device: a caller
-// on 127.0.0.1 rings and gives up, and the call becomes one history row and one "call-ended" webhook.
+// on 127.0.0.1 is answered and hangs up, and the call becomes one history row and one "call-ended" webhook.
 class CallFlowPeer : public HostFixture {};
 
 TEST_F(CallFlowPeer, AnIncomingCallThatEndsIsOneHistoryRowAndACallEndedWebhook) {
     kelvane::testkit::SippSwitch registrar(folder_.path(), "switch.xml");
     ASSERT_TRUE(registrar.started());
-    kelvane::testkit::WebhookReceiver receiver(folder_ / "hooks");
+    kelvane::testkit::WebhookReceiver receiver(folder_.path());
     ASSERT_TRUE(receiver.listening());
 
     kelvane::storage::SqliteStore store;
@@ -74,7 +74,12 @@ TEST_F(CallFlowPeer, AnIncomingCallThatEndsIsOneHistoryRowAndACallEndedWebhook) 
         if (call.state == kelvane::core::CallState::ended) ++endedOnGui;
     };
     auto flow = std::make_shared<CallFlow>(std::move(links));
-    host->setCallListener([flow](const CallInfo& call) { flow->callChanged(call); });
+    host->setCallListener([flow, &host](const CallInfo& call) {
+        flow->callChanged(call);
+        // Answered here, so the caller talks briefly and hangs up.
+        if (call.state == kelvane::core::CallState::ringingIn)
+            host->post([&host, id = call.id] { host->callController->answer(id); });
+    });
 
     const kelvane::core::AccountConfig line = kelvane::testkit::aliceAt(registrar.port());
     ASSERT_EQ(host->rememberPassword(line, "secret1"), kelvane::secrets::SecretStatus::ok);
@@ -97,7 +102,7 @@ TEST_F(CallFlowPeer, AnIncomingCallThatEndsIsOneHistoryRowAndACallEndedWebhook) 
     host->post([&] { port = host->backend->boundPort(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return port.load() != 0; }, 5000));
     kelvane::testkit::Peer caller({"sipp", "127.0.0.1:" + std::to_string(port.load()), "-sf",
-                                   kelvane::testkit::sippScenario("caller_cancel.xml").string(), "-s", "alice", "-i",
+                                   kelvane::testkit::sippScenario("caller_brief.xml").string(), "-s", "alice", "-i",
                                    "127.0.0.1", "-p", std::to_string(kelvane::testkit::freePort()), "-m", "1",
                                    "-nostdin", "-nd", "-timeout", "30"});
     ASSERT_TRUE(caller.started());
@@ -111,7 +116,7 @@ TEST_F(CallFlowPeer, AnIncomingCallThatEndsIsOneHistoryRowAndACallEndedWebhook) 
     ASSERT_EQ(store.calls(all, rows), StoreStatus::ok);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].direction, kelvane::core::CallDirection::incoming);
-    EXPECT_FALSE(rows[0].answered);
+    EXPECT_TRUE(rows[0].answered);
 
     std::vector<std::string> events;
     for (const auto& request : receiver.requests()) {

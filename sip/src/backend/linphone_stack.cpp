@@ -186,6 +186,9 @@ StackStart LinphoneStack::State::start() {
     linphone_factory_set_data_dir(factory, files.c_str());
     linphone_factory_set_config_dir(factory, files.c_str());
     linphone_factory_set_download_dir(factory, files.c_str());
+    // The system's mediastreamer plugins are video displays built on Qt 5 (libmsqogl), which abort a Qt 6
+    // program that loads them; audio needs none, so they are looked for in our own folder, which has none.
+    linphone_factory_set_msplugins_dir(factory, files.c_str());
 
     // A configuration of our own in memory: no config file, no databases.
     LinphoneConfig* config = linphone_factory_create_config_from_string(factory, "");
