@@ -47,6 +47,7 @@ SignalChannel::SignalChannel(std::uint32_t rate)
 }
 
 std::uint64_t SignalChannel::poll(std::chrono::milliseconds step, bool wantSpectrum) {
+    if (clearWanted.exchange(false, std::memory_order_acq_rel)) clear();
     const std::uint64_t got = ring_.read(scratch.data(), scratch.size());
     pending.insert(pending.end(), scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(got));
     if (slice() == 0) return 0;

@@ -22,6 +22,7 @@ void SignalRing::write(const std::int16_t* from, std::uint64_t count) {
 std::uint64_t SignalRing::read(std::int16_t* into, std::uint64_t capacity) {
     if (into == nullptr || capacity == 0) return 0;
     const std::uint64_t end = written.load(std::memory_order_acquire);
+    if (clearWanted.exchange(false, std::memory_order_acq_rel)) taken.store(end, std::memory_order_relaxed);
     std::uint64_t start = taken.load(std::memory_order_relaxed);
     start = std::max(start, end - std::min(end, std::min(capacity, kCapacity)));
     const std::uint64_t count = end - start;

@@ -25,11 +25,15 @@ public:
     std::uint64_t waiting() const;
     // Drops what waits.
     void clear();
+    // Any thread: what waits now is dropped by the reader's next `read`, so the reader's position is
+    // only ever moved by the reader.
+    void requestClear() { clearWanted.store(true, std::memory_order_release); }
 
 private:
     std::vector<std::int16_t> samples;
     std::atomic<std::uint64_t> written{0};
     std::atomic<std::uint64_t> taken{0};
+    std::atomic<bool> clearWanted{false};
 };
 
 }  // namespace kelvane::core
