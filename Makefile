@@ -49,7 +49,8 @@ TSAN_PROGRAMS := \
   kelvane_capture_control_tsan \
   kelvane_realtime_session_tsan \
   kelvane_exchange_tsan \
-  kelvane_call_view_tsan
+  kelvane_call_view_tsan \
+  kelvane_sound_tsan
 
 tsan:
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_TSAN=ON \
