@@ -23,9 +23,14 @@ TEST(SoundThreads, ClearingsAskedFromAnotherThreadWhileTicking) {
     std::atomic<bool> stop{false};
     std::thread engine([&] {
         const auto samples = tone(0.3, 1);
+        // Like an audio thread, never a whole ring ahead of the reader: a lapped ring spoils what the
+        // reader copies, which it knows and drops, but that is no clearing's doing.
+        const auto keepUp = [](core::SignalChannel& channel, const std::vector<std::int16_t>& block) {
+            if (channel.ring().waiting() < core::SignalRing::kCapacity / 2) write(channel, block);
+        };
         while (!stop.load()) {
-            write(taps.signals.local(), samples);
-            write(taps.signals.remote(), samples);
+            keepUp(taps.signals.local(), samples);
+            keepUp(taps.signals.remote(), samples);
             taps.signals.requestClear();
             taps.signals.local().ring().requestClear();
             std::this_thread::yield();

@@ -35,16 +35,17 @@ std::uint64_t SignalRing::read(std::int16_t* into, std::uint64_t capacity) {
         std::copy(into + spoiled, into + count, into);
         kept = count - spoiled;
     }
-    taken.store(end, std::memory_order_relaxed);
+    // Released, so a writer that paces itself by `waiting` sees the copy finished before it reuses the room.
+    taken.store(end, std::memory_order_release);
     return kept;
 }
 
 std::uint64_t SignalRing::waiting() const {
-    return std::min(written.load(std::memory_order_acquire) - taken.load(std::memory_order_relaxed), kCapacity);
+    return std::min(written.load(std::memory_order_acquire) - taken.load(std::memory_order_acquire), kCapacity);
 }
 
 void SignalRing::clear() {
-    taken.store(written.load(std::memory_order_acquire), std::memory_order_relaxed);
+    taken.store(written.load(std::memory_order_acquire), std::memory_order_release);
 }
 
 }  // namespace kelvane::core
