@@ -155,6 +155,16 @@ TEST(SignalChannel, AClearRequestedElsewhereIsCarriedOutByTheNextPoll) {
     EXPECT_EQ(ring.read(into.data(), into.size()), 0u);
     ring.write(some.data(), some.size());
     EXPECT_EQ(ring.read(into.data(), into.size()), 100u);
+
+    // A request with nothing waiting, or an old one, never drops what is written after it.
+    ring.requestClear();
+    ring.write(some.data(), some.size());
+    ring.requestClear();
+    ring.requestClear();
+    ring.write(some.data(), 40);
+    EXPECT_EQ(ring.read(into.data(), into.size()), 40u);
+    ring.write(some.data(), some.size());
+    EXPECT_EQ(ring.read(into.data(), into.size()), 100u);
 }
 
 TEST(SignalChannel, ThePeakHoldsEighteenSlicesThenFallsNeverBelowTheMeter) {

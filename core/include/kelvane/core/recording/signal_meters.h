@@ -81,7 +81,8 @@ public:
     // ten slices at most. Answers the slices processed.
     std::uint64_t poll(std::chrono::milliseconds step, bool wantSpectrum);
     void clear();
-    void requestClear() { clearWanted.store(true, std::memory_order_release); }
+    // Any thread: the next poll starts the meters afresh and drops what was written until now.
+    void requestClear();
 
     const LevelMeter& meter() const { return meter_; }
     const SignalTrail& trail() const { return trail_; }
@@ -90,6 +91,7 @@ public:
 
 private:
     std::uint64_t slice() const { return rate / 20; }
+    void restart();  // everything but the ring
 
     std::uint32_t rate;
     SignalRing ring_;
