@@ -52,7 +52,8 @@ TSAN_PROGRAMS := \
   kelvane_recording_plugin_tsan \
   kelvane_exchange_tsan \
   kelvane_call_view_tsan \
-  kelvane_qt_messages_tsan
+  kelvane_qt_messages_tsan \
+  kelvane_sound_tsan
 
 tsan:
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_TSAN=ON \

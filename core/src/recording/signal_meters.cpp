@@ -47,6 +47,7 @@ SignalChannel::SignalChannel(std::uint32_t rate)
 }
 
 std::uint64_t SignalChannel::poll(std::chrono::milliseconds step, bool wantSpectrum) {
+    if (clearWanted.exchange(false, std::memory_order_acq_rel)) restart();
     const std::uint64_t got = ring_.read(scratch.data(), scratch.size());
     pending.insert(pending.end(), scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(got));
     if (slice() == 0) return 0;
@@ -78,8 +79,17 @@ std::uint64_t SignalChannel::poll(std::chrono::milliseconds step, bool wantSpect
     return slices;
 }
 
+void SignalChannel::requestClear() {
+    ring_.requestClear();
+    clearWanted.store(true, std::memory_order_release);
+}
+
 void SignalChannel::clear() {
     ring_.clear();
+    restart();
+}
+
+void SignalChannel::restart() {
     pending.clear();
     meter_ = LevelMeter{};
     peakHold_ = 0;

@@ -133,6 +133,40 @@ TEST(SignalChannel, ASineAtMinus20DbfsAndThenSilence) {
     EXPECT_TRUE(std::all_of(bands.begin(), bands.end(), [](float v) { return v == 0; }));
 }
 
+TEST(SignalChannel, AClearRequestedElsewhereIsCarriedOutByTheNextPoll) {
+    SignalChannel channel(0);
+    const Samples tone = sine(1000, kMinus20, 16000, 800);
+    channel.ring().write(tone.data(), tone.size());
+    ASSERT_EQ(channel.poll(50ms, false), 1u);
+    ASSERT_GT(channel.meter().reading(), 0);
+
+    channel.ring().write(tone.data(), tone.size());
+    channel.requestClear();
+    EXPECT_GT(channel.meter().reading(), 0);  // nothing changes before the poll
+    channel.poll(50ms, false);
+    EXPECT_EQ(channel.peakHold(), 0);
+    EXPECT_EQ(channel.trail().values().back(), 0);  // the tone written before the request went too
+
+    SignalRing ring;
+    const Samples some(100, 7);
+    ring.write(some.data(), some.size());
+    ring.requestClear();
+    Samples into(200);
+    EXPECT_EQ(ring.read(into.data(), into.size()), 0u);
+    ring.write(some.data(), some.size());
+    EXPECT_EQ(ring.read(into.data(), into.size()), 100u);
+
+    // A request with nothing waiting, or an old one, never drops what is written after it.
+    ring.requestClear();
+    ring.write(some.data(), some.size());
+    ring.requestClear();
+    ring.requestClear();
+    ring.write(some.data(), 40);
+    EXPECT_EQ(ring.read(into.data(), into.size()), 40u);
+    ring.write(some.data(), some.size());
+    EXPECT_EQ(ring.read(into.data(), into.size()), 100u);
+}
+
 TEST(SignalChannel, ThePeakHoldsEighteenSlicesThenFallsNeverBelowTheMeter) {
     SignalChannel channel(16000);
     const Samples loud(800, -32768);

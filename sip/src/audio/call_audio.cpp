@@ -7,7 +7,8 @@
 
 namespace kelvane::sip {
 
-CallAudio::CallAudio() : device_(std::make_shared<DevicePort>()) {
+CallAudio::CallAudio()
+    : device_(std::make_shared<DevicePort>()), signals_(std::make_unique<core::CallSignals>(kBridgeRate)) {
     device_->setGain(core::volumeGain(volumes_.microphone));
     bridge_.setDevice(device_);
     wants_.setOnOwnerCross([this] { followClock(); });
@@ -203,13 +204,13 @@ core::RecordingFeed* CallAudio::recordingRings(const std::string& key) const {
 void CallAudio::watchSignals(const std::string& callId) {
     if (callId != watched_) {
         watched_ = callId;
-        if (signals_) signals_->clear();
+        // The drawing thread polls these channels; it carries the clearing out itself.
+        signals_->requestClear();
     }
     rewire();
 }
 
 core::CallSignals& CallAudio::signals() {
-    if (!signals_) signals_ = std::make_unique<core::CallSignals>(kBridgeRate);
     return *signals_;
 }
 
@@ -347,16 +348,14 @@ void CallAudio::refreshSignals(std::vector<BridgeLink>& links) {
     if (far.empty()) {
         closeTap(nearSignal_);
         closeTap(farSignal_);
-        if (signals_) {
-            signals_->local().ring().clear();
-            signals_->remote().ring().clear();
-        }
+        signals_->local().ring().requestClear();
+        signals_->remote().ring().requestClear();
         return;
     }
     core::CallSignals& channels = signals();
     if (anyMuted(routed_)) {
         closeTap(nearSignal_);
-        channels.local().ring().clear();
+        channels.local().ring().requestClear();
     } else {
         openTap(nearSignal_, &channels.local().ring(), nullptr, nullptr);
         links.push_back({0, nearSignal_.slot, true});

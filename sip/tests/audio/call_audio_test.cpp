@@ -275,14 +275,15 @@ TEST(CallAudio, SignalTapsDrawTheWatchedRoutedCall) {
     EXPECT_NEAR(toneAmplitude({remote.data() + remoteCount - kBridgeFrame, kBridgeFrame}, kA), 8000, 100);
     EXPECT_GT(toneAmplitude({local.data() + localCount - kBridgeFrame, kBridgeFrame}, kMicrophone), 6000);
 
-    // A muted call takes the microphone from the drawing; a call that is not routed draws nothing.
+    // A muted call takes the microphone from the drawing; a call that is not routed draws nothing. The
+    // rings are cleared by the drawing's own next read, never from the audio side.
     rig.audio.setMuted("a", true);
     rig.step(2);
-    EXPECT_EQ(signals.local().ring().waiting(), 0u);
-    EXPECT_GT(signals.remote().ring().waiting(), 0u);
+    EXPECT_EQ(signals.local().ring().read(local.data(), local.size()), 0u);
+    EXPECT_GT(signals.remote().ring().read(remote.data(), remote.size()), 0u);
     rig.audio.watchSignals("b");
     rig.step(2);
-    EXPECT_EQ(signals.remote().ring().waiting(), 0u);
+    EXPECT_EQ(signals.remote().ring().read(remote.data(), remote.size()), 0u);
 }
 
 TEST(CallAudio, TheMeterHoldsOneReasonToWantTheSoundDevice) {

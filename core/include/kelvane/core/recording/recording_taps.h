@@ -22,6 +22,11 @@ public:
         near_.clear();
         far_.clear();
     }
+    // Any thread: both sides are cleared by their next poll.
+    void requestClear() {
+        near_.requestClear();
+        far_.requestClear();
+    }
 
 private:
     SignalChannel near_;

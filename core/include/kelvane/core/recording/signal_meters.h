@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <span>
@@ -68,7 +69,8 @@ private:
 
 // One side's drawing: the audio thread writes `ring()`; the drawing thread polls on its timer, which
 // cuts what arrived into 50 ms slices and moves the meter, trail, held peak and spectrum on.
-// `poll` and `clear` belong to the drawing thread and must not overlap.
+// `poll` and `clear` belong to the drawing thread and must not overlap; another thread asks for a
+// clearing with `requestClear`, which the next `poll` carries out first.
 class SignalChannel {
 public:
     explicit SignalChannel(std::uint32_t rate);  // 0 means 16000
@@ -79,6 +81,8 @@ public:
     // ten slices at most. Answers the slices processed.
     std::uint64_t poll(std::chrono::milliseconds step, bool wantSpectrum);
     void clear();
+    // Any thread: the next poll starts the meters afresh and drops what was written until now.
+    void requestClear();
 
     const LevelMeter& meter() const { return meter_; }
     const SignalTrail& trail() const { return trail_; }
@@ -87,6 +91,7 @@ public:
 
 private:
     std::uint64_t slice() const { return rate / 20; }
+    void restart();  // everything but the ring
 
     std::uint32_t rate;
     SignalRing ring_;
@@ -98,6 +103,7 @@ private:
     double peakHold_ = 0;
     std::uint32_t holdSlices = 0;
     std::vector<std::int16_t> scratch;
+    std::atomic<bool> clearWanted{false};
 };
 
 }  // namespace kelvane::core

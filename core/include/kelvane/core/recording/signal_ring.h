@@ -22,14 +22,19 @@ public:
 
     // Reader side: copies what waits, the newest `capacity` samples when more wait; answers how many.
     std::uint64_t read(std::int16_t* into, std::uint64_t capacity);
+    // What the reader has not taken yet, a clearing asked for but not carried out included.
     std::uint64_t waiting() const;
-    // Drops what waits.
+    // Reader side: drops what waits.
     void clear();
+    // Any thread: what was written until now is dropped by the reader's next `read`; later samples are
+    // kept. The reader's position is only ever moved by the reader.
+    void requestClear();
 
 private:
     std::vector<std::int16_t> samples;
     std::atomic<std::uint64_t> written{0};
     std::atomic<std::uint64_t> taken{0};
+    std::atomic<std::uint64_t> clearedTo{0};  // a read starts no earlier than this
 };
 
 }  // namespace kelvane::core
