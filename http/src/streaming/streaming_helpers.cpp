@@ -90,4 +90,19 @@ std::string appendAudio(std::span<const std::uint8_t> bytes) {
     return base64Frame(R"({"type":"input_audio_buffer.append","audio":")", bytes, R"("})");
 }
 
+std::vector<core::AsrSegment> segmentsOf(std::span<const core::AsrTurn> turns) {
+    std::vector<core::AsrSegment> segments;
+    segments.reserve(turns.size());
+    for (const auto& turn : turns) {
+        core::AsrSegment segment;
+        segment.start = turn.start;
+        segment.end = turn.end;
+        segment.text = turn.text;
+        segment.confidence = turn.confidence;
+        segment.words = turn.words;
+        segments.push_back(std::move(segment));
+    }
+    return segments;
+}
+
 }  // namespace kelvane::http::streaming

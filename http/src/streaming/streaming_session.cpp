@@ -1,6 +1,7 @@
 #include "kelvane/http/streaming/streaming_session.h"
 
 #include "kelvane/core/runtime/logging.h"
+#include "kelvane/http/streaming/streaming_helpers.h"
 #include "streaming/error_texts.h"
 
 #include <algorithm>
@@ -302,16 +303,7 @@ void StreamingSession::finish(AsrStatus status, std::string text) {
         result.model = endpoint_.model;
         result.audioMs = latestAudio_.count();
         result.costMicros = spent_;
-        result.segments.reserve(turns_.size());
-        for (const auto& turn : turns_) {
-            core::AsrSegment segment;
-            segment.start = turn.start;
-            segment.end = turn.end;
-            segment.text = turn.text;
-            segment.confidence = turn.confidence;
-            segment.words = turn.words;
-            result.segments.push_back(std::move(segment));
-        }
+        result.segments = streaming::segmentsOf(turns_);
         if (!shapeCounts_.empty()) {
             std::string line = type_ + ": what the far end sent — ";
             for (std::size_t i = 0; i < shapeCounts_.size(); ++i) {

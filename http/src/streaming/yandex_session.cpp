@@ -4,6 +4,7 @@
 
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/http/providers/endpoint_knob.h"
+#include "kelvane/http/streaming/streaming_helpers.h"
 #include "kelvane/http/streaming/speechkit_messages.h"
 
 namespace kelvane::http::yandex {
@@ -192,16 +193,7 @@ void YandexSession::finish(AsrStatus status, std::string sentence) {
         result.language = options_.language;
         result.audioMs = latest_.count();
         result.model = model_;
-        result.segments.reserve(turns_.size());
-        for (const auto& turn : turns_) {
-            core::AsrSegment segment;
-            segment.start = turn.start;
-            segment.end = turn.end;
-            segment.text = turn.text;
-            segment.confidence = turn.confidence;
-            segment.words = turn.words;
-            result.segments.push_back(std::move(segment));
-        }
+        result.segments = streaming::segmentsOf(turns_);
     }
     sink_.finished(result);
 }

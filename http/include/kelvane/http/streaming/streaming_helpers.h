@@ -7,6 +7,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "kelvane/core/speech/recognition.h"
+#include "kelvane/core/speech/streaming.h"
 
 namespace kelvane::http::streaming {
 
@@ -30,5 +34,8 @@ std::string asBase64(std::span<const std::uint8_t> bytes);
 std::string base64Frame(std::string_view prefix, std::span<const std::uint8_t> bytes, std::string_view suffix);
 // {"type":"input_audio_buffer.append","audio":"<base64>"}: the realtime services' audio message.
 std::string appendAudio(std::span<const std::uint8_t> bytes);
+
+// The kept turns as the segments of a finished recognition, in order.
+std::vector<core::AsrSegment> segmentsOf(std::span<const core::AsrTurn> turns);
 
 }  // namespace kelvane::http::streaming
