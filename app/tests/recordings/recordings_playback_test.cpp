@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "kelvane/app/sound/signal_gating.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/media/waveform.h"
 #include "kelvane/plugins/kelvane/playback/recording_player.h"
@@ -35,11 +36,12 @@ struct Shown {
     qint64 durationMs;
 };
 
-// Levels between 0 and 1 from a waveform's bytes.
+// Levels between 0 and 1 from a waveform's bytes, gated against their floor as the program shows them.
 std::vector<double> levelsOf(const std::vector<std::uint8_t>& peaks) {
     std::vector<double> levels;
     levels.reserve(peaks.size());
     for (auto peak : peaks) levels.push_back(peak / 255.0);
+    kelvane::ui::normaliseWave(levels);
     return levels;
 }
 
