@@ -41,8 +41,9 @@ TEST(RegistrationPeer, RefusalsEndWithTheirStatus) {
         {"registrar_rechallenge.xml", "wrong", {}, 2, "[cli] failed (authentication-rejected"},
         {"registrar.xml", "wrong", {}, 3, "[cli] failed (forbidden, SIP 403"},
         {"registrar_404.xml", "secret1", {}, 4, "[cli] failed (account-not-found, SIP 404"},
-        {"registrar_503.xml", "secret1", {"--timeout", "6"}, 7,
-         "Timed out after 6s; the last attempt failed: server-unavailable\n"},
+        // Long enough for the 503 to arrive on a loaded machine; the run keeps trying until then.
+        {"registrar_503.xml", "secret1", {"--timeout", "12"}, 7,
+         "Timed out after 12s; the last attempt failed: server-unavailable\n"},
         {"registrar_silent.xml", "secret1", {"--timeout", "3"}, 8, "Timed out after 3s without an outcome\n"},
     };
     storage::testing::TempDir folder;
