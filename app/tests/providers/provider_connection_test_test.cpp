@@ -84,7 +84,8 @@ TEST_F(ConnectionTest, ATestNeedsAnActionAndAnEndpointButNoNameNorEditor) {
     EXPECT_EQ(model.testState(), "idle");
     EXPECT_EQ(testSpy.count(), 0);
 
-    model.cancel();  // closed: the fresh draft has an endpoint of its own
+    model.cancel();  // closed: whatever the draft holds is tested
+    model.setEndpoint("http://127.0.0.1:9");
     model.test();
     ASSERT_EQ(tested.size(), 1u);
     EXPECT_EQ(tested[0].config.name, "");
