@@ -242,10 +242,11 @@ void ArtifactsViewModel::run(const QString& templateId, const QString& question)
 }
 
 void ArtifactsViewModel::runRefused(core::StoreStatus status) {
+    if (status == core::StoreStatus::ok) return;
+    // Nothing new will arrive for this run, so a later list must not open something by surprise.
     const std::string awaited = awaitedTemplate_.toStdString();
     awaitedTemplate_.clear();
     idsBeforeRun_.clear();
-    if (status == core::StoreStatus::ok) return;
     if (status == core::StoreStatus::busy) {
         // That answer is being made already: show it rather than nothing.
         if (awaited.empty()) return;

@@ -85,7 +85,8 @@ void TranscriptViewModel::resetHeader() {
     karaoke_ = false;
 }
 
-void TranscriptViewModel::showTranscript(const QString& id) {
+void TranscriptViewModel::showTranscript(QString id) {
+    // Taken by value: the id shown may be the one the reset below clears.
     resetHeader();
     const core::Transcript* transcript = held(id);
     if (transcript == nullptr) {

@@ -260,6 +260,7 @@ TEST_F(Automations, OpeningClosingAndSavingAnnounceInOrder) {
     EXPECT_EQ(take(), (Heard{"editing", "conditions", "draft"}));
     EXPECT_EQ(model.editingId(), "");
     model.setName(" Late calls ");
+    model.setAction("transcribe");
     model.addCondition();
     model.setConditionField(0, "duration");
     take();

@@ -10,6 +10,7 @@
 #include "kelvane/app/reading/transcript_view_model.h"
 #include "kelvane/core/recording/recording.h"
 #include "kelvane/core/speech/transcript_rendering.h"
+#include "kelvane/storage/engine/collections.h"
 #include "kelvane/storage/engine/sqlite_store.h"
 #include "test_folder.h"
 
@@ -37,6 +38,11 @@ TEST(ReadingRealParts, StoredTranscriptsAreShownAndExportedWithTheSpeakersNames)
     {
         storage::SqliteStore store;
         ASSERT_EQ(store.open(folder / "kelvane.db"), StoreStatus::ok) << store.lastError();
+        // The collections the program declares at start.
+        for (const auto& c : {storage::telephoneCollection(), storage::directoryCollection(),
+                              storage::mediaStorageCollection(), storage::transcriptionCollection(),
+                              storage::processingCollection()})
+            ASSERT_EQ(store.declareCollections(std::string(c.owner), c.version, std::string(c.ddl)), StoreStatus::ok);
         core::Recording recording;
         recording.id = "r1";
         ASSERT_EQ(store.save(recording), StoreStatus::ok) << store.lastError();

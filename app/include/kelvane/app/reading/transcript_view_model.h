@@ -120,7 +120,7 @@ private:
 
     const core::Transcript* held(const QString& id) const;
     core::TranscriptNames speakerNames() const;
-    void showTranscript(const QString& id);
+    void showTranscript(QString id);
     void resetHeader();
     void followPlayhead();
     void setNotice(const QString& text);
