@@ -13,7 +13,8 @@ namespace {
 // formula gets "'" in front, as the core's CSV does, so it stays text.
 QString quoted(const QString& text) {
     QString field = text;
-    if (!field.isEmpty() && QStringLiteral("=+-@\t\r").contains(field.front())) field.prepend(QLatin1Char('\''));
+    if (!field.isEmpty() && QStringLiteral("=+-@\t\r").contains(field.front()))
+        field.prepend(QLatin1Char('\''));
     field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + field + QLatin1Char('"');
 }
@@ -69,8 +70,8 @@ QString PrompterViewModel::textFile() const {
 QString PrompterViewModel::spreadsheetFile() const {
     QString out = QStringLiteral("column,at,covers,text\n");
     for (const auto& line : settled_) {
-        out += QStringLiteral("said,") + minutesAndSeconds(line.atMs) + QStringLiteral(",,") + quoted(line.text) +
-               QLatin1Char('\n');
+        out += QStringLiteral("said,") + minutesAndSeconds(line.atMs) + QStringLiteral(",,") +
+               quoted(line.text) + QLatin1Char('\n');
     }
     for (const auto& answer : answers_) {
         out += QStringLiteral("answered,") + minutesAndSeconds(answer.atMs) + QLatin1Char(',') +
@@ -88,7 +89,8 @@ void PrompterViewModel::save(const QString& where) {
 
 QString PrompterViewModel::exportName(bool asCsv) const {
     const QDateTime when = clock_ ? clock_() : QDateTime::currentDateTime();
-    return exportFileName(when, conversationName_) + (asCsv ? QStringLiteral(".csv") : QStringLiteral(".txt"));
+    return exportFileName(when, conversationName_) +
+           (asCsv ? QStringLiteral(".csv") : QStringLiteral(".txt"));
 }
 
 }  // namespace kelvane::ui

@@ -76,7 +76,8 @@ QVariantList PrompterViewModel::rehearsalWaveNow(const QString& side) const {
 }
 
 QString PrompterViewModel::rehearsalNote() const {
-    if (noteKey_ == QLatin1String("one-room")) return tr("One room, so the prompter hears all of it as the other party.");
+    if (noteKey_ == QLatin1String("one-room"))
+        return tr("One room, so the prompter hears all of it as the other party.");
     return {};
 }
 
@@ -86,8 +87,8 @@ void PrompterViewModel::showRehearsalChoices(const QVariantList& choices) {
     Q_EMIT rehearsalChoicesChanged();
 }
 
-void PrompterViewModel::showRehearsalLoading(const QString& name, const QString& noteKey, qint64 lengthMs, Wave near,
-                                             Wave far, bool stereo) {
+void PrompterViewModel::showRehearsalLoading(const QString& name, const QString& noteKey, qint64 lengthMs,
+                                             Wave near, Wave far, bool stereo) {
     openRehearsal(true, name, noteKey, lengthMs, std::move(near), std::move(far), stereo);
 }
 
@@ -96,8 +97,8 @@ void PrompterViewModel::showRehearsal(const QString& name, const QString& noteKe
     openRehearsal(false, name, noteKey, lengthMs, std::move(near), std::move(far), stereo);
 }
 
-void PrompterViewModel::openRehearsal(bool loading, const QString& name, const QString& noteKey, qint64 lengthMs,
-                                      Wave near, Wave far, bool stereo) {
+void PrompterViewModel::openRehearsal(bool loading, const QString& name, const QString& noteKey,
+                                      qint64 lengthMs, Wave near, Wave far, bool stereo) {
     rehearsing_ = true;
     loading_ = loading;
     rehearsalName_ = name;

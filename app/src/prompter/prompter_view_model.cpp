@@ -17,31 +17,34 @@ struct TroubleSentence {
 
 constexpr TroubleSentence kTroubles[] = {
     {"model-ceiling",
-     QT_TRANSLATE_NOOP("kelvane::ui::PrompterViewModel",
-                       "This month's allowance for models is used up. The words carry on; the prompting has stopped.")},
+     QT_TRANSLATE_NOOP(
+         "kelvane::ui::PrompterViewModel",
+         "This month's allowance for models is used up. The words carry on; the prompting has stopped.")},
     {"recogniser-ceiling",
-     QT_TRANSLATE_NOOP("kelvane::ui::PrompterViewModel",
-                       "This month's allowance for recognisers is used up. This prompter stopped at the end of the "
-                       "last reply.")},
+     QT_TRANSLATE_NOOP(
+         "kelvane::ui::PrompterViewModel",
+         "This month's allowance for recognisers is used up. This prompter stopped at the end of the "
+         "last reply.")},
     {"recogniser-refused",
      QT_TRANSLATE_NOOP("kelvane::ui::PrompterViewModel",
                        "The recogniser did not start listening. Check its live address and its model under "
                        "Settings → Transcription.")},
     {"recogniser-unavailable",
-     QT_TRANSLATE_NOOP("kelvane::ui::PrompterViewModel",
-                       "The recogniser this prompt names cannot listen now: it is switched off, or it cannot listen "
-                       "while somebody is talking. Choose another on the prompt, under Settings → Prompter.")},
+     QT_TRANSLATE_NOOP(
+         "kelvane::ui::PrompterViewModel",
+         "The recogniser this prompt names cannot listen now: it is switched off, or it cannot listen "
+         "while somebody is talking. Choose another on the prompt, under Settings → Prompter.")},
     {"no-recogniser",
      QT_TRANSLATE_NOOP("kelvane::ui::PrompterViewModel",
                        "No recogniser here can listen as a conversation happens. Add one under Settings → "
                        "Transcription.")},
     {"nobody-was-told",
-     QT_TRANSLATE_NOOP("kelvane::ui::PrompterViewModel",
-                       "The other party has to be told first. Start recording this conversation, or change what "
-                       "Settings → Recording says about consent.")},
-    {"model-refused",
-     QT_TRANSLATE_NOOP("kelvane::ui::PrompterViewModel",
-                       "No suggestion came back this time. The words are still arriving.")},
+     QT_TRANSLATE_NOOP(
+         "kelvane::ui::PrompterViewModel",
+         "The other party has to be told first. Start recording this conversation, or change what "
+         "Settings → Recording says about consent.")},
+    {"model-refused", QT_TRANSLATE_NOOP("kelvane::ui::PrompterViewModel",
+                                        "No suggestion came back this time. The words are still arriving.")},
     {"rehearsal-gone",
      QT_TRANSLATE_NOOP("kelvane::ui::PrompterViewModel",
                        "That conversation is not in the library any more. Choose another.")},
@@ -50,7 +53,9 @@ constexpr TroubleSentence kTroubles[] = {
                        "There is no sound in that file this phone can read. It takes mp3 and wav.")},
 };
 
-QString money(qint64 microUnits) { return QString::number(static_cast<double>(microUnits) / 1e6, 'f', 2); }
+QString money(qint64 microUnits) {
+    return QString::number(static_cast<double>(microUnits) / 1e6, 'f', 2);
+}
 
 // Later by start, and among equal starts by the order in which the lines were first reported.
 template <typename L>
@@ -76,9 +81,13 @@ void PrompterViewModel::setActions(StartAction start, Job stop, Job askNow, Job 
     saveAction_ = std::move(save);
 }
 
-void PrompterViewModel::setStoreRunner(StoreRunner runner) { runner_ = std::move(runner); }
+void PrompterViewModel::setStoreRunner(StoreRunner runner) {
+    runner_ = std::move(runner);
+}
 
-void PrompterViewModel::setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+void PrompterViewModel::setClock(std::function<QDateTime()> clock) {
+    clock_ = std::move(clock);
+}
 
 void PrompterViewModel::setUiLanguage(const QString& language) {
     if (language == language_) return;
@@ -94,12 +103,15 @@ void PrompterViewModel::setAvailability(bool offered, bool conversation, bool re
     Q_EMIT readyChanged();
 }
 
-void PrompterViewModel::setConversationName(const QString& name) { conversationName_ = name; }
+void PrompterViewModel::setConversationName(const QString& name) {
+    conversationName_ = name;
+}
 
 void PrompterViewModel::showTemplates(std::vector<core::PromptTemplate> templates) {
     templates_.clear();
     for (auto& prompt : templates) {
-        if (prompt.kind == core::ArtifactKind::realtime && prompt.enabled) templates_.push_back(std::move(prompt));
+        if (prompt.kind == core::ArtifactKind::realtime && prompt.enabled)
+            templates_.push_back(std::move(prompt));
     }
     if (!chosen_.isEmpty() && chosenTemplate() == nullptr) {
         chosen_.clear();
@@ -195,7 +207,8 @@ void PrompterViewModel::takePartial(bool near, const QString& text, quint64 star
         return;
     }
     if (began == 0) began = ++lineCounter_;
-    partial = Line{.text = text, .atMs = startMs, .near = near, .provisional = true, .gap = 0, .began = began};
+    partial =
+        Line{.text = text, .atMs = startMs, .near = near, .provisional = true, .gap = 0, .began = began};
     Q_EMIT saidChanged();
 }
 
@@ -234,7 +247,9 @@ void PrompterViewModel::addAnswer(const QString& text, quint32 covers, quint64 m
     Q_EMIT answersChanged();
 }
 
-void PrompterViewModel::addGap(qint64 ms) { pendingGap_ += ms; }
+void PrompterViewModel::addGap(qint64 ms) {
+    pendingGap_ += ms;
+}
 
 void PrompterViewModel::setSpent(qint64 listening, qint64 asking, bool estimated) {
     if (listening == listening_ && asking == asking_ && estimated == estimated_) return;
@@ -274,13 +289,18 @@ void PrompterViewModel::clearIfIdle() {
     if (!running_) resetCall();
 }
 
-bool PrompterViewModel::configured() const { return offered_ && recogniser_ && !templates_.empty(); }
+bool PrompterViewModel::configured() const {
+    return offered_ && recogniser_ && !templates_.empty();
+}
 
-bool PrompterViewModel::available() const { return configured() && (conversation_ || rehearsalLoaded()); }
+bool PrompterViewModel::available() const {
+    return configured() && (conversation_ || rehearsalLoaded());
+}
 
 QString PrompterViewModel::unavailable() const {
     if (!offered_) return tr("Prompting is switched off. Settings → Prompter.");
-    if (!recogniser_) return tr("No recogniser here can listen while somebody is talking. Settings → Transcription.");
+    if (!recogniser_)
+        return tr("No recogniser here can listen while somebody is talking. Settings → Transcription.");
     if (templates_.empty()) return tr("There is nothing to run. Settings → Prompter, and add an assistant.");
     return {};
 }

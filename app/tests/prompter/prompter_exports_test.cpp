@@ -73,7 +73,8 @@ TEST(PrompterExports, TextsAndFilesAreWrittenByteForByte) {
 
     EXPECT_EQ(rig.model.said().size(), 4);  // the provisional line is shown, and exported nowhere
     EXPECT_EQ(rig.model.saidAsText(),
-              "0:07  Caller  He said \"hi\", then left\n1:00  Operator  line one\nline two\n12:34  Caller  =SUM(A1)\n");
+              "0:07  Caller  He said \"hi\", then left\n1:00  Operator  line one\nline two\n12:34  Caller  "
+              "=SUM(A1)\n");
     EXPECT_EQ(rig.model.answersAsText(), "0:59  Ask, \"politely\"\n75:00  -1 is fine\n");
     EXPECT_EQ(savedFor(rig, "/tmp/said.txt"), kFullText);
     EXPECT_EQ(savedFor(rig, "/tmp/said.csv"), kFullSheet);
@@ -107,7 +108,10 @@ TEST(PrompterExports, SaveTakesOnlyAPlaceThePersonChose) {
     for (const auto& c : cases) {
         rig.calls.clear();
         const QString content = savedFor(rig, c.where);
-        const std::string form = content.isEmpty() ? "" : content == kFullSheet ? "csv" : content == kFullText ? "text" : "?";
+        const std::string form = content.isEmpty()       ? ""
+                                 : content == kFullSheet ? "csv"
+                                 : content == kFullText  ? "text"
+                                                         : "?";
         EXPECT_EQ(form, c.form) << c.where;
         const Calls expected = form.empty() ? Calls{} : Calls{"runner", std::string("save ") + c.where};
         EXPECT_EQ(rig.calls, expected) << c.where;  // where reaches the action as it was given
@@ -155,16 +159,17 @@ TEST(PrompterExports, WordsAreTranslatedWhenRead) {
     TestFolder folder;
     const auto ts = folder / "prompter_de.ts";
     const auto qm = folder / "prompter_de.qm";
-    std::ofstream(ts) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n"
-                      << "<context><name>kelvane::ui::PrompterViewModel</name>"
-                      << "<message><source>Said</source><translation>Gesagt</translation></message>"
-                      << "<message><source>Answered</source><translation>Geantwortet</translation></message>"
-                      << "<message><source>[%1 s missing]</source><translation>[%1 s fehlen]</translation></message>"
-                      << "<message><source>No suggestion came back this time. The words are still arriving.</source>"
-                      << "<translation>Diesmal kam kein Vorschlag.</translation></message>"
-                      << "</context>\n</TS>\n";
-    const std::string command =
-        std::string(KELVANE_LRELEASE) + " -silent '" + ts.string() + "' -qm '" + qm.string() + "' >/dev/null 2>&1";
+    std::ofstream(ts)
+        << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n"
+        << "<context><name>kelvane::ui::PrompterViewModel</name>"
+        << "<message><source>Said</source><translation>Gesagt</translation></message>"
+        << "<message><source>Answered</source><translation>Geantwortet</translation></message>"
+        << "<message><source>[%1 s missing]</source><translation>[%1 s fehlen]</translation></message>"
+        << "<message><source>No suggestion came back this time. The words are still arriving.</source>"
+        << "<translation>Diesmal kam kein Vorschlag.</translation></message>"
+        << "</context>\n</TS>\n";
+    const std::string command = std::string(KELVANE_LRELEASE) + " -silent '" + ts.string() + "' -qm '" +
+                                qm.string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     QTranslator translator;
     ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));

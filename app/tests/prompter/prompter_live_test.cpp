@@ -41,7 +41,10 @@ TEST(Prompter, EachRefusedStartDoesNothingAtAll) {
         {"nothing chosen", [](PrompterRig& r) { r.model.choose(""); }},
         {"no runner", [](PrompterRig& r) { r.model.setStoreRunner({}); }},
         {"no start action",
-         [](PrompterRig& r) { r.model.setActions({}, [] {}, [] {}, [] {}, [](const QString&, const QString&) {}); }},
+         [](PrompterRig& r) {
+             r.model.setActions(
+                 {}, [] {}, [] {}, [] {}, [](const QString&, const QString&) {});
+         }},
     };
     for (const auto& c : cases) {
         PrompterRig rig;
@@ -216,7 +219,8 @@ TEST(Prompter, SaidLinesKeepTheirOrderAcrossPartialsTurnsAndRevisions) {
 
     // Provisional lines merge into said by start; a far turn leaves the near side's line.
     m.takePartial(false, "typing", 2000);
-    EXPECT_EQ(texts(m.said()), (QStringList{"before", "hello", "yes, indeed", "typing", "still talking", "after"}));
+    EXPECT_EQ(texts(m.said()),
+              (QStringList{"before", "hello", "yes, indeed", "typing", "still talking", "after"}));
     const QVariantMap typing = m.said().at(3).toMap();
     EXPECT_TRUE(typing.value("provisional").toBool());
     EXPECT_FALSE(typing.contains("where"));
@@ -229,7 +233,8 @@ TEST(Prompter, SaidLinesKeepTheirOrderAcrossPartialsTurnsAndRevisions) {
     EXPECT_EQ(typed.value("began").toULongLong(), 6U);  // the number given when it was first heard
     EXPECT_EQ(typed.value("where").toULongLong(), 4U);
     EXPECT_EQ(typed.value("run").toULongLong(), 1U);
-    EXPECT_EQ(texts(m.said()), (QStringList{"before", "hello", "yes, indeed", "typed", "still talking", "after"}));
+    EXPECT_EQ(texts(m.said()),
+              (QStringList{"before", "hello", "yes, indeed", "typed", "still talking", "after"}));
 
     // An empty partial drops the line and frees its number; the next takes a new one.
     m.takePartial(true, "", 0);
@@ -272,8 +277,9 @@ TEST(Prompter, GapsAnswersAndMinutes) {
     EXPECT_EQ(rig.journal.take(), Names(times.size(), "answers"));
     ASSERT_EQ(m.answers().size(), static_cast<qsizetype>(times.size()));
     for (std::size_t i = 0; i < times.size(); ++i) {
-        EXPECT_EQ(m.answers().at(static_cast<qsizetype>(i)).toMap(),
-                  (QVariantMap{{"text", "about " + times[i].second}, {"at", times[i].second}, {"covers", 2}}));
+        EXPECT_EQ(
+            m.answers().at(static_cast<qsizetype>(i)).toMap(),
+            (QVariantMap{{"text", "about " + times[i].second}, {"at", times[i].second}, {"covers", 2}}));
     }
     m.takePartial(true, "late", 4'500'000);
     EXPECT_EQ(m.said().back().toMap().value("at").toString(), "75:00");
@@ -317,7 +323,8 @@ TEST(Prompter, EveryTroubleCodeHasItsSentenceAndAnUnknownOneOnlyItsWords) {
         {"model-ceiling",
          "This month's allowance for models is used up. The words carry on; the prompting has stopped."},
         {"recogniser-ceiling",
-         "This month's allowance for recognisers is used up. This prompter stopped at the end of the last reply."},
+         "This month's allowance for recognisers is used up. This prompter stopped at the end of the last "
+         "reply."},
         {"recogniser-refused",
          "The recogniser did not start listening. Check its live address and its model under Settings → "
          "Transcription."},
@@ -357,7 +364,7 @@ TEST(Prompter, ASpentAllowanceStaysShownAndNothingRestartsThePrompter) {
         m.setTrouble(code, "");
         m.setRunning(false);  // the session ends
         m.stop();
-        m.clearIfIdle();  // a new conversation comes up...
+        m.clearIfIdle();             // a new conversation comes up...
         EXPECT_EQ(m.trouble(), "");  // ...and starts empty
         m.setTrouble(code, "");
         m.setRunning(false);
@@ -399,8 +406,8 @@ TEST(Prompter, UnavailableSaysTheFirstRuleThatHolds) {
         {false, false, false, true, "Prompting is switched off. Settings → Prompter.", false, false},
         {true, false, false, true,
          "No recogniser here can listen while somebody is talking. Settings → Transcription.", false, false},
-        {true, true, false, true, "There is nothing to run. Settings → Prompter, and add an assistant.", false,
-         false},
+        {true, true, false, true, "There is nothing to run. Settings → Prompter, and add an assistant.",
+         false, false},
         {true, true, true, false, "", true, false},
         {true, true, true, true, "", true, true},
     };
@@ -430,13 +437,14 @@ TEST(Prompter, ShowTemplatesKeepsEnabledRealtimeOnesAndMovesTheChoice) {
     manual.turnPolicy = core::TurnPolicy::manual;
     manual.realtimeMode = core::RealtimeMode::knowledge;
     auto listening = prompt("listening");  // a realtime template without a body only listens
-    m.showTemplates({prompt("summary", core::ArtifactKind::summary), prompt("off", core::ArtifactKind::realtime, false),
-                     manual, listening});
+    m.showTemplates({prompt("summary", core::ArtifactKind::summary),
+                     prompt("off", core::ArtifactKind::realtime, false), manual, listening});
     EXPECT_EQ(rig.journal.take(), (Names{"chosen", "chosen", "templates", "ready"}));
     EXPECT_EQ(m.chosen(), "manual");
-    EXPECT_EQ(m.templates(),
-              (QVariantList{QVariantMap{{"id", "manual"}, {"label", "manual name"}, {"mode", "knowledge"}},
-                            QVariantMap{{"id", "listening"}, {"label", "listening name"}, {"mode", "subtitles"}}}));
+    EXPECT_EQ(
+        m.templates(),
+        (QVariantList{QVariantMap{{"id", "manual"}, {"label", "manual name"}, {"mode", "knowledge"}},
+                      QVariantMap{{"id", "listening"}, {"label", "listening name"}, {"mode", "subtitles"}}}));
 
     // Still there: the choice stays.
     m.showTemplates({listening, manual});
@@ -555,7 +563,8 @@ TEST(Prompter, TheDemonstrationDrivesItFromIdle) {
     m.setRunning(true);
     EXPECT_EQ(rig.journal.take(), Names{"running"});
     EXPECT_TRUE(m.running());
-    for (quint64 where = 0; where < 3; ++where) m.takeSaid(where % 2 == 1, QString("line %1").arg(where), 0, where);
+    for (quint64 where = 0; where < 3; ++where)
+        m.takeSaid(where % 2 == 1, QString("line %1").arg(where), 0, where);
     m.addAnswer("say hello", 1, 0);
     m.clearIfIdle();  // running: a new conversation does not wipe it
     EXPECT_EQ(texts(m.said()), (QStringList{"line 0", "line 1", "line 2"}));
@@ -577,14 +586,16 @@ TEST(Prompter, ReportsQueuedFromTheSessionsThreadArriveInOrder) {
     rig.ready();
     constexpr int kTurns = 200;
     std::thread session([&m] {
-        QMetaObject::invokeMethod(&m, [&m] { m.setRunning(true); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &m, [&m] { m.setRunning(true); }, Qt::QueuedConnection);
         for (int i = 0; i < kTurns; ++i) {
             const QString text = QString::number(i);
             // Equal starts: only the order of arrival orders the lines.
             QMetaObject::invokeMethod(
                 &m, [&m, text] { m.takePartial(false, text, 0); }, Qt::QueuedConnection);
             QMetaObject::invokeMethod(
-                &m, [&m, text, i] { m.takeSaid(false, text, 0, static_cast<quint64>(i)); }, Qt::QueuedConnection);
+                &m, [&m, text, i] { m.takeSaid(false, text, 0, static_cast<quint64>(i)); },
+                Qt::QueuedConnection);
             QMetaObject::invokeMethod(
                 &m, [&m, text, i] { m.addAnswer(text, 1, static_cast<quint64>(i)); }, Qt::QueuedConnection);
         }

@@ -138,7 +138,8 @@ TEST(PrompterRehearsal, PlayAndSeekHoldThePositionWithinTheRehearsal) {
 
     m.showRehearsal("Ann", "two-sides", 60'000, {}, {}, true);
     rig.forget();
-    const std::vector<std::pair<qlonglong, qint64>> seeks = {{1'000, 1'000}, {90'000, 60'000}, {-5, 0}, {60'000, 60'000}};
+    const std::vector<std::pair<qlonglong, qint64>> seeks = {
+        {1'000, 1'000}, {90'000, 60'000}, {-5, 0}, {60'000, 60'000}};
     for (const auto& [asked, held] : seeks) {
         m.seekRehearsal(asked);
         EXPECT_EQ(m.rehearsalAtMs(), held) << asked;
@@ -194,8 +195,8 @@ TEST(PrompterRehearsal, ChoicesAreReplacedOnlyWhenTheyDiffer) {
     m.listRehearsals();
     EXPECT_EQ(rig.calls, Calls{"list"});
 
-    const QVariantMap ann{{"id", "r1"},          {"who", "Ann"},         {"when", "3/5/26 2:07 PM"},
-                          {"durationMs", 61000}, {"incoming", true},     {"external", false},
+    const QVariantMap ann{{"id", "r1"},          {"who", "Ann"},     {"when", "3/5/26 2:07 PM"},
+                          {"durationMs", 61000}, {"incoming", true}, {"external", false},
                           {"imported", false}};
     QVariantMap bob = ann;
     bob["id"] = "r2";

@@ -16,7 +16,8 @@
 
 namespace kelvane::ui::testing {
 
-inline core::PromptTemplate prompt(const std::string& id, core::ArtifactKind kind = core::ArtifactKind::realtime,
+inline core::PromptTemplate prompt(const std::string& id,
+                                   core::ArtifactKind kind = core::ArtifactKind::realtime,
                                    bool enabled = true) {
     core::PromptTemplate made;
     made.id = id;

@@ -86,8 +86,8 @@ public:
     void clearIfIdle();
 
     void showRehearsalChoices(const QVariantList& choices);
-    void showRehearsalLoading(const QString& name, const QString& noteKey, qint64 lengthMs, Wave near, Wave far,
-                              bool stereo);
+    void showRehearsalLoading(const QString& name, const QString& noteKey, qint64 lengthMs, Wave near,
+                              Wave far, bool stereo);
     void showRehearsal(const QString& name, const QString& noteKey, qint64 lengthMs, Wave near, Wave far,
                        bool stereo);
     void updateRehearsalWave(Wave near, Wave far, bool stereo);
