@@ -15,15 +15,15 @@ namespace {
 using testing::PrompterRig;
 using Calls = std::vector<std::string>;
 
-// A conversation: a provisional line, a line after a 2.4 s gap with quotes and a comma, one with a line
-// break, one that reads like a formula, and two answers.
+// A conversation: a line after a 2.4 s gap with quotes and a comma, one with a line break, one that reads
+// like a formula, a provisional line and two answers.
 void fill(PrompterViewModel& m) {
     m.setRunning(true);
-    m.takePartial(false, "still typing", 100);
     m.addGap(2'400);
     m.takeSaid(false, R"(He said "hi", then left)", 7'400, 0);
     m.takeSaid(true, "line one\nline two", 60'000, 1);
     m.takeSaid(false, "=SUM(A1)", 754'000, 2);
+    m.takePartial(false, "still typing", 754'100);
     m.addAnswer(R"(Ask, "politely")", 2, 59'999);
     m.addAnswer("-1 is fine", 1, 4'500'000);
 }

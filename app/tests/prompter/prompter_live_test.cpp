@@ -49,8 +49,8 @@ TEST(Prompter, EachRefusedStartDoesNothingAtAll) {
     for (const auto& c : cases) {
         PrompterRig rig;
         rig.ready();
-        rig.model.setTrouble("model-refused", "busy");
         c.arrange(rig);
+        rig.model.setTrouble("model-refused", "busy");
         rig.forget();
         const bool begun = rig.model.begun();
         const auto jobs = rig.jobs.size();
