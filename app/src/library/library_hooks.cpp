@@ -31,7 +31,9 @@ namespace kelvane::ui {
 
 namespace {
 
-std::string systemText(int error) { return std::generic_category().message(error); }
+std::string systemText(int error) {
+    return std::generic_category().message(error);
+}
 
 // Copies the recording to the person's target: written beside the target under a temporary name,
 // owner-only, and renamed over it only once complete, so a failure never leaves a cut file. Empty on
@@ -41,7 +43,8 @@ std::string copyRecordingFile(const std::filesystem::path& source, const std::fi
     if (!from.valid()) return systemText(errno);
     std::filesystem::path temporary = target;
     temporary += ".part";
-    core::FileHandle to(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    core::FileHandle to(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!to.valid()) return systemText(errno);
     const auto fail = [&](int error) {
         to.close();
@@ -93,7 +96,9 @@ QStringList asList(const std::vector<std::string>& codes) {
 
 }  // namespace
 
-std::string libraryPlaybackKey(const QString& recordingId) { return "the library: " + recordingId.toStdString(); }
+std::string libraryPlaybackKey(const QString& recordingId) {
+    return "the library: " + recordingId.toStdString();
+}
 
 struct LibraryHooks::Shared : std::enable_shared_from_this<Shared> {
     explicit Shared(LibraryParts& parts)
@@ -115,7 +120,8 @@ struct LibraryHooks::Shared : std::enable_shared_from_this<Shared> {
         });
     }
     // Reads a recording in a store job and, when it is there, hands it to `work` on the same thread.
-    void withRecording(const QString& id, std::function<void(core::IRecordingStore&, core::Recording&)> work) {
+    void withRecording(const QString& id,
+                       std::function<void(core::IRecordingStore&, core::Recording&)> work) {
         storage.withRecordings([id = id.toStdString(), work = std::move(work)](core::IRecordingStore& store) {
             core::Recording recording;
             if (store.recording(id, recording) != core::StoreStatus::ok) return;
@@ -146,9 +152,10 @@ struct LibraryHooks::Shared : std::enable_shared_from_this<Shared> {
     void showWaves(const QString& id, const std::filesystem::path& file) {
         media::Waveform wave;
         if (!media::waveformFor(file, wave)) return;
-        toGui([model = recordings, id, nearWave = levelsOf(wave.near), farWave = levelsOf(wave.far)]() mutable {
-            if (model) model->setWaves(id, std::move(nearWave), std::move(farWave));
-        });
+        toGui(
+            [model = recordings, id, nearWave = levelsOf(wave.near), farWave = levelsOf(wave.far)]() mutable {
+                if (model) model->setWaves(id, std::move(nearWave), std::move(farWave));
+            });
     }
 
     plugins::storage::IStorageAccess& storage;
@@ -167,21 +174,24 @@ LibraryHooks::~LibraryHooks() = default;
 void LibraryHooks::wire() {
     RecordingsViewModel* model = shared_->recordings;
     if (model == nullptr) return;
-    model->attach([this] { reloadFirstPage(); },
-                  [this](const QString& id, bool play) { startPlayback(id, play); },
-                  [this](const QString& id) { stopPlayback(id); }, [this] { pausePlayback(); },
-                  [this] { resumePlayback(); }, [this](qint64 ms) { seekPlayback(ms); },
-                  [this](double factor) { setSpeed(factor); },
-                  [this](bool nearSide, bool farSide) { setChannels(nearSide, farSide); },
-                  [this](const QString& id) { removeRecording(id); }, [this](const QString& id) { togglePinned(id); },
-                  [this](const QString& id, const QString& target) { exportRecording(id, target); },
-                  [this](const QString& id, const QString& name) { renameRecording(id, name); });
-    QObject::connect(model, &RecordingsViewModel::moreWanted, model, [this](int offset) { loadMore(offset); },
-                     Qt::DirectConnection);
+    model->attach(
+        [this] { reloadFirstPage(); }, [this](const QString& id, bool play) { startPlayback(id, play); },
+        [this](const QString& id) { stopPlayback(id); }, [this] { pausePlayback(); },
+        [this] { resumePlayback(); }, [this](qint64 ms) { seekPlayback(ms); },
+        [this](double factor) { setSpeed(factor); },
+        [this](bool nearSide, bool farSide) { setChannels(nearSide, farSide); },
+        [this](const QString& id) { removeRecording(id); }, [this](const QString& id) { togglePinned(id); },
+        [this](const QString& id, const QString& target) { exportRecording(id, target); },
+        [this](const QString& id, const QString& name) { renameRecording(id, name); });
+    QObject::connect(
+        model, &RecordingsViewModel::moreWanted, model, [this](int offset) { loadMore(offset); },
+        Qt::DirectConnection);
     loadFacets();
 }
 
-void LibraryHooks::reloadFirstPage() { shared_->reloadFirstPage(); }
+void LibraryHooks::reloadFirstPage() {
+    shared_->reloadFirstPage();
+}
 
 void LibraryHooks::refreshRecording(const std::string& id) {
     if (id.empty()) return;
@@ -204,7 +214,8 @@ void LibraryHooks::loadFacets() {
             if (self->taxonomy->entries(kinds[i], false, entries) == core::StoreStatus::ok)
                 for (const auto& entry : entries)
                     if (!entry.code.empty()) codes.push_back(entry.code);
-            // A code the dictionary retired but a recording still carries stays a filter, after the live ones.
+            // A code the dictionary retired but a recording still carries stays a filter, after the live
+            // ones.
             std::vector<std::string> used;
             self->taxonomy->usedCodes(kinds[i], used);
             for (auto& code : used)
@@ -281,22 +292,25 @@ void LibraryHooks::removeRecording(const QString& id) {
 }
 
 void LibraryHooks::startPlayback(const QString& id, bool play) {
-    shared_->withRecording(id, [self = shared_, id, play](core::IRecordingStore& store, core::Recording& recording) {
-        const auto file = core::libraryFilePath(self->directory, recording.file_path);
-        if (file.empty()) {
-            // Nothing is played from outside the library; the view stops waiting for it.
-            self->toGui([model = self->recordings, id] {
-                if (model) model->playbackFailed(id);
-            });
-            return;
-        }
-        self->player.playRecording(file, play, libraryPlaybackKey(id));
-        store.noteAccess(recording.id, core::RecordingAccess::played, recording.file_path);
-        QThreadPool::globalInstance()->start([self, id, file] { self->showWaves(id, file); });
-    });
+    shared_->withRecording(
+        id, [self = shared_, id, play](core::IRecordingStore& store, core::Recording& recording) {
+            const auto file = core::libraryFilePath(self->directory, recording.file_path);
+            if (file.empty()) {
+                // Nothing is played from outside the library; the view stops waiting for it.
+                self->toGui([model = self->recordings, id] {
+                    if (model) model->playbackFailed(id);
+                });
+                return;
+            }
+            self->player.playRecording(file, play, libraryPlaybackKey(id));
+            store.noteAccess(recording.id, core::RecordingAccess::played, recording.file_path);
+            QThreadPool::globalInstance()->start([self, id, file] { self->showWaves(id, file); });
+        });
 }
 
-void LibraryHooks::stopPlayback(const QString& id) { shared_->player.stopPlaying(libraryPlaybackKey(id)); }
+void LibraryHooks::stopPlayback(const QString& id) {
+    shared_->player.stopPlaying(libraryPlaybackKey(id));
+}
 
 namespace {
 
@@ -306,16 +320,22 @@ std::string openKey(const QPointer<RecordingsViewModel>& model) {
 
 }  // namespace
 
-void LibraryHooks::pausePlayback() { shared_->player.pausePlaying(openKey(shared_->recordings)); }
+void LibraryHooks::pausePlayback() {
+    shared_->player.pausePlaying(openKey(shared_->recordings));
+}
 
-void LibraryHooks::resumePlayback() { shared_->player.resumePlaying(openKey(shared_->recordings)); }
+void LibraryHooks::resumePlayback() {
+    shared_->player.resumePlaying(openKey(shared_->recordings));
+}
 
 void LibraryHooks::seekPlayback(qint64 positionMs) {
     shared_->player.seekPlayback(static_cast<std::uint64_t>(std::max<qint64>(positionMs, 0)),
                                  openKey(shared_->recordings));
 }
 
-void LibraryHooks::setSpeed(double factor) { shared_->player.setPlaybackSpeed(factor, openKey(shared_->recordings)); }
+void LibraryHooks::setSpeed(double factor) {
+    shared_->player.setPlaybackSpeed(factor, openKey(shared_->recordings));
+}
 
 void LibraryHooks::setChannels(bool nearSide, bool farSide) {
     shared_->player.setPlaybackChannels(nearSide, farSide, openKey(shared_->recordings));

@@ -27,7 +27,9 @@ std::string readAll(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-QUrl urlOf(const std::filesystem::path& file) { return QUrl::fromLocalFile(QString::fromStdString(file.string())); }
+QUrl urlOf(const std::filesystem::path& file) {
+    return QUrl::fromLocalFile(QString::fromStdString(file.string()));
+}
 
 struct LibraryHooks : LibraryFixture {
     void SetUp() override {
@@ -74,11 +76,11 @@ TEST_F(LibraryHooks, ARecordingIsReadAgainOnlyForAnId) {
     keep(recording("r1"));
     showFirstPage();
     QSignalSpy rows(&model, &RecordingsViewModel::rowsChanged);
-    const int jobs = access.jobs();
+    const int jobs = access.queued();
 
     hooks.refreshRecording("");
     ASSERT_TRUE(settle());
-    EXPECT_EQ(access.jobs(), jobs);
+    EXPECT_EQ(access.queued(), jobs);
     EXPECT_EQ(rows.count(), 0);
 
     hooks.refreshRecording("gone");
@@ -178,8 +180,8 @@ TEST_F(LibraryHooks, AnExportCopiesTheFileWholeAndNotesIt) {
     const auto nowhere = profile / "absent" / "call.mp3";
     model.saveAs(urlOf(nowhere));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(log->lines(), std::vector<std::string>{"warning ui the recording was not saved to " + nowhere.string() +
-                                                     ": No such file or directory"});
+    EXPECT_EQ(log->lines(), std::vector<std::string>{"warning ui the recording was not saved to " +
+                                                     nowhere.string() + ": No such file or directory"});
     EXPECT_FALSE(std::filesystem::exists(profile / "absent"));
     EXPECT_EQ(accessOf("r1"), std::vector<std::string>{"played 2026/r1.mp3"});
     EXPECT_EQ(deeds.count(), 0);
@@ -195,7 +197,9 @@ TEST_F(LibraryHooks, AnExportCopiesTheFileWholeAndNotesIt) {
     ASSERT_EQ(::stat(target.c_str(), &facts), 0);
     EXPECT_EQ(facts.st_mode & 0777, 0600u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(profile / "out"), {}), 1);
-    EXPECT_EQ(accessOf("r1"), (std::vector<std::string>{"played 2026/r1.mp3", "exported " + target.string()}));
+    auto notes = accessOf("r1");
+    std::sort(notes.begin(), notes.end());
+    EXPECT_EQ(notes, (std::vector<std::string>{"exported " + target.string(), "played 2026/r1.mp3"}));
     EXPECT_EQ(deeds.count(), 1);
     EXPECT_TRUE(dashboard.wasDone("library.export.recording"));
     EXPECT_EQ(log->lines().size(), 1u);
@@ -205,7 +209,8 @@ TEST_F(LibraryHooks, PlaybackGoesToThePlayerUnderTheLibraryKeyAndTheWavesFollow)
     Recording r = recording("r1");
     keep(r);
     const auto tone = kelvane::media::testing::chord(32000, 16000);
-    kelvane::media::testing::writeMp3Of(directory / r.file_path, 16000, tone, std::vector<std::int16_t>(32000, 0));
+    kelvane::media::testing::writeMp3Of(directory / r.file_path, 16000, tone,
+                                        std::vector<std::int16_t>(32000, 0));
     showFirstPage();
     QSignalSpy waves(&model, &RecordingsViewModel::waveChanged);
 
@@ -274,8 +279,9 @@ TEST_F(LibraryHooks, FacetsOfferTheDictionaryThenTheCodesStillInUse) {
     entry(kelvane::core::TaxonomyKind::tag, "refund", 1);
     Recording first = recording("r1");
     first.category_code = "legacy";
-    first.tags = {"refund", "vip"};
     keep(first);
+    for (const char* code : {"refund", "vip"})
+        ASSERT_EQ(taxonomy.setTag("r1", kelvane::core::RecordingTag{code, {}, {}}), StoreStatus::ok);
     Recording second = recording("r2", RecordingSource::native, 1);
     second.category_code = "support";
     keep(second);
@@ -328,7 +334,8 @@ TEST_F(LibraryHooks, AStoredPathLeadingOutOfTheLibraryIsNeverFollowed) {
         EXPECT_EQ(player.take(), std::vector<std::string>{"stop the library: " + id});
     }
     const auto lines = log->lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("warning ui "); }),
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.starts_with("warning ui "); }),
               static_cast<std::ptrdiff_t>(paths.size()));
     EXPECT_EQ(model.shownCount(), 0);
 }

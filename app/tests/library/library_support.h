@@ -74,14 +74,14 @@ class CountingAccess final : public kelvane::plugins::storage::IStorageAccess {
 public:
     explicit CountingAccess(kelvane::plugins::storage::IStorageAccess& host) : host_(host) {}
 
-    int jobs() const { return jobs_; }
+    int queued() const { return queued_; }
 
     void post(std::function<void(kelvane::core::IContactStore&, kelvane::core::ICallLog&)> work) override {
-        ++jobs_;
+        ++queued_;
         host_.post(std::move(work));
     }
     void withRecordings(std::function<void(kelvane::core::IRecordingStore&)> work) override {
-        ++jobs_;
+        ++queued_;
         host_.withRecordings(std::move(work));
     }
     kelvane::core::IJobStore* jobs() override { return host_.jobs(); }
@@ -108,7 +108,7 @@ public:
 
 private:
     kelvane::plugins::storage::IStorageAccess& host_;
-    std::atomic<int> jobs_{0};
+    std::atomic<int> queued_{0};
 };
 
 // The warnings and errors, from whichever thread wrote them.
@@ -117,8 +117,8 @@ public:
     void write(const kelvane::core::LogRecord& record) override {
         if (record.level > kelvane::core::LogLevel::warning) return;
         std::lock_guard lock(mutex_);
-        lines_.push_back(std::string(kelvane::core::toString(record.level)) + " " + std::string(record.source) +
-                         " " + std::string(record.message));
+        lines_.push_back(std::string(kelvane::core::toString(record.level)) + " " +
+                         std::string(record.source) + " " + std::string(record.message));
     }
     std::vector<std::string> lines() const {
         std::lock_guard lock(mutex_);
@@ -131,10 +131,12 @@ private:
 };
 
 inline std::chrono::system_clock::time_point minute(int n) {
-    return std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 20'000) + std::chrono::minutes(n);
+    return std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 20'000) +
+           std::chrono::minutes(n);
 }
 
-inline Recording recording(std::string id, RecordingSource source = RecordingSource::native, int startMinute = 0) {
+inline Recording recording(std::string id, RecordingSource source = RecordingSource::native,
+                           int startMinute = 0) {
     Recording r;
     r.id = std::move(id);
     r.source = source;
@@ -188,14 +190,16 @@ struct LibraryFixture : ::testing::Test {
         std::vector<kelvane::core::AccessEntry> entries;
         EXPECT_EQ(store().accessLog(id, entries), StoreStatus::ok);
         std::vector<std::string> out;
-        for (const auto& e : entries) out.push_back(std::string(kelvane::core::toString(e.what)) + " " + e.detail);
+        for (const auto& e : entries)
+            out.push_back(std::string(kelvane::core::toString(e.what)) + " " + e.detail);
         return out;
     }
     kelvane::core::IRecordingStore& store() { return *host.library(); }
 
     std::vector<std::string> shownIds() const {
         std::vector<std::string> ids;
-        for (int i = 0; i < model.shownCount(); ++i) ids.push_back(model.rowMap(i)["id"].toString().toStdString());
+        for (int i = 0; i < model.shownCount(); ++i)
+            ids.push_back(model.rowMap(i)["id"].toString().toStdString());
         return ids;
     }
 
@@ -207,7 +211,8 @@ struct LibraryFixture : ::testing::Test {
     PlayerDouble player;
     QObject context;
     kelvane::ui::RecordingsViewModel model;
-    kelvane::ui::DashboardViewModel dashboard{std::make_shared<kelvane::core::ProgressStore>(profile / "progress.json")};
+    kelvane::ui::DashboardViewModel dashboard{
+        std::make_shared<kelvane::core::ProgressStore>(profile / "progress.json")};
     kelvane::ui::LibraryHooks hooks{{access, player, model, dashboard, context, directory}};
 };
 
