@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <QTranslator>
@@ -16,6 +17,8 @@ public:
 
     QString translate(const char* context, const char* sourceText, const char* = nullptr,
                       int = -1) const override {
+        // The application asks for its layout direction whenever a translator comes or goes.
+        if (qstrcmp(context, "QGuiApplication") == 0) return {};
         asked.emplace(QString::fromUtf8(context), QString::fromUtf8(sourceText));
         return {};
     }

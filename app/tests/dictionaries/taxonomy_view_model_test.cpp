@@ -184,9 +184,11 @@ TEST_F(Dictionaries, ANewEntryLeavesTrimmedWithTheSeverityOnlyARedFlagHas) {
     // An edited entry keeps what the draft does not show.
     model.edit("f1");
     EXPECT_EQ(model.severity(), "high");
+    model.edit("f3");
+    EXPECT_EQ(model.severity(), "medium");  // it has none
     model.setSeverity("low");
     const TaxonomyEntry e = saveDraft();
-    EXPECT_EQ(e.id, "f1");
+    EXPECT_EQ(e.id, "f3");
     EXPECT_EQ(e.colour, "#aa0000");
     EXPECT_EQ(e.ordinal, 3);
     EXPECT_EQ(e.severity, Severity::low);
