@@ -32,7 +32,6 @@ core::AccountConfig account(std::string id, std::string user, std::string domain
     config.uuid = config.id.empty() ? std::string() : "uuid-" + config.id;
     config.username = std::move(user);
     config.domain = std::move(domain);
-    config.server = config.domain;
     return config;
 }
 

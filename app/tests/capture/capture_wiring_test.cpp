@@ -108,7 +108,7 @@ protected:
         core::Logger::instance().setSink(nullptr);
         core::Logger::instance().setLevel(level);
     }
-    void offer() { ASSERT_TRUE(registry.offer("capture.controller", {1, 0, 0}, "capture", &control)); }
+    void offer() { ASSERT_TRUE(registry.offer<ICaptureControl>("capture.controller", {1, 0, 0}, "capture", &control)); }
     void deliver() { QCoreApplication::sendPostedEvents(&context, QEvent::MetaCall); }
     CaptureWiring::Hooks hooks() {
         CaptureWiring::Hooks h;

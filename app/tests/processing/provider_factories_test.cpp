@@ -140,8 +140,11 @@ TEST_F(ProviderFactoriesTest, AJobThroughTheOpenAiRecogniserSendsTheSecretOnlyAs
     EXPECT_EQ(requests[0].header("Authorization"), "Bearer " + secret);
     EXPECT_EQ(requests[0].target.find(secret), std::string::npos);
     EXPECT_EQ(requests[0].body.find(secret), std::string::npos);
-    for (const auto& [name, value] : requests[0].headers)
-        if (name != "Authorization") EXPECT_EQ(value.find(secret), std::string::npos) << name;
+    for (const auto& [name, value] : requests[0].headers) {
+        if (name != "Authorization") {
+            EXPECT_EQ(value.find(secret), std::string::npos) << name;
+        }
+    }
     EXPECT_EQ(result.raw.find(secret), std::string::npos);
 }
 
