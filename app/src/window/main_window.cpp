@@ -3,6 +3,8 @@
 #include <QQmlError>
 #include <QQmlIncubationController>
 
+#include <utility>
+
 #include "kelvane/app/startup/qt_messages.h"
 #include "kelvane/app/window/apology.h"
 #include "kelvane/core/runtime/logging.h"

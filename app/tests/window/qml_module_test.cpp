@@ -55,13 +55,13 @@ TEST(KelvaneModule, MakesAboutAndStartupStateAndRefusesTheRestWithTheirReasons) 
     };
     for (const auto& [type, reason] : refused) {
         auto made = make(engine, QByteArray(type) + " {}", &errors);
-        EXPECT_EQ(made, nullptr) << type;
+        EXPECT_TRUE(made == nullptr) << type;
         EXPECT_TRUE(errors.contains(QString::fromUtf8(reason))) << type << ": " << errors.toStdString();
     }
 
     // The demonstration objects are reached as context properties only.
     auto demo = make(engine, "DemoCalls {}", &errors);
-    EXPECT_EQ(demo, nullptr);
+    EXPECT_TRUE(demo == nullptr);
     EXPECT_TRUE(errors.contains("DemoCalls is not a type")) << errors.toStdString();
 }
 

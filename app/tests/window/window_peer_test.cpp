@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,7 +49,7 @@ Window {
 )";
 }
 
-struct Run {
+struct Outcome {
     bool exited = false;
     int code = -1;
     std::string err;
@@ -97,8 +98,8 @@ protected:
         return peer;
     }
 
-    Run finish(kelvane::testkit::Peer& peer, int seconds = 90) {
-        Run run;
+    Outcome finish(kelvane::testkit::Peer& peer, int seconds = 90) {
+        Outcome run;
         int status = 0;
         run.exited = peer.waitForExit(seconds, &status);
         if (run.exited && WIFEXITED(status)) run.code = WEXITSTATUS(status);
@@ -107,7 +108,7 @@ protected:
         return run;
     }
 
-    Run run(std::vector<std::string> arguments = {}) {
+    Outcome run(std::vector<std::string> arguments = {}) {
         auto peer = start(std::move(arguments));
         return finish(*peer);
     }
@@ -139,7 +140,7 @@ protected:
 };
 
 TEST_F(WindowPeer, StartsBuildsTheWindowBehindTheSplashAndEndsCleanly) {
-    const Run first = run({"tel:+15550100"});
+    const Outcome first = run({"tel:+15550100"});
     ASSERT_TRUE(first.exited);
     EXPECT_EQ(first.code, 0) << first.err;
     EXPECT_NE(first.err.find("Logging to " + kelvane::core::defaultLogFile().string() + "\n"), std::string::npos);
@@ -166,7 +167,7 @@ TEST_F(WindowPeer, StartsBuildsTheWindowBehindTheSplashAndEndsCleanly) {
     EXPECT_FALSE(fs::exists(marker()));
     EXPECT_EQ(first.log.find("the previous run ended unexpectedly"), std::string::npos);
 
-    const Run second = run();
+    const Outcome second = run();
     EXPECT_EQ(second.code, 0) << second.err;
     EXPECT_EQ(second.log.find("the previous run ended unexpectedly"), std::string::npos);
 }
@@ -174,7 +175,7 @@ TEST_F(WindowPeer, StartsBuildsTheWindowBehindTheSplashAndEndsCleanly) {
 TEST_F(WindowPeer, AMarkerLeftBehindIsToldAtTheNextStart) {
     fs::create_directories(marker().parent_path());
     std::ofstream(marker()) << "";
-    const Run run = this->run();
+    const Outcome run = this->run();
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_NE(run.log.find("the previous run ended unexpectedly and left nothing behind, which is what a power cut "
                            "or a killed process looks like"),
@@ -189,7 +190,7 @@ TEST_F(WindowPeer, AMainWindowWithErrorsEndsWithOneBeforeTheEventLoop) {
 import QtQuick.Window
 Window { visible: true; Timer { interval: 0; running: true; onTriggered: console.warn("fixture: the loop ran") } }
 )");
-    const Run run = this->run();
+    const Outcome run = this->run();
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.log.find("error ui: " + QUrl::fromLocalFile(QString::fromStdString(main_.string())).toString().toStdString() + ":4"),
@@ -205,7 +206,7 @@ TEST_F(WindowPeer, ASplashThatCannotBeMadeBringsTheApology) {
     auto peer = start({});
     ASSERT_TRUE(waitForLog("the window could not be built: ")) << textOf(kelvane::core::defaultLogFile());
     EXPECT_EQ(SingleInstance::askToLeave(SingleInstance::serverName(), 30000), SingleInstance::Leaving::left);
-    const Run run = finish(*peer);
+    const Outcome run = finish(*peer);
     EXPECT_EQ(run.code, 0);
     const auto said = run.log.find("the window could not be built: ");
     EXPECT_NE(run.log.find("NoSuchThing is not a type", said), std::string::npos) << run.log;
@@ -219,7 +220,7 @@ TEST_F(WindowPeer, AQuitWhileTheTelephoneStartsWaitsForTheStart) {
     // The start is held, so the program cannot have gone on past it.
     EXPECT_FALSE(peer->waitForExit(1));
     std::ofstream(holdUntil_) << "";
-    const Run run = finish(*peer);
+    const Outcome run = finish(*peer);
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_FALSE(fs::exists(marker()));
