@@ -4,7 +4,7 @@
 // Adding a type is one block: QML_FOREIGN with the class, its name, and the reason QML may not make one.
 // The demonstration objects are reached only as context properties and are not registered here.
 
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 #include "kelvane/app/about/about.h"
 #include "kelvane/app/accountsview/accounts_view_model.h"

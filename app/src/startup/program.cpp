@@ -189,10 +189,12 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
 
     // The telephone starts beside the rest.
     StartupState startup;
-    auto record = std::make_unique<StartRecord>(StartRecord{&assembly.engine(), &application, &clock, &startup,
-                                                            telephoneWanted(assembly.host()),
-                                                            setup.beforeTelephoneStart});
-    std::jthread startThread(startTelephone, std::move(record));
+    auto record = std::make_unique<StartRecord>(
+        StartRecord{&assembly.engine(), &application, &clock, &startup, telephoneWanted(assembly.host())});
+    std::jthread startThread([holdBack = setup.beforeTelephoneStart, record = std::move(record)]() mutable {
+        if (holdBack) holdBack();
+        startTelephone(std::move(record));
+    });
 
     // The storage view model hears the database's status once it is part of the program.
     assembly.assemble(contentLanguage, {});

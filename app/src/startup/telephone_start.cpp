@@ -16,7 +16,6 @@ bool telephoneWanted(container::Host& host) {
 }
 
 void startTelephone(std::unique_ptr<StartRecord> record) {
-    if (record->holdBack) record->holdBack();
     StartupState* state = record->state;
     StartClock* clock = record->clock;
     if (!record->wanted) {

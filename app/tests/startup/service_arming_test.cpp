@@ -80,12 +80,13 @@ protected:
                                            kelvane::ui::makePageLanguage(host.services(), [] { return QString("de"); })});
     }
 
-    Host host{[](kelvane::container::Severity, std::string_view, std::string_view) {}};
     NoTranscripts transcripts;
     Pages pages;
     OfferingPlugin transcription;
     OfferingPlugin lamps;
     OfferingPlugin webui;
+    // Goes first, letting its plugins leave while they are still there.
+    Host host{[](kelvane::container::Severity, std::string_view, std::string_view) {}};
     std::vector<std::string> armed;
 };
 

@@ -45,7 +45,7 @@ TEST(Apology, SaysWhatWentWrongAndWhereTheRestIs) {
     // Every label shows its text as it is: a name in a warning is never markup.
     int labels = 0;
     for (QObject* label : apology->findChildren<QObject*>()) {
-        if (QByteArray(label->metaObject()->className()) != "QQuickLabel") continue;
+        if (!label->inherits("QQuickLabel")) continue;
         ++labels;
         EXPECT_EQ(label->property("textFormat").toInt(), 0) << label->property("text").toString().toStdString();
     }

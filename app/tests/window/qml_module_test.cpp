@@ -17,6 +17,8 @@ namespace {
 std::unique_ptr<QObject> make(QQmlEngine& engine, const QByteArray& body, QString* errors) {
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Kelvane 1.0\n" + body, QUrl("qrc:/module-test.qml"));
+    *errors = component.errorString();
+    if (component.isError()) return nullptr;
     std::unique_ptr<QObject> made(component.create());
     *errors = component.errorString();
     return made;

@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 
 #include "kelvane/app/startup/start_clock.h"
@@ -27,7 +26,6 @@ struct StartRecord {
     StartClock* clock = nullptr;
     StartupState* state = nullptr;
     bool wanted = true;
-    std::function<void()> holdBack;  // runs on the thread before the start; tests hold the start with it
 };
 
 // Runs on the start thread: starts the engine host when the telephone is wanted, then queues
