@@ -8,17 +8,24 @@
 
 #include "kelvane/app/about/about.h"
 #include "kelvane/app/accountsview/accounts_view_model.h"
+#include "kelvane/app/automations/automations_view_model.h"
 #include "kelvane/app/calls/buttons_view_model.h"
 #include "kelvane/app/calls/dialling.h"
 #include "kelvane/app/diagnostics/diagnostics_view_model.h"
+#include "kelvane/app/dictionaries/taxonomy_view_model.h"
 #include "kelvane/app/directory/contacts_view_model.h"
 #include "kelvane/app/directory/history_view_model.h"
+#include "kelvane/app/jobs/jobs_view_model.h"
 #include "kelvane/app/overview/tray_view_model.h"
+#include "kelvane/app/providers/providers_view_model.h"
+#include "kelvane/app/reading/artifacts_view_model.h"
+#include "kelvane/app/reading/transcript_view_model.h"
 #include "kelvane/app/recordings/recordings_view_model.h"
 #include "kelvane/app/settings/settings_view_model.h"
 #include "kelvane/app/sound/sound_view_model.h"
 #include "kelvane/app/startup/startup_state.h"
 #include "kelvane/app/storage/storage_view_model.h"
+#include "kelvane/app/templates/templates_view_model.h"
 #include "kelvane/app/updates/update_view_model.h"
 #include "kelvane/ui/calls/call_view_model.h"
 #include "kelvane/ui/desktop/desktop.h"
@@ -144,9 +151,48 @@ struct WindowMemoryType {
     QML_UNCREATABLE("Created by the application and exposed as `windows`.")
 };
 
-// Registered as the view models of the AI pages and the rest join the program:
-// ArtifactsViewModel (`artifacts`), AutomationsViewModel (`automations`), JobsViewModel (`jobs`),
-// ProvidersViewModel (`providers`), TaxonomyViewModel (`taxonomy`), TemplatesViewModel (`templates`),
-// TranscriptViewModel (`transcript`), each "Created by the application and exposed as `<name>`.".
+// The speech-and-language pages.
+struct ArtifactsViewModelType {
+    Q_GADGET
+    QML_FOREIGN(kelvane::ui::ArtifactsViewModel)
+    QML_NAMED_ELEMENT(ArtifactsViewModel)
+    QML_UNCREATABLE("Created by the application and exposed as `artifacts`.")
+};
+struct AutomationsViewModelType {
+    Q_GADGET
+    QML_FOREIGN(kelvane::ui::AutomationsViewModel)
+    QML_NAMED_ELEMENT(AutomationsViewModel)
+    QML_UNCREATABLE("Created by the application and exposed as `automations`.")
+};
+struct JobsViewModelType {
+    Q_GADGET
+    QML_FOREIGN(kelvane::ui::JobsViewModel)
+    QML_NAMED_ELEMENT(JobsViewModel)
+    QML_UNCREATABLE("Created by the application and exposed as `jobs`.")
+};
+struct ProvidersViewModelType {
+    Q_GADGET
+    QML_FOREIGN(kelvane::ui::ProvidersViewModel)
+    QML_NAMED_ELEMENT(ProvidersViewModel)
+    QML_UNCREATABLE("Created by the application and exposed as `providers`.")
+};
+struct TaxonomyViewModelType {
+    Q_GADGET
+    QML_FOREIGN(kelvane::ui::TaxonomyViewModel)
+    QML_NAMED_ELEMENT(TaxonomyViewModel)
+    QML_UNCREATABLE("Created by the application and exposed as `taxonomy`.")
+};
+struct TemplatesViewModelType {
+    Q_GADGET
+    QML_FOREIGN(kelvane::ui::TemplatesViewModel)
+    QML_NAMED_ELEMENT(TemplatesViewModel)
+    QML_UNCREATABLE("Created by the application and exposed as `templates`.")
+};
+struct TranscriptViewModelType {
+    Q_GADGET
+    QML_FOREIGN(kelvane::ui::TranscriptViewModel)
+    QML_NAMED_ELEMENT(TranscriptViewModel)
+    QML_UNCREATABLE("Created by the application and exposed as `transcript`.")
+};
 
 }  // namespace kelvane::ui::qml

@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 
+#include "kelvane/app/settings/owned_groups.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/core/runtime/version.h"
@@ -75,6 +76,7 @@ std::optional<int> handOverTranscriptionLanguage(core::IProviderStore* providers
 
 MainServices::MainServices(Parts parts)
     : parts_(parts),
+      vocabulary_(parts.services, "taxonomy.store"),
       contacts_(std::make_shared<core::ContactBook>()),
       telemetryStore_(std::make_shared<core::TelemetryStore>(core::stateDirectory() / "telemetry.json")),
       historian_(parts.storage.callLog(), parts.engine.loop, core::defaultWallClock()),
@@ -90,7 +92,11 @@ MainServices::MainServices(Parts parts)
       telemetryClient_(std::make_shared<http::HttplibHttpClient>()),
       telemetry_(std::make_shared<core::TelemetryService>(*telemetryStore_, *telemetryClient_,
                                                           [] { return std::chrono::system_clock::now(); })),
-      jobs_(*parts.storage.jobs(), mainJobPolicy(), core::defaultWallClock(), {}) {
+      jobs_(*parts.storage.jobs(), mainJobPolicy(), core::defaultWallClock(), {}),
+      factories_(providersClient_, webSockets_, parts.engine.credentialStore.store.get()) {
+    if (!vocabulary_.isAvailable())
+        core::Logger::instance().log(core::LogLevel::warning, "container",
+                                     "no dictionaries: nothing will be filed until that plugin is back");
     if (outbound_ != nullptr)
         for (const char* event : {"call-started", "call-ended", "call-state-changed"}) outbound_->declare(event);
     notifier_.setSecretLookup([&engine = parts_.engine] { return storedSecret(engine, "integration:webhook"); });
@@ -112,12 +118,35 @@ MainServices::MainServices(Parts parts)
     if (recordings != nullptr && transcripts != nullptr && providers != nullptr) {
         transcription_.emplace(*recordings, *transcripts, *providers, jobs_, core::recordingsDirectory(),
                                core::defaultWallClock());
-        transcription_->setSecretLookup([&engine = parts_.engine](const std::string& providerId) {
-            return storedSecret(engine, "provider:" + providerId);
-        });
+        transcription_->setSecretLookup(
+            [this](const std::string& providerId) { return factories_.providerSecret(providerId); });
+        transcription_->setProviderMaker(
+            [this](const core::ProviderConfig& provider) { return factories_.recogniserFor(provider); });
         transcription_->setPreparer(media::makeAsrPreparer(core::recordingsDirectory() / "scratch"));
         transcription_->setSpeechFinder(media::makeSpeechFinder());
         transcription_->attach();
+    }
+
+    core::ITemplateStore* templates = parts_.storage.templates();
+    core::IArtifactStore* artifacts = parts_.storage.artifacts();
+    core::IUsageStore* usage = parts_.storage.usage();
+    core::IAutomationStore* automations = parts_.storage.automations();
+    if (recordings != nullptr && transcripts != nullptr && templates != nullptr && artifacts != nullptr &&
+        providers != nullptr && usage != nullptr) {
+        generation_.emplace(*recordings, *transcripts, *templates, *artifacts, *providers, vocabulary_, *usage, jobs_,
+                            core::defaultWallClock());
+        generation_->setProviderMaker(
+            [this](const core::ProviderConfig& provider) { return factories_.chatModelFor(provider); });
+        generation_->setSecretLookup(
+            [this](const std::string& providerId) { return factories_.providerSecret(providerId); });
+        generation_->attach();
+    }
+    if (recordings != nullptr && transcripts != nullptr && automations != nullptr && templates != nullptr &&
+        usage != nullptr) {
+        pipeline_.emplace(*recordings, *transcripts, vocabulary_, *automations, *templates, *usage,
+                          core::defaultWallClock());
+        const PipelineSettings stored = pipelineFrom(groupText(parts_.engine, "pipeline"));
+        pipeline_->setSettings({stored.automatic, stored.monthlyCeilingMicros, stored.monthlyCeilingTokens});
     }
 
     // Automatic transcription belongs to the pipeline's rules; the service only takes the language.

@@ -208,6 +208,10 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     }
 
     MainServices services({*storage, assembly.host().services(), assembly.engine(), clock});
+    // Answers are written in the interface's language, as the loaded modules' catalogues now have it.
+    if (auto* generation = services.generation())
+        generation->setInterfaceLanguage(
+            installTranslators(&application, assembly.registry(), appearance.language).toStdString());
     // Background provider tests hand nothing back once this is false; detached threads hold a pass.
     const auto alive = std::make_shared<std::atomic<bool>>(true);
     DetachedThreads detached;
@@ -223,8 +227,9 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
                           [&services](bool on) {
                               if (auto* transcription = services.transcription()) transcription->arm(on);
                           },
-                          // The generation service's arming joins here once the service exists.
-                          {},
+                          [&services](bool on) {
+                              if (auto* generation = services.generation()) generation->arm(on);
+                          },
                           [&telephone = assembly.engine()](bool on) { telephone.armLamps(on); },
                           makePageLanguage(assembly.host().services(), [&engine] { return engine.uiLanguage(); })});
     assembly.armServices = [&arming] { arming.run(); };

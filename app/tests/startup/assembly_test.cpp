@@ -271,6 +271,20 @@ TEST_F(Services, TheThreeCallEventsAreDeclaredInOrder) {
     EXPECT_EQ(events->declared(), (std::vector<std::string>{"call-started", "call-ended", "call-state-changed"}));
 }
 
+TEST_F(Services, WithoutTheDictionariesPluginTheWarningComesOnceAndProcessingStillStands) {
+    // No plugin lies beside the test, so nothing offers "taxonomy.store".
+    auto services = start();
+    ASSERT_NE(services, nullptr);
+    const std::string warning = "no dictionaries: nothing will be filed until that plugin is back";
+    const std::string text = log();
+    ASSERT_NE(text.find(warning), std::string::npos) << text;
+    EXPECT_EQ(text.find(warning, text.find(warning) + 1), std::string::npos);
+    EXPECT_FALSE(services->vocabulary().isAvailable());
+    EXPECT_NE(services->generation(), nullptr);
+    ASSERT_NE(services->pipeline(), nullptr);
+    EXPECT_FALSE(services->pipeline()->settings().automatic);
+}
+
 TEST(ServiceSettings, TheUpdateLineFollowsTheBuildsChannel) {
     kelvane::core::UpdateChannel none;
     EXPECT_EQ(kelvane::ui::updateLine(none), "updates: this build has no update channel and will not look");

@@ -48,7 +48,8 @@ StoreStatus SqliteStore::addRealtimeSession(core::RealtimeSessionRecord& record)
     return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
 }
 
-StoreStatus SqliteStore::realtimeSpendSince(std::chrono::system_clock::time_point since, core::RealtimeSpend& spend) {
+StoreStatus SqliteStore::realtimeSpendSince(std::chrono::system_clock::time_point since,
+                                            core::RealtimeMonthSpend& spend) {
     std::lock_guard lock(guard_);
     if (connection_ == nullptr) return StoreStatus::unavailable;
     Statement sum(connection_,
@@ -56,7 +57,7 @@ StoreStatus SqliteStore::realtimeSpendSince(std::chrono::system_clock::time_poin
                   "FROM realtime_sessions WHERE started_at >= ?;");
     const int stepped = sum.bind(wholeSeconds(since)).step();
     if (stepped != SQLITE_ROW) return remember(stepped);
-    spend = core::RealtimeSpend{sum.integer(0), sum.integer(1)};
+    spend = core::RealtimeMonthSpend{sum.integer(0), sum.integer(1)};
     return StoreStatus::ok;
 }
 

@@ -9,7 +9,7 @@ namespace kelvane::storage {
 namespace {
 
 using core::RealtimeSessionRecord;
-using core::RealtimeSpend;
+using core::RealtimeMonthSpend;
 using core::StoreStatus;
 using std::chrono::system_clock;
 
@@ -64,7 +64,7 @@ TEST_F(RealtimeLog, MonthSumsSessionsStartedFromTheBound) {
     ended(999, 1000, 10);
     ended(1000, 20000, 300);
     ended(5000, 5, 0);
-    RealtimeSpend spend;
+    RealtimeMonthSpend spend;
     ASSERT_EQ(store.realtimeSpendSince(at(1000), spend), StoreStatus::ok);
     EXPECT_EQ(spend.recogniserMicros, 20005);
     EXPECT_EQ(spend.modelMicros, 300);
@@ -74,7 +74,7 @@ TEST_F(RealtimeLog, MonthSumsSessionsStartedFromTheBound) {
 
 TEST_F(RealtimeLog, UnreadableSumIsAFailureAndLeavesTheSpendAlone) {
     ended(10, 100, 1);
-    RealtimeSpend spend{7, 8};
+    RealtimeMonthSpend spend{7, 8};
     run("DROP TABLE realtime_sessions;");
     EXPECT_EQ(store.realtimeSpendSince(at(0), spend), StoreStatus::failed);
     EXPECT_EQ(std::tie(spend.recogniserMicros, spend.modelMicros), std::make_tuple(7, 8));

@@ -5,9 +5,13 @@
 #include <string>
 
 #include "kelvane/app/services/telemetry_wiring.h"
+#include "kelvane/app/dictionaries/vocabulary.h"
+#include "kelvane/app/processing/provider_factories.h"
 #include "kelvane/app/startup/start_clock.h"
 #include "kelvane/container/service_registry.h"
+#include "kelvane/core/ai/generation_service.h"
 #include "kelvane/core/ai/job_runner.h"
+#include "kelvane/core/ai/pipeline_engine.h"
 #include "kelvane/core/calls/call_history.h"
 #include "kelvane/core/contacts/contact_book.h"
 #include "kelvane/core/runtime/progress_store.h"
@@ -27,8 +31,8 @@
 #include "kelvane/plugins/storage/storage_access.h"
 
 // The core services the graphical program keeps itself, built on the storage service once the plugins have
-// started: call history, webhooks, telemetry, updates, the job queue with transcription on it, and the
-// streaming transports. GUI thread; each service keeps its own threads.
+// started: the dictionary look-up, call history, webhooks, telemetry, updates, the job queue with
+// transcription, generation and the processing pipeline on it, and the streaming transports. GUI thread; each service keeps its own threads.
 namespace kelvane::ui {
 
 // The job queue's policy: 2 workers, 3 attempts, retries after 30 s growing threefold up to 15 minutes
@@ -81,12 +85,17 @@ public:
     TelemetryParts telemetryParts() const { return {telemetryStore_, telemetryClient_, telemetry_}; }
     core::JobRunner& jobs() { return jobs_; }
     core::TranscriptionService* transcription() { return transcription_ ? &*transcription_ : nullptr; }
+    core::GenerationService* generation() { return generation_ ? &*generation_ : nullptr; }
+    core::PipelineEngine* pipeline() { return pipeline_ ? &*pipeline_ : nullptr; }
+    Vocabulary& vocabulary() { return vocabulary_; }
+    const ProviderFactories& factories() const { return factories_; }
     core::IHttpClient& providersClient() { return providersClient_; }
     core::IWebSocketFactory& webSockets() { return webSockets_; }
     core::IGrpcTransport& grpc() { return grpc_; }
 
 private:
     Parts parts_;
+    Vocabulary vocabulary_;
     std::shared_ptr<core::ContactBook> contacts_;
     std::shared_ptr<core::TelemetryStore> telemetryStore_;
     core::CallHistorian historian_;
@@ -103,6 +112,9 @@ private:
     std::optional<core::TranscriptionService> transcription_;
     http::BeastWebSocketFactory webSockets_;
     http::Nghttp2GrpcTransport grpc_;
+    ProviderFactories factories_;
+    std::optional<core::GenerationService> generation_;
+    std::optional<core::PipelineEngine> pipeline_;
 };
 
 }  // namespace kelvane::ui

@@ -39,7 +39,7 @@ struct RealtimeSessionRecord {
     std::string error;
 };
 
-struct RealtimeSpend {
+struct RealtimeMonthSpend {
     std::int64_t recogniserMicros = 0;
     std::int64_t modelMicros = 0;
 };
@@ -50,7 +50,8 @@ public:
     // Adds the session, giving an empty id a UUID (written back).
     virtual StoreStatus addRealtimeSession(RealtimeSessionRecord& record) = 0;
     // The spend of the sessions started at or after `since`.
-    virtual StoreStatus realtimeSpendSince(std::chrono::system_clock::time_point since, RealtimeSpend& spend) = 0;
+    virtual StoreStatus realtimeSpendSince(std::chrono::system_clock::time_point since,
+                                           RealtimeMonthSpend& spend) = 0;
 };
 
 }  // namespace kelvane::core

@@ -174,7 +174,7 @@ public:
     // IRealtimeSessionLog
     core::StoreStatus addRealtimeSession(core::RealtimeSessionRecord& record) override;
     core::StoreStatus realtimeSpendSince(std::chrono::system_clock::time_point since,
-                                         core::RealtimeSpend& spend) override;
+                                         core::RealtimeMonthSpend& spend) override;
 
     // ITemplateStore
     core::StoreStatus save(core::PromptTemplate& prompt) override;
