@@ -22,6 +22,7 @@
 #include "kelvane/app/startup/start_clock.h"
 #include "kelvane/app/startup/startup_state.h"
 #include "kelvane/app/startup/telephone_start.h"
+#include "kelvane/app/startup/telephone_switch.h"
 #include "kelvane/core/runtime/crash_handler.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/runtime/paths.h"
@@ -186,6 +187,13 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
         return cleanExit(1);
     }
 
+    // Later reports of the telephone plugin switch the stack off and on, never beside the first start.
+    TelephoneSwitch telephoneSwitch(telephoneOf(assembly.engine()), {}, startup, application);
+    assembly.telephoneSwitched = [&telephoneSwitch, &startThread](bool on) {
+        if (startThread.joinable()) startThread.join();
+        telephoneSwitch.switchTelephone(on);
+    };
+
     MainServices services({*storage, assembly.host().services(), assembly.engine(), clock});
     // The settings window's appearance page reads the desktop's colours through it.
     DesktopColours colours;
@@ -216,10 +224,12 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     crashSteps::markCleanExit();
     if (startThread.joinable()) startThread.join();
     services.stopJobs();
+    telephoneSwitch.waitForRestart();
     assembly.engine().stop();
     QThreadPool::globalInstance()->clear();
     QThreadPool::globalInstance()->waitForDone();
     assembly.leave();
+    assembly.telephoneSwitched = nullptr;
     return code;
 }
 

@@ -45,10 +45,11 @@ public:
     // GUI thread. A switch made while a restart is still starting the stack waits for that start to end,
     // so starts and stops never overlap; the outcome of a start that a later switch overtook is dropped.
     void switchTelephone(bool on);
+    // Joins a restart thread that may still be starting the stack; at shutdown, before the host stops.
+    void waitForRestart();
 
 private:
     void restarted(std::uint64_t generation, const std::optional<std::string>& error);
-    void waitForRestart();
 
     Telephone telephone_;
     AfterRestart after_;
