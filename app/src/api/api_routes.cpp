@@ -130,7 +130,9 @@ public:
     ApiResponse settings() {
         return plain(engine([d = d_] {
             core::SettingsController* controller = d.settingsController();
-            return controller == nullptr ? std::string("{}") : apiSettingsToJson(controller->inEffect());
+            // The wanted configuration, changes held back for the calls included, so that what a GET shows
+            // a PUT sends back unchanged.
+            return controller == nullptr ? std::string("{}") : apiSettingsToJson(controller->wanted());
         }));
     }
 
@@ -250,7 +252,9 @@ public:
         return byRule(engine([d = d_, request] {
                           core::SettingsController* controller = d.settingsController();
                           if (controller == nullptr) return refuse(kNotReady);
-                          core::StoredConfiguration copy = controller->inEffect();
+                          // From the wanted configuration, as the window's requests: a change held back for
+                          // the calls is kept, not undone.
+                          core::StoredConfiguration copy = controller->wanted();
                           const core::AccountConfig* stored = nullptr;
                           for (const auto& account : copy.accounts)
                               if (account.uuid == request.id) {
@@ -277,7 +281,7 @@ public:
                           core::SettingsController* controller = d.settingsController();
                           if (controller == nullptr) return refuse(kNotReady);
                           std::string reason;
-                          auto changed = apiSettingsFromJson(body, controller->inEffect(), reason);
+                          auto changed = apiSettingsFromJson(body, controller->wanted(), reason);
                           if (!changed) return refuse(reason);
                           controller->request(std::move(*changed), d.callController().calls());
                           return std::string();
