@@ -17,6 +17,7 @@
 #include "kelvane/http/transports/httplib_http_client.h"
 #include "kelvane/plugins/integration/api_host.h"
 #include "kelvane/plugins/storage/storage_host.h"
+#include "kelvane/storage/engine/collections.h"
 #include "kelvane/testkit/child_process.h"
 #include "test_folder.h"
 
@@ -80,6 +81,9 @@ protected:
         backend.setCallObserver(&*controller);
         settings = std::make_unique<core::SettingsController>(sink, twoAccounts(), nullptr, nullptr);
         storage.start(folder / "kelvane.db", {});
+        for (const auto& collection :
+             {storage::telephoneCollection(), storage::directoryCollection(), storage::taxonomyCollection()})
+            storage.declareCollections(std::string(collection.owner), collection.version, std::string(collection.ddl));
     }
 
     void SetUp() override {
@@ -297,6 +301,15 @@ TEST_F(ApiRoutesOverHttp, CallsArePlacedFoundByTheirUuidAndActedOn) {
     EXPECT_EQ(listed.parsed()[0]["id"], uuid);
     EXPECT_EQ(listed.parsed()[0]["account_id"], "uuid-alice");
 
+    // Connected, so that digits and a transfer reach the line.
+    onEngine([this, key = calls[0].id] {
+        core::CallProgress progress;
+        progress.callId = key;
+        progress.stage = core::CallStage::confirmed;
+        progress.status = 200;
+        backend.callObserver->onCallProgress(progress);
+        return true;
+    });
     EXPECT_EQ(post("/calls/" + uuid + "/dtmf", R"({"digits":"12"})").body, "{}");
     EXPECT_EQ(post("/calls/" + uuid + "/transfer", R"({"target":"2002"})").status, 200);
     EXPECT_EQ(post("/calls/" + uuid + "/hangup").status, 200);

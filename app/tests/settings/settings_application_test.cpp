@@ -56,9 +56,6 @@ bool settle(const std::function<bool()>& done) {
     return true;
 }
 
-void toGui(std::function<void()> job) {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(job), Qt::QueuedConnection);
-}
 
 core::StoredConfiguration stored() {
     core::StoredConfiguration config;
@@ -100,6 +97,11 @@ protected:
     }
 
     TemporaryProfile profile;
+    // The GUI side of the hand-overs; what is still queued when a test ends goes with it.
+    QObject gui;
+    std::function<void(std::function<void()>)> toGui = [this](std::function<void()> job) {
+        QMetaObject::invokeMethod(&gui, std::move(job), Qt::QueuedConnection);
+    };
     core::EventLoop loop;
     std::thread engineThread;
     core::testing::FakeBackend backend{&loop};
@@ -152,9 +154,11 @@ TEST_F(SettingsWiring, AnAutostartWishWithoutAnEntryIsAppliedAsStored) {
 
 TEST_F(SettingsWiring, StoredSettingsAppliedWhileTheTelephoneIsStoppedSkipAudioCallsAndButtons) {
     std::vector<core::ButtonSettings> buttons;
-    installSettingsListeners(sink, {.toGui = toGui, .setButtons = [&](const core::ButtonSettings& b, const std::string&) {
-                                        buttons.push_back(b);
-                                    }});
+    SettingsListenerTargets listeners;
+    listeners.toGui = toGui;
+    listeners.setButtons = [&](const core::ButtonSettings& b, const std::string&) { buttons.push_back(b); };
+    installSettingsListeners(sink, listeners);
+    backend.codecList = {{"opus/48000/2", "opus", 48000, 2}};
     SettingsApplication application(parts(), targets());
     application.applyStoredSettings();
     ASSERT_TRUE(settle([&] { return !heard.empty() && heard.back() == "published"; }));
@@ -182,7 +186,10 @@ TEST_F(SettingsWiring, APutThatMovesTheApiAnswers200AndTheApiThenAnswersOnTheNew
     const std::uint16_t first = testkit::freePort();
     api.apply({true, first, {}});
     ASSERT_EQ(api.port(), first);
-    installSettingsListeners(sink, {.toGui = toGui, .applyApi = [&api](const core::ApiSettings& s) { api.apply(s); }});
+    SettingsListenerTargets listeners;
+    listeners.toGui = toGui;
+    listeners.applyApi = [&api](const core::ApiSettings& s) { api.apply(s); };
+    installSettingsListeners(sink, listeners);
     ApiDependencies d;
     d.onEngine = engineThrough([this](std::function<void()> job) { loop.post(std::move(job)); });
     d.callController = [this]() -> core::CallController& { return calls; };
