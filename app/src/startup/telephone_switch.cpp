@@ -1,14 +1,54 @@
 #include "kelvane/app/startup/telephone_switch.h"
 
-#include <QMetaObject>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include "kelvane/core/runtime/logging.h"
 
 namespace kelvane::ui {
 
+namespace {
+
+QEvent::Type restartEnded() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+// Hears that a restart ended. The outcome waits under the switch's lock and the event is not read here
+// (it was made on the restart thread, behind Qt's own locks): any event makes it look, and an empty queue
+// leaves it at that.
+class Receiver : public QObject {
+public:
+    explicit Receiver(std::function<void()> ended) : ended_(std::move(ended)) {}
+
+    bool event(QEvent* event) override {
+        ended_();
+        return QObject::event(event);
+    }
+
+private:
+    std::function<void()> ended_;
+};
+
+}  // namespace
+
 TelephoneSwitch::TelephoneSwitch(Telephone telephone, AfterRestart after, StartupState& state, QObject& context)
-    : telephone_(std::move(telephone)), after_(std::move(after)), state_(state), receiver_(std::make_unique<QObject>()) {
+    : telephone_(std::move(telephone)),
+      after_(std::move(after)),
+      state_(state),
+      receiver_(std::make_unique<Receiver>([this] { takeOutcome(); })) {
     receiver_->moveToThread(context.thread());
+}
+
+void TelephoneSwitch::takeOutcome() {
+    Outcome outcome;
+    {
+        std::lock_guard lock(outcomesLock_);
+        if (outcomes_.empty()) return;
+        outcome = std::move(outcomes_.front());
+        outcomes_.pop_front();
+    }
+    restarted(outcome.generation, outcome.error);
 }
 
 TelephoneSwitch::~TelephoneSwitch() {
@@ -36,9 +76,11 @@ void TelephoneSwitch::switchTelephone(bool on) {
     state_.set(false, QString());
     restart_ = std::thread([this, generation] {
         std::optional<std::string> error = telephone_.start ? telephone_.start() : std::nullopt;
-        QMetaObject::invokeMethod(
-            receiver_.get(), [this, generation, error = std::move(error)] { restarted(generation, error); },
-            Qt::QueuedConnection);
+        // Posted under the lock that the GUI thread takes before it looks, so the event is that thread's to
+        // free by the time it is delivered.
+        std::lock_guard lock(outcomesLock_);
+        outcomes_.push_back({generation, std::move(error)});
+        QCoreApplication::postEvent(receiver_.get(), new QEvent(restartEnded()));
     });
 }
 

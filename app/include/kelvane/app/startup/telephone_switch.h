@@ -3,8 +3,10 @@
 #include <QObject>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -49,7 +51,13 @@ public:
     void waitForRestart();
 
 private:
+    struct Outcome {
+        std::uint64_t generation = 0;
+        std::optional<std::string> error;
+    };
     void restarted(std::uint64_t generation, const std::optional<std::string>& error);
+    // On the GUI thread: takes the oldest outcome the restart thread left.
+    void takeOutcome();
 
     Telephone telephone_;
     AfterRestart after_;
@@ -57,6 +65,9 @@ private:
     std::unique_ptr<QObject> receiver_;  // on the context's thread; takes the queued outcomes
     std::uint64_t generation_ = 0;       // GUI thread
     std::thread restart_;
+    // Left by the restart thread, taken on the GUI thread; only a bare event crosses through Qt.
+    std::mutex outcomesLock_;
+    std::deque<Outcome> outcomes_;
 };
 
 // The engine host as the switch drives it: its start, stop, and whether its engine thread is up.
