@@ -54,6 +54,7 @@ TSAN_PROGRAMS := \
   kelvane_call_view_tsan \
   kelvane_qt_messages_tsan \
   kelvane_sound_tsan \
+  kelvane_vocabulary_tsan \
   kelvane_telephone_switch_tsan
 
 tsan:

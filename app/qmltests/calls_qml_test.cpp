@@ -1,9 +1,9 @@
-// A Qt Quick Test of what the call card and the keys show QML. The types are registered here as the program's
-// QML module registers them (uncreatable, with their reasons), under a module name of the test's own.
+// A Qt Quick Test of what the call card and the keys show QML, through the program's own QML module.
 
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 #include <functional>
@@ -11,17 +11,17 @@
 
 #include "fake_backend.h"
 #include "kelvane/app/calls/buttons_view_model.h"
-#include "kelvane/app/calls/dialling.h"
 #include "kelvane/core/calls/call_controller.h"
 #include "kelvane/core/calls/redial.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/ui/calls/call_view_model.h"
 
+Q_IMPORT_QML_PLUGIN(KelvanePlugin)
+
 namespace {
 
 using kelvane::ui::ButtonsViewModel;
 using kelvane::ui::CallViewModel;
-using kelvane::ui::Dialling;
 
 // The view models over idle controllers, one caller ringing and one key without a number.
 class CallsSetup : public QObject {
@@ -29,12 +29,8 @@ class CallsSetup : public QObject {
 
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine) {
-        const char* module = "KelvaneCallsUnderTest";
-        qmlRegisterUncreatableType<CallViewModel>(module, 1, 0, "CallViewModel",
-                                                  "Created by the application and exposed as `calls`.");
-        qmlRegisterUncreatableType<ButtonsViewModel>(module, 1, 0, "ButtonsViewModel",
-                                                     "Created by the application and exposed as `buttons`.");
-        qmlRegisterUncreatableType<Dialling>(module, 1, 0, "Dialling", "Exists for its enums.");
+        // Qt 6.4 leaves the compiled-in modules' root out of the import path.
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
 
         kelvane::core::CallInfo caller;
         caller.id = "in-1";

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import KelvaneCallsUnderTest
+import Kelvane
 
 TestCase {
     name: "Calls"

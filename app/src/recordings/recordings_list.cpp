@@ -1,6 +1,5 @@
 #include <QDate>
 #include <QDateTime>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <iterator>
@@ -8,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "kelvane/app/reading/export_file.h"
 #include "kelvane/app/recordings/recordings_view_model.h"
 #include "kelvane/core/recording/library_csv.h"
 #include "kelvane/ui/text/splice.h"
@@ -255,17 +255,8 @@ bool RecordingsViewModel::saveListTo(const QUrl& target) const {
     columns.outgoing = tr("out").toStdString();
     const std::string text = core::renderLibraryCsv(std::span<const core::Recording>(recordings_), columns);
 
-    // Written beside the target and put in its place only whole, so a full disk leaves the old file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const auto size = static_cast<qint64>(text.size());
-    // Qt's commit does not tell a failed last flush, so the bytes are flushed and checked here.
-    if (file.write(text.data(), size) != size || !file.flush()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    // Put in place only whole and owner-only, so a full disk leaves the old file as it was.
+    return writeExportFile(path, QByteArray::fromStdString(text));
 }
 
 void RecordingsViewModel::setFirstPage(std::vector<core::Recording> page, bool available) {

@@ -76,7 +76,7 @@ std::optional<int> handOverTranscriptionLanguage(core::IProviderStore* providers
 MainServices::MainServices(Parts parts)
     : parts_(parts),
       contacts_(std::make_shared<core::ContactBook>()),
-      telemetryStore_(core::stateDirectory() / "telemetry.json"),
+      telemetryStore_(std::make_shared<core::TelemetryStore>(core::stateDirectory() / "telemetry.json")),
       historian_(parts.storage.callLog(), parts.engine.loop, core::defaultWallClock()),
       outbound_(parts.services.find<plugins::integration::IOutboundEvents>("integration.events", {})),
       notifier_(
@@ -87,7 +87,9 @@ MainServices::MainServices(Parts parts)
           core::defaultWallClock()),
       progress_(std::make_shared<core::ProgressStore>(core::stateDirectory() / "progress.json")),
       updateTransport_(std::chrono::seconds(10), std::filesystem::path()),
-      telemetry_(telemetryStore_, telemetryClient_, [] { return std::chrono::system_clock::now(); }),
+      telemetryClient_(std::make_shared<http::HttplibHttpClient>()),
+      telemetry_(std::make_shared<core::TelemetryService>(*telemetryStore_, *telemetryClient_,
+                                                          [] { return std::chrono::system_clock::now(); })),
       jobs_(*parts.storage.jobs(), mainJobPolicy(), core::defaultWallClock(), {}) {
     if (outbound_ != nullptr)
         for (const char* event : {"call-started", "call-ended", "call-state-changed"}) outbound_->declare(event);
@@ -100,9 +102,9 @@ MainServices::MainServices(Parts parts)
                          core::cacheDirectory() / "updates");
 
     const auto appearance = core::appearanceFrom(groupText(parts_.engine, "appearance"));
-    telemetry_.setFacts(core::machineFacts());
-    telemetry_.setLayout(std::string(core::toString(appearance.layout)));
-    telemetry_.setLanguage(languageCode(QString::fromStdString(appearance.language)));
+    telemetry_->setFacts(core::machineFacts());
+    telemetry_->setLayout(std::string(core::toString(appearance.layout)));
+    telemetry_->setLanguage(languageCode(QString::fromStdString(appearance.language)));
 
     core::IRecordingStore* recordings = parts_.storage.library();
     core::ITranscriptStore* transcripts = parts_.storage.transcripts();
@@ -142,7 +144,7 @@ void MainServices::startJobs() {
     jobs_.start();
 }
 void MainServices::stopJobs() { jobs_.stop(); }
-void MainServices::startTelemetry() { telemetry_.start(); }
-void MainServices::stopTelemetry() { telemetry_.stop(); }
+void MainServices::startTelemetry() { telemetry_->start(); }
+void MainServices::stopTelemetry() { telemetry_->stop(); }
 
 }  // namespace kelvane::ui

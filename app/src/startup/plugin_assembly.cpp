@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "kelvane/app/startup/monolith_contributions.h"
 #include "kelvane/container/manifest.h"
 #include "kelvane/container/plugin_directory.h"
 #include "kelvane/core/runtime/paths.h"
@@ -65,6 +66,10 @@ PluginAssembly::PluginAssembly(Options options) : options_(std::move(options)) {
         if (telephoneSwitched) telephoneSwitched(on);
     });
     registry_ = std::make_unique<shell::UiRegistry>(nullptr);
+    registerMonolithSectionGroups(*registry_);
+    registerMonolithSections(*registry_);
+    registerMonolithApiResources(*registry_);
+    registerMonolithOutboundEvents(*registry_);
     registerApplicationTranslations(*registry_);
     interfaces_ = std::make_unique<shell::UiPluginLoader>(plugins::monolith::logThroughTheCore());
 }

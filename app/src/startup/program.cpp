@@ -6,28 +6,42 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QtQml/qqml.h>
 #include <QQuickStyle>
 #include <QThreadPool>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "kelvane/app/demo/demo_calls.h"
+#include "kelvane/app/demo/demo_capture.h"
+#include "kelvane/app/demo/demo_prompter.h"
+#include "kelvane/app/sound/signal_drawing.h"
 #include "kelvane/app/startup/command_line.h"
+#include "kelvane/app/startup/detached_threads.h"
 #include "kelvane/app/startup/main_services.h"
 #include "kelvane/app/startup/plugin_assembly.h"
+#include "kelvane/app/startup/service_arming.h"
 #include "kelvane/app/startup/qt_messages.h"
 #include "kelvane/app/startup/start_clock.h"
 #include "kelvane/app/startup/startup_state.h"
 #include "kelvane/app/startup/telephone_start.h"
 #include "kelvane/app/startup/telephone_switch.h"
+#include "kelvane/app/window/main_window.h"
+#include "kelvane/app/window/previous_run.h"
+#include "kelvane/app/window/relaunch.h"
+#include "kelvane/app/window/shutdown.h"
 #include "kelvane/core/runtime/crash_handler.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/core/runtime/version.h"
 #include "kelvane/core/settings/config_store.h"
+#include "kelvane/core/settings/configuration_edits.h"
 #include "kelvane/core/settings/settings_enums.h"
 #include "kelvane/core/settings/settings_groups.h"
 #include "kelvane/ui/desktop/desktop.h"
@@ -61,6 +75,8 @@ int cleanExit(int code) {
 constexpr int kPortalWait = 500;
 // How long "--quit" waits for the running copy to go.
 constexpr int kLeavingDeadline = 30000;
+// How long the end waits for the threads the program detached.
+constexpr std::chrono::milliseconds kDetachedDeadline{15000};
 
 std::string colourPreferenceLine(int scheme) {
     switch (scheme) {
@@ -154,6 +170,8 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     // The container, the engine host and the interface registry.
     PluginAssembly assembly({pluginDirectory(), core::defaultSettingsFile(), setup.nullAudio, second.level});
     QQmlApplicationEngine engine;
+    // Qt 6.4 leaves the compiled-in modules' root out of the import path.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     clock.step("qt and the qml engine");
 
     Appearance appearance;
@@ -174,7 +192,10 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     StartupState startup;
     auto record = std::make_unique<StartRecord>(
         StartRecord{&assembly.engine(), &application, &clock, &startup, telephoneWanted(assembly.host())});
-    std::jthread startThread(startTelephone, std::move(record));
+    std::jthread startThread([holdBack = setup.beforeTelephoneStart, record = std::move(record)]() mutable {
+        if (holdBack) holdBack();
+        startTelephone(std::move(record));
+    });
 
     // The storage view model hears the database's status once it is part of the program.
     assembly.assemble(contentLanguage, {});
@@ -187,17 +208,49 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
         return cleanExit(1);
     }
 
-    // Later reports of the telephone plugin switch the stack off and on, never beside the first start.
-    TelephoneSwitch telephoneSwitch(telephoneOf(assembly.engine()), {}, startup, application);
-    assembly.telephoneSwitched = [&telephoneSwitch, &startThread](bool on) {
+    // Later reports of the telephone plugin switch the stack off and on, never beside the first start. Held
+    // weakly by the hook: the plugins' last report may come after the switch has gone.
+    auto telephoneSwitch = std::make_shared<TelephoneSwitch>(telephoneOf(assembly.engine()),
+                                                             TelephoneSwitch::AfterRestart{}, startup, application);
+    assembly.telephoneSwitched = [weak = std::weak_ptr<TelephoneSwitch>(telephoneSwitch), &startThread](bool on) {
+        auto telephone = weak.lock();
+        if (!telephone) return;
         if (startThread.joinable()) startThread.join();
-        telephoneSwitch.switchTelephone(on);
+        telephone->switchTelephone(on);
     };
 
     MainServices services({*storage, assembly.host().services(), assembly.engine(), clock});
+    // Background provider tests hand nothing back once this is false; detached threads hold a pass.
+    const auto alive = std::make_shared<std::atomic<bool>>(true);
+    DetachedThreads detached;
     // The settings window's appearance page reads the desktop's colours through it.
     DesktopColours colours;
+    DemoCapture demoCapture;
+    // Filled by the restart requests (a new layout, an installed update); started at the end.
+    RelaunchCommand relaunchWanted;
     services.startJobs();
+
+    // What exists only while a plugin is there follows the plugins, from now on.
+    ServiceArming arming({assembly.host(),
+                          [&services](bool on) {
+                              if (auto* transcription = services.transcription()) transcription->arm(on);
+                          },
+                          // The generation service's arming joins here once the service exists.
+                          {},
+                          [&telephone = assembly.engine()](bool on) { telephone.armLamps(on); },
+                          makePageLanguage(assembly.host().services(), [&engine] { return engine.uiLanguage(); })});
+    assembly.armServices = [&arming] { arming.run(); };
+    arming.run();
+
+    // The screenshot scenes' calls, conversation and prompter.
+    const auto postToEngine = [&telephone = assembly.engine()](std::function<void()> work) {
+        telephone.post(std::move(work));
+    };
+    const auto enabled = core::enabledAccounts(assembly.engine().storedConfiguration);
+    DemoCalls demoCalls(*assembly.engine().callController, enabled.empty() ? std::string() : enabled.front().id,
+                        postToEngine);
+    // The prompter view model's doors are bound here once it is part of the program.
+    DemoPrompter demoPrompter(PrompterFeed{});
 
     WindowMemory windows(layoutName(appearance.layout));
     PhoneShape shape(static_cast<int>(appearance.layout));
@@ -205,31 +258,67 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     QQmlContext* context = engine.rootContext();
     context->setContextProperty(QStringLiteral("startsHidden"),
                                 second.minimised || appearance.layout == core::Layout::noWindow);
+    context->setContextProperty(QStringLiteral("demo"), &demoCalls);
+    context->setContextProperty(QStringLiteral("demoCapture"), &demoCapture);
+    context->setContextProperty(QStringLiteral("demoPrompter"), &demoPrompter);
     context->setContextProperty(QStringLiteral("instance"), &instance);
     context->setContextProperty(QStringLiteral("windows"), &windows);
     context->setContextProperty(QStringLiteral("shape"), &shape);
     context->setContextProperty(QStringLiteral("desktop"), &desktop);
     context->setContextProperty(QStringLiteral("uiRegistry"), &assembly.registry());
+    qmlRegisterType<SignalDrawing>("Kelvane", 1, 0, "SignalDrawing");
+
+    // The window: the splash at once, the main window built behind it, an apology when either fails.
+    MainWindow window(engine, application, clock);
+    window.apologiseForFailures();
     context->setContextProperty(QStringLiteral("startup"), &startup);
     clock.step("the wiring");
 
+    window.showSplash(setup.splash);
+    window.installFilters([&instance](const QString& target) { instance.requestDial(target); });
     QObject::connect(&instance, &SingleInstance::quitRequested, &application, &QCoreApplication::quit);
-    // The window comes with its own part of the program; until then the lines are written here.
+    const QString linkToDial = QString::fromStdString(first.linkToDial);
+    MainWindow::Hooks hooks;
+    if (!linkToDial.isEmpty()) hooks.dialTheLink = [&instance, linkToDial] { instance.requestDial(linkToDial); };
+    if (!window.buildMain(setup.main, std::move(hooks))) {
+        startThread.join();
+        services.stopJobs();
+        assembly.engine().stop();
+        return cleanExit(1);
+    }
+
     clock.flush();
+    reportPreviousRun();
     services.startTelemetry();
 
     const int code = application.exec();
 
-    services.stopTelemetry();
-    crashSteps::markCleanExit();
-    if (startThread.joinable()) startThread.join();
-    services.stopJobs();
-    telephoneSwitch.waitForRestart();
-    assembly.engine().stop();
-    QThreadPool::globalInstance()->clear();
-    QThreadPool::globalInstance()->waitForDone();
-    assembly.leave();
-    assembly.telephoneSwitched = nullptr;
+    ShutdownSteps steps;
+    steps.stopTelemetry = [&services] { services.stopTelemetry(); };
+    steps.takeWindow = [&window] { window.takeWindow(); };
+    steps.endProviderTests = [&alive] { alive->exchange(false); };
+    steps.markCleanExit = [] { crashSteps::markCleanExit(); };
+    steps.joinEngineStart = [&startThread, &telephoneSwitch] {
+        if (startThread.joinable()) startThread.join();
+        telephoneSwitch->waitForRestart();
+    };
+    steps.stopNotifying = [&assembly] { assembly.registry().stopNotifying(); };
+    steps.deleteWindow = [&window] { window.deleteWindow(); };
+    steps.deleteSplash = [&window] { window.deleteSplash(); };
+    steps.stopJobs = [&services] { services.stopJobs(); };
+    steps.stopEngine = [&assembly] { assembly.engine().stop(); };
+    steps.clearThreadPool = [] {
+        QThreadPool::globalInstance()->clear();
+        QThreadPool::globalInstance()->waitForDone();
+    };
+    steps.leavePlugins = [&assembly] { assembly.leave(); };
+    steps.waitForDetachedThreads = [&detached] {
+        if (!detached.waitUntilIdle(kDetachedDeadline))
+            core::Logger::instance().log(core::LogLevel::warning, "ui",
+                                         "a background send was still running at the end; it is left to go");
+    };
+    steps.relaunch = [&relaunchWanted, &instance] { relaunch(relaunchWanted, &instance); };
+    shutDown(steps);
     return code;
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -200,15 +201,24 @@ bool listensOn(pid_t pid, int port) {
 TEST_F(ProgramPeer, WithoutAStoredApiGroupNothingListensWhileItRuns) {
     const auto out = profile_.folder() / "out.txt";
     const auto log = kelvane::core::defaultLogFile();
+    // The program has no window of its own yet: it runs here over a fixture's, which stays until asked.
+    const auto splash = profile_.folder() / "Splash.qml";
+    const auto main = profile_.folder() / "Main.qml";
+    std::ofstream(splash) << "import QtQuick\nimport QtQuick.Window\nWindow { visible: true }\n";
+    std::ofstream(main) << "import QtQuick\nimport QtQuick.Window\nWindow { property bool quitting: false; visible: true }\n";
+    ::setenv("KELVANE_PROBE_SPLASH", splash.c_str(), 1);
+    ::setenv("KELVANE_PROBE_MAIN", main.c_str(), 1);
     // The telephone starts here, and the one leak it is known for is told apart only by whole stacks.
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
     const std::string before = sanitizer != nullptr ? sanitizer : "";
     ::setenv("ASAN_OPTIONS", (before + ":fast_unwind_on_malloc=0").c_str(), 1);
-    kelvane::testkit::Peer program({KELVANE_PROGRAM}, {.input = false, .output = out});
+    kelvane::testkit::Peer program({KELVANE_WINDOW_PROBE}, {.input = false, .output = out});
     if (sanitizer != nullptr)
         ::setenv("ASAN_OPTIONS", before.c_str(), 1);
     else
         ::unsetenv("ASAN_OPTIONS");
+    ::unsetenv("KELVANE_PROBE_SPLASH");
+    ::unsetenv("KELVANE_PROBE_MAIN");
     ASSERT_TRUE(program.started());
 
     // Up and wired: the start lines are written once everything is built.

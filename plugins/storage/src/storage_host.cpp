@@ -129,6 +129,9 @@ core::IArtifactStore* StorageHost::artifacts() {
 core::IUsageStore* StorageHost::usage() {
     return store_.get();
 }
+core::IRealtimeSessionLog* StorageHost::realtimeSessions() {
+    return store_.get();
+}
 core::IRecordingStore* StorageHost::library() {
     return store_.get();
 }

@@ -90,6 +90,9 @@ void RecordingPlayer::openHere(const std::filesystem::path& file, bool autoplay,
 
     const std::uint32_t deviceRate = device_.playbackRate();
     stream_ = std::make_unique<media::Mp3Stream>(file, deviceRate == 0 ? kFallbackRate : deviceRate);
+    // Before the decoder starts, so not even its first second is made at another speed or with both sides.
+    stream_->setSpeed(standing.speed);
+    stream_->setChannels(standing.nearSide, standing.farSide);
     if (!stream_->start()) {
         log(core::LogLevel::warning, "the recording would not open: " + core::readablePath(file));
         stream_.reset();
@@ -100,8 +103,6 @@ void RecordingPlayer::openHere(const std::filesystem::path& file, bool autoplay,
         if (playbackFailureListener_) playbackFailureListener_(file);
         return;
     }
-    stream_->setSpeed(standing.speed);
-    stream_->setChannels(standing.nearSide, standing.farSide);
     if (positionMs != 0) stream_->seek(positionMs);
 
     std::string line = "opened for playback: " + core::readablePath(file.filename()) + ", " +

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "kelvane/app/services/telemetry_wiring.h"
 #include "kelvane/app/startup/start_clock.h"
 #include "kelvane/container/service_registry.h"
 #include "kelvane/core/ai/job_runner.h"
@@ -74,7 +75,10 @@ public:
     core::WebhookNotifier& notifier() { return notifier_; }
     plugins::integration::IOutboundEvents* outbound() const { return outbound_; }
     core::UpdateService* updates() { return updates_ ? &*updates_ : nullptr; }
-    core::TelemetryService& telemetry() { return telemetry_; }
+    core::TelemetryService& telemetry() { return *telemetry_; }
+    core::TelemetryStore& telemetryStore() { return *telemetryStore_; }
+    // Shared with the detached telemetry sends, which may outlive this object.
+    TelemetryParts telemetryParts() const { return {telemetryStore_, telemetryClient_, telemetry_}; }
     core::JobRunner& jobs() { return jobs_; }
     core::TranscriptionService* transcription() { return transcription_ ? &*transcription_ : nullptr; }
     core::IHttpClient& providersClient() { return providersClient_; }
@@ -84,7 +88,7 @@ public:
 private:
     Parts parts_;
     std::shared_ptr<core::ContactBook> contacts_;
-    core::TelemetryStore telemetryStore_;
+    std::shared_ptr<core::TelemetryStore> telemetryStore_;
     core::CallHistorian historian_;
     plugins::integration::IOutboundEvents* outbound_ = nullptr;
     core::WebhookNotifier notifier_;
@@ -92,8 +96,8 @@ private:
     http::HttplibUpdateTransport updateTransport_;
     http::OpenSslSignatures signatures_;
     std::optional<core::UpdateService> updates_;
-    http::HttplibHttpClient telemetryClient_;
-    core::TelemetryService telemetry_;
+    std::shared_ptr<http::HttplibHttpClient> telemetryClient_;
+    std::shared_ptr<core::TelemetryService> telemetry_;
     http::HttplibHttpClient providersClient_;
     core::JobRunner jobs_;
     std::optional<core::TranscriptionService> transcription_;

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <functional>
+
 // The graphical program from its arguments to its exit code.
 namespace kelvane::ui {
 
@@ -11,6 +13,8 @@ struct ProgramSetup {
     QUrl splash;
     QUrl main;
     bool nullAudio = false;
+    // Runs on the engine start thread before the telephone starts; tests hold the start back with it.
+    std::function<void()> beforeTelephoneStart;
 };
 
 int runProgram(int& argc, char** argv, const ProgramSetup& setup);

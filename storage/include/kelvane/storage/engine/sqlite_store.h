@@ -15,6 +15,7 @@
 #include "kelvane/core/ai/job.h"
 #include "kelvane/core/ai/provider_store.h"
 #include "kelvane/core/ai/taxonomy_store.h"
+#include "kelvane/core/ai/realtime_session_log.h"
 #include "kelvane/core/ai/usage_store.h"
 #include "kelvane/core/calls/call_log.h"
 #include "kelvane/core/catalogues/store_status.h"
@@ -53,7 +54,8 @@ class SqliteStore final : public core::IContactStore,
                           public core::IUsageStore,
                           public core::ITemplateStore,
                           public core::IArtifactStore,
-                          public core::IAutomationStore {
+                          public core::IAutomationStore,
+                          public core::IRealtimeSessionLog {
 public:
     SqliteStore();
     ~SqliteStore() override;
@@ -168,6 +170,11 @@ public:
                                  core::UsageTotals& totals) override;
     core::StoreStatus usageFor(const std::string& recordingId, core::UsageTotals& totals) override;
     core::StoreStatus forgetUsageBefore(std::chrono::system_clock::time_point before) override;
+
+    // IRealtimeSessionLog
+    core::StoreStatus addRealtimeSession(core::RealtimeSessionRecord& record) override;
+    core::StoreStatus realtimeSpendSince(std::chrono::system_clock::time_point since,
+                                         core::RealtimeSpend& spend) override;
 
     // ITemplateStore
     core::StoreStatus save(core::PromptTemplate& prompt) override;

@@ -59,7 +59,7 @@ public:
         bool detecting = false;  // a detector exists and works on this machine
         bool enabled = false;
         bool recording = false;
-        kelvane::capture::CaptureError lastError = kelvane::capture::CaptureError::none;
+        ::kelvane::capture::CaptureError lastError = ::kelvane::capture::CaptureError::none;
         bool heldBack = false;  // not recording, and suppressed or yielding the sound card
         std::string name{};     // the running recording's remote name
         std::int64_t elapsedMs = 0;
@@ -78,13 +78,13 @@ public:
     // The capture session's feed; null without a session and before its first recording.
     virtual core::RecordingFeed* listenTo() = 0;
     virtual void setListener(std::function<void()> listener) = 0;
-    virtual void watchWith(const kelvane::capture::Endings& endings) = 0;
+    virtual void watchWith(const ::kelvane::capture::Endings& endings) = 0;
     virtual void setExcluded(std::function<void(std::vector<ApplicationPolicy>)> excluded) = 0;
     virtual void setFound(std::function<void(std::string name, std::string process)> found) = 0;
     virtual void setLost(std::function<void()> lost) = 0;
     virtual void setMeetingPhrase(std::function<std::string()> meetingPhrase) = 0;
     virtual void setWritten(std::function<void(const core::Recording&)> written) = 0;
-    virtual kelvane::capture::CaptureError start(std::string name, std::string process) = 0;
+    virtual ::kelvane::capture::CaptureError start(std::string name, std::string process) = 0;
     // The person's verdict that a captured recording held no conversation.
     virtual bool notACall(const std::string& recordingId) = 0;
     virtual bool rename(std::string name) = 0;

@@ -8,6 +8,7 @@
 #include "kelvane/core/ai/automation_store.h"
 #include "kelvane/core/ai/job.h"
 #include "kelvane/core/ai/provider_store.h"
+#include "kelvane/core/ai/realtime_session_log.h"
 #include "kelvane/core/ai/taxonomy_store.h"
 #include "kelvane/core/ai/usage_store.h"
 #include "kelvane/core/calls/call_log.h"
@@ -39,6 +40,8 @@ public:
     virtual core::IAutomationStore* automations() = 0;
     virtual core::IArtifactStore* artifacts() = 0;
     virtual core::IUsageStore* usage() = 0;
+    // The live prompter's own log; none where the store keeps no such log.
+    virtual core::IRealtimeSessionLog* realtimeSessions() { return nullptr; }
     virtual core::IRecordingStore* library() = 0;
     virtual core::IContactStore* contacts() = 0;
 

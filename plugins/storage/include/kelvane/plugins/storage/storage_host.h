@@ -88,6 +88,7 @@ public:
     core::IAutomationStore* automations() override;
     core::IArtifactStore* artifacts() override;
     core::IUsageStore* usage() override;
+    core::IRealtimeSessionLog* realtimeSessions() override;
     core::IRecordingStore* library() override;
     core::IContactStore* contacts() override;
     core::ICallLog& callLog() override;

@@ -1,0 +1,37 @@
+// The program as the window tests run it: its QML module linked in, the fixture QML the test names, the
+// null sound device, and the telephone's start held back until a file exists when the test asks for it.
+// The tests copy it where no plugins lie beside it.
+
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "kelvane/app/startup/program.h"
+
+Q_IMPORT_QML_PLUGIN(KelvanePlugin)
+
+namespace {
+
+QUrl fixture(const char* variable) {
+    const char* file = std::getenv(variable);
+    return file != nullptr ? QUrl::fromLocalFile(QString::fromLocal8Bit(file)) : QUrl();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kelvane::ui::ProgramSetup setup;
+    setup.splash = fixture("KELVANE_PROBE_SPLASH");
+    setup.main = fixture("KELVANE_PROBE_MAIN");
+    setup.nullAudio = true;
+    if (const char* gate = std::getenv("KELVANE_PROBE_HOLD_UNTIL")) {
+        const std::filesystem::path file(gate);
+        setup.beforeTelephoneStart = [file] {
+            while (!std::filesystem::exists(file)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        };
+    }
+    return kelvane::ui::runProgram(argc, argv, setup);
+}

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kelvane/core/runtime/crash_handler.h"
+#include "kelvane/core/runtime/logging.h"
+#include "kelvane/testkit/child_process.h"
+#include "kelvane/ui/desktop/single_instance.h"
+#include "startup/temporary_profile.h"
+
+// The program with its window, run over fixture QML from a copy that has no plugins beside it.
+namespace {
+
+namespace fs = std::filesystem;
+using kelvane::ui::SingleInstance;
+
+constexpr char kSplash[] = R"(import QtQuick
+import QtQuick.Window
+Window { width: 120; height: 80; visible: true; title: "splash" }
+)";
+
+// Quits once the telephone is up, or at once when `quitEarly`, and says in the log what it went through.
+std::string mainWindow(bool quitEarly) {
+    return std::string(R"(import QtQuick
+import QtQuick.Window
+Window {
+    property bool quitting: false
+    width: 200; height: 300; visible: true; title: "main"
+    onQuittingChanged: console.warn("fixture: quitting " + quitting)
+    Component.onDestruction: console.warn("fixture: the window goes")
+    Connections {
+        target: instance
+        function onDialRequested(target) { console.warn("fixture: asked to dial " + target) }
+    }
+    Timer { interval: 200; running: )") +
+           (quitEarly ? "true" : "startup.ready") + R"(; onTriggered: Qt.quit() }
+}
+)";
+}
+
+struct Outcome {
+    bool exited = false;
+    int code = -1;
+    std::string err;
+    std::string log;
+};
+
+class WindowPeer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A copy of the program where nothing else lies: no plugin libraries, no interface modules.
+        const fs::path bin = profile_.folder() / "install" / "bin";
+        fs::create_directories(bin);
+        program_ = bin / "kelvane";
+        fs::copy_file(KELVANE_WINDOW_PROBE, program_);
+        splash_ = write("Splash.qml", kSplash);
+        main_ = write("Main.qml", mainWindow(false));
+    }
+    void TearDown() override {
+        for (const char* name : {"KELVANE_PROBE_SPLASH", "KELVANE_PROBE_MAIN", "KELVANE_PROBE_HOLD_UNTIL"})
+            ::unsetenv(name);
+    }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        const fs::path file = profile_.folder() / "qml" / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    // Starts the copy; the telephone's known leak is told apart only by whole stacks.
+    std::unique_ptr<kelvane::testkit::Peer> start(std::vector<std::string> arguments) {
+        ::setenv("KELVANE_PROBE_SPLASH", splash_.c_str(), 1);
+        ::setenv("KELVANE_PROBE_MAIN", main_.c_str(), 1);
+        if (!holdUntil_.empty()) ::setenv("KELVANE_PROBE_HOLD_UNTIL", holdUntil_.c_str(), 1);
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        const std::string before = sanitizer != nullptr ? sanitizer : "";
+        ::setenv("ASAN_OPTIONS", (before + ":fast_unwind_on_malloc=0").c_str(), 1);
+        arguments.insert(arguments.begin(), program_.string());
+        auto peer = std::make_unique<kelvane::testkit::Peer>(
+            arguments, kelvane::testkit::Peer::Streams{.input = false, .output = profile_.folder() / "out.txt"},
+            profile_.folder() / "err.txt");
+        if (sanitizer != nullptr)
+            ::setenv("ASAN_OPTIONS", before.c_str(), 1);
+        else
+            ::unsetenv("ASAN_OPTIONS");
+        return peer;
+    }
+
+    Outcome finish(kelvane::testkit::Peer& peer, int seconds = 90) {
+        Outcome run;
+        int status = 0;
+        run.exited = peer.waitForExit(seconds, &status);
+        if (run.exited && WIFEXITED(status)) run.code = WEXITSTATUS(status);
+        run.err = textOf(profile_.folder() / "err.txt");
+        run.log = textOf(kelvane::core::defaultLogFile());
+        return run;
+    }
+
+    Outcome run(std::vector<std::string> arguments = {}) {
+        auto peer = start(std::move(arguments));
+        return finish(*peer);
+    }
+
+    bool waitForLog(const std::string& text, int seconds = 60) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (textOf(kelvane::core::defaultLogFile()).find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    fs::path marker() const {
+        return profile_.folder() / "profile" / "logs" / std::string(kelvane::core::crashDetail::markerName());
+    }
+
+    static std::size_t count(const std::string& text, const std::string& part) {
+        std::size_t found = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    }
+
+    TemporaryProfile profile_;
+    fs::path program_;
+    fs::path splash_;
+    fs::path main_;
+    fs::path holdUntil_;
+};
+
+TEST_F(WindowPeer, StartsBuildsTheWindowBehindTheSplashAndEndsCleanly) {
+    const Outcome first = run({"tel:+15550100"});
+    ASSERT_TRUE(first.exited);
+    EXPECT_EQ(first.code, 0) << first.err;
+    EXPECT_NE(first.err.find("Logging to " + kelvane::core::defaultLogFile().string() + "\n"), std::string::npos);
+
+    // The start lines in their order; the telephone's comes after the splash, on either side of the window.
+    std::size_t at = 0;
+    for (const std::string step : {"qt and the qml engine", "the plugins", "updates: ", "the wiring", "the splash at",
+                                   "the window built", "the splash goes"}) {
+        const auto found = first.log.find("start: " + step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << first.log;
+        at = found;
+    }
+    EXPECT_GT(first.log.find("start: the sip stack"), first.log.find("start: the splash at"));
+    EXPECT_EQ(count(first.log, "start: the splash goes"), 1u);
+    // The link is dialled once the window is there; quitting is set before the window goes.
+    const auto dialled = first.log.find("fixture: asked to dial +15550100");
+    ASSERT_NE(dialled, std::string::npos) << first.log;
+    EXPECT_GT(dialled, first.log.find("start: the window built"));
+    const auto quitting = first.log.find("fixture: quitting true");
+    ASSERT_NE(quitting, std::string::npos) << first.log;
+    EXPECT_LT(quitting, first.log.find("fixture: the window goes"));
+    // The plugins' states were told before they left, and the run ended clean.
+    EXPECT_NE(first.log.find("container: storage "), std::string::npos) << first.log;
+    EXPECT_FALSE(fs::exists(marker()));
+    EXPECT_EQ(first.log.find("the previous run ended unexpectedly"), std::string::npos);
+
+    const Outcome second = run();
+    EXPECT_EQ(second.code, 0) << second.err;
+    EXPECT_EQ(second.log.find("the previous run ended unexpectedly"), std::string::npos);
+}
+
+TEST_F(WindowPeer, AMarkerLeftBehindIsToldAtTheNextStart) {
+    fs::create_directories(marker().parent_path());
+    std::ofstream(marker()) << "";
+    const Outcome run = this->run();
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.log.find("the previous run ended unexpectedly and left nothing behind, which is what a power cut "
+                           "or a killed process looks like"),
+              std::string::npos)
+        << run.log;
+    EXPECT_FALSE(fs::exists(marker()));
+}
+
+TEST_F(WindowPeer, AMainWindowWithErrorsEndsWithOneBeforeTheEventLoop) {
+    main_ = write("Broken.qml", "import QtQuick\nItem {\n    width: 10\n    this is not qml\n}\n");
+    splash_ = write("Ticking.qml", R"(import QtQuick
+import QtQuick.Window
+Window { visible: true; Timer { interval: 0; running: true; onTriggered: console.warn("fixture: the loop ran") } }
+)");
+    const Outcome run = this->run();
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.log.find("error ui: " + QUrl::fromLocalFile(QString::fromStdString(main_.string())).toString().toStdString() + ":4"),
+              std::string::npos)
+        << run.log;
+    EXPECT_EQ(run.log.find("fixture: the loop ran"), std::string::npos);
+    EXPECT_EQ(run.log.find("start: the window built"), std::string::npos);
+    EXPECT_FALSE(fs::exists(marker()));
+}
+
+TEST_F(WindowPeer, ASplashThatCannotBeMadeBringsTheApology) {
+    splash_ = write("Broken.qml", "import QtQuick\nNoSuchThing { }\n");
+    auto peer = start({});
+    ASSERT_TRUE(waitForLog("the window could not be built: ")) << textOf(kelvane::core::defaultLogFile());
+    EXPECT_EQ(SingleInstance::askToLeave(SingleInstance::serverName(), 30000), SingleInstance::Leaving::left);
+    const Outcome run = finish(*peer);
+    EXPECT_EQ(run.code, 0);
+    const auto said = run.log.find("the window could not be built: ");
+    EXPECT_NE(run.log.find("NoSuchThing is not a type", said), std::string::npos) << run.log;
+}
+
+TEST_F(WindowPeer, AQuitWhileTheTelephoneStartsWaitsForTheStart) {
+    holdUntil_ = profile_.folder() / "go";
+    main_ = write("Main.qml", mainWindow(true));
+    auto peer = start({});
+    ASSERT_TRUE(waitForLog("fixture: quitting true")) << textOf(kelvane::core::defaultLogFile());
+    // The start is held, so the program cannot have gone on past it.
+    EXPECT_FALSE(peer->waitForExit(1));
+    std::ofstream(holdUntil_) << "";
+    const Outcome run = finish(*peer);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_FALSE(fs::exists(marker()));
+}
+
+}  // namespace
