@@ -54,7 +54,8 @@ TSAN_PROGRAMS := \
   kelvane_call_view_tsan \
   kelvane_qt_messages_tsan \
   kelvane_sound_tsan \
-  kelvane_vocabulary_tsan
+  kelvane_vocabulary_tsan \
+  kelvane_telephone_switch_tsan
 
 tsan:
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_TSAN=ON \

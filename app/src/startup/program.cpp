@@ -31,6 +31,7 @@
 #include "kelvane/app/startup/start_clock.h"
 #include "kelvane/app/startup/startup_state.h"
 #include "kelvane/app/startup/telephone_start.h"
+#include "kelvane/app/startup/telephone_switch.h"
 #include "kelvane/app/window/main_window.h"
 #include "kelvane/app/window/previous_run.h"
 #include "kelvane/app/window/relaunch.h"
@@ -207,6 +208,17 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
         return cleanExit(1);
     }
 
+    // Later reports of the telephone plugin switch the stack off and on, never beside the first start. Held
+    // weakly by the hook: the plugins' last report may come after the switch has gone.
+    auto telephoneSwitch = std::make_shared<TelephoneSwitch>(telephoneOf(assembly.engine()),
+                                                             TelephoneSwitch::AfterRestart{}, startup, application);
+    assembly.telephoneSwitched = [weak = std::weak_ptr<TelephoneSwitch>(telephoneSwitch), &startThread](bool on) {
+        auto telephone = weak.lock();
+        if (!telephone) return;
+        if (startThread.joinable()) startThread.join();
+        telephone->switchTelephone(on);
+    };
+
     MainServices services({*storage, assembly.host().services(), assembly.engine(), clock});
     // Answers are written in the interface's language, as the loaded modules' catalogues now have it.
     if (auto* generation = services.generation())
@@ -291,10 +303,10 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     steps.takeWindow = [&window] { window.takeWindow(); };
     steps.endProviderTests = [&alive] { alive->exchange(false); };
     steps.markCleanExit = [] { crashSteps::markCleanExit(); };
-    steps.joinEngineStart = [&startThread] {
+    steps.joinEngineStart = [&startThread, &telephoneSwitch] {
         if (startThread.joinable()) startThread.join();
+        telephoneSwitch->waitForRestart();
     };
-    // The telephone's restart thread is joined here too once it is part of the program.
     steps.stopNotifying = [&assembly] { assembly.registry().stopNotifying(); };
     steps.deleteWindow = [&window] { window.deleteWindow(); };
     steps.deleteSplash = [&window] { window.deleteSplash(); };
