@@ -21,17 +21,20 @@
 #include "kelvane/app/demo/demo_calls.h"
 #include "kelvane/app/demo/demo_capture.h"
 #include "kelvane/app/demo/demo_prompter.h"
+#include "kelvane/app/plugins/plugins_view_model.h"
 #include "kelvane/app/sound/signal_drawing.h"
 #include "kelvane/app/startup/command_line.h"
 #include "kelvane/app/startup/detached_threads.h"
 #include "kelvane/app/startup/main_services.h"
 #include "kelvane/app/startup/plugin_assembly.h"
+#include "kelvane/app/startup/program_models.h"
 #include "kelvane/app/startup/service_arming.h"
 #include "kelvane/app/startup/qt_messages.h"
 #include "kelvane/app/startup/start_clock.h"
 #include "kelvane/app/startup/startup_state.h"
 #include "kelvane/app/startup/telephone_start.h"
 #include "kelvane/app/startup/telephone_switch.h"
+#include "kelvane/app/storage/storage_view_model.h"
 #include "kelvane/app/window/main_window.h"
 #include "kelvane/app/window/previous_run.h"
 #include "kelvane/app/window/relaunch.h"
@@ -197,8 +200,14 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
         startTelephone(std::move(record));
     });
 
-    // The storage view model hears the database's status once it is part of the program.
-    assembly.assemble(contentLanguage, {});
+    // The storage view model hears the database's status from the storage thread.
+    StorageViewModel storageModel;
+    PluginsViewModel pluginsModel;
+    assembly.assemble(contentLanguage, [&storageModel](core::StoreStatus status) {
+        QMetaObject::invokeMethod(&storageModel, [&storageModel, status] { storageModel.setStatus(status); },
+                                  Qt::QueuedConnection);
+    });
+    pluginsModel.attach(&assembly.host(), assembly.host().settings());
     clock.step("the plugins");
 
     plugins::storage::IStorageAccess* storage = requireStorage(assembly.host(), stderr);
@@ -254,29 +263,37 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     const auto enabled = core::enabledAccounts(assembly.engine().storedConfiguration);
     DemoCalls demoCalls(*assembly.engine().callController, enabled.empty() ? std::string() : enabled.front().id,
                         postToEngine);
-    // The prompter view model's doors are bound here once it is part of the program.
-    DemoPrompter demoPrompter(PrompterFeed{});
+    ProgramModels models({assembly.engine(), services, engine.uiLanguage()});
+    DemoPrompter demoPrompter(PrompterFeed{
+        [&models](bool running) { models.prompter.setRunning(running); },
+        [&models](bool near, const QString& text, int atMs, int key) {
+            models.prompter.takeSaid(near, text, static_cast<quint64>(atMs), static_cast<quint64>(key));
+        },
+        [&models](const QString& text, int covers, int atMs) {
+            models.prompter.addAnswer(text, static_cast<quint32>(covers), static_cast<quint64>(atMs));
+        },
+        [&models] { models.prompter.resetCall(); }});
 
     WindowMemory windows(layoutName(appearance.layout));
     PhoneShape shape(static_cast<int>(appearance.layout));
     Desktop desktop;
-    QQmlContext* context = engine.rootContext();
-    context->setContextProperty(QStringLiteral("startsHidden"),
-                                second.minimised || appearance.layout == core::Layout::noWindow);
-    context->setContextProperty(QStringLiteral("demo"), &demoCalls);
-    context->setContextProperty(QStringLiteral("demoCapture"), &demoCapture);
-    context->setContextProperty(QStringLiteral("demoPrompter"), &demoPrompter);
-    context->setContextProperty(QStringLiteral("instance"), &instance);
-    context->setContextProperty(QStringLiteral("windows"), &windows);
-    context->setContextProperty(QStringLiteral("shape"), &shape);
-    context->setContextProperty(QStringLiteral("desktop"), &desktop);
-    context->setContextProperty(QStringLiteral("uiRegistry"), &assembly.registry());
+    const bool startsHidden = second.minimised || appearance.layout == core::Layout::noWindow;
+    const std::pair<const char*, QObject*> owned[] = {
+        {"demo", &demoCalls},         {"demoCapture", &demoCapture}, {"demoPrompter", &demoPrompter},
+        {"instance", &instance},      {"windows", &windows},         {"shape", &shape},
+        {"desktop", &desktop},        {"storage", &storageModel},    {"uiRegistry", &assembly.registry()},
+        {"plugins", &pluginsModel},   {"startup", &startup}};
+    models.publish(*engine.rootContext(), [&](const QString& name) -> QVariant {
+        if (name == QLatin1String("startsHidden")) return startsHidden;
+        for (const auto& [ownedName, object] : owned)
+            if (name == QLatin1String(ownedName)) return QVariant::fromValue(object);
+        return {};
+    });
     qmlRegisterType<SignalDrawing>("Kelvane", 1, 0, "SignalDrawing");
 
     // The window: the splash at once, the main window built behind it, an apology when either fails.
     MainWindow window(engine, application, clock);
     window.apologiseForFailures();
-    context->setContextProperty(QStringLiteral("startup"), &startup);
     clock.step("the wiring");
 
     window.showSplash(setup.splash);
