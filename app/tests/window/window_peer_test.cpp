@@ -39,6 +39,10 @@ Window {
     width: 200; height: 300; visible: true; title: "main"
     onQuittingChanged: console.warn("fixture: quitting " + quitting)
     Component.onDestruction: console.warn("fixture: the window goes")
+    Component.onCompleted: console.warn("fixture: published " + [trayModel, accounts, calls, sound, contacts,
+        history, recordings, transcript, providers, taxonomy, models, artifacts, templates, automations, jobs,
+        buttons, storage, prompter, about, updates, telemetry, diagnostics, uiRegistry, plugins, deeds, startup,
+        demo, demoCapture, demoPrompter, instance, windows, shape, desktop].every(function(o) { return !!o }))
     Connections {
         target: instance
         function onDialRequested(target) { console.warn("fixture: asked to dial " + target) }
@@ -162,6 +166,8 @@ TEST_F(WindowPeer, StartsBuildsTheWindowBehindTheSplashAndEndsCleanly) {
     const auto quitting = first.log.find("fixture: quitting true");
     ASSERT_NE(quitting, std::string::npos) << first.log;
     EXPECT_LT(quitting, first.log.find("fixture: the window goes"));
+    // The window reads every view model under its name.
+    EXPECT_NE(first.log.find("fixture: published true"), std::string::npos) << first.log;
     // The plugins' states were told before they left, and the run ended clean.
     EXPECT_NE(first.log.find("container: storage "), std::string::npos) << first.log;
     EXPECT_FALSE(fs::exists(marker()));
