@@ -39,10 +39,10 @@ Window {
     width: 200; height: 300; visible: true; title: "main"
     onQuittingChanged: console.warn("fixture: quitting " + quitting)
     Component.onDestruction: console.warn("fixture: the window goes")
-    Component.onCompleted: console.warn("fixture: published " + [trayModel, accounts, calls, sound, contacts,
+    Timer { interval: 0; running: true; onTriggered: console.warn("fixture: published " + [trayModel, accounts, calls, sound, contacts,
         history, recordings, transcript, providers, taxonomy, models, artifacts, templates, automations, jobs,
         buttons, storage, prompter, about, updates, telemetry, diagnostics, uiRegistry, plugins, deeds, startup,
-        demo, demoCapture, demoPrompter, instance, windows, shape, desktop].every(function(o) { return !!o }))
+        demo, demoCapture, demoPrompter, instance, windows, shape, desktop].every(function(o) { return !!o })) }
     Connections {
         target: instance
         function onDialRequested(target) { console.warn("fixture: asked to dial " + target) }
@@ -151,14 +151,16 @@ TEST_F(WindowPeer, StartsBuildsTheWindowBehindTheSplashAndEndsCleanly) {
 
     // The start lines in their order; the telephone's comes after the splash, on either side of the window.
     std::size_t at = 0;
-    for (const std::string step : {"qt and the qml engine", "the plugins", "updates: ", "the wiring", "the splash at",
-                                   "the window built", "the splash goes"}) {
+    for (const std::string step :
+         {"qt and the qml engine", "the plugins", "updates: ", "the wiring", "the splash at", "the window built"}) {
         const auto found = first.log.find("start: " + step, at);
         ASSERT_NE(found, std::string::npos) << step << "\n" << first.log;
         at = found;
     }
     EXPECT_GT(first.log.find("start: the sip stack"), first.log.find("start: the splash at"));
+    // The splash goes with the first other window shown or with the window built, whichever comes first.
     EXPECT_EQ(count(first.log, "start: the splash goes"), 1u);
+    EXPECT_GT(first.log.find("start: the splash goes"), first.log.find("start: the splash at"));
     // The link is dialled once the window is there; quitting is set before the window goes.
     const auto dialled = first.log.find("fixture: asked to dial +15550100");
     ASSERT_NE(dialled, std::string::npos) << first.log;
