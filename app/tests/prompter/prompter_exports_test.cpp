@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "kelvane/app/reading/export_file.h"
 #include "prompter_rig.h"
 #include "test_folder.h"
 
@@ -81,6 +82,28 @@ TEST(PrompterExports, TextsAndFilesAreWrittenByteForByte) {
 
     rig.model.setUiLanguage("de");
     EXPECT_EQ(rig.model.saidAsText().split('\n').at(0), "0:07  Gesprächspartner  He said \"hi\", then left");
+}
+
+TEST(PrompterExports, SavedThroughTheExportWriterTheSheetIsOwnerOnlyAndWhole) {
+    TestFolder folder;
+    PrompterRig rig;
+    rig.ready();
+    rig.model.setUiLanguage("en");
+    fill(rig.model);
+    // The program's save action: a file address or a path, written by the one export writer.
+    bool written = false;
+    rig.model.setActions({}, {}, {}, {}, [&written](const QString& where, const QString& content) {
+        const QUrl url(where);
+        QString why;
+        written = writeExportFile(url.isLocalFile() ? url.toLocalFile() : where, content.toUtf8(), &why);
+        EXPECT_TRUE(written) << why.toStdString();
+    });
+    const auto file = folder / "said.csv";
+    rig.model.save(QUrl::fromLocalFile(QString::fromStdString(file.string())).toString());
+    rig.drain();
+    ASSERT_TRUE(written);
+    EXPECT_EQ(readText(file), kFullSheet.toStdString());  // UTF-8, no byte-order mark
+    EXPECT_EQ(modeByStatTool(file), "600");
 }
 
 TEST(PrompterExports, SaveTakesOnlyAPlaceThePersonChose) {
