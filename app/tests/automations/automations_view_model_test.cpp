@@ -17,6 +17,7 @@
 #include "kelvane/core/runtime/logging.h"
 #include "line_catcher.h"
 #include "test_folder.h"
+#include "catalogue.h"
 
 namespace kelvane::ui {
 namespace {
@@ -430,17 +431,13 @@ TEST_F(Automations, TheShowOperationsAnnounceWhatTheyChange) {
 
 TEST_F(Automations, TablesAndSentencesTranslateInTheirOwnContexts) {
     TestFolder folder;
-    const auto ts = folder / "rules_de.ts";
     const auto qm = folder / "rules_de.qm";
-    std::ofstream(ts) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n"
-                      << "<context><name>AutomationsViewModel</name>"
-                      << "<message><source>the direction</source><translation>die Richtung</translation></message>"
-                      << "</context>\n<context><name>kelvane::ui::AutomationsViewModel</name>"
-                      << "<message><source>, and </source><translation>, und </translation></message>"
-                      << "</context>\n</TS>\n";
-    const std::string command =
-        std::string(KELVANE_LRELEASE) + " -silent '" + ts.string() + "' -qm '" + qm.string() + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_TRUE(compileCatalogue(
+        qm,
+        "<context><name>AutomationsViewModel</name>"
+        "<message><source>the direction</source><translation>die Richtung</translation></message></context>"
+        "<context><name>kelvane::ui::AutomationsViewModel</name>"
+        "<message><source>, and </source><translation>, und </translation></message></context>"));
     QTranslator translator;
     ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
     model.showAutomations({rule("two", 0,

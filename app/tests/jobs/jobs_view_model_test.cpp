@@ -13,6 +13,7 @@
 #include "kelvane/core/runtime/logging.h"
 #include "line_catcher.h"
 #include "test_folder.h"
+#include "catalogue.h"
 
 namespace kelvane::ui {
 namespace {
@@ -186,17 +187,13 @@ TEST_F(Jobs, BusyWithARecording) {
 
 TEST_F(Jobs, LabelsAndSummaryAreTranslatedInTheirContexts) {
     TestFolder folder;
-    const std::filesystem::path ts = folder / "jobs.ts";
     const std::filesystem::path qm = folder / "jobs.qm";
-    std::ofstream(ts) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n"
-                      << "<context><name>JobsViewModel</name>"
-                      << "<message><source>transcribing</source><translation>schreibt mit</translation></message>"
-                      << "</context>\n<context><name>kelvane::ui::JobsViewModel</name>"
-                      << "<message><source>%1 · %2</source><translation>%1 / %2</translation></message>"
-                      << "</context>\n</TS>\n";
-    const std::string command = std::string(KELVANE_LRELEASE) + " -silent '" + ts.string() + "' -qm '" +
-                                qm.string() + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_TRUE(compileCatalogue(
+        qm,
+        "<context><name>JobsViewModel</name>"
+        "<message><source>transcribing</source><translation>schreibt mit</translation></message></context>"
+        "<context><name>kelvane::ui::JobsViewModel</name>"
+        "<message><source>%1 · %2</source><translation>%1 / %2</translation></message></context>"));
     QTranslator translator;
     ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
     model.showJobs({job("t", JobState::queued, JobKind::transcribe), job("f", JobState::failed, JobKind::generate)});

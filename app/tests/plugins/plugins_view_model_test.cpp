@@ -20,6 +20,7 @@
 #include "kelvane/container/settings.h"
 #include "line_catcher.h"
 #include "test_folder.h"
+#include "catalogue.h"
 
 namespace {
 
@@ -202,17 +203,12 @@ TEST_F(PluginsPage, EveryLoadStateHasItsWord) {
 
 TEST_F(PluginsPage, RetranslatedReadsTheBuiltInTextsInTheNewLanguage) {
     begin(kPlugins, {});
-    const fs::path ts = folder / "plugins_de.ts";
     const fs::path qm = folder / "plugins_de.qm";
-    std::ofstream(ts) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n"
-                      << "<context><name>PluginsViewModel</name>"
-                      << "<message><source>Local database</source><translation>Lokale Datenbank</translation>"
-                      << "</message><message><source>The database used as a local storage</source>"
-                      << "<translation>Die Datenbank als lokaler Speicher</translation></message>"
-                      << "</context>\n</TS>\n";
-    const std::string command = std::string(KELVANE_LRELEASE) + " -silent '" + ts.string() + "' -qm '" +
-                                qm.string() + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_TRUE(compileCatalogue(
+        qm,
+        "<context><name>PluginsViewModel</name>"
+        "<message><source>Local database</source><translation>Lokale Datenbank</translation></message>"
+        "<message><source>The database used as a local storage</source><translation>Die Datenbank als lokaler Speicher</translation></message></context>"));
     QTranslator translator;
     ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
     QSignalSpy changed(&model, &PluginsViewModel::rowsChanged);

@@ -9,6 +9,7 @@
 #include "kelvane/app/reading/export_file.h"
 #include "prompter_rig.h"
 #include "test_folder.h"
+#include "catalogue.h"
 
 namespace kelvane::ui {
 namespace {
@@ -180,20 +181,14 @@ TEST(PrompterExports, ExportNameIsTheClocksTimeAndTheOtherParty) {
 
 TEST(PrompterExports, WordsAreTranslatedWhenRead) {
     TestFolder folder;
-    const auto ts = folder / "prompter_de.ts";
     const auto qm = folder / "prompter_de.qm";
-    std::ofstream(ts)
-        << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n"
-        << "<context><name>kelvane::ui::PrompterViewModel</name>"
-        << "<message><source>Said</source><translation>Gesagt</translation></message>"
-        << "<message><source>Answered</source><translation>Geantwortet</translation></message>"
-        << "<message><source>[%1 s missing]</source><translation>[%1 s fehlen]</translation></message>"
-        << "<message><source>No suggestion came back this time. The words are still arriving.</source>"
-        << "<translation>Diesmal kam kein Vorschlag.</translation></message>"
-        << "</context>\n</TS>\n";
-    const std::string command = std::string(KELVANE_LRELEASE) + " -silent '" + ts.string() + "' -qm '" +
-                                qm.string() + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_TRUE(compileCatalogue(
+        qm,
+        "<context><name>kelvane::ui::PrompterViewModel</name>"
+        "<message><source>Said</source><translation>Gesagt</translation></message>"
+        "<message><source>Answered</source><translation>Geantwortet</translation></message>"
+        "<message><source>[%1 s missing]</source><translation>[%1 s fehlen]</translation></message>"
+        "<message><source>No suggestion came back this time. The words are still arriving.</source><translation>Diesmal kam kein Vorschlag.</translation></message></context>"));
     QTranslator translator;
     ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
 

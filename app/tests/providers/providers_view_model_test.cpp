@@ -14,6 +14,7 @@
 #include "kelvane/core/speech/recogniser_catalogue.h"
 #include "providers_fixture.h"
 #include "test_folder.h"
+#include "catalogue.h"
 
 namespace kelvane::ui {
 namespace {
@@ -623,18 +624,14 @@ TEST_F(ProvidersEditor, ShowingTheList) {
 
 TEST_F(ProvidersEditor, LabelsAndSentencesAreTranslatedInTheirContexts) {
     TestFolder folder;
-    const std::filesystem::path ts = folder / "providers.ts";
     const std::filesystem::path qm = folder / "providers.qm";
-    std::ofstream(ts) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n"
-                      << "<context><name>ProvidersViewModel</name>"
-                      << "<message><source>Deepgram</source><translation>Deepgram (de)</translation></message>"
-                      << "<message><source>Yandex SpeechKit</source><translation>Yandex (de)</translation></message>"
-                      << "</context>\n<context><name>kelvane::ui::ProvidersViewModel</name>"
-                      << "<message><source>Asking…</source><translation>Frage…</translation></message>"
-                      << "</context>\n</TS>\n";
-    const std::string command = std::string(KELVANE_LRELEASE) + " -silent '" + ts.string() + "' -qm '" +
-                                qm.string() + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_TRUE(compileCatalogue(
+        qm,
+        "<context><name>ProvidersViewModel</name>"
+        "<message><source>Deepgram</source><translation>Deepgram (de)</translation></message>"
+        "<message><source>Yandex SpeechKit</source><translation>Yandex (de)</translation></message></context>"
+        "<context><name>kelvane::ui::ProvidersViewModel</name>"
+        "<message><source>Asking…</source><translation>Frage…</translation></message></context>"));
     QTranslator translator;
     ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
     install();

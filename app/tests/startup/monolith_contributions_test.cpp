@@ -12,6 +12,7 @@
 
 #include "kelvane/app/startup/monolith_contributions.h"
 #include "test_folder.h"
+#include "catalogue.h"
 
 namespace {
 
@@ -67,7 +68,6 @@ TEST_F(ProgramContributions, ModuleSectionsFallIntoTheDeclaredGroups) {
 
 TEST_F(ProgramContributions, TitlesFollowTheLanguageWithoutBeingAddedAgain) {
     TestFolder folder;
-    const auto ts = folder.path() / "settings_de.ts";
     const auto qm = folder.path() / "settings_de.qm";
     const std::map<std::string, std::string> german = {
         {"Overview", "Übersicht"}, {"Appearance", "Aussehen"}, {"Startup", "Start"}, {"Shortcuts", "Tastenkürzel"},
@@ -75,17 +75,11 @@ TEST_F(ProgramContributions, TitlesFollowTheLanguageWithoutBeingAddedAgain) {
         {"Calls, and control of them", "Anrufe und ihre Steuerung"}, {"Accounts", "Konten"},
         {"Settings", "Einstellungen"}, {"A new call", "Ein neuer Anruf"}, {"A call ending", "Ein Anruf endet"},
         {"A call changing state", "Ein Anruf ändert sich"}};
-    {
-        std::ofstream out(ts);
-        out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n"
-            << "<context><name>Settings</name>";
-        for (const auto& [source, translation] : german)
-            out << "<message><source>" << source << "</source><translation>" << translation << "</translation></message>";
-        out << "</context>\n</TS>\n";
-    }
-    const std::string command =
-        std::string(KELVANE_LRELEASE) + " -silent '" + ts.string() + "' -qm '" + qm.string() + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::string contexts = "<context><name>Settings</name>";
+    for (const auto& [source, translation] : german)
+        contexts += "<message><source>" + std::string(source) + "</source><translation>" + std::string(translation) +
+                    "</translation></message>";
+    ASSERT_TRUE(compileCatalogue(qm, contexts + "</context>"));
     QTranslator translator;
     ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
     QSignalSpy sections(&registry, &UiRegistry::settingsSectionsChanged);
