@@ -39,6 +39,7 @@
 #include "kelvane/app/window/previous_run.h"
 #include "kelvane/app/window/relaunch.h"
 #include "kelvane/app/window/shutdown.h"
+#include "kelvane/ui/screenshots/screenshots.h"
 #include "kelvane/core/runtime/crash_handler.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/runtime/paths.h"
@@ -264,6 +265,9 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     DemoCalls demoCalls(*assembly.engine().callController, enabled.empty() ? std::string() : enabled.front().id,
                         postToEngine);
     ProgramModels models({assembly.engine(), services, engine.uiLanguage()});
+    const QStringList arguments = QGuiApplication::arguments();
+    Screenshots shots(screenshotNames(arguments), screenshotIntoOption(arguments),
+                      screenshotCapturingOption(arguments), screenshotContentOption(arguments));
     DemoPrompter demoPrompter(PrompterFeed{
         [&models](bool running) { models.prompter.setRunning(running); },
         [&models](bool near, const QString& text, int atMs, int key) {
@@ -279,10 +283,10 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     Desktop desktop;
     const bool startsHidden = second.minimised || appearance.layout == core::Layout::noWindow;
     const std::pair<const char*, QObject*> owned[] = {
-        {"demo", &demoCalls},         {"demoCapture", &demoCapture}, {"demoPrompter", &demoPrompter},
-        {"instance", &instance},      {"windows", &windows},         {"shape", &shape},
-        {"desktop", &desktop},        {"storage", &storageModel},    {"uiRegistry", &assembly.registry()},
-        {"plugins", &pluginsModel},   {"startup", &startup}};
+        {"shots", &shots},         {"demo", &demoCalls},       {"demoCapture", &demoCapture},
+        {"demoPrompter", &demoPrompter}, {"instance", &instance}, {"windows", &windows},
+        {"shape", &shape},         {"desktop", &desktop},      {"storage", &storageModel},
+        {"uiRegistry", &assembly.registry()}, {"plugins", &pluginsModel}, {"startup", &startup}};
     models.publish(*engine.rootContext(), [&](const QString& name) -> QVariant {
         if (name == QLatin1String("startsHidden")) return startsHidden;
         for (const auto& [ownedName, object] : owned)
@@ -301,6 +305,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     QObject::connect(&instance, &SingleInstance::quitRequested, &application, &QCoreApplication::quit);
     const QString linkToDial = QString::fromStdString(first.linkToDial);
     MainWindow::Hooks hooks;
+    hooks.built = [&shots] { shots.notePhoneBuilt(); };
     if (!linkToDial.isEmpty()) hooks.dialTheLink = [&instance, linkToDial] { instance.requestDial(linkToDial); };
     if (!window.buildMain(setup.main, std::move(hooks))) {
         startThread.join();

@@ -42,7 +42,7 @@ Window {
     Timer { interval: 0; running: true; onTriggered: console.warn("fixture: published " + [trayModel, accounts, calls, sound, contacts,
         history, recordings, transcript, providers, taxonomy, models, artifacts, templates, automations, jobs,
         buttons, storage, prompter, about, updates, telemetry, diagnostics, uiRegistry, plugins, deeds, startup,
-        demo, demoCapture, demoPrompter, instance, windows, shape, desktop].every(function(o) { return !!o })) }
+        shots, demo, demoCapture, demoPrompter, instance, windows, shape, desktop].every(function(o) { return !!o })) }
     Connections {
         target: instance
         function onDialRequested(target) { console.warn("fixture: asked to dial " + target) }
