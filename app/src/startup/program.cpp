@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "kelvane/app/api/api_wiring.h"
 #include "kelvane/app/demo/demo_calls.h"
 #include "kelvane/app/demo/demo_capture.h"
 #include "kelvane/app/demo/demo_prompter.h"
@@ -256,6 +257,11 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
                           makePageLanguage(assembly.host().services(), [&engine] { return engine.uiLanguage(); })});
     assembly.armServices = [&arming] { arming.run(); };
     arming.run();
+
+    // The program's own routes on the local API; the settings routes answer "not ready" until a settings
+    // controller is part of the program.
+    const ApiDependencies api = makeApiDependencies({assembly.engine(), *storage, [] { return nullptr; }, {}, {}});
+    installApiRoutes(assembly.host().services(), api);
 
     // The screenshot scenes' calls, conversation and prompter.
     const auto postToEngine = [&telephone = assembly.engine()](std::function<void()> work) {
