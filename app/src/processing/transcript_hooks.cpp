@@ -74,6 +74,13 @@ bool generationPending(core::IJobStore* jobs, const std::string& recordingId, co
     return false;
 }
 
+int transcribeRefusal(core::StoreStatus status, const std::optional<core::Recording>& listed, bool recognisersListed) {
+    if (status == core::StoreStatus::ok) return static_cast<int>(Refusal::None);
+    if (!listed || listed->isDeleted() || listed->file_path.empty()) return static_cast<int>(Refusal::NoAudio);
+    if (!recognisersListed || status == core::StoreStatus::missing) return static_cast<int>(Refusal::NoProvider);
+    return static_cast<int>(Refusal::Failed);
+}
+
 QString exportStem(const QString& exportName) {
     const auto dot = exportName.lastIndexOf(QLatin1Char('.'));
     return dot > 0 ? exportName.left(dot) : exportName;
@@ -193,6 +200,7 @@ struct TranscriptHooks::Shared : std::enable_shared_from_this<Shared> {
     LibraryHooks& library;
     QObject& context;
     const std::filesystem::path directory;
+    QString readingOf;  // GUI thread: the recording whose reading panel was last filled
 };
 
 TranscriptHooks::TranscriptHooks(TranscriptParts parts) : shared_(std::make_shared<Shared>(parts)) {}
@@ -248,12 +256,9 @@ void TranscriptHooks::transcribeOpen(const QString& providerId) {
         self.transcript->setWorking(true);
         return;
     }
-    Refusal refusal = Refusal::NoAudio;
-    const auto listed = self.recordings ? self.recordings->find(id) : std::nullopt;
-    if (listed && !listed->isDeleted() && !listed->file_path.empty()) {
-        const bool noRecogniser = !self.recognisers || self.recognisers->count() == 0;
-        refusal = noRecogniser || status == core::StoreStatus::missing ? Refusal::NoProvider : Refusal::Failed;
-    }
+    const auto refusal = static_cast<Refusal>(
+        transcribeRefusal(status, self.recordings ? self.recordings->find(id) : std::nullopt,
+                          self.recognisers && self.recognisers->count() > 0));
     self.transcript->setWorking(false);
     self.transcript->showRefusal(refusal);
 }
@@ -305,6 +310,10 @@ void TranscriptHooks::onOpenChanged() {
         self.transcript->openRecording(stem, self.recordings ? self.recordings->openLabel() : QString(), {});
     if (self.artifacts) self.artifacts->setExportStem(stem);
     if (self.transcript) self.transcript->setWorking(self.busyWithOpen());
+    // The open row also changes when the recording is read again (a finished transcript, a rename): the
+    // reading panel is filled only for another recording, so it keeps the transcript it was just given.
+    if (id == self.readingOf && !id.isEmpty()) return;
+    self.readingOf = id;
     self.showReadingOf(id);
 }
 

@@ -5,9 +5,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "kelvane/core/catalogues/store_status.h"
+#include "kelvane/core/recording/recording.h"
 
 namespace kelvane::core {
 class GenerationService;
@@ -37,6 +41,10 @@ bool workPending(core::IJobStore* jobs, const std::string& recordingId);
 // Whether a "generate" job of that recording and template is queued or running; true when the store
 // cannot be read, false without a job store. Any thread.
 bool generationPending(core::IJobStore* jobs, const std::string& recordingId, const std::string& templateId);
+// What the transcript view shows when a transcription was not queued: no audio unless the list still
+// holds the recording, undeleted and with a file; then no recogniser when none is listed or the service
+// answered "missing", else a failure.
+int transcribeRefusal(core::StoreStatus status, const std::optional<core::Recording>& listed, bool recognisersListed);
 // An export name without its extension: cut at the last dot when it stands after the first character.
 QString exportStem(const QString& exportName);
 
