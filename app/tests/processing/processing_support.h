@@ -34,6 +34,10 @@ public:
         std::lock_guard lock(mutex_);
         return lines_;
     }
+    void forget() {
+        std::lock_guard lock(mutex_);
+        lines_.clear();
+    }
 
 private:
     const std::string source_;
