@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <chrono>
@@ -185,6 +186,52 @@ TEST_F(ProviderHooks, AnUnknownTypeIsRefusedWithNoModels) {
     hooks->testRecogniser(draft("nobody-knows"), "sk-typed-0123456789", 1);
     ASSERT_TRUE(settle());
     EXPECT_EQ(testLine(), "a recogniser was tested: nobody-knows at  refused, offering 0 model(s)");
+}
+
+TEST_F(ProviderHooks, TheModelEditorsTestReachesTheServiceWithTheStoredSecretAndComesBack) {
+    kelvane::http::testing::FakeService fake;
+    fake.script({{200, R"({"data":[{"id":"gpt-test"},{"id":"gpt-other"}]})"}});
+    const std::string secret = "sk-model-0123456789abcdef";
+    auto chat = draft("openai", fake.address());
+    chat.kind = ProviderKind::llm;
+    chat.model = "gpt-test";
+    auto unknown = draft("nobody-knows", "https://127.0.0.1:9/v1");  // the editor tests only with an address
+    unknown.kind = ProviderKind::llm;
+    hooks->saveProvider(chat, QString::fromStdString(secret));
+    hooks->saveProvider(unknown, "");
+    ASSERT_TRUE(settle());
+    std::vector<ProviderConfig> list;
+    ASSERT_EQ(host.providers()->providers(ProviderKind::llm, list), StoreStatus::ok);
+    ASSERT_EQ(list.size(), 2u);
+    ASSERT_EQ(models.count(), 2);
+    const auto idOf = [&](const std::string& type) {
+        for (const auto& p : list)
+            if (p.type == type) return QString::fromStdString(p.id);
+        return QString();
+    };
+    // Runs the GUI queue until the editor's test is no longer trying; 20 s at most.
+    const auto outcome = [&] {
+        for (int i = 0; i < 400 && models.testState() == "trying"; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            QCoreApplication::sendPostedEvents();
+        }
+        return models.testState();
+    };
+
+    models.edit(idOf("openai"));
+    models.test();
+    EXPECT_NE(outcome(), "trying");
+    EXPECT_TRUE(models.testModels().contains("gpt-test"));
+    const auto requests = fake.requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests[0].header("Authorization"), "Bearer " + secret);
+
+    models.edit(idOf("nobody-knows"));
+    models.test();
+    EXPECT_NE(outcome(), "trying");
+    EXPECT_TRUE(models.testDetail().endsWith("this build does not know that kind of model"));
+    EXPECT_EQ(fake.requests().size(), requests.size());  // nothing was asked of anyone
+    for (const auto& line : lines->lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
 TEST_F(ProviderHooks, AProbeStillRunningAtShutdownEndsCleanlyAndShowsNothing) {
