@@ -1,27 +1,21 @@
 #include "kelvane/app/library/library_hooks.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QMetaObject>
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
-#include <cerrno>
 #include <functional>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "kelvane/app/overview/dashboard_view_model.h"
+#include "kelvane/app/reading/export_file.h"
 #include "kelvane/app/recordings/recordings_view_model.h"
 #include "kelvane/app/sound/signal_gating.h"
 #include "kelvane/core/ai/taxonomy_store.h"
 #include "kelvane/core/recording/recording_library.h"
 #include "kelvane/core/recording/recording_store.h"
-#include "kelvane/core/runtime/files.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/media/waveform.h"
@@ -30,54 +24,6 @@
 namespace kelvane::ui {
 
 namespace {
-
-std::string systemText(int error) {
-    return std::generic_category().message(error);
-}
-
-// Copies the recording to the person's target: written beside the target under a temporary name,
-// owner-only, and renamed over it only once complete, so a failure never leaves a cut file. Empty on
-// success, else the system's description of what failed.
-std::string copyRecordingFile(const std::filesystem::path& source, const std::filesystem::path& target) {
-    core::FileHandle from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!from.valid()) return systemText(errno);
-    std::filesystem::path temporary = target;
-    temporary += ".part";
-    core::FileHandle to(
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!to.valid()) return systemText(errno);
-    const auto fail = [&](int error) {
-        to.close();
-        ::unlink(temporary.c_str());
-        return systemText(error);
-    };
-    if (::fchmod(to.fd(), 0600) != 0) return fail(errno);
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(from.fd(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return fail(errno);
-        if (got == 0) break;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(to.fd(), buffer + done, static_cast<std::size_t>(got - done));
-            if (put < 0 && errno == EINTR) continue;
-            if (put < 0) return fail(errno);
-            done += put;
-        }
-    }
-    if (::fsync(to.fd()) != 0) return fail(errno);
-    if (!to.close()) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return systemText(error);
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return systemText(error);
-    }
-    return {};
-}
 
 std::vector<double> levelsOf(const std::vector<std::uint8_t>& peaks) {
     std::vector<double> levels;
@@ -268,8 +214,9 @@ void LibraryHooks::exportRecording(const QString& id, const QString& target) {
         };
         const auto source = core::libraryFilePath(self->directory, recording.file_path);
         if (source.empty()) return refused("the stored path leads out of the recordings folder");
-        if (const auto error = copyRecordingFile(source, core::fromUtf8(target)); !error.empty())
-            return refused(error);
+        QString why;
+        if (!copyExportFile(QString::fromStdString(source.string()), QString::fromStdString(target), &why))
+            return refused(why.toStdString());
         store.noteAccess(recording.id, core::RecordingAccess::exported, target);
         self->noteDeed("library.export.recording");
     });
