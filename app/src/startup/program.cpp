@@ -30,6 +30,9 @@
 #include "kelvane/app/startup/plugin_assembly.h"
 #include "kelvane/app/startup/program_models.h"
 #include "kelvane/app/startup/service_arming.h"
+#include "kelvane/app/startup/settings_wiring.h"
+#include "kelvane/app/startup/desk_wiring.h"
+#include "kelvane/app/startup/store_wiring.h"
 #include "kelvane/app/startup/qt_messages.h"
 #include "kelvane/app/startup/start_clock.h"
 #include "kelvane/app/startup/startup_state.h"
@@ -243,7 +246,6 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     DemoCapture demoCapture;
     // Filled by the restart requests (a new layout, an installed update); started at the end.
     RelaunchCommand relaunchWanted;
-    services.startJobs();
 
     // What exists only while a plugin is there follows the plugins, from now on.
     ServiceArming arming({assembly.host(),
@@ -258,11 +260,6 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     assembly.armServices = [&arming] { arming.run(); };
     arming.run();
 
-    // The program's own routes on the local API; the settings routes answer "not ready" until a settings
-    // controller is part of the program.
-    const ApiDependencies api = makeApiDependencies({assembly.engine(), *storage, [] { return nullptr; }, {}, {}});
-    installApiRoutes(assembly.host().services(), api);
-
     // The screenshot scenes' calls, conversation and prompter.
     const auto postToEngine = [&telephone = assembly.engine()](std::function<void()> work) {
         telephone.post(std::move(work));
@@ -271,6 +268,40 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     DemoCalls demoCalls(*assembly.engine().callController, enabled.empty() ? std::string() : enabled.front().id,
                         postToEngine);
     ProgramModels models({assembly.engine(), services, engine.uiLanguage()});
+    // The settings window's requests, then the sink and the controller that apply them.
+    SettingsWiring settings({assembly, *storage, models, pluginsModel, services, engine, application, startup, colours,
+                             relaunchWanted, appearance.layout});
+    settings.setLanguage(engine.uiLanguage());
+
+    // The program's own routes on the local API; the settings routes read the controller once it exists.
+    const ApiDependencies api = makeApiDependencies(
+        {assembly.engine(), *storage, [&settings] { return settings.controller(); }, {}, {}});
+    const auto installRoutes = [&assembly, &api] { installApiRoutes(assembly.host().services(), api); };
+    installRoutes();
+
+    settings.buildSink({{}, {},
+                        makePageLanguage(assembly.host().services(), [&engine] { return engine.uiLanguage(); }),
+                        installRoutes});
+    assembly.reapplySettings = [&settings] { settings.applyStoredSettings(); };
+    telephoneSwitch->setAfterRestart({[&settings] {
+                                          if (auto* sink = settings.sink()) sink->forgetAudio();
+                                      },
+                                      [&settings] { settings.applyStoredSettings(); }, {}});
+
+    // Accounts, hotkeys, tokens, telemetry, the processing groups and the captured conversations.
+    std::unique_ptr<StoreWiring> stores;
+    DeskWiring desk({assembly, settings, models, services, demoCapture, application, alive},
+                    {[&stores] {
+                         if (stores) stores->library().reloadFirstPage();
+                     },
+                     {}, {}, {}, {}});
+
+    // The pages that work against the stores, before the job runner starts.
+    stores = std::make_unique<StoreWiring>(
+        StoreWiring::Parts{assembly, *storage, models, services, application, alive,
+                           languageCode(engine.uiLanguage()), [&desk] { desk.processing().publishSpend(); }, {}});
+    services.startJobs();
+    arming.captureWiring = [&desk] { desk.connectCapture(); };
     const QStringList arguments = QGuiApplication::arguments();
     Screenshots shots(screenshotNames(arguments), screenshotIntoOption(arguments),
                       screenshotCapturingOption(arguments), screenshotContentOption(arguments));
@@ -292,7 +323,9 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
         {"shots", &shots},         {"demo", &demoCalls},       {"demoCapture", &demoCapture},
         {"demoPrompter", &demoPrompter}, {"instance", &instance}, {"windows", &windows},
         {"shape", &shape},         {"desktop", &desktop},      {"storage", &storageModel},
-        {"uiRegistry", &assembly.registry()}, {"plugins", &pluginsModel}, {"startup", &startup}};
+        {"uiRegistry", &assembly.registry()}, {"plugins", &pluginsModel}, {"settings", &settings.view()},
+        {"captureSound", &desk.captureSound()},
+        {"startup", &startup}};
     models.publish(*engine.rootContext(), [&](const QString& name) -> QVariant {
         if (name == QLatin1String("startsHidden")) return startsHidden;
         for (const auto& [ownedName, object] : owned)
@@ -304,6 +337,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     // The window: the splash at once, the main window built behind it, an apology when either fails.
     MainWindow window(engine, application, clock);
     window.apologiseForFailures();
+    desk.connectCapture();
     clock.step("the wiring");
 
     window.showSplash(setup.splash);

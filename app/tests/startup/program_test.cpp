@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -18,6 +19,10 @@
 #include "kelvane/core/runtime/version.h"
 #include "kelvane/core/settings/settings_groups.h"
 #include "kelvane/testkit/child_process.h"
+#include "kelvane/app/settings/owned_groups.h"
+#include "kelvane/container/settings.h"
+#include "kelvane/core/settings/config_store.h"
+#include "kelvane/plugins/monolith/settings_document.h"
 #include "kelvane/core/runtime/crash_handler.h"
 #include "kelvane/ui/desktop/single_instance.h"
 #include "startup/temporary_profile.h"
@@ -198,12 +203,13 @@ bool listensOn(pid_t pid, int port) {
     return false;
 }
 
-TEST_F(ProgramPeer, WithoutAStoredApiGroupNothingListensWhileItRuns) {
-    const auto out = profile_.folder() / "out.txt";
+// The program over a fixture's window, which stays until asked; started and waited for until the telephone
+// is up, so nothing that would open a port is still on its way.
+std::unique_ptr<kelvane::testkit::Peer> startWindowProbe(const std::filesystem::path& folder) {
+    const auto out = folder / "out.txt";
     const auto log = kelvane::core::defaultLogFile();
-    // The program has no window of its own yet: it runs here over a fixture's, which stays until asked.
-    const auto splash = profile_.folder() / "Splash.qml";
-    const auto main = profile_.folder() / "Main.qml";
+    const auto splash = folder / "Splash.qml";
+    const auto main = folder / "Main.qml";
     std::ofstream(splash) << "import QtQuick\nimport QtQuick.Window\nWindow { visible: true }\n";
     std::ofstream(main) << "import QtQuick\nimport QtQuick.Window\nWindow { property bool quitting: false; visible: true }\n";
     ::setenv("KELVANE_PROBE_SPLASH", splash.c_str(), 1);
@@ -212,25 +218,38 @@ TEST_F(ProgramPeer, WithoutAStoredApiGroupNothingListensWhileItRuns) {
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
     const std::string before = sanitizer != nullptr ? sanitizer : "";
     ::setenv("ASAN_OPTIONS", (before + ":fast_unwind_on_malloc=0").c_str(), 1);
-    kelvane::testkit::Peer program({KELVANE_WINDOW_PROBE}, {.input = false, .output = out});
+    auto program = std::make_unique<kelvane::testkit::Peer>(std::vector<std::string>{KELVANE_WINDOW_PROBE},
+                                                            kelvane::testkit::Peer::Streams{.input = false, .output = out});
     if (sanitizer != nullptr)
         ::setenv("ASAN_OPTIONS", before.c_str(), 1);
     else
         ::unsetenv("ASAN_OPTIONS");
     ::unsetenv("KELVANE_PROBE_SPLASH");
     ::unsetenv("KELVANE_PROBE_MAIN");
-    ASSERT_TRUE(program.started());
-
-    // Up and wired: the start lines are written once everything is built.
+    if (!program->started()) return nullptr;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (textOf(log).find("start: the wiring at") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (const std::string line : {"start: the wiring at", "start: the sip stack at"})
+        while (textOf(log).find(line) == std::string::npos && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return program;
+}
+
+void endWindowProbe(kelvane::testkit::Peer& program, const std::filesystem::path& out) {
+    EXPECT_EQ(SingleInstance::askToLeave(SingleInstance::serverName(), 30000), SingleInstance::Leaving::left);
+    int status = 0;
+    ASSERT_TRUE(program.waitForExit(30, &status));
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << textOf(out);
+}
+
+TEST_F(ProgramPeer, WithoutAStoredApiGroupNothingListensWhileItRuns) {
+    const auto out = profile_.folder() / "out.txt";
+    const auto log = kelvane::core::defaultLogFile();
+    auto started = startWindowProbe(profile_.folder());
+    ASSERT_NE(started, nullptr);
+    auto& program = *started;
     ASSERT_NE(textOf(log).find("start: the wiring at"), std::string::npos) << textOf(out);
-    // The telephone is up too, so nothing that would open a port is still on its way.
-    while (textOf(log).find("start: the sip stack at") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_NE(textOf(log).find("start: the sip stack at"), std::string::npos) << textOf(out);
     EXPECT_FALSE(listensOn(program.pid(), kelvane::core::ApiSettings{}.port));
 
     // The start lines in their order, the colour line first: without a session bus nobody has an opinion.
@@ -244,11 +263,32 @@ TEST_F(ProgramPeer, WithoutAStoredApiGroupNothingListensWhileItRuns) {
     }
     EXPECT_NE(textOf(out).find("Logging to " + log.string() + "\n"), std::string::npos);
 
-    EXPECT_EQ(SingleInstance::askToLeave(SingleInstance::serverName(), 30000), SingleInstance::Leaving::left);
-    int status = 0;
-    ASSERT_TRUE(program.waitForExit(30, &status));
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << textOf(out);
+    endWindowProbe(program, out);
+}
+
+// The stored groups reach their services at start: the settings controller applies them on the telephone's
+// thread, the sink tells its listeners, and the local API opens the stored port.
+TEST_F(ProgramPeer, AStoredApiGroupOpensItsPortOnceTheStoredSettingsAreApplied) {
+    const std::uint16_t port = kelvane::testkit::freePort();
+    {
+        kelvane::container::Settings settings(kelvane::core::defaultSettingsFile(), kelvane::container::noProtection());
+        kelvane::core::ConfigStore store(kelvane::plugins::monolith::settingsDocument(settings),
+                                         kelvane::core::defaultConfigLayout());
+        kelvane::core::StoredConfiguration config;
+        kelvane::core::ApiSettings api;
+        api.enabled = true;
+        api.port = port;
+        kelvane::ui::storeGroup(config, "api", kelvane::core::asText(api), "integration");
+        ASSERT_EQ(store.save(config), kelvane::core::ConfigStoreStatus::ok);
+    }
+    const auto out = profile_.folder() / "out.txt";
+    auto started = startWindowProbe(profile_.folder());
+    ASSERT_NE(started, nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!listensOn(started->pid(), port) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(listensOn(started->pid(), port)) << textOf(out);
+    endWindowProbe(*started, out);
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ public:
     void switchTelephone(bool on);
     // Joins a restart thread that may still be starting the stack; at shutdown, before the host stops.
     void waitForRestart();
+    // GUI thread: what follows later starts, once the wiring that does it exists.
+    void setAfterRestart(AfterRestart after) { after_ = std::move(after); }
 
 private:
     struct Outcome {

@@ -167,7 +167,7 @@ private:
     std::vector<core::PhoneButton> buttons_;
     std::string buttonsAccount_;
     bool lampsArmed_ = false;
-    std::unique_ptr<storage::SqliteStore> ownStore_;
+    std::unique_ptr<::kelvane::storage::SqliteStore> ownStore_;
 
 public:
     std::unique_ptr<core::RecordingLibrary> library;
