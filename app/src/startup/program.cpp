@@ -268,6 +268,10 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     DemoCalls demoCalls(*assembly.engine().callController, enabled.empty() ? std::string() : enabled.front().id,
                         postToEngine);
     ProgramModels models({assembly.engine(), services, engine.uiLanguage()});
+    models.calls.setEndedShownMs(
+        core::appearanceFrom(assembly.engine().storedConfiguration.groupText("appearance").value_or(std::string()))
+            .endedCallSeconds *
+        1000);
     // The settings window's requests, then the sink and the controller that apply them.
     SettingsWiring settings({assembly, *storage, models, pluginsModel, services, engine, application, startup, colours,
                              relaunchWanted, appearance.layout});
@@ -279,7 +283,13 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     const auto installRoutes = [&assembly, &api] { installApiRoutes(assembly.host().services(), api); };
     installRoutes();
 
-    settings.buildSink({{}, {},
+    // The wiring that lends the settings its account and capture hooks comes next; the sink asks for them
+    // only once the window runs.
+    std::unique_ptr<DeskWiring> desk;
+    settings.buildSink({{},
+                        [&desk](const core::AccountConfig& removed) {
+                            if (desk) desk->accounts().forgetRemovedPassword(removed);
+                        },
                         makePageLanguage(assembly.host().services(), [&engine] { return engine.uiLanguage(); }),
                         installRoutes});
     assembly.reapplySettings = [&settings] { settings.applyStoredSettings(); };
@@ -290,18 +300,19 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
 
     // Accounts, hotkeys, tokens, telemetry, the processing groups and the captured conversations.
     std::unique_ptr<StoreWiring> stores;
-    DeskWiring desk({assembly, settings, models, services, demoCapture, application, alive},
-                    {[&stores] {
-                         if (stores) stores->library().reloadFirstPage();
-                     },
-                     {}, {}, {}, {}});
+    desk = std::make_unique<DeskWiring>(
+        DeskWiring::Parts{assembly, settings, models, services, demoCapture, application, alive},
+        DeskWiring::Lent{[&stores] {
+                             if (stores) stores->library().reloadFirstPage();
+                         },
+                         {}, {}, {}, {}});
 
     // The pages that work against the stores, before the job runner starts.
     stores = std::make_unique<StoreWiring>(
         StoreWiring::Parts{assembly, *storage, models, services, application, alive,
-                           languageCode(engine.uiLanguage()), [&desk] { desk.processing().publishSpend(); }, {}});
+                           languageCode(engine.uiLanguage()), [&desk] { desk->processing().publishSpend(); }, {}});
     services.startJobs();
-    arming.captureWiring = [&desk] { desk.connectCapture(); };
+    arming.captureWiring = [&desk] { desk->connectCapture(); };
     const QStringList arguments = QGuiApplication::arguments();
     Screenshots shots(screenshotNames(arguments), screenshotIntoOption(arguments),
                       screenshotCapturingOption(arguments), screenshotContentOption(arguments));
@@ -324,7 +335,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
         {"demoPrompter", &demoPrompter}, {"instance", &instance}, {"windows", &windows},
         {"shape", &shape},         {"desktop", &desktop},      {"storage", &storageModel},
         {"uiRegistry", &assembly.registry()}, {"plugins", &pluginsModel}, {"settings", &settings.view()},
-        {"captureSound", &desk.captureSound()},
+        {"captureSound", &desk->captureSound()},
         {"startup", &startup}};
     models.publish(*engine.rootContext(), [&](const QString& name) -> QVariant {
         if (name == QLatin1String("startsHidden")) return startsHidden;
@@ -337,7 +348,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     // The window: the splash at once, the main window built behind it, an apology when either fails.
     MainWindow window(engine, application, clock);
     window.apologiseForFailures();
-    desk.connectCapture();
+    desk->connectCapture();
     clock.step("the wiring");
 
     window.showSplash(setup.splash);
