@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <chrono>
+#include <mutex>
 #include <span>
 #include <system_error>
 #include <utility>
@@ -163,9 +164,12 @@ struct RehearsalHooks::Shared : std::enable_shared_from_this<Shared> {
     }
 
     void endRehearsal() {
-        ++state->generation;
-        state->rehearsing = false;
-        state->feed.rewind();
+        {
+            std::lock_guard hold(guard);
+            ++state->generation;
+            state->rehearsing = false;
+            state->feed.rewind();
+        }
         player.stopPlaying(rehearsalKey());
     }
 
@@ -247,7 +251,13 @@ struct RehearsalHooks::Shared : std::enable_shared_from_this<Shared> {
             load.path = std::move(cached);
         }
 
-        state->rehearsing = true;
+        {
+            // A load ended or overtaken while it was converting must not come back: the rehearsing flag
+            // would send a later prompter start to this feed instead of the call.
+            std::lock_guard hold(guard);
+            if (!current(load.generation)) return;
+            state->rehearsing = true;
+        }
         player.playRecording(load.path, false, rehearsalKey());
         QThreadPool::globalInstance()->start(
             [self = shared_from_this(), load = std::move(load)] { self->readSides(load); });
@@ -256,15 +266,23 @@ struct RehearsalHooks::Shared : std::enable_shared_from_this<Shared> {
     // A thread of the global pool: the sides into the feed, a block at a time.
     void readSides(const Load& load) {
         const bool oneRoom = load.oneRoom;
-        state->feed.expect(std::chrono::milliseconds(load.lengthMs), oneRoom);
-        if (!current(load.generation)) return;
+        {
+            // Tasks of two loads may run side by side: an older one must not start the feed over under a
+            // newer one's sides.
+            std::lock_guard hold(guard);
+            if (!current(load.generation)) return;
+            state->feed.expect(std::chrono::milliseconds(load.lengthMs), oneRoom);
+        }
         const Waves waves = wavesOf(load.cached, oneRoom);
         bool shown = false;
         const bool read = media::readSidesForRehearsal(
             load.path, kFeedRate,
             [&](std::span<const std::int16_t> nearSide, std::span<const std::int16_t> farSide) {
-                if (!current(load.generation)) return false;
-                state->feed.feedSides(nearSide, farSide);
+                {
+                    std::lock_guard hold(guard);
+                    if (!current(load.generation)) return false;
+                    state->feed.feedSides(nearSide, farSide);
+                }
                 if (!shown) {
                     shown = true;
                     toGui([self = shared_from_this(), generation = load.generation, name = load.name,
@@ -277,8 +295,11 @@ struct RehearsalHooks::Shared : std::enable_shared_from_this<Shared> {
                 return true;
             });
         if (!read && !shown) {
-            if (!current(load.generation)) return;
-            state->rehearsing = false;
+            {
+                std::lock_guard hold(guard);
+                if (!current(load.generation)) return;
+                state->rehearsing = false;
+            }
             return failed("rehearsal-unreadable");
         }
         if (!current(load.generation) || !load.cached.empty()) return;
@@ -320,6 +341,10 @@ struct RehearsalHooks::Shared : std::enable_shared_from_this<Shared> {
     const std::shared_ptr<RehearsalState> state;
     const std::filesystem::path directory;
     const RehearsalParts::Converter convert;
+    // Held while a generation is compared and what it guards is done: the flag set or cleared, the feed
+    // started over or fed. A new generation is raised before its own work begins, so older work under the
+    // lock sees that it was overtaken.
+    std::mutex guard;
 };
 
 RehearsalHooks::RehearsalHooks(RehearsalParts parts) : shared_(std::make_shared<Shared>(parts)) {}

@@ -311,6 +311,58 @@ TEST_F(RehearsalHooks, ASecondLoadBeforeTheFirstShowedDropsWhatTheFirstWouldShow
     EXPECT_TRUE(state->rehearsing);
 }
 
+// A player that takes the file away as it opens it, before its sides are read.
+class TakingPlayer final : public kelvane::ui::ILibraryPlayer {
+public:
+    void playRecording(fs::path file, bool, std::string) override { fs::remove(file); }
+    void stopPlaying(std::string) override {}
+    void pausePlaying(std::string) override {}
+    void resumePlaying(std::string) override {}
+    void seekPlayback(std::uint64_t, std::string) override {}
+    void setPlaybackSpeed(double, std::string) override {}
+    void setPlaybackChannels(bool, bool, std::string) override {}
+};
+
+TEST_F(RehearsalHooks, SidesThatCannotBeReadEndTheRehearsal) {
+    keepWithSound("gone", "near-far", 2);
+    TakingPlayer taking;
+    kelvane::ui::RehearsalHooks hooks{{access, taking, prompter, model, {}, state, directory, {}}};
+    hooks.install();
+
+    prompter.rehearse("gone");
+    ASSERT_TRUE(settleAll());
+    EXPECT_FALSE(fs::exists(directory / "2026/gone.mp3"));
+    EXPECT_EQ(prompter.trouble(), sentenceFor("rehearsal-unreadable"));
+    EXPECT_FALSE(prompter.rehearsing());
+    EXPECT_FALSE(state->rehearsing);
+}
+
+TEST_F(RehearsalHooks, ARehearsalEndedWhileItsCopyIsMadeDoesNotComeBack) {
+    const fs::path wav = profile / "long call.wav";
+    writeWavOf(wav, 2 * kRate);
+    std::promise<void> entered;
+    std::promise<void> release;
+    converter = [&, go = release.get_future().share()](const fs::path& source, const fs::path& target) {
+        entered.set_value();
+        go.wait();
+        return kelvane::media::convertToMp3(source, target);
+    };
+
+    prompter.rehearseFile(urlOf(wav));
+    ASSERT_EQ(entered.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(prompter.rehearsalLoading());
+    prompter.stopRehearsing();
+    release.set_value();
+    ASSERT_TRUE(settleAll());
+
+    // The copy is kept for next time, but nothing plays and a prompter start would not take the feed.
+    EXPECT_TRUE(fs::exists(kelvane::ui::rehearsalCacheFile(wav)));
+    EXPECT_EQ(player.take(), std::vector<std::string>{"stop " + kKey});
+    EXPECT_FALSE(state->rehearsing);
+    EXPECT_FALSE(prompter.rehearsing());
+}
+
 TEST_F(RehearsalHooks, ControlsGoToThePlayerAndReportsMoveTheFeedAndBothViews) {
     keepWithSound("two", "near-far", 2, false, "Ann");
     prompter.rehearse("two");
