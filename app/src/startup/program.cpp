@@ -23,6 +23,9 @@
 #include "kelvane/app/demo/demo_capture.h"
 #include "kelvane/app/demo/demo_prompter.h"
 #include "kelvane/app/plugins/plugins_view_model.h"
+#include "kelvane/app/prompter/recording_busy.h"
+#include "kelvane/app/prompter/rehearsal_hooks.h"
+#include "kelvane/app/prompter/rehearsal_state.h"
 #include "kelvane/app/sound/signal_drawing.h"
 #include "kelvane/app/startup/command_line.h"
 #include "kelvane/app/startup/detached_threads.h"
@@ -311,6 +314,23 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     stores = std::make_unique<StoreWiring>(
         StoreWiring::Parts{assembly, *storage, models, services, application, alive,
                            languageCode(engine.uiLanguage()), [&desk] { desk->processing().publishSpend(); }, {}});
+    // Rehearsals of stored conversations play on the telephone's player, whose reports it shares with the
+    // recordings view.
+    const auto rehearsal = std::make_shared<RehearsalState>();
+    RehearsalHooks rehearsals({*storage, stores->player(), models.prompter, models.recordings,
+                               [&recordings = models.recordings] {
+                                   const QString id = recordings.openId();
+                                   return id.isEmpty() ? std::string() : libraryPlaybackKey(id);
+                               },
+                               rehearsal, core::recordingsDirectory(), {}});
+    rehearsals.install();
+    assembly.engine().setPlaybackListener([&rehearsals](const plugins::kelvane::EngineHost::Playback& report) {
+        rehearsals.routePlayback(rehearsalPlaybackOf(report));
+    });
+    // The library's sweep keeps the stems of recordings that still have jobs waiting.
+    assembly.engine().post([&telephone = assembly.engine(), storage] {
+        if (telephone.library) telephone.library->setStemHold(recordingBusyTest(*storage));
+    });
     services.startJobs();
     arming.captureWiring = [&desk] { desk->connectCapture(); };
     const QStringList arguments = QGuiApplication::arguments();
