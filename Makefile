@@ -42,7 +42,8 @@ test: deps
 
 # Threaded tests under ThreadSanitizer, in a tree of their own that instruments every library it builds: the
 # lock-free rings, the audio bridge, the capture session, the capture controller's detector stop, the recording
-# plugin turned off and on over an engine host, and the exchange log. One program per line keeps merges easy.
+# plugin turned off and on over an engine host, the exchange log, and the capture state the window is told
+# from several threads. One program per line keeps merges easy.
 TSAN_PROGRAMS := \
   kelvane_rings_tsan \
   kelvane_bridge_tsan \
@@ -55,7 +56,8 @@ TSAN_PROGRAMS := \
   kelvane_qt_messages_tsan \
   kelvane_sound_tsan \
   kelvane_vocabulary_tsan \
-  kelvane_telephone_switch_tsan
+  kelvane_telephone_switch_tsan \
+  kelvane_capture_wiring_tsan
 
 tsan:
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_TSAN=ON \

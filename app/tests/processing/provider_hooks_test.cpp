@@ -6,11 +6,14 @@
 #include <QSignalSpy>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "fake_service.h"
 #include "kelvane/app/automations/automations_view_model.h"
@@ -28,6 +31,7 @@
 #include "kelvane/container/host.h"
 #include "kelvane/http/transports/httplib_http_client.h"
 #include "kelvane/http/websocket/beast_websocket_factory.h"
+#include "kelvane/testkit/child_process.h"
 #include "processing_support.h"
 #include "store_double.h"
 
@@ -37,6 +41,46 @@ using namespace processing_test;
 using kelvane::core::ProviderConfig;
 using kelvane::core::ProviderKind;
 using kelvane::core::StoreStatus;
+
+// A whisper-live server on 127.0.0.1: it writes down the handshake's path and headers, every text message and
+// the length of every binary one (heard.txt, a line each), answers the client's options with SERVER_READY as
+// the real server does, and notes the close code the client ended with.
+constexpr const char* kWhisperLive = R"(import asyncio, json, sys
+import websockets
+
+port, folder = int(sys.argv[1]), sys.argv[2]
+
+def note(line):
+    with open(folder + "/heard.txt", "a") as out:
+        out.write(line + "\n")
+
+async def serve(websocket, path=None):
+    note("path " + websocket.path)
+    for name, value in websocket.request_headers.raw_items():
+        note("header " + name + ": " + value)
+    async for message in websocket:
+        if isinstance(message, bytes):
+            note("binary " + str(len(message)))
+            continue
+        note("text " + message)
+        options = json.loads(message)
+        await websocket.send(json.dumps({"uid": options.get("uid"), "message": "SERVER_READY",
+                                         "backend": "faster_whisper"}))
+    note("closed " + str(websocket.close_code))
+
+async def main():
+    async with websockets.serve(serve, "127.0.0.1", port):
+        await asyncio.Future()
+
+asyncio.run(main())
+)";
+
+std::vector<std::string> linesOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
 
 // What the factories borrow, held as the program holds it.
 struct Transports {
@@ -145,6 +189,78 @@ TEST_F(ProviderHooks, ATokenIsKeptUnderTheIdTheStoreGaveAndAnEmptyOneLeavesIt) {
     EXPECT_TRUE(stored().empty());
     EXPECT_FALSE(credentials->holds("provider:" + id));
     EXPECT_EQ(recognisers.count(), 0);
+}
+
+TEST_F(ProviderHooks, AFailedRemovalKeepsTheProviderListedWithItsKey) {
+    hooks->saveProvider(draft("openai"), "sk-kept-0123456789");
+    ASSERT_TRUE(settle());
+    const std::string id = stored().at(0).id;
+    // The database itself refuses to let a provider go.
+    host.declareCollections("provider-guard", 1,
+                            "CREATE TRIGGER providers_kept BEFORE DELETE ON providers "
+                            "BEGIN SELECT RAISE(ABORT, 'kept'); END;");
+    ASSERT_TRUE(settle());
+
+    hooks->removeProvider(QString::fromStdString(id), false);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(stored().size(), 1u);
+    EXPECT_EQ(recognisers.count(), 1);
+    EXPECT_EQ(credentials->password("provider:" + id), "sk-kept-0123456789");
+    for (const auto& asked : credentials->asked()) EXPECT_NE(asked.rfind("erase ", 0), 0u) << asked;
+}
+
+TEST_F(ProviderHooks, AWhisperLiveTestOpensTheServersSocketWithTheJobsOptionsAndIsShownAnswered) {
+    writeText(profile / "whisper-live.py", kWhisperLive);
+    const std::uint16_t port = kelvane::testkit::freePort();
+    kelvane::testkit::Peer server({"/usr/bin/python3", (profile / "whisper-live.py").string(), std::to_string(port),
+                                   profile.path().string()},
+                                  {.input = false, .output = profile / "server.log"});
+    ASSERT_TRUE(server.started());
+    ASSERT_TRUE(kelvane::testkit::waitForListener("-ltn", port)) << kelvane::testkit::tailOf(profile / "server.log");
+
+    const std::string secret = "wl-stored-0123456789abcdef";
+    const std::string address = "ws://127.0.0.1:" + std::to_string(port);
+    auto whisper = draft("whisper-live", address);
+    whisper.model = "small";
+    hooks->saveProvider(whisper, QString::fromStdString(secret));
+    ASSERT_TRUE(settle());
+    const std::string id = stored().at(0).id;
+
+    // Through the editor, as a person tests it: the token field is empty, so the stored secret goes along.
+    QSignalSpy tested(&recognisers, &kelvane::ui::ProvidersViewModel::testChanged);
+    recognisers.edit(QString::fromStdString(id));
+    recognisers.test();
+    for (int i = 0; i < 400 && recognisers.testState() == "trying"; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_EQ(recognisers.testState(), "reached");
+    EXPECT_EQ(recognisers.testDetail(), "Answered. It does not list its models — type the name.");
+    EXPECT_TRUE(recognisers.testModels().isEmpty());
+    EXPECT_EQ(tested.count(), 2) << "trying, then the outcome";
+    EXPECT_EQ(testLine(), "a recogniser was tested: whisper-live at " + address + " answered, offering 0 model(s)");
+
+    // The probe closes its session once the socket opened; the server has heard everything by its close.
+    std::vector<std::string> heard;
+    for (int i = 0; i < 400; ++i) {
+        heard = linesOf(profile / "heard.txt");
+        if (!heard.empty() && heard.back().rfind("closed ", 0) == 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_FALSE(heard.empty()) << kelvane::testkit::tailOf(profile / "server.log");
+    EXPECT_EQ(heard.front(), "path /");
+    EXPECT_EQ(heard.back(), "closed 1000");
+    std::vector<std::string> texts;
+    for (const auto& line : heard) {
+        EXPECT_EQ(line.find(secret), std::string::npos) << "the server takes no secret: " << line;
+        EXPECT_NE(line.rfind("binary ", 0), 0u) << "a probe sends no audio: " << line;
+        if (line.rfind("text ", 0) == 0) texts.push_back(line.substr(5));
+    }
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(texts[0]),
+              nlohmann::json::parse(R"({"uid":"kelvane","task":"transcribe","use_vad":true,"audio_format":"int16",
+                                        "send_last_n_segments":1,"model":"small"})"));
+    for (const auto& line : lines->lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
 TEST_F(ProviderHooks, ATestWithoutATypedTokenSendsTheStoredSecretOnlyToTheStoredAddress) {
