@@ -27,7 +27,10 @@
 #include "kelvane/app/startup/tone_wiring.h"
 #include "kelvane/container/event_bus.h"
 #include "kelvane/core/runtime/logging.h"
+#include "kelvane/core/runtime/paths.h"
 #include "kelvane/media/wav_writer.h"
+#include "kelvane/storage/engine/collections.h"
+#include "kelvane/storage/engine/sqlite_store.h"
 #include "kelvane/testkit/child_process.h"
 #include "kelvane/testkit/sip_switch.h"
 #include "startup/temporary_profile.h"
@@ -43,6 +46,16 @@ class CallSideWiring : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(plugins_);
+        // The tables the plugins of an installation declare; only the built-in ones run here.
+        {
+            kelvane::storage::SqliteStore store;
+            ASSERT_EQ(store.open(kelvane::storage::databaseFileIn(kelvane::core::dataDirectory())),
+                      kelvane::core::StoreStatus::ok);
+            for (const auto& collection : kelvane::storage::allCollections())
+                ASSERT_EQ(store.declareCollections(std::string(collection.owner), collection.version,
+                                                   std::string(collection.ddl)),
+                          kelvane::core::StoreStatus::ok);
+        }
         assembly_ = std::make_unique<kelvane::ui::PluginAssembly>(kelvane::ui::PluginAssembly::Options{
             plugins_, profile_.folder() / "settings.json", true, std::nullopt});
         assembly_->assemble("en", {});
