@@ -34,7 +34,11 @@
 #include "kelvane/app/startup/program_models.h"
 #include "kelvane/app/startup/service_arming.h"
 #include "kelvane/app/startup/settings_wiring.h"
+#include "kelvane/app/startup/address_wiring.h"
+#include "kelvane/app/startup/call_wiring.h"
 #include "kelvane/app/startup/desk_wiring.h"
+#include "kelvane/app/startup/recording_wiring.h"
+#include "kelvane/app/startup/tone_wiring.h"
 #include "kelvane/app/startup/store_wiring.h"
 #include "kelvane/app/startup/qt_messages.h"
 #include "kelvane/app/startup/start_clock.h"
@@ -271,10 +275,6 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     DemoCalls demoCalls(*assembly.engine().callController, enabled.empty() ? std::string() : enabled.front().id,
                         postToEngine);
     ProgramModels models({assembly.engine(), services, engine.uiLanguage()});
-    models.calls.setEndedShownMs(
-        core::appearanceFrom(assembly.engine().storedConfiguration.groupText("appearance").value_or(std::string()))
-            .endedCallSeconds *
-        1000);
     // The settings window's requests, then the sink and the controller that apply them.
     SettingsWiring settings({assembly, *storage, models, pluginsModel, services, engine, application, startup, colours,
                              relaunchWanted, appearance.layout});
@@ -303,12 +303,13 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
 
     // Accounts, hotkeys, tokens, telemetry, the processing groups and the captured conversations.
     std::unique_ptr<StoreWiring> stores;
+    CallWiring callSide({assembly.engine(), services, models, application});
     desk = std::make_unique<DeskWiring>(
         DeskWiring::Parts{assembly, settings, models, services, demoCapture, application, alive},
         DeskWiring::Lent{[&stores] {
                              if (stores) stores->library().reloadFirstPage();
                          },
-                         {}, {}, {}, {}});
+                         {}, {}, {}, [&callSide] { return callSide.telephoneBusy(); }});
 
     // The pages that work against the stores, before the job runner starts.
     stores = std::make_unique<StoreWiring>(
@@ -324,9 +325,26 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
                                },
                                rehearsal, core::recordingsDirectory(), {}});
     rehearsals.install();
-    assembly.engine().setPlaybackListener([&rehearsals](const plugins::kelvane::EngineHost::Playback& report) {
+
+    // The call side: the engine host's listeners, the call card's sounds, recordings written and imported.
+    callSide.captureCheck = [&desk] { desk->capture().syncCaptureSuppression(); };
+    callSide.reloadLibrary = [&stores] { stores->library().reloadFirstPage(); };
+    callSide.settingsCallsChanged = [&settings](const std::vector<core::CallInfo>& current) {
+        if (auto* controller = settings.controller()) controller->callsChanged(current);
+    };
+    callSide.canTest = [&settings](bool allowed) { settings.view().setCanTest(allowed); };
+    callSide.routePlayback = [&rehearsals](const plugins::kelvane::EngineHost::Playback& report) {
         rehearsals.routePlayback(rehearsalPlaybackOf(report));
-    });
+    };
+    callSide.wire();
+    ToneWiring tones({assembly.engine(), models.calls, application});
+    tones.ringtone = [&settings] { return settings.ringtone(); };
+    tones.wire();
+    RecordingWiring arrivals({assembly.engine(), *storage, assembly.host().bus(), services.pipeline(), models.recordings,
+                              application, core::recordingsDirectory()});
+    arrivals.reloadLibrary = [&stores] { stores->library().reloadFirstPage(); };
+    arrivals.wire();
+    watchAddresses(models.accounts, application);
     // The library's sweep keeps the stems of recordings that still have jobs waiting.
     assembly.engine().post([&telephone = assembly.engine(), storage] {
         if (telephone.library) telephone.library->setStemHold(recordingBusyTest(*storage));

@@ -104,6 +104,7 @@ SettingsWiring::SettingsWiring(Parts parts)
 
     // What the window shows before the first change.
     const core::StoredConfiguration& stored = telephone.storedConfiguration;
+    ringtone_ = stored.settings.audio.ringtone;
     view.setLanguages(availableLanguages(parts_.assembly.registry()));
     view.setPaths(utf8(core::defaultLogFile()), utf8(telephone.configStore.filePath()),
                   utf8(parts_.storage.file()));
@@ -163,6 +164,7 @@ void SettingsWiring::buildSink(Lent lent) {
         *telephone.redialController,
         [this](AudioReport report) {
             toGui([this, report = std::move(report)] {
+                ringtone_ = report.audio.ringtone;
                 view_->showAudio(report.devices, report.audio, report.outcome);
             });
         },

@@ -91,6 +91,8 @@ public:
     // The recording group's default consent posture, for the prompter (read on the engine thread).
     core::ConsentPosture consentPosture() const { return consent_->load(); }
     std::shared_ptr<const std::atomic<core::ConsentPosture>> sharedConsent() const { return consent_; }
+    // The ringtone of the audio settings last applied (GUI thread).
+    core::RingtoneChoice ringtone() const { return ringtone_; }
     // The interface language in effect (GUI thread).
     const QString& language() const { return language_; }
     void setLanguage(const QString& language) { language_ = language; }
@@ -116,6 +118,7 @@ private:
     std::unique_ptr<SettingsApplication> application_;
     std::shared_ptr<std::atomic<core::ConsentPosture>> consent_;
     QString language_;
+    core::RingtoneChoice ringtone_;
 };
 
 }  // namespace kelvane::ui
