@@ -152,6 +152,8 @@ void DirectoryWiring::reloadContacts() { reloadContactsOf(links_); }
 
 void DirectoryWiring::reloadHistory() { reloadHistoryOf(links_); }
 
+void DirectoryWiring::reloadHistorySoon() { historyChanged(links_); }
+
 void DirectoryWiring::sweepHistory() {
     const int days = (configuration ? configuration() : parts_.telephone.storedConfiguration).settings.calls.historyDays;
     if (days <= 0) return;

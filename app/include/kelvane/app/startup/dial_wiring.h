@@ -17,8 +17,8 @@ namespace kelvane::ui {
 
 // Calls placed from a history row, a contact or a speed-dial key. Each of the three view models only asks;
 // the call is placed on the engine thread, and a refusal goes back, queued, to the view model that asked and
-// to no other. Installs no engine listener: the jobs it posts hold the engine host, which outlives them, and
-// reach the view models through guarded pointers.
+// to no other. Installs no engine listener; the connections and the jobs hold the engine host and the
+// application, which outlive them, and reach the view models through guarded pointers, never this object.
 class DialWiring {
 public:
     struct Parts {

@@ -63,6 +63,8 @@ public:
     void reloadContacts();
     // Reads the shown page and the newest strip for the history's queries. GUI thread.
     void reloadHistory();
+    // The same, queued to the GUI thread: for a change made on another thread (the local API's). Any thread.
+    void reloadHistorySoon();
     // Removes the calls older than the history's days, then reads the history again when any went. Nothing
     // is posted while the days are 0 or less. GUI thread.
     void sweepHistory();
