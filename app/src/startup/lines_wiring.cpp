@@ -38,12 +38,12 @@ core::StoredConfiguration LinesWiring::current() const {
 }
 
 void LinesWiring::wire() {
+    const core::StoredConfiguration& stored = parts_.telephone.storedConfiguration;
+    spreadAccounts(stored);
+    // The followers hear the accounts page from its next change on; the start is handed over just below.
     followDialAccount();
     followLamps();
     installServerListeners();
-
-    const core::StoredConfiguration& stored = parts_.telephone.storedConfiguration;
-    spreadAccounts(stored);
 
     // The guess until the store has been asked, off this thread: a missing password reads as a working store.
     const int chosen = parts_.telephone.credentialStore.kind;

@@ -50,9 +50,9 @@ public:
     // the engine host's stored configuration.
     std::function<core::StoredConfiguration()> configuration;
 
-    // GUI thread, once: the followers and the server listeners, the accounts of the engine host's stored
-    // configuration handed over, the keyring's guess and its check, the call card's dial account, and the
-    // accounts whose passwords are stored connected.
+    // GUI thread, once: the accounts of the engine host's stored configuration handed over, then the
+    // followers and the server listeners, the keyring's guess and its check, the call card's dial account,
+    // and the accounts whose passwords are stored connected.
     void wire();
 
     // Hands the configuration's accounts to the view models, then (posted) to the engine host and the consent
