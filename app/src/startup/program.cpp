@@ -36,6 +36,10 @@
 #include "kelvane/app/startup/settings_wiring.h"
 #include "kelvane/app/startup/address_wiring.h"
 #include "kelvane/app/startup/call_wiring.h"
+#include "kelvane/app/startup/deeds_wiring.h"
+#include "kelvane/app/startup/dial_wiring.h"
+#include "kelvane/app/startup/directory_wiring.h"
+#include "kelvane/app/startup/lines_wiring.h"
 #include "kelvane/app/startup/desk_wiring.h"
 #include "kelvane/app/startup/recording_wiring.h"
 #include "kelvane/app/startup/tone_wiring.h"
@@ -280,16 +284,29 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
                              relaunchWanted, appearance.layout});
     settings.setLanguage(engine.uiLanguage());
 
+    // The lines, the address book and the history follow the configuration the settings applied last.
+    LinesWiring lines({assembly.engine(), assembly.host().services(), models.accounts, models.contacts, models.history,
+                       models.buttons, models.automations, models.calls, services.telemetryParts().store,
+                       application});
+    lines.configuration = [&settings] { return settings.applied(); };
+    DirectoryWiring directory({assembly.engine(), *storage, services.contacts(), services.historian(), models.contacts,
+                               models.history, models.calls, models.recordings, storageModel, application});
+    directory.configuration = [&settings] { return settings.applied(); };
+    settings.requests().setTrimHistory([&directory, &application] {
+        QMetaObject::invokeMethod(&application, [&directory] { directory.sweepHistory(); }, Qt::QueuedConnection);
+    });
+
     // The program's own routes on the local API; the settings routes read the controller once it exists.
     const ApiDependencies api = makeApiDependencies(
-        {assembly.engine(), *storage, [&settings] { return settings.controller(); }, {}, {}});
+        {assembly.engine(), *storage, [&settings] { return settings.controller(); },
+         [&directory] { directory.reloadContacts(); }, [&directory] { directory.reloadHistorySoon(); }});
     const auto installRoutes = [&assembly, &api] { installApiRoutes(assembly.host().services(), api); };
     installRoutes();
 
     // The wiring that lends the settings its account and capture hooks comes next; the sink asks for them
     // only once the window runs.
     std::unique_ptr<DeskWiring> desk;
-    settings.buildSink({{},
+    settings.buildSink({[&lines](const core::StoredConfiguration& config) { lines.spreadAccounts(config); },
                         [&desk](const core::AccountConfig& removed) {
                             if (desk) desk->accounts().forgetRemovedPassword(removed);
                         },
@@ -299,7 +316,8 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     telephoneSwitch->setAfterRestart({[&settings] {
                                           if (auto* sink = settings.sink()) sink->forgetAudio();
                                       },
-                                      [&settings] { settings.applyStoredSettings(); }, {}});
+                                      [&settings] { settings.applyStoredSettings(); },
+                                      [&lines] { lines.connectStoredAccounts(); }});
 
     // Accounts, hotkeys, tokens, telemetry, the processing groups and the captured conversations.
     std::unique_ptr<StoreWiring> stores;
@@ -336,15 +354,23 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     callSide.routePlayback = [&rehearsals](const plugins::kelvane::EngineHost::Playback& report) {
         rehearsals.routePlayback(rehearsalPlaybackOf(report));
     };
-    callSide.wire();
-    ToneWiring tones({assembly.engine(), models.calls, application});
-    tones.ringtone = [&settings] { return settings.ringtone(); };
-    tones.wire();
+    callSide.reloadHistory = [&directory] { directory.reloadHistory(); };
     RecordingWiring arrivals({assembly.engine(), *storage, assembly.host().bus(), services.pipeline(), models.recordings,
                               application, core::recordingsDirectory()});
     arrivals.reloadLibrary = [&stores] { stores->library().reloadFirstPage(); };
     arrivals.wire();
+    lines.wire();
     watchAddresses(models.accounts, application);
+    DialWiring dialling({assembly.engine(), models.history, models.contacts, models.buttons, application});
+    dialling.wire();
+    callSide.wire();
+    ToneWiring tones({assembly.engine(), models.calls, application});
+    tones.ringtone = [&settings] { return settings.ringtone(); };
+    tones.wire();
+    directory.wire();
+    DeedsWiring deeds({*storage, models.deeds, models.recordings, models.history, models.telemetry, models.prompter,
+                       application});
+    deeds.wire();
     // The library's sweep keeps the stems of recordings that still have jobs waiting.
     assembly.engine().post([&telephone = assembly.engine(), storage] {
         if (telephone.library) telephone.library->setStemHold(recordingBusyTest(*storage));

@@ -76,7 +76,10 @@ SettingsWiring::SettingsWiring(Parts parts)
         requests.requester<core::AppearanceSettings>("appearance"), requests.requester<core::StartupSettings>("startup"),
         requests.requester<core::HotkeySettings>("hotkeys"));
     requests.installOn(*view_);
-    telephone.setToneEndedCallback([this] { toGui([this] { view_->toneEnded(); }); });
+    // Installed on the engine thread, which may already be calling the stack's callbacks.
+    telephone.post([this, &telephone] {
+        telephone.setToneEndedCallback([this] { toGui([this] { view_->toneEnded(); }); });
+    });
 
     SettingsViewModel& view = *view_;
     parts_.models.about.setOnCountryChosen(requests.requester<core::RegionSettings>("region"));
@@ -105,6 +108,7 @@ SettingsWiring::SettingsWiring(Parts parts)
     // What the window shows before the first change.
     const core::StoredConfiguration& stored = telephone.storedConfiguration;
     ringtone_ = stored.settings.audio.ringtone;
+    applied_ = stored;
     view.setLanguages(availableLanguages(parts_.assembly.registry()));
     view.setPaths(utf8(core::defaultLogFile()), utf8(telephone.configStore.filePath()),
                   utf8(parts_.storage.file()));
@@ -189,8 +193,10 @@ void SettingsWiring::buildSink(Lent lent) {
             toGui([this, hotkeys = std::move(hotkeys)] { view_->showHotkeys(hotkeys); });
         });
 
-    telephone.setLampListener([this, &models](const std::string& key, core::LampState lamp) {
-        toGui([&models, id = QString::fromStdString(key), lamp] { models.buttons.setLamp(id, lamp); });
+    telephone.post([this, &telephone, &models] {
+        telephone.setLampListener([this, &models](const std::string& key, core::LampState lamp) {
+            toGui([&models, id = QString::fromStdString(key), lamp] { models.buttons.setLamp(id, lamp); });
+        });
     });
 
     SettingsListenerTargets targets;
@@ -280,7 +286,8 @@ void SettingsWiring::publishSettings() {
 
 void SettingsWiring::published(core::StoredConfiguration config, std::vector<core::SettingChange> pending) {
     parts_.models.accounts.showPending(pending);
-    if (lent_.spreadAccounts) lent_.spreadAccounts(config);
+    applied_ = std::move(config);
+    if (lent_.spreadAccounts) lent_.spreadAccounts(applied_);
 }
 
 void SettingsWiring::appearanceApplied(const core::AppearanceSettings& appearance) {

@@ -91,6 +91,8 @@ public:
     // The recording group's default consent posture, for the prompter (read on the engine thread).
     core::ConsentPosture consentPosture() const { return consent_->load(); }
     std::shared_ptr<const std::atomic<core::ConsentPosture>> sharedConsent() const { return consent_; }
+    // The configuration applied last, as the GUI thread was told (the telephone's stored one before that).
+    const core::StoredConfiguration& applied() const { return applied_; }
     // The ringtone of the audio settings last applied (GUI thread).
     core::RingtoneChoice ringtone() const { return ringtone_; }
     // The interface language in effect (GUI thread).
@@ -119,6 +121,7 @@ private:
     std::shared_ptr<std::atomic<core::ConsentPosture>> consent_;
     QString language_;
     core::RingtoneChoice ringtone_;
+    core::StoredConfiguration applied_;
 };
 
 }  // namespace kelvane::ui
