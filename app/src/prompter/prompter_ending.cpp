@@ -121,8 +121,10 @@ void PrompterSessions::fileOnStore(const Filing& filing, core::IRecordingStore& 
             fileResults(filing, recordingId);
         }
     }
+    // Spend that never reaches the log stays counted for the rest of this run (see the start).
     auto* sessions = parts_.storage.realtimeSessions();
-    if (sessions != nullptr && sessions->addRealtimeSession(row) == core::StoreStatus::ok) {
+    if (sessions == nullptr) return;
+    if (sessions->addRealtimeSession(row) == core::StoreStatus::ok) {
         loggedRecogniser_ += row.recogniserMicros;
         loggedModel_ += row.modelMicros;
     } else {

@@ -166,6 +166,11 @@ void PrompterSessions::saveOnStore(const QString& where, const QString& text) {
     }
 }
 
+std::vector<core::PromptedAnswer> PrompterSessions::answers() const {
+    std::lock_guard held(answers_->lock);
+    return answers_->list;
+}
+
 // ---- the listener -----------------------------------------------------------------------------------------
 
 plugins::realtime::Session::Listener PrompterSessions::listenerFor(std::uint64_t turnBase) {

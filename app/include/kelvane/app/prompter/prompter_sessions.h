@@ -112,6 +112,10 @@ public:
     void askNowOnStore();
     void forgetOnStore();
     void saveOnStore(const QString& where, const QString& text);
+    // The listener a session is made with, its answers numbered from `turnBase`, and a copy of the answers
+    // kept for the conversation; public for the tests.
+    plugins::realtime::Session::Listener listenerFor(std::uint64_t turnBase);
+    std::vector<core::PromptedAnswer> answers() const;
 
 private:
     struct Engine;   // what only the engine thread touches
@@ -125,7 +129,6 @@ private:
     void openOnEngine(const Choice& choice);
     // The ending; what the ended session spent, or nothing when none ran.
     std::optional<core::RealtimeSpent> endOnEngine();
-    plugins::realtime::Session::Listener listenerFor(std::uint64_t turnBase);
     plugins::realtime::Session::Ask askerFor(const core::ProviderConfig& model);
     void fileOnStore(const Filing& filing, core::IRecordingStore& store);
     void fileResults(const Filing& filing, const std::string& recordingId);
