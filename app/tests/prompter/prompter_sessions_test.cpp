@@ -487,20 +487,25 @@ TEST_F(PrompterCeilings, AnUnreadableMonthFailsClosedUnderACeilingAndChangesNoth
 
 TEST_F(PrompterCeilings, EveryEndedSessionIsLoggedAndCountsAgainstTheNext) {
     ceilings(0, 0);
-    const std::string recogniser = keepRecogniser(true, "vosk", 60'000'000);
+    const std::string recogniser = keepRecogniser(true, "vosk", 60'000'000);  // a million a second
     const std::string prompt = keepPrompt();
     QSignalSpy spent(&prompter, &PrompterViewModel::spentChanged);
     ASSERT_TRUE(start(prompt));
-    ASSERT_TRUE(eventually([&] { return spent.count() >= 1; }));
-    // The next start ends this one, whose row is then written; the new one knows what it spent either way.
-    ceilings(500'000, 0);
+    ASSERT_TRUE(eventually([&] { return spent.count() >= 3; }));
+    // The next start reads the month before this session's row is written, as it ends it only then; the
+    // new session still counts what this one spent, so its first check of the second already stops it.
+    ceilings(3'500'000, 0);
     ASSERT_TRUE(start(prompt));
     ASSERT_TRUE(eventually([&] { return prompter.trouble() == troubleOf("recogniser-ceiling"); }));
     ASSERT_TRUE(end());
 
     EXPECT_EQ(sql("SELECT status, asr_provider_id = '" + recogniser +
-                  "', asr_cost_micros >= 1000000, listened_ms >= 1000, currency FROM realtime_sessions;"),
-              "ended|1|1|1|EUR\nended|1|1|1|EUR\n");
+                  "', asr_cost_micros >= 3000000, listened_ms >= 3000, currency FROM realtime_sessions ORDER BY rowid "
+                  "LIMIT 1;"),
+              "ended|1|1|1|EUR\n");
+    EXPECT_EQ(sql("SELECT status, asr_cost_micros, listened_ms, currency FROM realtime_sessions ORDER BY rowid "
+                  "LIMIT 1 OFFSET 1;"),
+              "ended|1000000|1000|EUR\n");
 }
 
 }  // namespace
