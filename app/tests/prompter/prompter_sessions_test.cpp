@@ -11,7 +11,12 @@
 #include <sstream>
 
 #include "kelvane/core/ai/artifact.h"
+#include "kelvane/app/processing/provider_factories.h"
 #include "kelvane/core/speech/transcript_store.h"
+#include "kelvane/http/transports/httplib_http_client.h"
+#include "kelvane/http/transports/nghttp2_grpc_transport.h"
+#include "kelvane/http/websocket/beast_websocket_factory.h"
+#include "kelvane/ui/shell/ui_registry.h"
 #include "sessions_support.h"
 
 namespace prompter_test {
@@ -418,6 +423,43 @@ TEST_F(PrompterSessions, SavingWritesTheTextToALocalFileAndOnlyThere) {
     EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_FALSE(std::filesystem::exists("relative.txt"));
+}
+
+TEST(PrompterProviders, YandexListensOverGrpcAndEveryOtherStreamingTypeOverWebSockets) {
+    kelvane::http::HttplibHttpClient client;
+    kelvane::http::BeastWebSocketFactory sockets;
+    kelvane::http::Nghttp2GrpcTransport grpc;
+    const kelvane::ui::ProviderFactories factories{client, sockets, nullptr};
+    const auto providers = kelvane::ui::prompterProvidersFrom(factories, grpc);
+    for (const std::string type : {"yandex", "vosk", "deepgram"}) {
+        const auto made = providers.streaming(type);
+        ASSERT_NE(made, nullptr) << type;
+        EXPECT_EQ(made->type(), type);
+    }
+    EXPECT_EQ(providers.streaming("Yandex"), nullptr);
+    EXPECT_EQ(providers.streaming("no-such-type"), nullptr);
+}
+
+TEST_F(PrompterSessions, AvailabilityNamesTheOtherPartyAndOffersTheWindowOnlyWhenPromptingIs) {
+    make();
+    kelvane::shell::UiRegistry registry;
+    sessions.reset();
+    sessions = std::make_unique<kelvane::ui::PrompterSessions>(kelvane::ui::PrompterParts{
+        engine, access, prompter, context, rehearsal, {},
+        [this]() -> kelvane::plugins::capture::ICaptureControl* { return &capture; }, [this] { return engine.calls(); },
+        {}, nullptr, &registry, QStringLiteral("en"), nullptr});
+
+    engine.setCalls({call("call-1", "u-1", CallState::ringingIn)});
+    sessions->refreshAvailability();
+    EXPECT_TRUE(prompter.exportName().contains(QStringLiteral("anna"))) << prompter.exportName().toStdString();
+    // Prompting is not offered by the settings here, and nothing runs.
+    EXPECT_FALSE(registry.windowOffered(QStringLiteral("prompter")));
+
+    engine.setCalls({});
+    capture.captureState.recording = true;
+    capture.captureState.name = "Weekly";
+    sessions->refreshAvailability();
+    EXPECT_TRUE(prompter.exportName().contains(QStringLiteral("Weekly"))) << prompter.exportName().toStdString();
 }
 
 // ---- the monthly ceilings ---------------------------------------------------------------------------------
