@@ -92,6 +92,7 @@ public:
     kelvane::core::IAutomationStore* automations() override { return host_.automations(); }
     kelvane::core::IArtifactStore* artifacts() override { return host_.artifacts(); }
     kelvane::core::IUsageStore* usage() override { return host_.usage(); }
+    kelvane::core::IRealtimeSessionLog* realtimeSessions() override { return host_.realtimeSessions(); }
     kelvane::core::IRecordingStore* library() override { return host_.library(); }
     kelvane::core::IContactStore* contacts() override { return host_.contacts(); }
     kelvane::core::ICallLog& callLog() override { return host_.callLog(); }
