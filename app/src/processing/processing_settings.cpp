@@ -64,6 +64,7 @@ void ProcessingSettings::applyTranscriptionGroup(const std::string& text) {
 
 void ProcessingSettings::applyRealtimeGroup(const std::string& text) {
     const RealtimeSettings group = realtimeFrom(text);
+    if (wiring_.realtimeApplied) wiring_.realtimeApplied(group);
     toGui([group, refresh = wiring_.refreshPrompterAvailability](SettingsViewModel& s) {
         s.showRealtime(group);
         if (refresh) refresh();
@@ -87,7 +88,9 @@ void ProcessingSettings::applyAtStart(const std::optional<std::string>& pipeline
     if (settings_ != nullptr) settings_->showPipeline(pipelineGroup);
     publishSpend();
 
-    if (settings_ != nullptr) settings_->showRealtime(realtimeFrom(realtime.value_or(std::string())));
+    const RealtimeSettings realtimeGroup = realtimeFrom(realtime.value_or(std::string()));
+    if (wiring_.realtimeApplied) wiring_.realtimeApplied(realtimeGroup);
+    if (settings_ != nullptr) settings_->showRealtime(realtimeGroup);
 
     const TranscriptionSettings transcriptionGroup = transcriptionFrom(transcription.value_or(std::string()));
     if (wiring_.setTranscriptionSettings) wiring_.setTranscriptionSettings({false, transcriptionGroup.language});

@@ -75,6 +75,7 @@ DeskWiring::DeskWiring(Parts parts, Lent lent) : parts_(parts) {
         if (auto* transcription = services.transcription()) transcription->setSettings(std::move(wanted));
     };
     processing.refreshPrompterAvailability = lent.refreshPrompterAvailability;
+    processing.realtimeApplied = lent.realtimeApplied;
     processing_ = std::make_unique<ProcessingSettings>(std::move(processing), view);
     if (sink) {
         sink->claimGroup("pipeline", [this](const std::string& text) { processing_->applyPipelineGroup(text); });

@@ -23,6 +23,9 @@
 #include "kelvane/app/demo/demo_capture.h"
 #include "kelvane/app/demo/demo_prompter.h"
 #include "kelvane/app/plugins/plugins_view_model.h"
+#include "kelvane/app/prompter/prompter_engine.h"
+#include "kelvane/app/settings/owned_groups.h"
+#include "kelvane/app/prompter/prompter_sessions.h"
 #include "kelvane/app/prompter/recording_busy.h"
 #include "kelvane/app/prompter/rehearsal_hooks.h"
 #include "kelvane/app/prompter/rehearsal_state.h"
@@ -303,36 +306,41 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     const auto installRoutes = [&assembly, &api] { installApiRoutes(assembly.host().services(), api); };
     installRoutes();
 
-    // The wiring that lends the settings its account and capture hooks comes next; the sink asks for them
-    // only once the window runs.
+    // The wiring that lends the settings its account, capture and prompter hooks comes next; the sink asks for
+    // them only once the window runs, and the prompter is told its settings as they are applied.
     std::unique_ptr<DeskWiring> desk;
+    std::unique_ptr<PrompterSessions> prompter;
+    const auto refreshPrompter = [&prompter] {
+        if (prompter) prompter->refreshAvailability();
+    };
     settings.buildSink({[&lines](const core::StoredConfiguration& config) { lines.spreadAccounts(config); },
                         [&desk](const core::AccountConfig& removed) {
                             if (desk) desk->accounts().forgetRemovedPassword(removed);
                         },
                         makePageLanguage(assembly.host().services(), [&engine] { return engine.uiLanguage(); }),
-                        installRoutes});
+                        installRoutes,
+                        [&prompter](core::ConsentPosture posture) {
+                            if (prompter) prompter->setConsentPosture(posture);
+                        },
+                        [&prompter](const QString& language) {
+                            if (prompter) prompter->setInterfaceLanguage(language);
+                        }});
     assembly.reapplySettings = [&settings] { settings.applyStoredSettings(); };
     telephoneSwitch->setAfterRestart({[&settings] {
                                           if (auto* sink = settings.sink()) sink->forgetAudio();
                                       },
                                       [&settings] { settings.applyStoredSettings(); },
                                       [&lines] { lines.connectStoredAccounts(); }});
-
-    // Accounts, hotkeys, tokens, telemetry, the processing groups and the captured conversations.
-    std::unique_ptr<StoreWiring> stores;
     CallWiring callSide({assembly.engine(), services, models, application});
-    desk = std::make_unique<DeskWiring>(
-        DeskWiring::Parts{assembly, settings, models, services, demoCapture, application, alive},
-        DeskWiring::Lent{[&stores] {
-                             if (stores) stores->library().reloadFirstPage();
-                         },
-                         {}, {}, {}, [&callSide] { return callSide.telephoneBusy(); }});
 
     // The pages that work against the stores, before the job runner starts.
-    stores = std::make_unique<StoreWiring>(
-        StoreWiring::Parts{assembly, *storage, models, services, application, alive,
-                           languageCode(engine.uiLanguage()), [&desk] { desk->processing().publishSpend(); }, {}});
+    const auto stores = std::make_unique<StoreWiring>(StoreWiring::Parts{
+        assembly, *storage, models, services, application, alive, languageCode(engine.uiLanguage()),
+        [&desk] {
+            if (desk) desk->processing().publishSpend();
+        },
+        refreshPrompter});
+    const auto reloadLibrary = [&library = stores->library()] { library.reloadFirstPage(); };
     // Rehearsals of stored conversations play on the telephone's player, whose reports it shares with the
     // recordings view.
     const auto rehearsal = std::make_shared<RehearsalState>();
@@ -344,9 +352,37 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
                                rehearsal, core::recordingsDirectory(), {}});
     rehearsals.install();
 
+    // The live prompter: started on a call, a captured conversation or a rehearsal.
+    EngineHostPrompter prompterEngine(assembly.engine());
+    prompter = std::make_unique<PrompterSessions>(PrompterParts{
+        prompterEngine, *storage, models.prompter, application, rehearsal,
+        prompterProvidersFrom(services.factories(), services.grpc()),
+        [&host = assembly.host()] {
+            return host.services().find<plugins::capture::ICaptureControl>("capture.controller",
+                                                                         container::VersionRange{});
+        },
+        [&calls = models.calls] { return calls.calls(); }, reloadLibrary, &settings.view(), &assembly.registry(),
+        engine.uiLanguage(), stores->streaming()});
+    prompter->setConsentPosture(core::recordingFrom(groupText(settings.applied(), "recording")).consent);
+    QObject::connect(&settings.view(), &SettingsViewModel::realtimeChanged, &application, refreshPrompter);
+
+    // Accounts, hotkeys, tokens, telemetry, the processing groups and the captured conversations.
+    desk = std::make_unique<DeskWiring>(
+        DeskWiring::Parts{assembly, settings, models, services, demoCapture, application, alive},
+        DeskWiring::Lent{reloadLibrary, refreshPrompter, [&models] { models.prompter.clearIfIdle(); },
+                         [&models, &prompter] {
+                             Q_EMIT models.prompter.runningChanged();
+                             prompter->endSession();
+                         },
+                         [&callSide] { return callSide.telephoneBusy(); },
+                         [&prompter](const RealtimeSettings& group) { prompter->setRealtimeSettings(group); }});
+
     // The call side: the engine host's listeners, the call card's sounds, recordings written and imported.
     callSide.captureCheck = [&desk] { desk->capture().syncCaptureSuppression(); };
-    callSide.reloadLibrary = [&stores] { stores->library().reloadFirstPage(); };
+    callSide.reloadLibrary = reloadLibrary;
+    callSide.prompterAvailability = refreshPrompter;
+    callSide.clearPrompterState = [&prompter] { prompter->clearState(); };
+    callSide.endPrompterSession = [&prompter] { prompter->endSession(); };
     callSide.settingsCallsChanged = [&settings](const std::vector<core::CallInfo>& current) {
         if (auto* controller = settings.controller()) controller->callsChanged(current);
     };
@@ -357,7 +393,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     callSide.reloadHistory = [&directory] { directory.reloadHistory(); };
     RecordingWiring arrivals({assembly.engine(), *storage, assembly.host().bus(), services.pipeline(), models.recordings,
                               application, core::recordingsDirectory()});
-    arrivals.reloadLibrary = [&stores] { stores->library().reloadFirstPage(); };
+    arrivals.reloadLibrary = reloadLibrary;
     arrivals.wire();
     lines.wire();
     watchAddresses(models.accounts, application);

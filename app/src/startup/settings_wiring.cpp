@@ -35,9 +35,7 @@ QString utf8(const std::filesystem::path& path) { return QString::fromStdString(
 }  // namespace
 
 SettingsWiring::SettingsWiring(Parts parts)
-    : parts_(parts),
-      consent_(std::make_shared<std::atomic<core::ConsentPosture>>(
-          core::recordingFrom(groupText(parts.assembly.engine().storedConfiguration, "recording")).consent)) {
+    : parts_(parts) {
     auto& telephone = parts_.assembly.engine();
     requests_ = std::make_unique<SettingsRequests>([this] { return controller(); }, [this] { return calls(); });
 
@@ -313,6 +311,7 @@ void SettingsWiring::appearanceApplied(const core::AppearanceSettings& appearanc
     parts_.plugins.retranslated();
 
     language_ = inEffect;
+    if (lent_.languageApplied) lent_.languageApplied(inEffect);
     if (lent_.pageLanguage) lent_.pageLanguage();
     models.about.speak(inEffect);
     models.telemetry.retranslate();
@@ -321,7 +320,7 @@ void SettingsWiring::appearanceApplied(const core::AppearanceSettings& appearanc
 }
 
 void SettingsWiring::recordingApplied(const core::RecordingSettings& recording) {
-    consent_->store(recording.consent);
+    if (lent_.consentApplied) lent_.consentApplied(recording.consent);
     std::string notice = announcementFile(recording.announcement);
     std::string tone = recordingToneFile();
     std::string shipped = recordingNoticeFile();

@@ -58,7 +58,7 @@ protected:
     ProcessingSettings processing{
         {[this](core::PipelineEngine::Settings s) { pipelineGot.push_back(s); }, [this] { return spend; },
          [this](core::TranscriptionService::Settings s) { transcriptionGot.push_back(s); },
-         [this] { offeredWhenRefreshed.push_back(settings->prompterOffered()); }, nullptr},
+         [this] { offeredWhenRefreshed.push_back(settings->prompterOffered()); }, nullptr, nullptr},
         *settings};
 };
 
@@ -115,7 +115,7 @@ TEST_F(ProcessingSettingsTest, AtStartTheStoredGroupsReachTheServicesAndThePageL
     ProcessingSettings atStart{
         {[this](core::PipelineEngine::Settings s) { pipelineGot.push_back(s); }, [this] { return spend; },
          [this](core::TranscriptionService::Settings s) { transcriptionGot.push_back(s); }, nullptr,
-         [&](const std::string& language) { recogniserLanguages.push_back(language); }},
+         [&](const std::string& language) { recogniserLanguages.push_back(language); }, nullptr},
         *settings};
     TranscriptionSettings transcription;
     transcription.automatic = true;

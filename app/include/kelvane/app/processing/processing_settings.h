@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "kelvane/app/settings/owned_groups.h"
 #include "kelvane/core/ai/pipeline_engine.h"
 #include "kelvane/core/speech/transcription_service.h"
 
@@ -33,6 +34,7 @@ public:
         std::function<void()> refreshPrompterAvailability;
         // The transcription page's language handed to the speech recognisers at start; may be empty.
         std::function<void(const std::string&)> recogniserLanguage;
+        std::function<void(const RealtimeSettings&)> realtimeApplied;  // the prompter's ceilings; any thread
     };
 
     ProcessingSettings(Wiring wiring, SettingsViewModel& settings);

@@ -45,6 +45,7 @@ public:
         std::function<void()> captureStarted;               // GUI thread
         std::function<void()> captureEnded;                 // GUI thread
         std::function<bool()> telephoneCallUp;              // the call listener's flag
+        std::function<void(const RealtimeSettings&)> realtimeApplied;  // the prompter's ceilings; any thread
     };
 
     DeskWiring(Parts parts, Lent lent);

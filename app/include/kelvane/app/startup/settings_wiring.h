@@ -64,6 +64,10 @@ public:
         std::function<void()> pageLanguage;
         // The local API's routes are put on again (GUI thread).
         std::function<void()> installRoutes;
+        // The recording group's default consent posture, for the live prompter (engine thread).
+        std::function<void(core::ConsentPosture)> consentApplied;
+        // The interface language in effect, for the live prompter (GUI thread).
+        std::function<void(const QString&)> languageApplied;
     };
 
     // Row 50: the requests and the settings view model with its hooks and connections.
@@ -88,9 +92,6 @@ public:
     void applyStoredSettings();
     // The applied configuration and the held-back changes handed to the view models; any thread.
     void publishSettings();
-    // The recording group's default consent posture, for the prompter (read on the engine thread).
-    core::ConsentPosture consentPosture() const { return consent_->load(); }
-    std::shared_ptr<const std::atomic<core::ConsentPosture>> sharedConsent() const { return consent_; }
     // The configuration applied last, as the GUI thread was told (the telephone's stored one before that).
     const core::StoredConfiguration& applied() const { return applied_; }
     // The ringtone of the audio settings last applied (GUI thread).
@@ -118,7 +119,6 @@ private:
     std::unique_ptr<core::SettingsController> owned_;
     std::atomic<core::SettingsController*> controller_{nullptr};
     std::unique_ptr<SettingsApplication> application_;
-    std::shared_ptr<std::atomic<core::ConsentPosture>> consent_;
     QString language_;
     core::RingtoneChoice ringtone_;
     core::StoredConfiguration applied_;
