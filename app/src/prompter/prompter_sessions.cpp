@@ -69,6 +69,14 @@ void PrompterSessions::refuse(const std::string& reason) {
     toGui([](PrompterViewModel& view) { view.setRunning(false); });
 }
 
+void PrompterSessions::turnAway(const std::string& why, std::span<const core::LogAttribute> attributes) {
+    core::Logger::instance().log(core::LogLevel::warning, kPrompterSource, "the prompter did not start", attributes);
+    toGui([code = QString::fromStdString(why)](PrompterViewModel& view) {
+        view.setTrouble(code, QString());
+        view.setRunning(false);
+    });
+}
+
 // ---- settings ---------------------------------------------------------------------------------------------
 
 void PrompterSessions::setConsentPosture(core::ConsentPosture posture) {

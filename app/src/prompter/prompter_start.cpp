@@ -69,12 +69,7 @@ void PrompterSessions::startOnStore(const QString& templateId) {
         const std::string why =
             chosen.choice == core::RecogniserChoice::unavailable ? "recogniser-unavailable" : "no-recogniser";
         const core::LogAttribute attributes[] = {{"why", why}, {"prompt", prompt->id}};
-        core::Logger::instance().log(core::LogLevel::warning, kPrompterSource, "the prompter did not start",
-                                     attributes);
-        toGui([code = QString::fromStdString(why)](PrompterViewModel& view) {
-            view.setTrouble(code, QString());
-            view.setRunning(false);
-        });
+        turnAway(why, attributes);
         return;
     }
 
@@ -207,25 +202,13 @@ void PrompterSessions::openOnEngine(const Choice& choice) {
                 {"from", anyRecording ? "the recorder's own" : "nothing is recording"},
                 {"announced", told ? "yes" : "no"},
             };
-            core::Logger::instance().log(core::LogLevel::warning, kPrompterSource, "the prompter did not start",
-                                         attributes);
-            toGui([code = QString::fromStdString(why)](PrompterViewModel& view) {
-                view.setTrouble(code, QString());
-                view.setRunning(false);
-            });
+            turnAway(why, attributes);
             return;
         }
     }
 
     engine.listeningKey = captured ? std::string() : "realtime:" + core::makeUuid();
-    if (callUuid != engine.callUuid || captureId != engine.captureRecordingId) {
-        engine.turns.clear();
-        engine.transcriptId.clear();
-        engine.suggestionsId.clear();
-        engine.turnBase = 0;
-        std::lock_guard held(answers_->lock);
-        answers_->list.clear();
-    }
+    if (callUuid != engine.callUuid || captureId != engine.captureRecordingId) clearState();
     engine.callUuid = callUuid;
     engine.captureRecordingId = captureId;
     engine.usedTemplate = choice.prompt;

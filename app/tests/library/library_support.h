@@ -69,19 +69,15 @@ private:
     std::vector<std::string> heard_;
 };
 
-// The storage host seen through a door that counts the store jobs handed to it.
-class CountingAccess final : public kelvane::plugins::storage::IStorageAccess {
+// The storage host seen through a door: everything forwarded, for a test to change what it needs.
+class ForwardingAccess : public kelvane::plugins::storage::IStorageAccess {
 public:
-    explicit CountingAccess(kelvane::plugins::storage::IStorageAccess& host) : host_(host) {}
-
-    int queued() const { return queued_; }
+    explicit ForwardingAccess(kelvane::plugins::storage::IStorageAccess& host) : host_(host) {}
 
     void post(std::function<void(kelvane::core::IContactStore&, kelvane::core::ICallLog&)> work) override {
-        ++queued_;
         host_.post(std::move(work));
     }
     void withRecordings(std::function<void(kelvane::core::IRecordingStore&)> work) override {
-        ++queued_;
         host_.withRecordings(std::move(work));
     }
     kelvane::core::IJobStore* jobs() override { return host_.jobs(); }
@@ -109,6 +105,25 @@ public:
 
 private:
     kelvane::plugins::storage::IStorageAccess& host_;
+};
+
+// The storage host seen through a door that counts the store jobs handed to it.
+class CountingAccess final : public ForwardingAccess {
+public:
+    using ForwardingAccess::ForwardingAccess;
+
+    int queued() const { return queued_; }
+
+    void post(std::function<void(kelvane::core::IContactStore&, kelvane::core::ICallLog&)> work) override {
+        ++queued_;
+        ForwardingAccess::post(std::move(work));
+    }
+    void withRecordings(std::function<void(kelvane::core::IRecordingStore&)> work) override {
+        ++queued_;
+        ForwardingAccess::withRecordings(std::move(work));
+    }
+
+private:
     std::atomic<int> queued_{0};
 };
 

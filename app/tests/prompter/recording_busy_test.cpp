@@ -35,41 +35,13 @@ public:
 };
 
 // The storage host with the job store of the test's choosing; the rest is the host's.
-class JobsDoor final : public kelvane::plugins::storage::IStorageAccess {
+class JobsDoor final : public library_test::ForwardingAccess {
 public:
     JobsDoor(kelvane::plugins::storage::IStorageAccess& host, kelvane::core::IJobStore* jobs)
-        : host_(host), jobs_(jobs) {}
-
-    void post(std::function<void(kelvane::core::IContactStore&, kelvane::core::ICallLog&)> work) override {
-        host_.post(std::move(work));
-    }
-    void withRecordings(std::function<void(kelvane::core::IRecordingStore&)> work) override {
-        host_.withRecordings(std::move(work));
-    }
+        : ForwardingAccess(host), jobs_(jobs) {}
     kelvane::core::IJobStore* jobs() override { return jobs_; }
-    kelvane::core::IProviderStore* providers() override { return host_.providers(); }
-    kelvane::core::ITranscriptStore* transcripts() override { return host_.transcripts(); }
-    kelvane::core::ITaxonomyStore* taxonomy() override { return host_.taxonomy(); }
-    kelvane::core::ITemplateStore* templates() override { return host_.templates(); }
-    kelvane::core::IAutomationStore* automations() override { return host_.automations(); }
-    kelvane::core::IArtifactStore* artifacts() override { return host_.artifacts(); }
-    kelvane::core::IUsageStore* usage() override { return host_.usage(); }
-    kelvane::core::IRecordingStore* library() override { return host_.library(); }
-    kelvane::core::IContactStore* contacts() override { return host_.contacts(); }
-    kelvane::core::ICallLog& callLog() override { return host_.callLog(); }
-    kelvane::core::ICallLog* history() override { return host_.history(); }
-    StoreStatus status() const override { return host_.status(); }
-    void startAgain(std::function<void(StoreStatus)> done) override { host_.startAgain(std::move(done)); }
-    void setContentLanguage(std::string language) override { host_.setContentLanguage(std::move(language)); }
-    void declareCollections(std::string owner, int version, std::string ddl) override {
-        host_.declareCollections(std::move(owner), version, std::move(ddl));
-    }
-    void seedShippedDictionaries() override { host_.seedShippedDictionaries(); }
-    void seedShippedPrompts() override { host_.seedShippedPrompts(); }
-    const std::filesystem::path& file() const override { return host_.file(); }
 
 private:
-    kelvane::plugins::storage::IStorageAccess& host_;
     kelvane::core::IJobStore* jobs_;
 };
 

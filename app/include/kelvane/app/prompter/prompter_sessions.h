@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "kelvane/core/ai/realtime_suggestions.h"
 #include "kelvane/core/recording/consent.h"
 #include "kelvane/core/recording/recording_store.h"
+#include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/speech/streaming.h"
 #include "kelvane/plugins/realtime/session.h"
 
@@ -124,6 +126,8 @@ private:
     struct Filing;   // the ending's results and its log row, for the storage thread
 
     void refuse(const std::string& reason);
+    // A refusal the view model shows as trouble: logged with its attributes, running off.
+    void turnAway(const std::string& why, std::span<const core::LogAttribute> attributes);
     // Queued to the GUI thread; dropped when the view model is gone.
     void toGui(std::function<void(PrompterViewModel&)> work);
     void openOnEngine(const Choice& choice);
