@@ -310,6 +310,8 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     // them only once the window runs, and the prompter is told its settings as they are applied.
     std::unique_ptr<DeskWiring> desk;
     std::unique_ptr<PrompterSessions> prompter;
+    // The engine thread may apply the stored recording group while the prompter is still being made.
+    std::atomic<PrompterSessions*> madePrompter{nullptr};
     const auto refreshPrompter = [&prompter] {
         if (prompter) prompter->refreshAvailability();
     };
@@ -319,8 +321,8 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
                         },
                         makePageLanguage(assembly.host().services(), [&engine] { return engine.uiLanguage(); }),
                         installRoutes,
-                        [&prompter](core::ConsentPosture posture) {
-                            if (prompter) prompter->setConsentPosture(posture);
+                        [&madePrompter](core::ConsentPosture posture) {
+                            if (auto* made = madePrompter.load()) made->setConsentPosture(posture);
                         },
                         [&prompter](const QString& language) {
                             if (prompter) prompter->setInterfaceLanguage(language);
@@ -364,6 +366,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
         [&calls = models.calls] { return calls.calls(); }, reloadLibrary, &settings.view(), &assembly.registry(),
         engine.uiLanguage(), stores->streaming()});
     prompter->setConsentPosture(core::recordingFrom(groupText(settings.applied(), "recording")).consent);
+    madePrompter.store(prompter.get());
     QObject::connect(&settings.view(), &SettingsViewModel::realtimeChanged, &application, refreshPrompter);
 
     // Accounts, hotkeys, tokens, telemetry, the processing groups and the captured conversations.
