@@ -261,6 +261,9 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     // Filled by the restart requests (a new layout, an installed update); started at the end.
     RelaunchCommand relaunchWanted;
 
+    // The browser pages are told the interface language when the plugins change and when it changes.
+    const auto pageLanguage =
+        makePageLanguage(assembly.host().services(), [&engine] { return engine.uiLanguage(); });
     // What exists only while a plugin is there follows the plugins, from now on.
     ServiceArming arming({assembly.host(),
                           [&services](bool on) {
@@ -269,8 +272,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
                           [&services](bool on) {
                               if (auto* generation = services.generation()) generation->arm(on);
                           },
-                          [&telephone = assembly.engine()](bool on) { telephone.armLamps(on); },
-                          makePageLanguage(assembly.host().services(), [&engine] { return engine.uiLanguage(); })});
+                          [&telephone = assembly.engine()](bool on) { telephone.armLamps(on); }, pageLanguage});
     assembly.armServices = [&arming] { arming.run(); };
     arming.run();
 
@@ -285,7 +287,6 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     // The settings window's requests, then the sink and the controller that apply them.
     SettingsWiring settings({assembly, *storage, models, pluginsModel, services, engine, application, startup, colours,
                              relaunchWanted, appearance.layout});
-    settings.setLanguage(engine.uiLanguage());
 
     // The lines, the address book and the history follow the configuration the settings applied last.
     LinesWiring lines({assembly.engine(), assembly.host().services(), models.accounts, models.contacts, models.history,
@@ -319,7 +320,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
                         [&desk](const core::AccountConfig& removed) {
                             if (desk) desk->accounts().forgetRemovedPassword(removed);
                         },
-                        makePageLanguage(assembly.host().services(), [&engine] { return engine.uiLanguage(); }),
+                        pageLanguage,
                         installRoutes,
                         [&madePrompter](core::ConsentPosture posture) {
                             if (auto* made = madePrompter.load()) made->setConsentPosture(posture);

@@ -310,7 +310,6 @@ void SettingsWiring::appearanceApplied(const core::AppearanceSettings& appearanc
     models.automations.retranslated();
     parts_.plugins.retranslated();
 
-    language_ = inEffect;
     if (lent_.languageApplied) lent_.languageApplied(inEffect);
     if (lent_.pageLanguage) lent_.pageLanguage();
     models.about.speak(inEffect);

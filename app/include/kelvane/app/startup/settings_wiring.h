@@ -96,9 +96,6 @@ public:
     const core::StoredConfiguration& applied() const { return applied_; }
     // The ringtone of the audio settings last applied (GUI thread).
     core::RingtoneChoice ringtone() const { return ringtone_; }
-    // The interface language in effect (GUI thread).
-    const QString& language() const { return language_; }
-    void setLanguage(const QString& language) { language_ = language; }
 
 private:
     void toGui(std::function<void()> work);
@@ -119,7 +116,6 @@ private:
     std::unique_ptr<core::SettingsController> owned_;
     std::atomic<core::SettingsController*> controller_{nullptr};
     std::unique_ptr<SettingsApplication> application_;
-    QString language_;
     core::RingtoneChoice ringtone_;
     core::StoredConfiguration applied_;
 };
