@@ -1,4 +1,5 @@
 # The whole set-up: `make run` starts the program (ARGS="..." are handed to it), `make test` builds and runs every test,
+# `make translations` refreshes the interface's catalogues from the window's documents,
 # `make bench` builds and runs the benchmarks.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
@@ -23,7 +24,7 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros
 export CCACHE_DIR ?= $(HOME)/.cache/kelvane-ccache
 export QT_RCC_SOURCE_DATE_OVERRIDE := 1
 
-.PHONY: run test tsan bench deps
+.PHONY: run test tsan bench deps translations
 
 deps:
 	@bash scripts/install-deps.sh
@@ -39,6 +40,12 @@ test: deps
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# The interface's catalogues (app/translations) refreshed from the window's documents; commit what changes.
+translations:
+	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" >/dev/null
+	@cmake --build $(TEST_DIR) --target translations
 
 # Threaded tests under ThreadSanitizer, in a tree of their own that instruments every library it builds: the
 # lock-free rings, the audio bridge, the capture session, the capture controller's detector stop, the recording

@@ -1,6 +1,7 @@
-// The program as the window tests run it: its QML module linked in, the fixture QML the test names, the
-// null sound device, and the telephone's start held back until a file exists when the test asks for it.
-// The tests copy it where no plugins lie beside it.
+// The program as the window tests run it: its QML module linked in, the fixture QML the test names (a file,
+// or an address in the program's resources such as the real main window's), the null sound device, and the
+// telephone's start held back until a file exists when the test asks for it. The tests copy it where no
+// plugins lie beside it.
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -16,8 +17,10 @@ Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 namespace {
 
 QUrl fixture(const char* variable) {
-    const char* file = std::getenv(variable);
-    return file != nullptr ? QUrl::fromLocalFile(QString::fromLocal8Bit(file)) : QUrl();
+    const char* named = std::getenv(variable);
+    if (named == nullptr) return {};
+    const QString text = QString::fromLocal8Bit(named);
+    return text.startsWith(QLatin1String("qrc:")) ? QUrl(text) : QUrl::fromLocalFile(text);
 }
 
 }  // namespace

@@ -180,6 +180,20 @@ TEST_F(WindowPeer, StartsBuildsTheWindowBehindTheSplashAndEndsCleanly) {
     EXPECT_EQ(second.log.find("the previous run ended unexpectedly"), std::string::npos);
 }
 
+TEST_F(WindowPeer, TheRealMainWindowIsBuiltAndShown) {
+    main_ = "qrc:/qt/qml/Kelvane/qml/Main.qml";
+    auto peer = start({});
+    // The first frame is drawn only for a window on the screen.
+    ASSERT_TRUE(waitForLog("start: the first frame")) << textOf(kelvane::core::defaultLogFile());
+    EXPECT_EQ(SingleInstance::askToLeave(SingleInstance::serverName(), 30000), SingleInstance::Leaving::left);
+    const Outcome run = finish(*peer);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_LT(run.log.find("start: the window built"), run.log.find("start: the first frame")) << run.log;
+    EXPECT_EQ(run.log.find("the window could not be built"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("Main.qml:"), std::string::npos) << run.log;  // no warning of the document
+}
+
 TEST_F(WindowPeer, AMarkerLeftBehindIsToldAtTheNextStart) {
     fs::create_directories(marker().parent_path());
     std::ofstream(marker()) << "";

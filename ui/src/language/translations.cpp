@@ -37,16 +37,38 @@ void removeInstalled(QObject* owner) {
     }
 }
 
-// Qt's look-up by locale: <directory>/<file>_<language>.qm, cutting the language back part by part.
-bool install(QObject* owner, const QLocale& locale, const QString& file, const QString& directory) {
+// Installs a loaded translator into the application, marked as ours.
+void keep(QTranslator* translator) {
+    translator->setObjectName(kTranslatorName);
+    QCoreApplication::installTranslator(translator);
+}
+
+// Qt's look-up by locale: <directory>/<file>_<language>.qm, cutting the language back part by part. The
+// translator, installed, or null when no file loads.
+QTranslator* install(QObject* owner, const QLocale& locale, const QString& file, const QString& directory) {
     auto* translator = new QTranslator(owner);
     if (!translator->load(locale, file, "_", directory, ".qm")) {
         delete translator;
-        return false;
+        return nullptr;
     }
-    translator->setObjectName(kTranslatorName);
-    QCoreApplication::installTranslator(translator);
-    return true;
+    keep(translator);
+    return translator;
+}
+
+// The application's English catalogue (<prefix>en.qm), which holds only plural forms: English is the source
+// text, but "%n second(s)" still needs its singular and plural written out.
+void installEnglishPlurals(QObject* owner, const std::vector<shell::TranslationCatalogue>& catalogues) {
+    if (catalogues.empty() || catalogues.front().prefix.isEmpty()) return;
+    auto* translator = new QTranslator(owner);
+    if (!translator->load(catalogues.front().prefix + "en", catalogues.front().directory, QString(), ".qm")) {
+        delete translator;
+        return;
+    }
+    keep(translator);
+}
+
+bool isEnglish(const QTranslator& translator) {
+    return translator.language().startsWith("en");
 }
 
 }  // namespace
@@ -130,16 +152,27 @@ QString installTranslators(QObject* parent, const std::vector<shell::Translation
     QObject* owner = ownerOf(parent);
     removeInstalled(owner);
     const QString wanted = languageWanted(language);
-    if (wanted.startsWith("en")) return "en";
     if (!owner) return "en";  // no application to install into
+    if (wanted.startsWith("en")) {
+        installEnglishPlurals(owner, catalogues);
+        return "en";
+    }
 
     const QLocale locale(wanted);
     QString answer = "en";
+    bool englishPlurals = false;
     for (std::size_t i = 0; i < catalogues.size(); ++i) {
         const auto& catalogue = catalogues[i];
         if (catalogue.prefix.isEmpty()) continue;
-        if (install(owner, locale, catalogue.prefix.chopped(1), catalogue.directory) && i == 0) answer = wanted;
+        const QTranslator* found = install(owner, locale, catalogue.prefix.chopped(1), catalogue.directory);
+        if (found == nullptr || i != 0) continue;
+        // A locale whose fall-back is English finds the English plural forms, which are no language of ours.
+        if (isEnglish(*found))
+            englishPlurals = true;
+        else
+            answer = wanted;
     }
+    if (answer == "en" && !englishPlurals) installEnglishPlurals(owner, catalogues);
     const QStringList directories = qtTranslationDirectories();
     for (const char* file : {"qtbase", "qtdeclarative", "qt"})
         for (const QString& directory : directories)

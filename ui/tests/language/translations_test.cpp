@@ -54,6 +54,24 @@ void compileCatalogue(const fs::path& qm, const std::string& source, const std::
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+// The application's English catalogue as lupdate -pluralonly and lrelease make it: "%n second(s)" of context
+// "Main" with its singular and plural written out.
+void compileEnglishPlurals(const fs::path& qm) {
+    fs::create_directories(qm.parent_path());
+    const fs::path ts = fs::path(qm).replace_extension(".ts");
+    std::ofstream(ts) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"en_US\">\n"
+                      << "<context><name>Main</name><message numerus=\"yes\"><source>%n second(s)</source>"
+                      << "<translation><numerusform>%n second</numerusform><numerusform>%n seconds</numerusform>"
+                      << "</translation></message></context>\n</TS>\n";
+    const std::string command = std::string(KELVANE_LRELEASE) + " -silent '" + ts.string() + "' -qm '" +
+                                qm.string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+QString seconds(int count) {
+    return QCoreApplication::translate("Main", "%n second(s)", nullptr, count);
+}
+
 QString translated(const char* source) {
     return QCoreApplication::translate("Test", source);
 }
@@ -181,6 +199,40 @@ TEST(Translations, InstallsTheCataloguesOfTheWantedLanguageAndReplacesThemOnTheN
     EXPECT_EQ(ui::installTranslators(&parent, std::vector<shell::TranslationCatalogue>{}, "de"), "en");  // no catalogues: only Qt's own
     EXPECT_EQ(translated("Hello"), "Hello");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+}
+
+TEST(Translations, AnEnglishAnswerInstallsTheApplicationsEnglishPluralForms) {
+    TestFolder folder;
+    const fs::path application = folder / "application";
+    compileCatalogue(application / "kelvane_de.qm", "Hello", "Hallo");
+    compileEnglishPlurals(application / "kelvane_en.qm");
+    shell::UiRegistry registry;
+    registry.addTranslations("application", QString::fromStdString(application.string()), "kelvane_");
+    QObject parent;
+    const auto installed = [&] {
+        return parent.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly).size();
+    };
+
+    // English wanted, or a language the application has no catalogue of: English, with its plural forms.
+    for (const QString wanted : {"en", "en_US", "C", "ja_JP", "fr"}) {
+        SCOPED_TRACE(wanted.toStdString());
+        EXPECT_EQ(ui::installTranslators(&parent, registry, wanted), "en");
+        EXPECT_EQ(seconds(1), "1 second");
+        EXPECT_EQ(seconds(3), "3 seconds");
+    }
+    EXPECT_EQ(ui::installTranslators(&parent, registry, "en_GB"), "en");
+    EXPECT_EQ(installed(), 1);  // the plural forms and nothing else for English
+
+    // A language of its own has no use for them; the catalogues offered never name English.
+    EXPECT_EQ(ui::installTranslators(&parent, registry, "de"), "de");
+    EXPECT_EQ(seconds(3), "3 second(s)");
+    EXPECT_EQ(ui::availableLanguages(registry), QStringList({"de"}));
+
+    // Without an English file English still installs nothing.
+    shell::UiRegistry bare;
+    bare.addTranslations("application", QString::fromStdString((folder / "none").string()), "kelvane_");
+    EXPECT_EQ(ui::installTranslators(&parent, bare, "en"), "en");
+    EXPECT_EQ(installed(), 0);
 }
 
 TEST(Translations, QtsOwnCataloguesComeFromQtThenBesideTheProgram) {

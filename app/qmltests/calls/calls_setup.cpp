@@ -1,6 +1,5 @@
-// A Qt Quick Test of what the call card and the keys show QML, through the program's own QML module.
+// The calls area: what the call card and the keys show QML, over the real view models and idle controllers.
 
-#include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
@@ -15,6 +14,7 @@
 #include "kelvane/core/calls/redial.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "kelvane/ui/calls/call_view_model.h"
+#include "qml_harness.h"
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
@@ -24,14 +24,11 @@ using kelvane::ui::ButtonsViewModel;
 using kelvane::ui::CallViewModel;
 
 // The view models over idle controllers, one caller ringing and one key without a number.
-class CallsSetup : public QObject {
+class CallsSetup : public kelvane::ui::testing::HarnessSetup {
     Q_OBJECT
 
-public Q_SLOTS:
-    void qmlEngineAvailable(QQmlEngine* engine) {
-        // Qt 6.4 leaves the compiled-in modules' root out of the import path.
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-
+protected:
+    void publishMore(QQmlEngine& engine, kelvane::ui::testing::QmlHarness&) override {
         kelvane::core::CallInfo caller;
         caller.id = "in-1";
         caller.direction = kelvane::core::CallDirection::incoming;
@@ -41,8 +38,8 @@ public Q_SLOTS:
         calls_.callUpdated(caller);
         buttons_.setButtons({{"button-1", "Empty", "", "", true}});
 
-        engine->rootContext()->setContextProperty("calls", &calls_);
-        engine->rootContext()->setContextProperty("buttons", &buttons_);
+        engine.rootContext()->setContextProperty("calls", &calls_);
+        engine.rootContext()->setContextProperty("buttons", &buttons_);
     }
 
 private:
@@ -58,4 +55,4 @@ private:
 
 QUICK_TEST_MAIN_WITH_SETUP(kelvane_calls, CallsSetup)
 
-#include "calls_qml_test.moc"
+#include "calls_setup.moc"

@@ -1,9 +1,12 @@
 import QtQuick
 import QtTest
 import Kelvane
+import "../shared"
 
-TestCase {
+// The real call and keys view models are published by this area's set-up, so they are not faked.
+KelvaneTestCase {
     name: "Calls"
+    faked: ["settings", "sound", "captureSound", "desktop", "accounts", "trayModel"]
 
     SignalSpy {
         id: refusals

@@ -1,0 +1,39 @@
+import QtQml
+import Kelvane
+
+// `calls`: no call until the test gives one; every act is counted.
+Fake {
+    property bool hasCall: false
+    property bool ended: false
+    property bool talking: false
+    property bool held: false
+    property int state: CallViewModel.Idle
+    property int direction: CallViewModel.Outgoing
+    property var callList: []
+    property string dialText: ""
+    property bool canDial: dialText.length > 0
+    property bool doNotDisturb: false
+    property string remoteLabel: ""
+    property string offeredLabel: ""
+    property string offeredDetail: ""
+    property string accountId: ""
+    property double nowMs: 0
+    property double startedAtMs: 0
+
+    signal callChanged()
+    signal ringingStarted()
+    signal ringingStopped()
+    signal recordingRefused(int why)
+    signal redialGotThrough()
+
+    function tick() { note("tick", []); nowMsChanged() }
+    function dial() { note("dial", []); dialText = "" }
+    function dialable(typed) { note("dialable", [typed]); return typed }
+    function answer() { note("answer", []) }
+    function reject() { note("reject", []) }
+    function hangUp() { note("hangUp", []) }
+    function toggleHold() { note("toggleHold", []) }
+    function toggleMute() { note("toggleMute", []) }
+    function toggleDoNotDisturb() { note("toggleDoNotDisturb", []); doNotDisturb = !doNotDisturb }
+    function select(callId) { note("select", [callId]) }
+}

@@ -1,0 +1,35 @@
+import QtQml
+import QtQuick
+
+// `desktop`: places windows where it is asked at once and answers as a desktop with no strip to reserve.
+Fake {
+    property bool edgesReservable: false
+    property bool controlsTaskbarEntry: true
+    property var focusWindow: null
+    property bool held: false
+
+    function keepPlace(window, x, y) {
+        note("keepPlace", [window, x, y])
+        if (window) { window.x = x; window.y = y }
+    }
+    function placeNow(window, x, y) {
+        note("placeNow", [window, x, y])
+        if (window) { window.x = x; window.y = y }
+    }
+    function learnFrame(window) { note("learnFrame", [window]) }
+    function frameOffset() { note("frameOffset", []); return Qt.point(0, 0) }
+    function setTaskbarEntry(window, shown) { note("setTaskbarEntry", [window, shown]) }
+    function bringToFront(window) { note("bringToFront", [window]) }
+    function reserveEdge(window, edge, thickness) { note("reserveEdge", [window, edge, thickness]); return false }
+    function noticePlace(width, height) { note("noticePlace", [width, height]); return Qt.rect(0, 0, width, height) }
+    function panelPlace(phone, phoneX, phoneY, panelWidth, takenRight, takenLeft) {
+        note("panelPlace", [phone, phoneX, phoneY, panelWidth, takenRight, takenLeft])
+        return { x: phoneX + (phone ? phone.width : 0) + takenRight, y: phoneY, right: true, stuck: true }
+    }
+    function panelStand(phone, phoneX, phoneY, panelWidth, taken, right) {
+        note("panelStand", [phone, phoneX, phoneY, panelWidth, taken, right])
+        return right ? phoneX + (phone ? phone.width : 0) + taken : phoneX - panelWidth - taken
+    }
+    function pointerHeld() { return held }
+    function shortcutText(standardKey) { note("shortcutText", [standardKey]); return "" }
+}

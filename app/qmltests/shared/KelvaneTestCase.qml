@@ -1,0 +1,68 @@
+import QtQuick
+import QtTest
+import Kelvane
+
+// The base of the module's test cases. Any warning fails the running test, but the tray icon's report that
+// the desktop has no notification area. Before each test the fakes named in `faked` are made afresh and
+// published under those names (`fake.settings`, …); the previous test's go only then, so nothing a document
+// still reads is gone. A test case puts its own set-up in `prepare()` and `tidy()`, never in init() and
+// cleanup(), which this one holds.
+TestCase {
+    id: kelvaneCase
+
+    // An area that publishes a real object under one of these names leaves the name out.
+    property var faked: ["settings", "sound", "captureSound", "desktop", "calls", "accounts", "buttons", "trayModel"]
+    property var fake: ({})
+
+    function prepare() {}
+    function tidy() {}
+
+    function init() {
+        failOnWarning(new RegExp(harness.unexpectedWarnings))
+        const before = fake
+        const made = {}
+        for (const name of faked) {
+            made[name] = fakeOf(name).createObject(kelvaneCase)
+            harness.publish(name, made[name])
+        }
+        fake = made
+        for (const name in before)
+            before[name].destroy()
+        harness.freshProfile()
+        harness.publish("startsHidden", false)
+        prepare()
+    }
+    function cleanup() {
+        tidy()
+    }
+
+    // The main window in the layout named, made as a temporary object of the test.
+    function makeMain(layout, properties) {
+        verify(harness.useLayout(layout), "there is no layout " + layout)
+        const main = createTemporaryObject(mainWindow, kelvaneCase, properties || {})
+        verify(main !== null, "the main window was not made")
+        return main
+    }
+
+    function fakeOf(name) {
+        switch (name) {
+        case "settings": return settingsFake
+        case "sound": case "captureSound": return soundFake
+        case "desktop": return desktopFake
+        case "calls": return callsFake
+        case "accounts": return accountsFake
+        case "buttons": return buttonsFake
+        case "trayModel": return trayFake
+        }
+        fail("there is no fake for " + name)
+    }
+
+    Component { id: mainWindow; Main {} }
+    Component { id: settingsFake; FakeSettings {} }
+    Component { id: soundFake; FakeSound {} }
+    Component { id: desktopFake; FakeDesktop {} }
+    Component { id: callsFake; FakeCalls {} }
+    Component { id: accountsFake; FakeAccounts {} }
+    Component { id: buttonsFake; FakeButtons {} }
+    Component { id: trayFake; FakeTray {} }
+}
