@@ -56,6 +56,14 @@ std::string transcriptionLanguageIn(const std::string& groupText) {
     return language->get<std::string>();
 }
 
+// The database opens on the storage thread in the background; this waits for it, for a while.
+static bool databaseOpened(plugins::storage::IStorageAccess& storage) {
+    auto opened = std::make_shared<std::promise<void>>();
+    auto reached = opened->get_future();
+    storage.withRecordings([opened](core::IRecordingStore&) { opened->set_value(); });
+    return reached.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+}
+
 std::optional<int> handOverTranscriptionLanguage(core::IProviderStore* providers, const std::string& language) {
     if (language.empty() || providers == nullptr) return std::nullopt;
     std::vector<core::ProviderConfig> recognisers;
@@ -152,7 +160,12 @@ MainServices::MainServices(Parts parts)
     // Automatic transcription belongs to the pipeline's rules; the service only takes the language.
     const std::string language = transcriptionLanguageIn(groupText(parts_.engine, "transcription"));
     if (transcription_) transcription_->setSettings({false, language});
-    handOverTranscriptionLanguage(providers, language);
+    // The page lets go of the language once it is handed over, so the rows must be readable first.
+    if (!language.empty() && !databaseOpened(parts_.storage))
+        core::Logger::instance().log(core::LogLevel::warning, "asr",
+                                     "the database did not open in time; the language is handed over at the next start");
+    else
+        handOverTranscriptionLanguage(providers, language);
 
     core::metrics::registerEverything();
 }
@@ -163,12 +176,9 @@ MainServices::~MainServices() {
 }
 
 void MainServices::startJobs() {
-    // The database opens on the storage thread in the background. The runner's first read, which queues
-    // again the jobs a killed run left running, must come after it, or those jobs stay running for good.
-    auto opened = std::make_shared<std::promise<void>>();
-    auto reached = opened->get_future();
-    parts_.storage.withRecordings([opened](core::IRecordingStore&) { opened->set_value(); });
-    if (reached.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+    // The runner's first read, which queues again the jobs a killed run left running, must come after the
+    // database opened, or those jobs stay running for good.
+    if (!databaseOpened(parts_.storage))
         core::Logger::instance().log(core::LogLevel::warning, "jobs", "the database did not open in time; jobs start anyway");
     jobs_.start();
 }
