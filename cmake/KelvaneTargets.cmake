@@ -141,3 +141,33 @@ function(kelvane_ui_plugin id)
     LINK_DEPENDS ${KELVANE_CMAKE_DIR}/ui_plugin_exports.map)
   target_link_options(${name} PRIVATE "LINKER:--version-script=${KELVANE_CMAKE_DIR}/ui_plugin_exports.map")
 endfunction()
+
+# kelvane_header_check(<name> HEADERS <files>... LINKS <targets>...)
+# Compiles every header of the list in a translation unit of its own, then all of them in one unit in list
+# order and in another in reverse order. A header that leans on what another happened to include before it,
+# or whose names change meaning once another header has declared a namespace, fails here rather than in
+# whoever includes it next. An object library; nothing links it.
+function(kelvane_header_check name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LINKS" ${ARGN})
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(sources)
+  set(index 0)
+  set(inOrder "")
+  foreach(header IN LISTS ARG_HEADERS)
+    # Written only when it changes, so configuring again compiles nothing again.
+    file(CONFIGURE OUTPUT ${folder}/alone_${index}.cpp CONTENT "#include \"${header}\"\n" @ONLY)
+    list(APPEND sources ${folder}/alone_${index}.cpp)
+    string(APPEND inOrder "#include \"${header}\"\n")
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set(reversed ${ARG_HEADERS})
+  list(REVERSE reversed)
+  set(inReverse "")
+  foreach(header IN LISTS reversed)
+    string(APPEND inReverse "#include \"${header}\"\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${folder}/in_order.cpp CONTENT "${inOrder}" @ONLY)
+  file(CONFIGURE OUTPUT ${folder}/in_reverse.cpp CONTENT "${inReverse}" @ONLY)
+  add_library(${name} OBJECT ${sources} ${folder}/in_order.cpp ${folder}/in_reverse.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+endfunction()

@@ -56,9 +56,9 @@ public:
     };
 
     // The capture and the store are borrowed and may be null; without a detector the machine's own is made.
-    CaptureController(kelvane::capture::ISystemCapture* systemCapture, MakeEncoder makeEncoder,
+    CaptureController(::kelvane::capture::ISystemCapture* systemCapture, MakeEncoder makeEncoder,
                       std::filesystem::path recordingsDirectory, core::IRecordingStore* store,
-                      std::unique_ptr<kelvane::capture::IConversationDetector> detector);
+                      std::unique_ptr<::kelvane::capture::IConversationDetector> detector);
     // Ends a running recording (saved, written told) before the devices go.
     ~CaptureController() override;
     CaptureController(const CaptureController&) = delete;
@@ -68,13 +68,13 @@ public:
     Settings settings() const override;
     core::RecordingFeed* listenTo() override;
     void setListener(std::function<void()> listener) override;
-    void watchWith(const kelvane::capture::Endings& endings) override;
+    void watchWith(const ::kelvane::capture::Endings& endings) override;
     void setExcluded(std::function<void(std::vector<ApplicationPolicy>)> excluded) override;
     void setFound(std::function<void(std::string name, std::string process)> found) override;
     void setLost(std::function<void()> lost) override;
     void setMeetingPhrase(std::function<std::string()> meetingPhrase) override;
     void setWritten(std::function<void(const core::Recording&)> written) override;
-    kelvane::capture::CaptureError start(std::string name, std::string process) override;
+    ::kelvane::capture::CaptureError start(std::string name, std::string process) override;
     bool notACall(const std::string& recordingId) override;
     bool rename(std::string name) override;
     void stop() override;
@@ -96,31 +96,31 @@ public:
 private:
     // Under lock.
     void armIfWanted();
-    kelvane::capture::CaptureError openTheDevices();
+    ::kelvane::capture::CaptureError openTheDevices();
     void releaseTheSession();
-    kelvane::capture::CaptureSession::EncoderFactory encoderFactory();
+    ::kelvane::capture::CaptureSession::EncoderFactory encoderFactory();
     MakeEncoder encoderFactoryMaker() const { return makeEncoder_; }
 
     // Without lock.
     void applyDetector();
     // `found`: asked for by a found conversation, which must not start anything while suppressed.
-    kelvane::capture::CaptureError begin(std::string name, std::string process, bool found);
-    void onFound(const kelvane::capture::Conversation& conversation);
+    ::kelvane::capture::CaptureError begin(std::string name, std::string process, bool found);
+    void onFound(const ::kelvane::capture::Conversation& conversation);
     void onEnded();
     void tell() const;
 
     Drawings drawings_;
     bool watchForConversations_ = false;
     std::filesystem::path filePath_;
-    std::unique_ptr<kelvane::capture::IConversationDetector> detector_;
+    std::unique_ptr<::kelvane::capture::IConversationDetector> detector_;
     bool detectorStarted_ = false;
     std::mutex detectorLock_;
     mutable std::mutex lock_;
-    kelvane::capture::ISystemCapture* systemCapture_;
+    ::kelvane::capture::ISystemCapture* systemCapture_;
     MakeEncoder makeEncoder_;
     std::filesystem::path recordingsDirectory_;
     core::IRecordingStore* store_;
-    std::unique_ptr<kelvane::capture::CaptureSession> session_;
+    std::unique_ptr<::kelvane::capture::CaptureSession> session_;
     Settings settings_;
     std::function<void(const core::Recording&)> written_;
     std::function<void(std::vector<ApplicationPolicy>)> excluded_;
@@ -135,13 +135,13 @@ private:
     bool devicesYielded_ = false;
     bool farSideHeldOff_ = false;
     bool closing_ = false;  // being destroyed: nothing is armed, watched or started any more
-    kelvane::capture::Endings endings_;
+    ::kelvane::capture::Endings endings_;
     Gone gone_;
     std::thread watcher_;
     std::atomic<bool> running_{false};
     std::mutex watcherLock_;
     std::condition_variable wake_;
-    kelvane::capture::CaptureError lastError_ = kelvane::capture::CaptureError::none;
+    ::kelvane::capture::CaptureError lastError_ = ::kelvane::capture::CaptureError::none;
 };
 
 }  // namespace kelvane::plugins::capture

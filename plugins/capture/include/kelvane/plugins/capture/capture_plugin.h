@@ -23,7 +23,7 @@ public:
 private:
     void release();
 
-    std::unique_ptr<kelvane::capture::ISystemCapture> systemCapture_;
+    std::unique_ptr<::kelvane::capture::ISystemCapture> systemCapture_;
     std::unique_ptr<CaptureController> controller_;
 };
 
