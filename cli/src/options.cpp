@@ -120,6 +120,7 @@ const std::vector<Option>& options() {
         number("--timeout",
                [](Options& o, std::uint32_t v, std::ostream&) {
                    o.timeoutSeconds = v;
+                   o.timeoutGiven = true;
                    return true;
                }),
         // Above the signed range the level would wrap to a negative, quiet one; the loudest it can be

@@ -39,6 +39,12 @@ Optional:
   --help                 This text
   --version              Print the version and exit
 
+The address book, the call history and the recordings library,
+each with its own --help:
+  kelvane-cli contacts --help
+  kelvane-cli history --help
+  kelvane-cli recordings --help
+
 During a call, when run from a terminal: 0-9, * and # are sent
 to the far end as DTMF, h holds and resumes, m mutes, q hangs up,
 c joins every call into one conference and s splits it again,
@@ -67,6 +73,9 @@ Given no --user and --domain, the stored account named by --account
 is used, so a saved account needs only:
   kelvane-cli --account work
 
+KELVANE_PROFILE names another folder for the settings, passwords,
+history, recordings and logs.
+
 Exit codes: 0 registered, 1 usage, 2 credentials rejected,
 3 forbidden, 4 unknown account, 5 registrar unreachable,
 6 domain not resolved, 7 server unavailable, 8 timed out,
@@ -78,6 +87,9 @@ With --call: 0 the call happened, 20 busy, 21 declined,
 27 reached but unavailable (declined, do not disturb, away),
 28 cancelled before it was answered — a missed call, incoming.
 25 no common audio format, 26 the call failed.
+Stopped by a signal, after ending the calls, finishing the
+recordings and unregistering: 129 the terminal was closed,
+130 interrupted (Ctrl-C), 143 terminated.
 )usage";
     return text.substr(1);  // the line feed after the opening delimiter
 }

@@ -46,6 +46,7 @@ TEST_F(ReadOptions, NoArgumentsGiveTheDefaults) {
     EXPECT_EQ(options->account.mediaEncryption, core::MediaEncryption::offered);
     EXPECT_EQ(options->account.dtmfTransport, core::DtmfTransport::rfc2833);
     EXPECT_EQ(options->timeoutSeconds, 30);
+    EXPECT_FALSE(options->timeoutGiven);
     EXPECT_EQ(options->logLevel, 0);
     EXPECT_FALSE(options->watch || options->save || options->forget || options->allAccounts ||
                  options->answer || options->noAudio || options->listAudio);
@@ -81,6 +82,7 @@ TEST_F(ReadOptions, EveryOptionFillsItsField) {
     EXPECT_EQ(options->account.port, 5061);
     EXPECT_EQ(options->account.expirySeconds.count(), 4294967295LL);
     EXPECT_EQ(options->timeoutSeconds, 0);
+    EXPECT_TRUE(options->timeoutGiven);
     EXPECT_EQ(options->logLevel, 4);
 }
 

@@ -46,7 +46,7 @@ KeyFileRead readKeyFile(const std::filesystem::path& file) {
     return result;
 }
 
-bool moveKeyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+bool moveOnce(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code error;
     if (std::filesystem::symlink_status(to, error).type() != std::filesystem::file_type::not_found) return true;
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(from, error))) return true;

@@ -46,7 +46,7 @@ public:
           keyFile_(keyFile.empty() ? file_.parent_path() / kKeyFileName : std::move(keyFile)),
           binding_(std::move(binding)),
           bindingDigest_(toHex(sha256(binding_))) {
-        if (const auto beside = file_.parent_path() / kKeyFileName; beside != keyFile_ && !moveKeyFile(beside, keyFile_))
+        if (const auto beside = file_.parent_path() / kKeyFileName; beside != keyFile_ && !moveOnce(beside, keyFile_))
             logWarning("the credential key file could not be moved to " + keyFile_.string());
         load();
     }

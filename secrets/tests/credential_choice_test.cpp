@@ -42,10 +42,11 @@ TEST(MakeCredentialStore, WithoutASessionBusKeepsSecretsInTheSealedFileBoundToTh
 
     ASSERT_EQ(chosen.store->store("sip:alice@example.org", "secret"), SecretStatus::ok);
     EXPECT_EQ(chosen.store->password("sip:alice@example.org"), "secret");
-    const fs::path file = profile.state() / "credentials.sealed";
+    // The file and its key are kept with the settings, apart from the folder of the logs.
+    const fs::path file = profile.config() / "credentials.sealed";
     ASSERT_TRUE(fs::exists(file));
-    // The key is kept apart from the folder of the logs.
     EXPECT_TRUE(fs::exists(profile.config() / "credentials.key"));
+    EXPECT_FALSE(fs::exists(profile.state() / "credentials.sealed"));
     EXPECT_FALSE(fs::exists(profile.state() / "credentials.key"));
 
     // The binding is the installation's identifier from "telemetry.json" and the machine's.
@@ -58,9 +59,49 @@ TEST(MakeCredentialStore, WithoutASessionBusKeepsSecretsInTheSealedFileBoundToTh
 
     ChosenStore again = makeCredentialStore();
     EXPECT_EQ(again.store->password("sip:alice@example.org"), "secret");
+
+    // Clearing the logs loses no password.
+    fs::remove_all(profile.state());
+    ChosenStore afterLogs = makeCredentialStore();
+    EXPECT_EQ(afterLogs.store->password("sip:alice@example.org"), "secret");
 }
 
-TEST(MakeCredentialStore, AKeyBesideTheSealedFileIsMovedToTheConfigurationFolderOnce) {
+TEST(MakeCredentialStore, ASealedFileInTheStateFolderIsMovedBesideItsKeyOnce) {
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    ProfileFolder profile;
+    {
+        ChosenStore chosen = makeCredentialStore();
+        ASSERT_EQ(chosen.store->store("alice", "secret"), SecretStatus::ok);
+    }
+    // Where an earlier version kept the file, and one before it the key too.
+    struct Case {
+        bool keyToo;
+    };
+    for (const Case c : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.keyToo);
+        fs::rename(profile.config() / "credentials.sealed", profile.state() / "credentials.sealed");
+        if (c.keyToo) fs::rename(profile.config() / "credentials.key", profile.state() / "credentials.key");
+        const std::string sealed = readText(profile.state() / "credentials.sealed");
+
+        ChosenStore moved = makeCredentialStore();
+        EXPECT_EQ(moved.store->password("alice"), "secret");
+        EXPECT_FALSE(fs::exists(profile.state() / "credentials.sealed"));
+        EXPECT_FALSE(fs::exists(profile.state() / "credentials.key"));
+        EXPECT_EQ(readText(profile.config() / "credentials.sealed"), sealed);
+        EXPECT_EQ(fs::status(profile.config() / "credentials.sealed").permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    // A file already in its place is never replaced by one left behind.
+    const std::string kept = readText(profile.config() / "credentials.sealed");
+    writeText(profile.state() / "credentials.sealed", "left behind\n");
+    ChosenStore again = makeCredentialStore();
+    EXPECT_EQ(again.store->password("alice"), "secret");
+    EXPECT_EQ(readText(profile.config() / "credentials.sealed"), kept);
+    EXPECT_EQ(readText(profile.state() / "credentials.sealed"), "left behind\n");
+}
+
+TEST(MakeCredentialStore, AKeyLeftInTheStateFolderIsMovedToTheConfigurationFolderOnce) {
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     ProfileFolder profile;
     {
@@ -95,6 +136,7 @@ TEST(MakeCredentialStore, AnAnsweringKeyringIsChosen) {
     EXPECT_EQ(log.count(kSealedLine), 0u);
     ASSERT_EQ(chosen.store->store("alice", "secret"), SecretStatus::ok);
     EXPECT_FALSE(fs::exists(profile.state() / "credentials.sealed"));
+    EXPECT_FALSE(fs::exists(profile.config() / "credentials.sealed"));
 }
 
 TEST(MakeCredentialStore, DefaultIsNoStore) {

@@ -23,7 +23,18 @@ void ConsoleKeys::pass(Clock::time_point now) {
 void ConsoleKeys::press(char key) {
     if (handleSettingsKey(key)) return;
     const auto call = targets_.calls.current();
-    if (call && call->state == core::CallState::active) callKey(key, *call);
+    if (!call) return;
+    if (call->state == core::CallState::active) {
+        callKey(key, *call);
+        return;
+    }
+    // q ends a call that is not answered yet as well: a caller ringing here is declined (603), a call
+    // ringing out is cancelled.
+    if (key != 'q' || call->state == core::CallState::ended) return;
+    if (call->state == core::CallState::ringingIn)
+        targets_.calls.reject(call->id);
+    else
+        targets_.calls.hangUp(call->id);
 }
 
 void ConsoleKeys::callKey(char key, const core::CallInfo& call) {

@@ -72,7 +72,6 @@ void stopRecording(const std::string& callId, core::RecordingController& recordi
 
 void reportEndedRecording(const core::RecordingController::Finished& finished,
                           const std::filesystem::path& directory, std::ostream& out) {
-    if (finished.outcome.status == core::EncoderStatus::ok) return;
     describeFinished(finished, directory / finished.recording.file_path, out);
 }
 

@@ -9,7 +9,7 @@
 namespace kelvane::cli {
 namespace {
 
-constexpr std::array kStopSignals{SIGINT, SIGTERM};
+constexpr std::array kStopSignals{SIGINT, SIGTERM, SIGHUP};
 
 // What a handler can reach: the request, and what the signals did before the watch.
 std::atomic<int> asked{0};
@@ -19,6 +19,9 @@ struct sigaction before[NSIG];
 void onInterrupt(int signal) {
     int none = 0;
     if (asked.compare_exchange_strong(none, signal)) return;
+    // A closed terminal hangs up more than once (the kernel, then the shell passing it on to its jobs);
+    // only another kind of signal means the stop is taking too long.
+    if (signal == SIGHUP) return;
     // Asked before: the stop is taking too long for whoever sent this one.
     const int savedErrno = errno;
     sigaction(signal, &before[signal], nullptr);

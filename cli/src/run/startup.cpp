@@ -44,8 +44,11 @@ int forget(const Options& options, RunStack& stack, std::ostream& out, std::ostr
     }
     const secrets::SecretStatus erased =
         name.empty() ? secrets::SecretStatus::notFound : stack.credentials.store->erase(name);
+    // Which store held the password: the keyring, or the sealed file when no keyring answered.
+    const char* store =
+        stack.credentials.kind == secrets::ChosenStore::sealedFile ? "sealed credential file " : "keyring ";
     out << "account " << options.accountId << ": " << (removed ? "configuration removed" : "no stored configuration")
-        << ", keyring " << secrets::toString(erased) << "\n";
+        << ", " << store << secrets::toString(erased) << "\n";
     return 0;
 }
 
@@ -114,8 +117,9 @@ std::optional<int> save(Options& options, RunStack& stack, std::ostream& out, st
     return std::nullopt;
 }
 
-std::optional<int> passwordWithheld(const core::AccountConfig& account, const RunStack& stack, std::ostream& err) {
+std::optional<int> passwordWithheld(const core::AccountConfig& account, RunStack& stack, std::ostream& err) {
     const auto status = storedPasswordStatus(*stack.credentials.store, account);
+    stack.noStoredPassword = status == secrets::SecretStatus::notFound;
     if (status == secrets::SecretStatus::ok || status == secrets::SecretStatus::notFound) return std::nullopt;
     core::Logger::instance().log(core::LogLevel::warning, "accounts",
                                  "no password for " + account.id + ": " + std::string(secrets::toString(status)));
@@ -128,6 +132,31 @@ core::LogLevel loggerLevel(std::int32_t logLevel) {
     if (logLevel >= 1) return core::LogLevel::debug;
     return core::LogLevel::info;
 }
+
+// The run's account: the one given, else the stored one of its id; validated, and saved when asked.
+std::optional<int> settleAccount(Options& options, RunStack& stack, std::ostream& out, std::ostream& err) {
+    if (options.account.username.empty() || options.account.domain.empty()) {
+        const core::AccountConfig* stored = core::find(stack.stored, options.accountId);
+        if (stored == nullptr) {
+            err << "No account \"" << options.accountId << "\" is stored, and --user or --domain is missing.\n\n";
+            out << runUsageText();
+            return 1;
+        }
+        options.account = *stored;
+    }
+    if (const auto problem = core::validate(options.account); problem != core::ConfigProblem::none) {
+        err << "Invalid account configuration: " << core::toString(problem) << "\n\n";
+        out << runUsageText();
+        return 1;
+    }
+    if (options.save) {
+        if (const auto ended = save(options, stack, out, err)) return ended;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> startStack(const Options& options, RunStack& stack, std::ostream& out, std::ostream& err);
+int listDevices(const Options& options, RunStack& stack, std::ostream& out, std::ostream& err);
 
 }  // namespace
 
@@ -157,22 +186,12 @@ std::optional<int> startRun(Options& options, RunStack& stack, std::ostream& out
         if (const auto ended = redial(options, stack, err)) return ended;
     }
 
-    if (options.account.username.empty() || options.account.domain.empty()) {
-        const core::AccountConfig* stored = core::find(stack.stored, options.accountId);
-        if (stored == nullptr) {
-            err << "No account \"" << options.accountId << "\" is stored, and --user or --domain is missing.\n\n";
-            out << runUsageText();
-            return 1;
-        }
-        options.account = *stored;
-    }
-    if (const auto problem = core::validate(options.account); problem != core::ConfigProblem::none) {
-        err << "Invalid account configuration: " << core::toString(problem) << "\n\n";
-        out << runUsageText();
-        return 1;
-    }
-    if (options.save) {
-        if (const auto ended = save(options, stack, out, err)) return ended;
+    // A device listing needs no account: given none, it only lists.
+    const bool listOnly = options.listAudio && !options.save &&
+                          (options.account.username.empty() || options.account.domain.empty()) &&
+                          core::find(stack.stored, options.accountId) == nullptr;
+    if (!listOnly) {
+        if (const auto ended = settleAccount(options, stack, out, err)) return ended;
     }
 
     auto& logger = core::Logger::instance();
@@ -186,6 +205,13 @@ std::optional<int> startRun(Options& options, RunStack& stack, std::ostream& out
         if (const auto withheld = passwordWithheld(options.account, stack, err)) return withheld;
     }
 
+    if (options.listAudio) return listDevices(options, stack, out, err);
+    return startStack(options, stack, out, err);
+}
+
+namespace {
+
+std::optional<int> startStack(const Options& options, RunStack& stack, std::ostream& out, std::ostream& err) {
     stack.loop = std::make_unique<core::EventLoop>();
     const core::ICredentialProvider* provider = stack.credentials.store.get();
     if (!options.password.empty()) {
@@ -204,13 +230,15 @@ std::optional<int> startRun(Options& options, RunStack& stack, std::ostream& out
         return 10;
     }
     out << "SIP stack listening on port " << stack.backend->boundPort() << "\n";
-
-    if (options.listAudio) {
-        const auto devices = stack.backend->devices();
-        describeDevices(devices, out);
-        return 0;
-    }
     return std::nullopt;
 }
+
+int listDevices(const Options& options, RunStack& stack, std::ostream& out, std::ostream& err) {
+    if (const auto ended = startStack(options, stack, out, err)) return *ended;
+    describeDevices(stack.backend->devices(), out);
+    return 0;
+}
+
+}  // namespace
 
 }  // namespace kelvane::cli

@@ -66,10 +66,13 @@ struct Outcome {
     bool gaveUp = false;
     bool timedOut = false;
     bool pastTimeout = false;  // the time-out has come and hung up the call it found
+    bool registeredOnce = false;  // the run's account has been registered: the registration's outcome is known
     // The transient failure the run's account was left with when the time-out came.
     core::RegistrationErrorCategory lastAttempt = core::RegistrationErrorCategory::none;
     core::RegistrationState resultState = core::RegistrationState::offline;
     core::RegistrationErrorCategory resultCategory = core::RegistrationErrorCategory::none;
+    // How the run's own account had failed when the stop began; none when it had not.
+    core::RegistrationErrorCategory ownFailure = core::RegistrationErrorCategory::none;
 };
 
 std::map<std::string, core::RecordingController::AccountRecording> recordingPlans(
@@ -162,6 +165,9 @@ void TelephoneRun::onCallChanged(const core::CallInfo& call) {
 void TelephoneRun::stopSoon() {
     if (outcome_.stopping) return;
     outcome_.stopping = true;
+    const std::string& own = options_.accountId;
+    if (engine_->registrationState(own) == core::RegistrationState::failed)
+        outcome_.ownFailure = engine_->lastError(own).category;
     drainRecordings();
     endCalls();
     loop_.post([this] {
@@ -183,13 +189,15 @@ void TelephoneRun::endCalls() {
 
 void TelephoneRun::checkOutcome() {
     if (outcome_.stopping) return;
-    // The time-out bounds a watching run too: once the call it hung up is gone, the run ends.
-    if (outcome_.pastTimeout && !calls_->current()) {
+    // Once the call the time-out hung up is gone, the run ends; a watching run only when the time-out
+    // was asked for.
+    if (outcome_.pastTimeout && !calls_->current() && (!options_.watch || options_.timeoutGiven)) {
         stopSoon();
         return;
     }
     const std::string& own = options_.accountId;
     const core::RegistrationState state = engine_->registrationState(own);
+    if (state == core::RegistrationState::registered) outcome_.registeredOnce = true;
 
     if (watched_.size() > 1 && !outcome_.callPlaced) {
         bool someFailed = false;
@@ -236,11 +244,18 @@ void TelephoneRun::checkOutcome() {
     }
 }
 
+// The time-out bounds the wait for an outcome: the registration's result, or a placed call's answer. An
+// answered call lasts as long as the talk, and a watching run stays until it is interrupted, unless the
+// time-out was asked for on the command line; then it ends them too.
 void TelephoneRun::timeOut() {
     if (outcome_.stopping) return;
+    const bool bounded = options_.timeoutGiven;
     if (const auto call = calls_->current()) {
         if (call->state == core::CallState::active) {
+            if (!bounded) return;
             out_ << "talked for " << options_.timeoutSeconds << "s; hanging up" << std::endl;
+        } else if (call->direction == core::CallDirection::incoming && !bounded) {
+            return;  // a caller ringing a watching run rings on; the call policy's ring time-out ends it
         } else {
             out_ << "no answer after " << options_.timeoutSeconds << "s; giving up" << std::endl;
             outcome_.gaveUp = true;
@@ -249,6 +264,8 @@ void TelephoneRun::timeOut() {
         calls_->hangUp(call->id);
         return;
     }
+    const std::string& own = options_.accountId;
+    if (options_.watch && !bounded && outcome_.registeredOnce) return;
     // A watching run whose calls have all ended has its outcome: the last of them.
     if (outcome_.callEnded) {
         outcome_.resultState = core::RegistrationState::registered;
@@ -257,7 +274,6 @@ void TelephoneRun::timeOut() {
     }
     // The engine retries a transient failure for as long as the run lasts; the time-out is when a
     // script learns what kept failing.
-    const std::string& own = options_.accountId;
     const core::RegistrationError last = engine_->lastError(own);
     if (engine_->registrationState(own) != core::RegistrationState::registered && last.isTransient())
         outcome_.lastAttempt = last.category;
@@ -280,6 +296,9 @@ int TelephoneRun::exitStatus() {
     if (outcome_.gaveUp) return 22;
     if (outcome_.callPlaced || outcome_.callEnded) return callExitStatus(outcome_.endReason);
     if (outcome_.resultState == core::RegistrationState::registered) return 0;
+    // Without a password the challenge could not be answered at all; that is not a wrong password.
+    if (stack_.noStoredPassword && outcome_.ownFailure == core::RegistrationErrorCategory::authenticationRejected)
+        err_ << "no password is stored for " << options_.accountId << " (give KELVANE_SIP_PASSWORD, or --save one)\n";
     return registrationExitStatus(outcome_.resultCategory);
 }
 

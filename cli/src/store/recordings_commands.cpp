@@ -1,6 +1,7 @@
 #include <chrono>
 #include <vector>
 
+#include "kelvane/core/contacts/contact_book.h"
 #include "kelvane/core/recording/recording_library.h"
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/cli/store/run_subcommand.h"
@@ -13,15 +14,24 @@ using core::StoreStatus;
 
 constexpr std::uint64_t kMebibyte = 1048576;
 
-int listRecordings(const core::RecordingQuery& query, core::IRecordingStore& store, std::ostream& out,
-                   std::ostream& err) {
+// The name the history gives the same call: the address book's for the far end, else the one it sent.
+std::string shownName(const core::Recording& r, const core::ContactBook* people) {
+    if (people != nullptr) {
+        const std::string known = people->nameFor(r.remote_uri.empty() ? r.remote_number : r.remote_uri);
+        if (!known.empty()) return known;
+    }
+    return r.remote_name;
+}
+
+int listRecordings(const core::RecordingQuery& query, core::IRecordingStore& store, const core::ContactBook* people,
+                   std::ostream& out, std::ostream& err) {
     std::vector<core::Recording> recordings;
     if (const auto status = store.recordings(query, recordings); status != StoreStatus::ok)
         return complain(err, "recordings unavailable: ", status, 2);
     for (const auto& r : recordings) {
         out << listField(r.id) << '\t' << shortTime(r.started_at) << '\t' << core::toString(r.direction)
             << '\t' << r.duration_ms / 1000 << "s\t" << r.bytes << "B\t" << listField(r.remote_number) << '\t'
-            << listField(r.remote_name) << '\t'
+            << listField(shownName(r, people)) << '\t'
             << (r.isDeleted() ? std::string("(deleted)") : listField(r.file_path));
         if (r.has_gaps) out << "\tgaps";
         if (!r.stems.empty()) out << '\t' << r.stems.size() << " stems";
@@ -95,10 +105,17 @@ int sweep(const core::RetentionPolicy& retention, core::IRecordingStore& store,
 
 }  // namespace
 
-int runRecordingsCommand(const Subcommand& command, core::IRecordingStore& store,
+int runRecordingsCommand(const Subcommand& command, core::IRecordingStore& store, core::IContactStore& contacts,
                          const std::filesystem::path& directory, std::ostream& out, std::ostream& err) {
     switch (command.kind) {
-        case SubcommandKind::recordingsList: return listRecordings(command.recordingsQuery, store, out, err);
+        case SubcommandKind::recordingsList: {
+            // An address book that cannot be read leaves the names as the calls brought them.
+            std::vector<core::Contact> people;
+            if (contacts.contacts(people) != StoreStatus::ok)
+                return listRecordings(command.recordingsQuery, store, nullptr, out, err);
+            const core::ContactBook book(std::move(people));
+            return listRecordings(command.recordingsQuery, store, &book, out, err);
+        }
         case SubcommandKind::recordingsForget: return forgetRecording(command.identifier, store, directory, out, err);
         case SubcommandKind::recordingsLog: return showAccessLog(command.identifier, store, out, err);
         case SubcommandKind::recordingsPin: return setPinned(command.identifier, true, store, out, err);

@@ -106,7 +106,7 @@ int runSubcommand(const Subcommand& command, core::IContactStore& contacts, core
         case SubcommandKind::historyList: status = listHistory(command.historyQuery, calls, out, err); break;
         case SubcommandKind::historyForget: status = forgetCall(command.identifier, calls, out, err); break;
         case SubcommandKind::historyClear: status = clearHistory(calls, out, err); break;
-        default: status = runRecordingsCommand(command, recordings, recordingsDirectory, out, err); break;
+        default: status = runRecordingsCommand(command, recordings, contacts, recordingsDirectory, out, err); break;
     }
     out.flush();
     err.flush();

@@ -11,6 +11,7 @@
 #include "kelvane/cli/common/printable.h"
 #include "kelvane/cli/store/subcommand.h"
 #include "kelvane/core/catalogues/store_status.h"
+#include "kelvane/core/contacts/contact_store.h"
 #include "kelvane/core/recording/recording_store.h"
 
 namespace kelvane::cli {
@@ -39,8 +40,9 @@ inline int noSuch(std::ostream& err, std::string_view thing, const std::string& 
     return 1;
 }
 
-// The recordings commands of runSubcommand.
-int runRecordingsCommand(const Subcommand& command, core::IRecordingStore& store,
+// The recordings commands of runSubcommand; the list names the far ends as the history does, from
+// `contacts` where it knows them.
+int runRecordingsCommand(const Subcommand& command, core::IRecordingStore& store, core::IContactStore& contacts,
                          const std::filesystem::path& directory, std::ostream& out, std::ostream& err);
 
 }  // namespace kelvane::cli

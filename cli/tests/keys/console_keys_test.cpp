@@ -96,16 +96,27 @@ protected:
     std::unique_ptr<ConsoleKeys> keys;
 };
 
-TEST_F(ConsoleKeysTest, CallKeysWaitForAnActiveCall) {
+TEST_F(ConsoleKeysTest, CallKeysWaitForAnActiveCallButQEndsOneThatRings) {
     for (const char key : {'q', 'h', 'm', '5', 'r', 't', 'x', 'z'}) EXPECT_EQ(press(key), "") << key;
     EXPECT_TRUE(backend.take().empty());
 
     const auto ringing = controller->place("line-1", "sip:bob@pbx.example", "");
     settle();
     forget();
-    for (const char key : {'q', '5', 'h'}) EXPECT_EQ(press(key), "") << key;
+    for (const char key : {'5', 'h', 'm', 'r'}) EXPECT_EQ(press(key), "") << key;
     EXPECT_TRUE(backend.actions().empty());
     EXPECT_EQ(call(ringing)->state, core::CallState::dialing);
+    // q cancels the call ringing out.
+    EXPECT_EQ(press('q'), "");
+    EXPECT_TRUE(backend.asked("hangUpCall " + ringing));
+    EXPECT_FALSE(call(ringing));
+
+    // And declines the caller ringing here.
+    ringIn("in-1");
+    forget();
+    EXPECT_EQ(press('q'), "");
+    EXPECT_TRUE(backend.asked("rejectCall in-1 603"));
+    EXPECT_FALSE(call("in-1"));
 }
 
 TEST_F(ConsoleKeysTest, DigitsHoldMuteAndHangUp) {

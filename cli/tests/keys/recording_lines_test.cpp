@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "kelvane/core/runtime/paths.h"
@@ -44,4 +45,24 @@ TEST(ConsentPlan, ShippedSoundsStandInForWhatIsNotConfigured) {
         EXPECT_EQ(plan.toneInterval, std::chrono::seconds(20));
         EXPECT_TRUE(plan.keepNotices);
     }
+}
+
+// A recording that ended with its call, whichever side hung up, is summed up like one the r key stopped.
+TEST(EndedRecording, IsSummedUpWholeOrCutShort) {
+    core::RecordingController::Finished finished;
+    finished.recording.duration_ms = 1500;
+    finished.recording.bytes = 24000;
+    finished.recording.file_path = "2026/a.mp3";
+    finished.outcome.durationMs = 1500;
+    finished.outcome.bytes = 24000;
+    const std::filesystem::path directory = "/lib";
+    std::ostringstream whole;
+    cli::reportEndedRecording(finished, directory, whole);
+    EXPECT_EQ(whole.str(), "  recorded 1500 ms, 24000 bytes\n  " + (directory / "2026/a.mp3").string() + "\n");
+
+    finished.outcome.status = core::EncoderStatus::unwritable;
+    std::ostringstream cut;
+    cli::reportEndedRecording(finished, directory, cut);
+    EXPECT_EQ(cut.str(), "  recorded 1500 ms, 24000 bytes, and it ended early: unwritable\n  " +
+                             (directory / "2026/a.mp3").string() + "\n");
 }

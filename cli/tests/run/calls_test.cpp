@@ -21,7 +21,7 @@ TEST(CallsPeer, EachFarEndGivesItsStatus) {
         std::string line;
     };
     const std::vector<Case> cases{
-        {"hangs", "20", 0, "(remote-hangup, SIP 200"},
+        {"hangs", "20", 0, " (remote-hangup)\n"},
         {"busy", "20", 20, "(busy, SIP 486"},
         {"declines", "20", 21, "(declined, SIP 603"},
         {"rings", "6", 22, "no answer after 6s; giving up\n"},

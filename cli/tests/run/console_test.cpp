@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "kelvane/container/settings.h"
+#include "kelvane/core/calls/call_history.h"
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/core/settings/config_store.h"
 #include "kelvane/plugins/monolith/settings_document.h"
@@ -540,6 +541,75 @@ TEST_F(ConsolePeer, TheTerminalComesBackAtEveryEnd) {
         EXPECT_EQ(run.pane().terminalSettings(), run.original());
         EXPECT_NE(run.output().find("[cli] unregistering\n"), std::string::npos) << run.output();
     }
+}
+
+// q ends a call that was not answered yet: the call ringing out is cancelled, the caller ringing here is
+// declined.
+TEST_F(ConsolePeer, QEndsACallStillRingingOut) {
+    const auto messages = folder.path() / "sipp-messages.log";
+    testkit::SippSwitch pbx(folder.path(), "switch.xml", {"-trace_msg", "-message_file", messages.string()});
+    ASSERT_TRUE(pbx.started());
+    ConsoleRun run(folder.path() / "pane", profile, aliceWithSound(pbx.port(), {"--call", "rings"}), "secret1");
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(run.out().next("\\[call-1\\] ringing-out outgoing ")) << run.output() << run.err();
+    ASSERT_TRUE(run.keysTaken());
+    ASSERT_TRUE(run.pane().type("q"));
+    EXPECT_TRUE(run.out().next("\\[call-1\\] ended outgoing [^\n]*\\(local-hangup")) << run.output();
+    EXPECT_EQ(run.status(), 0) << run.output() << run.err();
+    EXPECT_TRUE(testkit::waitFor([&] { return requestsIn(messages, "CANCEL").size() == 1; })) << fileText(messages);
+    const auto history = historyIn(profile);
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_FALSE(history[0].answered);
+}
+
+TEST_F(ConsolePeer, QDeclinesACallerRingingHere) {
+    testkit::SippSwitch registrar(folder.path(), "registrar.xml");
+    ASSERT_TRUE(registrar.started());
+    ConsoleRun run(folder.path() / "pane", profile, aliceWithSound(registrar.port(), {"--watch"}), "secret1");
+    ASSERT_TRUE(run.started());
+    const auto port = run.out().next("SIP stack listening on port ([0-9]+)\n");
+    ASSERT_TRUE(port) << run.output() << run.err();
+    ASSERT_TRUE(run.out().next(literal("[cli] registered\n"))) << run.output();
+    ASSERT_TRUE(run.keysTaken());
+
+    const auto callerLog = folder.path() / "caller.log";
+    testkit::Peer caller({"sipp", "-sf", testkit::sippScenario("caller_declined.xml").string(), "-s", "alice",
+                          "127.0.0.1:" + port->groups[1], "-i", "127.0.0.1", "-p",
+                          std::to_string(testkit::freePort()), "-m", "1", "-nostdin", "-nd", "-trace_msg",
+                          "-message_file", callerLog.string()});
+    ASSERT_TRUE(caller.started());
+    ASSERT_TRUE(run.out().next("\\] ringing-in incoming ")) << run.output();
+    ASSERT_TRUE(run.pane().type("q"));
+    EXPECT_TRUE(run.out().next("\\] ended incoming [^\n]*\\(local-hangup, SIP 603\\)")) << run.output();
+    int status = -1;
+    ASSERT_TRUE(caller.waitForExit(30, &status)) << fileText(callerLog);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << fileText(callerLog);
+
+    // The watch goes on until it is interrupted.
+    ASSERT_TRUE(run.pane().press({"C-c"}));
+    EXPECT_EQ(run.status(), 128 + SIGINT) << run.output() << run.err();
+    const auto history = historyIn(profile);
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(core::outcome(history[0]), core::CallOutcome::declined);
+}
+
+// Without --timeout on the command line the time-out bounds only the wait for the answer: the answered
+// call goes on past it until somebody ends it.
+TEST_F(ConsolePeer, AnAnsweredCallOutlivesTheTimeOut) {
+    testkit::SippSwitch pbx(folder.path(), "switch.xml");
+    ASSERT_TRUE(pbx.started());
+    const auto begun = std::chrono::steady_clock::now();
+    ConsoleRun run(folder.path() / "pane", profile, aliceWithSound(pbx.port(), {"--call", "bob"}), "secret1");
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(run.out().next(literal("[call-1] active outgoing Bob Builder"))) << run.output() << run.err();
+    // Well past the default 30 s.
+    std::this_thread::sleep_until(begun + std::chrono::seconds(36));
+    EXPECT_EQ(run.output().find("talked for"), std::string::npos) << run.output();
+    EXPECT_EQ(run.output().find("] ended "), std::string::npos) << run.output();
+
+    ASSERT_TRUE(run.pane().type("q"));
+    EXPECT_TRUE(run.out().next(literal("[call-1] ended outgoing Bob Builder"))) << run.output();
+    EXPECT_EQ(run.status(), 0) << run.output() << run.err();
 }
 
 TEST_F(ConsolePeer, FromDevNullNoKeyLineButTheLevels) {

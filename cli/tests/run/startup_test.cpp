@@ -146,7 +146,7 @@ TEST_F(StartupTest, StoredTextsBeyondTheirBoundsEndTheRun) {
 TEST_F(StartupTest, ForgettingAnUnknownAccountTouchesNothing) {
     CliRun run(profile, {"--forget", "--account", "nobody", "--user", "alice", "--domain", "127.0.0.1"});
     EXPECT_EQ(run.wait(), 0) << run.err();
-    EXPECT_EQ(run.out(), "account nobody: no stored configuration, keyring not-found\n");
+    EXPECT_EQ(run.out(), "account nobody: no stored configuration, sealed credential file not-found\n");
 }
 
 TEST_F(StartupTest, AMalformedSettingsDocumentIsLeftAsItWas) {
@@ -169,12 +169,19 @@ TEST_F(StartupTest, AMalformedSettingsDocumentIsLeftAsItWas) {
 }
 
 TEST_F(StartupTest, ListsTheSoundDevicesWithoutRegistering) {
-    CliRun run(profile, {"--user", "alice", "--domain", "127.0.0.1", "--port", "9", "--list-audio", "--no-audio"});
-    EXPECT_EQ(run.wait(), 0) << run.err();
-    EXPECT_TRUE(std::regex_search(run.out(), std::regex("^SIP stack listening on port [0-9]+\n[0-9]+ sound device\\(s\\), "
-                                                        "[0-9]+ hidden as plumbing or as the sound server:\n")))
-        << run.out();
-    EXPECT_EQ(run.out().find("[cli]"), std::string::npos);
+    // With an account, and alone: a listing needs none.
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"--user", "alice", "--domain", "127.0.0.1", "--port", "9", "--list-audio", "--no-audio"},
+             {"--list-audio"},
+             {"--list-audio", "--account", "nowhere"}}) {
+        CliRun run(profile, arguments);
+        EXPECT_EQ(run.wait(), 0) << run.out() << run.err();
+        EXPECT_TRUE(std::regex_search(run.out(), std::regex("^SIP stack listening on port [0-9]+\n[0-9]+ sound device\\(s\\), "
+                                                            "[0-9]+ hidden as plumbing or as the sound server:\n")))
+            << run.out();
+        EXPECT_EQ(run.out().find("[cli]"), std::string::npos);
+        EXPECT_EQ(run.err().find("No account"), std::string::npos) << run.err();
+    }
 }
 
 using StartupPeer = InProfile;
@@ -207,6 +214,11 @@ TEST_F(StartupPeer, SavedAccountIsUsedForgottenAndItsPasswordNeverInTheClear) {
     const auto first = storedAccounts();
     ASSERT_EQ(first.size(), 1u);
     EXPECT_FALSE(first[0].uuid.empty());
+    // The sealed file lies beside its key with the settings, so clearing the logs loses no password.
+    EXPECT_TRUE(std::filesystem::exists(profile / "config" / "credentials.sealed"));
+    EXPECT_TRUE(std::filesystem::exists(profile / "config" / "credentials.key"));
+    EXPECT_FALSE(std::filesystem::exists(profile / "logs" / "credentials.sealed"));
+    std::filesystem::remove_all(profile / "logs");
     {
         // Only the account is named: its stored port wins over the one given, its password comes from the store.
         CliRun run(profile, {"--account", "work", "--port", "9", "--no-audio", "--timeout", "15"});
@@ -223,10 +235,10 @@ TEST_F(StartupPeer, SavedAccountIsUsedForgottenAndItsPasswordNeverInTheClear) {
 
     CliRun forget(profile, {"--forget", "--account", "work"});
     EXPECT_EQ(forget.wait(), 0);
-    EXPECT_EQ(forget.out(), "account work: configuration removed, keyring ok\n");
+    EXPECT_EQ(forget.out(), "account work: configuration removed, sealed credential file ok\n");
     CliRun again(profile, {"--forget", "--account", "work"});
     EXPECT_EQ(again.wait(), 0);
-    EXPECT_EQ(again.out(), "account work: no stored configuration, keyring not-found\n");
+    EXPECT_EQ(again.out(), "account work: no stored configuration, sealed credential file not-found\n");
     EXPECT_TRUE(storedAccounts().empty());
 }
 
@@ -249,10 +261,12 @@ TEST_F(StartupPeer, ALockedKeyringEndsWithElevenBeforeAnyRegister) {
     };
 
     {
-        // A password the keyring does not hold leaves the run to the registrar's challenge, as before.
+        // A password the keyring does not hold leaves the run to the registrar's challenge, as before, and
+        // the run says that no password was there to answer it.
         CliRun run(profile, aliceAt(registrar.port(), {"--timeout", "15"}), "", keyring.address());
         EXPECT_EQ(run.wait(), 2) << run.out() << run.err();
         EXPECT_NE(run.out().find("[cli] failed (authentication-rejected, SIP 401"), std::string::npos) << run.out();
+        EXPECT_EQ(run.err(), "no password is stored for cli (give KELVANE_SIP_PASSWORD, or --save one)\n");
         noteThePort(run);
     }
     {
@@ -320,7 +334,7 @@ TEST_F(StartupPeer, RedialCallsTheHistoryRowFromTheLineItWasOn) {
     EXPECT_EQ(run.wait(), 0) << run.out() << run.err();
     EXPECT_NE(run.out().find("[work] registered\n"), std::string::npos) << run.out();
     EXPECT_NE(run.out().find("[call-1] dialing outgoing hangs\n"), std::string::npos) << run.out();
-    EXPECT_NE(run.out().find("(remote-hangup, SIP 200: OK)\n"), std::string::npos) << run.out();
+    EXPECT_NE(run.out().find(" (remote-hangup)\n"), std::string::npos) << run.out();
 }
 
 }  // namespace

@@ -209,6 +209,9 @@ TEST_F(StoreCommand, RecordingsListPinForgetAndLog) {
                               "rec-b\t" + shortTime(start - 1h) +
                               "\toutgoing\t1s\t3145728B\t+4420\tAnn\t2024/03/rec-b.mp3\n2 recordings\n");
     EXPECT_EQ(run({"recordings", "--limit", "1"}).out.substr(0, 6), "rec-a\t");
+    // A far end the address book knows is named as the history names it.
+    ASSERT_EQ(run({"contacts", "add", "Ann Lee", "+4420"}).status, 0);
+    EXPECT_NE(run({"recordings"}).out.find("\t+4420\tAnn Lee\t2024/03/rec-b.mp3\n"), std::string::npos);
 
     const auto nobody = run({"recordings", "pin", "nope"});
     EXPECT_EQ(nobody.status, 1);

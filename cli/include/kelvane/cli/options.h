@@ -17,6 +17,8 @@ struct Options {
     std::string password;         // from KELVANE_SIP_PASSWORD only, never an argument
     std::string accountId = "cli";
     std::int64_t timeoutSeconds = 30;
+    // --timeout was given: then it also ends an answered call and a watching run.
+    bool timeoutGiven = false;
     std::int32_t logLevel = 0;
     bool watch = false;
     bool save = false;

@@ -53,7 +53,8 @@ std::string credentialTargetFor(const std::string& key);
 // The desktop keyring (the Secret Service). Never null.
 std::unique_ptr<ICredentialStore> makePlatformCredentialStore();
 
-// The keyring when it answers, else the sealed file "credentials.sealed" in the state directory.
+// The keyring when it answers, else the sealed file "credentials.sealed" beside its key in the
+// configuration directory (one an earlier version left in the state directory is moved there once).
 ChosenStore makeCredentialStore();
 
 }  // namespace kelvane::secrets

@@ -26,7 +26,7 @@ struct KeyTargets {
 };
 
 // A run's single-key control and its level line. Lower-case keys and DTMF digits act on the current
-// call while it is active; upper-case keys show and change the settings, which last until the run ends
+// call while it is active, and q also ends it while it rings; upper-case keys show and change the settings, which last until the run ends
 // and are never written to the settings document. Runs on the run's loop thread, between its turns.
 class ConsoleKeys {
 public:

@@ -29,8 +29,8 @@ void startRecording(const core::CallInfo& call, const core::StoredConfiguration&
 // its stems. Nothing for a call that is not recorded.
 void stopRecording(const std::string& callId, core::RecordingController& recordings, std::ostream& out);
 
-// A recording the controller ended by itself (its conversation over) is described as stopRecording does
-// when it was cut short, its file unable to take it all; one that ended whole says nothing.
+// A recording the controller ended by itself (its conversation over, whichever side ended it) is described
+// as stopRecording describes one, also when it was cut short, its file unable to take it all.
 void reportEndedRecording(const core::RecordingController::Finished& finished,
                           const std::filesystem::path& directory, std::ostream& out);
 

@@ -2,10 +2,11 @@
 
 namespace kelvane::cli {
 
-// Turns the first SIGINT or SIGTERM into a request the run reads between turns of its loop, so the
-// run stops the way it stops by itself: calls ended, recordings finished, history written, accounts
-// unregistered. A second one while that stop goes on does at once what the signal would have done
-// without the watch (as a rule, end the process). The handler only swaps a lock-free atomic, on
+// Turns the first SIGINT, SIGTERM or SIGHUP (the terminal was closed) into a request the run reads
+// between turns of its loop, so the run stops the way it stops by itself: calls ended, recordings
+// finished, history written, accounts unregistered. A second SIGINT or SIGTERM while that stop goes on
+// does at once what the signal would have done without the watch (as a rule, end the process); a
+// further SIGHUP changes nothing, since one closed terminal sends several. The handler only swaps a lock-free atomic, on
 // whichever thread takes the signal; that and the dispositions it replaced are the watch's process
 // state. A signal the process ignores (nohup, a background job of a shell without job control) stays
 // ignored. One watch at a time; a keyboard made while it watches hands these signals on to it (see

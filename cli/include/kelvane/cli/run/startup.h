@@ -25,13 +25,15 @@ struct RunStack {
     std::unique_ptr<core::EventLoop> loop;
     std::unique_ptr<RunCredentials> given;  // only with a password
     std::unique_ptr<sip::LinphoneBackend> backend;
+    // Neither given nor stored: a registrar's challenge then goes unanswered, which is no wrong password.
+    bool noStoredPassword = false;
 
     ~RunStack();
 };
 
-// Settles the run's account and password, carries out --forget, --redial, --save and --list-audio, and
-// starts the SIP stack. An exit status when the run ends here; nothing when it goes on with `options`
-// resolved and the backend started.
+// Settles the run's account and password, carries out --forget, --redial, --save and --list-audio (which
+// needs no account when it comes alone), and starts the SIP stack. An exit status when the run ends here;
+// nothing when it goes on with `options` resolved and the backend started.
 std::optional<int> startRun(Options& options, RunStack& stack, std::ostream& out, std::ostream& err);
 
 }  // namespace kelvane::cli
