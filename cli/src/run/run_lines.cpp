@@ -31,12 +31,12 @@ std::string describeCall(const core::CallInfo& call) {
     }
     if (call.state == core::CallState::ended) {
         line += " (" + std::string(core::toString(call.end.reason));
-        // A far end's BYE leaves the invitation's own answer (200 and its phrase) as the last status, which
-        // says nothing about the end.
-        const bool answerOnly = call.end.reason == core::CallEndReason::remoteHangup && call.end.status >= 200 &&
-                                call.end.status <= 299;
-        if (call.end.status != 0 && !answerOnly) line += ", SIP " + std::to_string(call.end.status);
-        if (!call.end.detail.empty() && !answerOnly) line += ": " + printable(call.end.detail);
+        // A far end's hang-up keeps the invitation's answer (a 2xx) as its status, which says nothing about
+        // the end; its text is the BYE's reason when it gave one.
+        const bool answered = call.end.reason == core::CallEndReason::remoteHangup && call.end.status >= 200 &&
+                              call.end.status <= 299;
+        if (call.end.status != 0 && !answered) line += ", SIP " + std::to_string(call.end.status);
+        if (!call.end.detail.empty()) line += ": " + printable(call.end.detail);
         return line + ")";
     }
     std::vector<std::string> words;

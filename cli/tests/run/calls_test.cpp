@@ -22,6 +22,7 @@ TEST(CallsPeer, EachFarEndGivesItsStatus) {
     };
     const std::vector<Case> cases{
         {"hangs", "20", 0, " (remote-hangup)\n"},
+        {"explains", "20", 0, " (remote-hangup: Normal call clearing)\n"},
         {"busy", "20", 20, "(busy, SIP 486"},
         {"declines", "20", 21, "(declined, SIP 603"},
         {"rings", "6", 22, "no answer after 6s; giving up\n"},
@@ -40,7 +41,7 @@ TEST(CallsPeer, EachFarEndGivesItsStatus) {
         EXPECT_NE(runs[i]->out().find(cases[i].line), std::string::npos) << runs[i]->out();
     }
     // The call still going on at the time-out is ended from here.
-    EXPECT_NE(runs[4]->out().find("(local-hangup"), std::string::npos) << runs[4]->out();
+    EXPECT_NE(runs[5]->out().find("(local-hangup"), std::string::npos) << runs[5]->out();
 }
 
 TEST(CallsPeer, WatchingRunAnswersACaller) {

@@ -290,12 +290,21 @@ void StackCalls::progressed(CallEntry& entry, LinphoneCallState state) {
 core::CallProgress StackCalls::endOf(CallEntry& entry) {
     core::CallProgress progress = ended(entry.id, {});
     progress.endedHere = entry.endedLocally;
+    std::string protocol;
     if (const LinphoneErrorInfo* error = linphone_call_get_error_info(entry.call)) {
         progress.status = linphone_error_info_get_protocol_code(error);
         if (const char* phrase = linphone_error_info_get_phrase(error)) progress.reason = phrase;
+        if (const char* named = linphone_error_info_get_protocol(error)) protocol = named;
     }
-    // After a BYE from either side the stack has no status left: the INVITE's own answer stands.
-    if (progress.status == 0 && entry.confirmed) {
+    // After a BYE from either side the stack has no status left: the INVITE's own answer stands. A far end's
+    // BYE may say why in a Q.850 Reason header, which the stack hands over as the call's error: its cause is
+    // no SIP status, only the end's text. Without one the far end's hang-up has no text: the answer's phrase
+    // says nothing about the end.
+    const bool q850 = protocol == "Q.850";
+    if (entry.confirmed && !entry.endedLocally && (progress.status == 0 || q850)) {
+        progress.status = 200;
+        if (!q850) progress.reason.clear();
+    } else if (progress.status == 0 && entry.confirmed) {
         progress.status = 200;
         progress.reason = entry.answerPhrase.empty() ? "OK" : entry.answerPhrase;
     }

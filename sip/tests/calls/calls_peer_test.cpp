@@ -84,7 +84,9 @@ TEST_F(CallsPeer, OutgoingCallsEndAsTheFarEndSays) {
     };
     const std::vector<Case> cases = {
         {"hangs", false, {"calling 0", "identity Bob Builder <sip:bob.builder@127.0.0.1>", "early 180 Ringing",
-                          "confirmed 200 OK", "ended 200 OK"}},
+                          "confirmed 200 OK", "ended 200"}},
+        {"explains", false, {"calling 0", "identity Bob Builder <sip:bob.builder@127.0.0.1>", "early 180 Ringing",
+                             "confirmed 200 OK", "ended 200 Normal call clearing"}},
         {"busy", false, {"calling 0", "ended 486 Busy Here"}},
         {"declines", false, {"calling 0", "ended 603 Not Today Thanks"}},
         {"rings", true, {"calling 0", "early 180 Ringing"}},
