@@ -76,6 +76,10 @@ PluginAssembly::PluginAssembly(Options options) : options_(std::move(options)) {
 
 PluginAssembly::~PluginAssembly() {
     leave();
+    // The engine host goes before the plugin libraries close: work a plugin queued on it holds code of the
+    // plugin's library, and when the telephone never started that work is still queued, to be dropped with
+    // the host's loop. The plugins have left, so none of them reaches the host any more.
+    engine_.reset();
     // The libraries go while the host still knows them, the interfaces before their registry.
     loader_.reset();
     interfaces_.reset();

@@ -14,6 +14,7 @@
 #include "kelvane/app/startup/start_clock.h"
 #include "kelvane/app/startup/telephone_start.h"
 #include "kelvane/container/settings.h"
+#include "kelvane/core/recording/recording_controller.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/settings/config_store.h"
 #include "kelvane/plugins/diagnostics/diagnostics_plugin.h"
@@ -77,6 +78,25 @@ TEST_F(Assembly, TheBuiltInsStartInTheirOrderAndOfferTheStorage) {
     EXPECT_TRUE(kelvane::ui::telephoneWanted(assembly->host()));
     EXPECT_NE(kelvane::ui::requireStorage(assembly->host(), stderr), nullptr);
     EXPECT_TRUE(assembly->report().loaded.empty());
+}
+
+// The recording plugin, opened from its built library, queues work on the telephone as it starts. When the
+// telephone never starts that work is still queued as the program ends, and it must go before the library
+// that holds its code is closed.
+TEST_F(Assembly, WorkAPluginQueuedOnATelephoneThatNeverStartedGoesBeforeItsLibraryCloses) {
+    storeBeforehand({"blf", "capture", "directory", "processing", "realtime", "taxonomy", "transcription", "webui"},
+                    {});
+    {
+        PluginAssembly assembly(PluginAssembly::Options{KELVANE_BUILT_PLUGINS, settingsFile(), true, std::nullopt});
+        assembly.assemble("en", {});
+        const auto loaded = assembly.report().loaded;
+        ASSERT_NE(std::find(loaded.begin(), loaded.end(), "recording"), loaded.end());
+        EXPECT_NE(assembly.host().services().find<kelvane::core::RecordingController>("recording.controller", {}),
+                  nullptr);
+        // As the program ends: the telephone stopped, the plugins gone.
+        assembly.engine().stop();
+        assembly.leave();
+    }  // no code of the closed library runs here
 }
 
 TEST_F(Assembly, ATelephoneTurnedOffIsAddedButNeitherItNorTheStackStarts) {

@@ -242,6 +242,38 @@ void endWindowProbe(kelvane::testkit::Peer& program, const std::filesystem::path
     EXPECT_EQ(WEXITSTATUS(status), 0) << textOf(out);
 }
 
+// A SIP stack whose core will not start leaves the telephone never started, with the work the recording
+// plugin queued on it still waiting; the program still runs and ends as it would, without a crash.
+TEST_F(ProgramPeer, ATelephoneThatWouldNotStartLetsTheProgramEndCleanly) {
+    const auto out = profile_.folder() / "out.txt";
+    const auto mark = profile_.folder() / "refused";
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string before = sanitizer != nullptr ? sanitizer : "";
+    // The preloaded stand-in comes before the sanitizer's runtime, which then need not be first.
+    ::setenv("ASAN_OPTIONS", (before.empty() ? "" : before + ":").append("verify_asan_link_order=0").c_str(), 1);
+    ::setenv("LD_PRELOAD", KELVANE_STACK_START_REFUSAL, 1);
+    ::setenv("KELVANE_REFUSED_START_MARK", mark.c_str(), 1);
+    auto started = startWindowProbe(profile_.folder());
+    ::unsetenv("LD_PRELOAD");
+    ::unsetenv("KELVANE_REFUSED_START_MARK");
+    if (sanitizer != nullptr)
+        ::setenv("ASAN_OPTIONS", before.c_str(), 1);
+    else
+        ::unsetenv("ASAN_OPTIONS");
+    ASSERT_NE(started, nullptr);
+    ASSERT_TRUE(std::filesystem::exists(mark)) << "the stack's core was never asked to start";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (textOf(kelvane::core::defaultLogFile()).find("the sip stack would not start") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_NE(textOf(kelvane::core::defaultLogFile()).find("the sip stack would not start"), std::string::npos);
+
+    endWindowProbe(*started, out);
+    // No crash report beside the log.
+    for (const auto& entry : std::filesystem::directory_iterator(kelvane::core::defaultLogFile().parent_path()))
+        EXPECT_NE(entry.path().filename().string().rfind("crash-", 0), 0u) << textOf(entry.path());
+}
+
 TEST_F(ProgramPeer, WithoutAStoredApiGroupNothingListensWhileItRuns) {
     const auto out = profile_.folder() / "out.txt";
     const auto log = kelvane::core::defaultLogFile();

@@ -51,7 +51,8 @@ struct PluginActions {
 inline constexpr char kNoSuchPlugin[] = "there is no plugin by that name";
 
 // Owns the container, the engine host, the interface registry and every built-in plugin, and lets them go
-// in order: the plugins leave, the libraries close, then the engine host goes.
+// in order: the plugins leave, the engine host goes (and with it the work they queued on it), then the
+// libraries close.
 class PluginAssembly {
 public:
     struct Options {
