@@ -25,9 +25,10 @@ std::string autostartCommand(std::string_view program, bool minimised) {
 AutostartState parseAutostartCommand(std::string_view command) {
     AutostartState state;
     while (!command.empty() && (command.front() == ' ' || command.front() == '\t')) command.remove_prefix(1);
-    if (command.empty()) return state;
     while (!command.empty() && (command.back() == ' ' || command.back() == '\t' || command.back() == '\r'))
         command.remove_suffix(1);
+    // Present only with a command left once the blanks on both sides are gone.
+    if (command.empty()) return state;
     state.present = true;
     state.allowed = true;
     std::size_t closing = command.size() > 1 && command.front() == '"' ? command.find('"', 1) : std::string_view::npos;

@@ -37,7 +37,8 @@ TEST(AutostartCommand, ParsesByQuotationMarksAndTheOption) {
     const Parsed cases[] = {
         {"", false, false, ""},
         {" \t ", false, false, ""},
-        {"\r", true, false, ""},
+        {"\r", false, false, ""},
+        {" \r\t\r", false, false, ""},
         {" \t\"/a b\"  \t\r", true, false, "/a b"},
         {"/usr/bin/kelvane --x --minimised", true, true, "/usr/bin/kelvane"},
         {"\"/usr/bin/kel vane --minimised", true, true, "\"/usr/bin/kel"},
