@@ -174,11 +174,14 @@ ApplicationWindow {
         if (!startsHidden) {
             // Mapped only now, with its place and width settled.
             visibility = Window.Windowed
-        } else if (!trayShown) {
+        } else if (!trayShown && !strandedWithoutATray) {
             visibility = Window.Minimized
             outOfTheWay.start()
         }
-        keepAWayIn()
+        // A stranded phone is about to show its window: minimising it first would only flicker, and the
+        // minimising timer would take the window away again.
+        if (!strandedWithoutATray)
+            keepAWayIn()
         sound.watchWindow(onScreen)
     }
 }

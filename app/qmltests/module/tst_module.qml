@@ -50,12 +50,29 @@ KelvaneTestCase {
         compare(linesOf(harness.resourceText(root + "qml/qmldir")), ["prefer :/qt/qml/Kelvane/"])
     }
 
-    function test_enumerationsReadInOneAndInTwoParts() {
-        compare(Dialling.TooManyCalls, 3)
-        compare(Dialling.Refusal.TooManyCalls, 3)
-        compare(Dialling.Refusal.Vanished, 4)
-        compare(CallViewModel.State.Ended, 5)
-        compare(CallViewModel.Ended, 5)
+    // One enumeration of each class that declares any, named both ways.
+    function test_enumerationsReadInOneAndInTwoParts_data() {
+        return [
+            {tag: "Dialling.Refusal", one: Dialling.TooManyCalls, two: Dialling.Refusal.TooManyCalls, value: 3},
+            {tag: "CallViewModel.State", one: CallViewModel.Ended, two: CallViewModel.State.Ended, value: 5},
+            {tag: "SettingsViewModel.Layout", one: SettingsViewModel.NoWindow, two: SettingsViewModel.Layout.NoWindow,
+             value: 5},
+            {tag: "SettingsViewModel.Theme", one: SettingsViewModel.Dark, two: SettingsViewModel.Theme.Dark, value: 2},
+            {tag: "SettingsViewModel.Sketch", one: SettingsViewModel.Uprights, two: SettingsViewModel.Sketch.Uprights,
+             value: 7},
+            {tag: "SoundViewModel.Drawing", one: SoundViewModel.Halo, two: SoundViewModel.Drawing.Halo, value: 6},
+            {tag: "SignalDrawing.Side", one: SignalDrawing.Remote, two: SignalDrawing.Side.Remote, value: 1},
+            {tag: "UpdateViewModel.State", one: UpdateViewModel.Ready, two: UpdateViewModel.State.Ready, value: 6},
+            {tag: "StorageViewModel.Problem", one: StorageViewModel.Unusable, two: StorageViewModel.Problem.Unusable,
+             value: 2},
+            {tag: "AccountsViewModel.Fault", one: AccountsViewModel.InvalidExpiry,
+             two: AccountsViewModel.Fault.InvalidExpiry, value: 4},
+            {tag: "TrayViewModel.Status", one: TrayViewModel.Ringing, two: TrayViewModel.Status.Ringing, value: 4},
+        ]
+    }
+    function test_enumerationsReadInOneAndInTwoParts(data) {
+        compare(data.one, data.value)
+        compare(data.two, data.value)
     }
 
     function test_aDocumentElsewhereReachesTheModuleByItsName() {
@@ -64,6 +81,7 @@ KelvaneTestCase {
         const made = component.createObject(this)
         verify(made !== null)
         compare(made.tooManyCalls, 3)
+        compare(made.noWindow, 5)
         made.destroy()
     }
 

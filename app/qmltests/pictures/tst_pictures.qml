@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import QtTest
 import "../shared"
@@ -22,6 +23,9 @@ KelvaneTestCase {
                           + "the arrangement it was set to has no other way in")
         fake.settings.darkWanted = data.dark
         const main = makeMain(data.layout)
+        // What the window's own members will draw comes with them; a text and a button stand in, so the
+        // picture shows the theme reaching what the window holds.
+        createTemporaryObject(sample, main.contentItem)
         tryVerify(() => main.onScreen)
         waitForRendering(main.contentItem)
         const picture = grabImage(main.contentItem)
@@ -31,13 +35,22 @@ KelvaneTestCase {
         verify(folder.length > 0, "KELVANE_PICTURES names no folder")
         picture.save(folder + "/main-" + data.tag + ".png")
 
-        // Painted, in the theme's ground.
+        // Painted, in the theme's ground, with what stands on it showing.
         const ground = data.dark ? "#1c1b1f" : "#fffbfe"
-        verify(Qt.colorEqual(picture.pixel(picture.width / 2, picture.height / 2), ground),
-               String(picture.pixel(picture.width / 2, picture.height / 2)))
-        // Anything drawn on the ground must show: a window with items on it is not one flat colour.
-        if (Array.from(main.contentItem.children).some(item => item.visible && item.width > 0 && item.height > 0))
-            verify(!flat(picture), "the window grabbed as one flat colour")
+        const corner = picture.pixel(picture.width - 2, picture.height - 2)
+        verify(Qt.colorEqual(corner, ground), String(corner))
+        verify(!flat(picture), "the window grabbed as one flat colour")
+    }
+
+    Component {
+        id: sample
+        Column {
+            x: 12
+            y: 12
+            spacing: 8
+            Label { text: "Kelvane"; font.pixelSize: 20 }
+            Button { text: "Call"; highlighted: true }
+        }
     }
 
     // Every 11th pixel in both directions equal to the first.

@@ -138,7 +138,11 @@ KelvaneTestCase {
         const main = makeWatched("no-window")
         verify(main.strandedWithoutATray)
         tryCompare(main, "visibility", Window.Windowed)
-        verify(main.onScreen)
+        // The window tells QML it is visible on a later turn.
+        tryVerify(() => main.onScreen)
+        // Nothing minimises it afterwards, as a hidden start without an icon would be.
+        wait(400)
+        compare(main.visibility, Window.Windowed)
     }
 
     function test_aHiddenWindowWithoutAnIconComesBackMinimised() {

@@ -60,22 +60,22 @@ QVariantList SettingsViewModel::languages() const {
 
 SettingsViewModel::Layout SettingsViewModel::layout() const {
     const int value = number(appearance_.layout);
-    return value >= 0 && value <= 5 ? static_cast<Layout>(value) : Windows;
+    return value >= 0 && value <= 5 ? static_cast<Layout>(value) : Layout::Windows;
 }
 
 SettingsViewModel::Theme SettingsViewModel::theme() const {
     const int value = number(appearance_.theme);
-    return value == 1 || value == 2 ? static_cast<Theme>(value) : Default;
+    return value == 1 || value == 2 ? static_cast<Theme>(value) : Theme::Default;
 }
 
 SettingsViewModel::Notice SettingsViewModel::callNotice() const {
     const int value = number(appearance_.callNotice);
-    return value == 1 || value == 2 ? static_cast<Notice>(value) : Banner;
+    return value == 1 || value == 2 ? static_cast<Notice>(value) : Notice::Banner;
 }
 
 SettingsViewModel::Sketch SettingsViewModel::sketch() const {
     const int value = number(appearance_.visualisation);
-    return value >= 0 && value <= 7 ? static_cast<Sketch>(value) : Nothing;
+    return value >= 0 && value <= 7 ? static_cast<Sketch>(value) : Sketch::Nothing;
 }
 
 QString SettingsViewModel::glyphSet() const {
@@ -85,7 +85,7 @@ QString SettingsViewModel::glyphSet() const {
 
 QVariantList SettingsViewModel::sketchesInARow() const {
     QVariantList out;
-    for (int value = Nothing; value <= Uprights; ++value)
+    for (int value = static_cast<int>(Sketch::Nothing); value <= static_cast<int>(Sketch::Uprights); ++value)
         if (core::fitsInARow(static_cast<core::Visualisation>(value))) out.push_back(value);
     return out;
 }
@@ -129,7 +129,7 @@ void SettingsViewModel::chooseLanguage(const QString& code) {
 }
 
 void SettingsViewModel::chooseLayout(Layout layout) {
-    const int value = layout;
+    const int value = static_cast<int>(layout);
     editAppearance(&core::AppearanceSettings::layout,
                    value >= 1 && value <= 5 ? static_cast<core::Layout>(value) : core::Layout::windows);
 }
@@ -147,23 +147,24 @@ void SettingsViewModel::applyTheLayout() {
 }
 
 void SettingsViewModel::chooseTheme(Theme theme) {
-    const int value = theme;
+    const int value = static_cast<int>(theme);
     editAppearance(&core::AppearanceSettings::theme,
                    value == 1 || value == 2 ? static_cast<core::Theme>(value) : core::Theme::defaultTheme);
 }
 
 void SettingsViewModel::chooseCallNotice(Notice notice) {
-    const int value = notice;
+    const int value = static_cast<int>(notice);
     editAppearance(&core::AppearanceSettings::callNotice,
                    value == 1 || value == 2 ? static_cast<core::CallNotice>(value) : core::CallNotice::banner);
 }
 
 void SettingsViewModel::chooseGlyphs(Glyphs glyphs) {
-    editAppearance(&core::AppearanceSettings::glyphs, glyphs == Outline ? core::Glyphs::outline : core::Glyphs::solid);
+    editAppearance(&core::AppearanceSettings::glyphs,
+                   glyphs == Glyphs::Outline ? core::Glyphs::outline : core::Glyphs::solid);
 }
 
 void SettingsViewModel::chooseSketch(Sketch sketch) {
-    const int value = sketch;
+    const int value = static_cast<int>(sketch);
     editAppearance(&core::AppearanceSettings::visualisation,
                    static_cast<core::Visualisation>(value >= 1 && value <= 7 ? value : 0));
 }
@@ -174,7 +175,7 @@ void SettingsViewModel::chooseEndedCallSeconds(int seconds) {
 
 void SettingsViewModel::chooseIconScale(IconScale scale) {
     editAppearance(&core::AppearanceSettings::glyphSize,
-                   scale == Large ? core::GlyphSize::large : core::GlyphSize::normal);
+                   scale == IconScale::Large ? core::GlyphSize::large : core::GlyphSize::normal);
 }
 
 void SettingsViewModel::showAppearance(core::AppearanceSettings settings) {

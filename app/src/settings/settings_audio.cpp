@@ -131,7 +131,7 @@ void SettingsViewModel::chooseRingtone(int index) {
     wanted.ringtone.bundled = std::string(shipped[static_cast<std::size_t>(index)].name);
     wanted.ringtone.file.clear();
     if (wanted == appliedAudio_) return;
-    if (ringProblem_ != Playable) setRingProblem(Playable, {});
+    if (ringProblem_ != RingProblem::Playable) setRingProblem(RingProblem::Playable, {});
     ask(wanted, audioRequester_);
 }
 
@@ -154,11 +154,11 @@ void SettingsViewModel::chooseRingtoneFile(QUrl url) {
 
 void SettingsViewModel::reconsiderRingProblem() {
     const auto& ring = appliedAudio_.ringtone;
-    RingProblem problem = Playable;
+    RingProblem problem = RingProblem::Playable;
     QString file;
     if (ring.bundled.empty() && !ring.file.empty() &&
         core::inspectRingtoneFile(std::filesystem::path(ring.file)) != core::RingtoneFault::none) {
-        problem = NoSuchFile;
+        problem = RingProblem::NoSuchFile;
         file = fileNameOf(ring.file);
     }
     if (problem != ringProblem_ || file != ringProblemFile_) setRingProblem(problem, file);
@@ -215,7 +215,7 @@ void SettingsViewModel::resetAudio() {
         liveVolumes_ = kDefaultVolumes;
         Q_EMIT volumesChanged();
     }
-    if (ringProblem_ != Playable) setRingProblem(Playable, {});
+    if (ringProblem_ != RingProblem::Playable) setRingProblem(RingProblem::Playable, {});
     ask(core::AudioSettings{}, audioRequester_);
 }
 

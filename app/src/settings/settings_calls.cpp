@@ -36,7 +36,7 @@ void SettingsViewModel::chooseHistoryDays(int days) {
 
 void SettingsViewModel::chooseCallWaiting(CallWaiting waiting) {
     editCalls(&core::CallSettings::callWaiting,
-              waiting == Busy ? core::CallWaiting::busy : core::CallWaiting::allowed);
+              waiting == CallWaiting::Busy ? core::CallWaiting::busy : core::CallWaiting::allowed);
 }
 
 void SettingsViewModel::showCalls(int intervalSeconds, int giveUpMinutes, int historyDays,

@@ -13,7 +13,7 @@ namespace {
 using plugins::capture::ApplicationPolicy;
 
 plugins::capture::OnFinding asAnswer(SettingsViewModel::OnFinding answer) {
-    const int value = answer;
+    const int value = static_cast<int>(answer);
     return value == 0 || value == 2 ? static_cast<plugins::capture::OnFinding>(value)
                                     : plugins::capture::OnFinding::ask;
 }
@@ -24,7 +24,7 @@ std::string trimmed(const std::string& text) { return QString::fromStdString(tex
 
 SettingsViewModel::OnFinding SettingsViewModel::normalised(plugins::capture::OnFinding answer) {
     const int value = static_cast<int>(answer);
-    return value == 0 || value == 2 ? static_cast<OnFinding>(value) : Ask;
+    return value == 0 || value == 2 ? static_cast<OnFinding>(value) : OnFinding::Ask;
 }
 
 template <typename Value>
@@ -58,11 +58,11 @@ void SettingsViewModel::chooseCaptureStripSketch(Sketch sketch) {
 
 SettingsViewModel::Sketch SettingsViewModel::asSketch(core::Visualisation drawing) const {
     const int value = static_cast<int>(drawing);
-    return value >= 0 && value <= 6 ? static_cast<Sketch>(value) : Uprights;
+    return value >= 0 && value <= 6 ? static_cast<Sketch>(value) : Sketch::Uprights;
 }
 
 core::Visualisation SettingsViewModel::asVisualisation(Sketch sketch) const {
-    const int value = sketch;
+    const int value = static_cast<int>(sketch);
     return static_cast<core::Visualisation>(value >= 0 && value <= 6 ? value : 7);
 }
 

@@ -29,7 +29,7 @@ qlonglong bytesOf(const QString& path) {
 
 SettingsViewModel::Verbosity SettingsViewModel::normalised(core::LogLevel level) {
     const int value = static_cast<int>(level);
-    return value >= 0 && value <= 4 ? static_cast<Verbosity>(value) : Info;
+    return value >= 0 && value <= 4 ? static_cast<Verbosity>(value) : Verbosity::Info;
 }
 
 QString SettingsViewModel::systemLogCommand() { return QStringLiteral("journalctl -t %1 -f").arg("kelvane"); }

@@ -31,7 +31,7 @@ QVariantList SettingsViewModel::hotkeys() const {
         row.insert("clashing", std::any_of(clashing.begin(), clashing.end(),
                                            [&](const core::Hotkey& h) { return h.action == binding.action; }));
         const auto grab = registration_.find(binding.action);
-        row.insert("grab", static_cast<int>(grab == registration_.end() ? Working : grab->second));
+        row.insert("grab", static_cast<int>(grab == registration_.end() ? Grab::Working : grab->second));
         rows.push_back(row);
     }
     return rows;
@@ -92,11 +92,11 @@ QString SettingsViewModel::sequenceFor(int key, int modifiers) const {
 SettingsViewModel::KeyProblem SettingsViewModel::checkSequence(const QString& sequence) const {
     switch (sequenceProblem(sequence.toStdString())) {
         case SequenceProblem::none:
-            return None;
+            return KeyProblem::None;
         case SequenceProblem::noModifier:
-            return NoModifier;
+            return KeyProblem::NoModifier;
         default:
-            return Unreadable;
+            return KeyProblem::Unreadable;
     }
 }
 
@@ -116,7 +116,7 @@ void SettingsViewModel::showHotkeys(const core::HotkeySettings& settings) {
 void SettingsViewModel::showHotkeyRegistration(const std::vector<HotkeyGrab>& outcomes, bool available) {
     std::map<core::HotkeyAction, Grab> registration;
     for (const auto& outcome : outcomes)
-        if (outcome.grab >= Working && outcome.grab <= NoSuchKey)
+        if (outcome.grab >= static_cast<int>(Grab::Working) && outcome.grab <= static_cast<int>(Grab::NoSuchKey))
             registration.emplace(outcome.action, static_cast<Grab>(outcome.grab));  // the first pair wins
     if (registration == registration_ && available == globalSupported_) return;
     registration_ = std::move(registration);

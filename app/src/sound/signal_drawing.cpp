@@ -106,6 +106,7 @@ void SignalDrawing::paint(QPainter* painter) {
     if (!feed_ || painter == nullptr || w <= 0 || h <= 0) return;
     QPainter& p = *painter;
     p.setRenderHint(QPainter::Antialiasing, true);
+    using enum Shape;
     switch (shape_) {
         case Upright: paintUpright(p, w, h); break;
         case Histogram: paintHistogram(p, w, h); break;
@@ -118,7 +119,7 @@ void SignalDrawing::paint(QPainter* painter) {
 }
 
 void SignalDrawing::paintBar(QPainter& p, double w, double h) {
-    const bool near = side_ == Local;
+    const bool near = side_ == Side::Local;
     const QColor c = near ? local_ : remote_;
     p.setPen(Qt::NoPen);
     p.setBrush(faint_);
@@ -137,7 +138,7 @@ void SignalDrawing::paintBar(QPainter& p, double w, double h) {
 }
 
 void SignalDrawing::paintUpright(QPainter& p, double w, double h) {
-    const bool near = side_ == Local;
+    const bool near = side_ == Side::Local;
     const QColor c = near ? local_ : remote_;
     p.setPen(Qt::NoPen);
     p.setBrush(faint_);

@@ -46,6 +46,7 @@ SoundViewModel::SoundViewModel(core::ISignalTaps* feed, Post post, QObject* pare
 }
 
 int SoundViewModel::height() const {
+    using enum Drawing;
     switch (drawing_) {
         case Histogram:
         case Wave:
@@ -66,7 +67,7 @@ core::SignalChannel& SoundViewModel::channel(bool near) const {
 
 void SoundViewModel::setDrawing(core::Visualisation drawing) {
     const int number = static_cast<int>(drawing);
-    const Drawing wanted = number >= 1 && number <= 7 ? static_cast<Drawing>(number) : Nothing;
+    const Drawing wanted = number >= 1 && number <= 7 ? static_cast<Drawing>(number) : Drawing::Nothing;
     if (wanted == drawing_) return;
     drawing_ = wanted;
     Q_EMIT drawingChanged();
@@ -83,7 +84,7 @@ void SoundViewModel::setSource(const QString& source) {
 
 void SoundViewModel::retarget() {
     if (!post_) return;
-    std::string name = drawing_ == Nothing ? std::string() : source_.toStdString();
+    std::string name = drawing_ == Drawing::Nothing ? std::string() : source_.toStdString();
     core::ISignalTaps* feed = feed_;
     post_([feed, name = std::move(name)] {
         if (feed != nullptr) feed->watchSignals(name);
@@ -97,7 +98,7 @@ void SoundViewModel::startFrames() {
 }
 
 void SoundViewModel::updateShowing() {
-    const bool now = drawing_ != Nothing && !source_.isEmpty();
+    const bool now = drawing_ != Drawing::Nothing && !source_.isEmpty();
     if (now == showing_) return;
     showing_ = now;
     if (showing_ && onScreen_)

@@ -22,12 +22,12 @@ StorageViewModel::Problem StorageViewModel::problemFor(core::StoreStatus status)
     switch (status) {
         case core::StoreStatus::ok:
         case core::StoreStatus::missing:
-            return None;
+            return Problem::None;
         case core::StoreStatus::malformed:
         case core::StoreStatus::unsupportedSchema:
-            return Unreadable;
+            return Problem::Unreadable;
         default:
-            return Unusable;
+            return Problem::Unusable;
     }
 }
 
@@ -69,7 +69,7 @@ void StorageViewModel::answered(std::uint64_t request, core::StoreStatus status)
 void StorageViewModel::nothingAnswered() {
     if (!working_) return;
     working_ = false;
-    problem_ = Unusable;
+    problem_ = Problem::Unusable;
     core::Logger::instance().log(core::LogLevel::warning, "ui", "the database was not made again: nothing answered");
     Q_EMIT problemChanged();
 }

@@ -77,7 +77,7 @@ void UpdateViewModel::setAutoCheck(bool on) {
         return;
     }
     if (!checkTimer_.isActive()) checkTimer_.start();
-    if (state_ == Idle && !firstCheckTimer_.isActive()) firstCheckTimer_.start();
+    if (state_ == State::Idle && !firstCheckTimer_.isActive()) firstCheckTimer_.start();
 }
 
 void UpdateViewModel::setInCall(bool on) { setBusy(inCall_, on); }
@@ -95,7 +95,9 @@ void UpdateViewModel::setBusy(bool& flag, bool on) {
 
 void UpdateViewModel::showStatus(const core::UpdateStatus& status) {
     const auto reported = static_cast<int>(status.state);
-    state_ = reported >= Unconfigured && reported <= Failed ? static_cast<State>(reported) : Idle;
+    state_ = reported >= static_cast<int>(State::Unconfigured) && reported <= static_cast<int>(State::Failed)
+                 ? static_cast<State>(reported)
+                 : State::Idle;
     offered_ = QString::fromStdString(status.offered);
     notesAddress_ = QString::fromStdString(status.notes);
     downloadAddress_ = QString::fromStdString(status.url);
@@ -108,7 +110,7 @@ void UpdateViewModel::showStatus(const core::UpdateStatus& status) {
                        ? QString()
                        : QLocale().toString(QDateTime::fromMSecsSinceEpoch(status.lastChecked / 10000),
                                             QLocale::ShortFormat);
-    if (installWhenReady_ && state_ == Ready) {
+    if (installWhenReady_ && state_ == State::Ready) {
         installWhenReady_ = false;
         QMetaObject::invokeMethod(this, &UpdateViewModel::installWhenFree, Qt::QueuedConnection);
     }
@@ -117,7 +119,7 @@ void UpdateViewModel::showStatus(const core::UpdateStatus& status) {
 }
 
 double UpdateViewModel::progress() const {
-    if (state_ != Downloading) return 0;
+    if (state_ != State::Downloading) return 0;
     if (total_ == 0) return -1;
     return static_cast<double>(received_) / static_cast<double>(total_);
 }
@@ -130,7 +132,7 @@ bool UpdateViewModel::networkReachable() const {
 
 void UpdateViewModel::scheduleAnnouncement(int delayMs) {
     if (announcing_ || announcementTimer_.isActive()) return;
-    if (state_ != Available && state_ != Ready) return;
+    if (state_ != State::Available && state_ != State::Ready) return;
     if (offered_.isEmpty() || (!selfReplacing_ && downloadAddress_.isEmpty())) return;
     if (inCall_ || capturing_) return;
     if (quietSince_.isValid() && quietSince_.msecsTo(clock_()) < kQuietMs) return;
@@ -162,7 +164,7 @@ void UpdateViewModel::notNow() {
 
 void UpdateViewModel::downloadAndInstall() {
     notNow();
-    if (state_ == Ready) {
+    if (state_ == State::Ready) {
         installWhenFree();
         return;
     }
@@ -193,7 +195,7 @@ void UpdateViewModel::install() {
         return;
     }
     complaint_ = QString::fromStdString(why);
-    state_ = Failed;
+    state_ = State::Failed;
     log(core::LogLevel::error, "the update was not installed: " + why);
     Q_EMIT changed();
 }

@@ -83,7 +83,7 @@ TEST_F(HotkeyBindingTest, APressIsLoggedAtDebugAndHandedToTheWindow) {
     EXPECT_EQ(lines->lines[0].source, "ui");
     EXPECT_EQ(lines->lines[0].message, "hotkey pressed: show-window");
     ASSERT_EQ(activated.count(), 1);
-    EXPECT_EQ(activated[0][0].value<SettingsViewModel::Action>(), SettingsViewModel::ShowWindow);
+    EXPECT_EQ(activated[0][0].value<SettingsViewModel::Action>(), SettingsViewModel::Action::ShowWindow);
 }
 
 }  // namespace

@@ -106,11 +106,11 @@ TEST_F(Audio, ARingFileIsCheckedAndARefusedOneIsToldAndNotAsked) {
         SettingsViewModel::RingProblem problem;
     };
     const std::vector<Case> cases = {
-        {dir / "absent.wav", SettingsViewModel::NoSuchFile},
-        {dir / "folder.wav", SettingsViewModel::NotAFile},
-        {write("text.wav", "not a wave at all"), SettingsViewModel::NotAWave},
-        {write("float.wav", wave(3, 32, 64)), SettingsViewModel::WrongFormat},
-        {write("empty.wav", wave(1, 16, 0)), SettingsViewModel::NoAudio},
+        {dir / "absent.wav", SettingsViewModel::RingProblem::NoSuchFile},
+        {dir / "folder.wav", SettingsViewModel::RingProblem::NotAFile},
+        {write("text.wav", "not a wave at all"), SettingsViewModel::RingProblem::NotAWave},
+        {write("float.wav", wave(3, 32, 64)), SettingsViewModel::RingProblem::WrongFormat},
+        {write("empty.wav", wave(1, 16, 0)), SettingsViewModel::RingProblem::NoAudio},
     };
     QSignalSpy told(vm.get(), &SettingsViewModel::ringtoneProblemChanged);
     for (const auto& c : cases) {
@@ -126,7 +126,7 @@ TEST_F(Audio, ARingFileIsCheckedAndARefusedOneIsToldAndNotAsked) {
 
     const auto good = write("good.wav", wave(1, 16, 64));
     vm->chooseRingtoneFile(QUrl::fromLocalFile(QString::fromStdString(good.string())));
-    EXPECT_EQ(vm->ringtoneProblem(), SettingsViewModel::Playable);
+    EXPECT_EQ(vm->ringtoneProblem(), SettingsViewModel::RingProblem::Playable);
     EXPECT_EQ(drain(), (std::vector<std::string>{"audio"}));
     EXPECT_EQ(audio.back().ringtone.file, good.string());
     EXPECT_TRUE(audio.back().ringtone.bundled.empty());
@@ -136,7 +136,7 @@ TEST_F(Audio, ARingFileIsCheckedAndARefusedOneIsToldAndNotAsked) {
     stored.ringtone.bundled.clear();
     stored.ringtone.file = (dir / "text.wav").string();
     vm->showAudio({}, stored, {});
-    EXPECT_EQ(vm->ringtoneProblem(), SettingsViewModel::NoSuchFile);
+    EXPECT_EQ(vm->ringtoneProblem(), SettingsViewModel::RingProblem::NoSuchFile);
     EXPECT_EQ(vm->ringtoneIndex(), static_cast<int>(core::bundledRingtones().size()));
     EXPECT_EQ(vm->ringtones().back().toMap().value("name").toString(), "text.wav");
 
@@ -144,7 +144,7 @@ TEST_F(Audio, ARingFileIsCheckedAndARefusedOneIsToldAndNotAsked) {
     vm->chooseRingtone(static_cast<int>(core::bundledRingtones().size()));
     EXPECT_TRUE(jobs.empty());
     vm->chooseRingtone(1);
-    EXPECT_EQ(vm->ringtoneProblem(), SettingsViewModel::Playable);
+    EXPECT_EQ(vm->ringtoneProblem(), SettingsViewModel::RingProblem::Playable);
     EXPECT_EQ(drain(), (std::vector<std::string>{"audio"}));
     EXPECT_EQ(audio.back().ringtone.bundled, std::string(core::bundledRingtones()[1].name));
 }

@@ -91,7 +91,7 @@ protected:
 TEST_F(SettingsFlow, ARemovalWaitsForTheCallAndCanBeWithdrawnOrCarriedOut) {
     removeLineOneDuring({upOn("line-1")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return vm.pendingCount() == 1; }, kPatience));
-    EXPECT_EQ(vm.pendingSchedule(), SettingsViewModel::WhenCallsEnd);
+    EXPECT_EQ(vm.pendingSchedule(), SettingsViewModel::Schedule::WhenCallsEnd);
 
     QSignalSpy pending(&vm, &SettingsViewModel::pendingChanged);
     vm.withdrawPending();

@@ -116,8 +116,8 @@ TEST_F(Drawing, SettersEmitOnceAndRepaintOnlyOnAChange) {
     item->setLocalColour(QColor("#26A69A"));
     item->setRemoteColour(QColor("#5C6BC0"));
     item->setFaint(QColor(128, 128, 128, 60));
-    item->setShape(SignalDrawing::Bar);
-    item->setSide(SignalDrawing::Local);
+    item->setShape(SignalDrawing::Shape::Bar);
+    item->setSide(SignalDrawing::Side::Local);
     item->setInitials("");
     item->setFeed(nullptr);
     grab();
@@ -148,15 +148,15 @@ TEST_F(Drawing, EveryShapeOverAShowingFeedDrawsSomething) {
     const std::filesystem::path into = std::filesystem::current_path() / "test-artifacts" / "signal-drawing";
     std::filesystem::create_directories(into);
     const std::pair<SignalDrawing::Shape, const char*> shapes[] = {
-        {SignalDrawing::Bar, "bar"},           {SignalDrawing::Upright, "upright"},
-        {SignalDrawing::Histogram, "histogram"}, {SignalDrawing::Wave, "wave"},
-        {SignalDrawing::Spectrum, "spectrum"}, {SignalDrawing::Aurora, "aurora"},
-        {SignalDrawing::Halo, "halo"},
+        {SignalDrawing::Shape::Bar, "bar"},           {SignalDrawing::Shape::Upright, "upright"},
+        {SignalDrawing::Shape::Histogram, "histogram"}, {SignalDrawing::Shape::Wave, "wave"},
+        {SignalDrawing::Shape::Spectrum, "spectrum"}, {SignalDrawing::Shape::Aurora, "aurora"},
+        {SignalDrawing::Shape::Halo, "halo"},
     };
     for (const auto& [shape, name] : shapes) {
         item->setShape(shape);
-        if (shape == SignalDrawing::Upright) item->setSize(QSizeF(24, 96));
-        if (shape == SignalDrawing::Histogram) item->setSize(QSizeF(256, 96));
+        if (shape == SignalDrawing::Shape::Upright) item->setSize(QSizeF(24, 96));
+        if (shape == SignalDrawing::Shape::Histogram) item->setSize(QSizeF(256, 96));
         const QImage image = grab();
         image.save(QString::fromStdString((into / (std::string(name) + ".png")).string()));
         std::set<QRgb> colours;
@@ -179,7 +179,7 @@ TEST_F(Drawing, NothingWithoutAFeedOrWhenTheFeedIsGone) {
     EXPECT_FALSE(flat(grab()));  // the track
     passing.reset();
     EXPECT_EQ(item->feed(), nullptr);
-    item->setShape(SignalDrawing::Upright);  // something to repaint for
+    item->setShape(SignalDrawing::Shape::Upright);  // something to repaint for
     EXPECT_TRUE(flat(grab()));
 }
 
@@ -198,7 +198,7 @@ TEST_F(Drawing, ABarAtLevelZeroShowsItsCapAndTheTrack) {
     EXPECT_EQ(image.pixelColor(199, 0), QColor(Qt::white));  // outside the rounded end
     EXPECT_EQ(image.pixelColor(100, 40), QColor(Qt::white)); // below the item
 
-    item->setSide(SignalDrawing::Remote);
+    item->setSide(SignalDrawing::Side::Remote);
     EXPECT_TRUE(sameHue(grab().pixelColor(10, 10), item->remoteColour()));
 }
 
@@ -216,7 +216,7 @@ TEST_F(Drawing, AFullPeakStandsAtTheRightEdge) {
 }
 
 TEST_F(Drawing, OneHaloRingPerLoudStretchGoneAfterElevenHundredMilliseconds) {
-    item->setShape(SignalDrawing::Halo);
+    item->setShape(SignalDrawing::Shape::Halo);
     item->setFeed(&model);
     qint64 born = 0;
     for (int i = 0; i < 8; ++i) {

@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(Sound, AFreshInstanceFlanksAndShowsNothingUntilASourceIsSet) {
-    EXPECT_EQ(model.drawing(), SoundViewModel::Uprights);
+    EXPECT_EQ(model.drawing(), SoundViewModel::Drawing::Uprights);
     EXPECT_TRUE(model.flanking());
     EXPECT_FALSE(model.behind());
     EXPECT_EQ(model.height(), 0);
@@ -77,14 +77,14 @@ TEST_F(Sound, HeightFlankingAndBehindFollowTheDrawing) {
         bool flanking;
         bool behind;
     } cases[] = {
-        {Visualisation::off, SoundViewModel::Nothing, 0, false, false},
-        {Visualisation::levels, SoundViewModel::Levels, 0, false, false},
-        {Visualisation::histogram, SoundViewModel::Histogram, 64, false, false},
-        {Visualisation::wave, SoundViewModel::Wave, 64, false, false},
-        {Visualisation::spectrum, SoundViewModel::Spectrum, 64, false, false},
-        {Visualisation::aurora, SoundViewModel::Aurora, 0, false, true},
-        {Visualisation::halo, SoundViewModel::Halo, 132, false, false},
-        {Visualisation::uprights, SoundViewModel::Uprights, 0, true, false},
+        {Visualisation::off, SoundViewModel::Drawing::Nothing, 0, false, false},
+        {Visualisation::levels, SoundViewModel::Drawing::Levels, 0, false, false},
+        {Visualisation::histogram, SoundViewModel::Drawing::Histogram, 64, false, false},
+        {Visualisation::wave, SoundViewModel::Drawing::Wave, 64, false, false},
+        {Visualisation::spectrum, SoundViewModel::Drawing::Spectrum, 64, false, false},
+        {Visualisation::aurora, SoundViewModel::Drawing::Aurora, 0, false, true},
+        {Visualisation::halo, SoundViewModel::Drawing::Halo, 132, false, false},
+        {Visualisation::uprights, SoundViewModel::Drawing::Uprights, 0, true, false},
     };
     for (const auto& c : cases) {
         model.setDrawing(c.drawing);
@@ -100,7 +100,7 @@ TEST_F(Sound, ADrawingOutsideOneToSevenWatchesNothing) {
     QSignalSpy drawing(&model, &SoundViewModel::drawingChanged);
     QSignalSpy showing(&model, &SoundViewModel::showingChanged);
     model.setDrawing(static_cast<Visualisation>(9));
-    EXPECT_EQ(model.drawing(), SoundViewModel::Nothing);
+    EXPECT_EQ(model.drawing(), SoundViewModel::Drawing::Nothing);
     EXPECT_FALSE(model.showing());
     EXPECT_EQ(drawing.count(), 1);
     EXPECT_EQ(showing.count(), 1);

@@ -44,15 +44,15 @@ protected:
 
 TEST_F(StoragePage, EveryStatusHasItsProblem) {
     const std::vector<std::pair<StoreStatus, StorageViewModel::Problem>> cases = {
-        {StoreStatus::ok, StorageViewModel::None},
-        {StoreStatus::missing, StorageViewModel::None},
-        {StoreStatus::malformed, StorageViewModel::Unreadable},
-        {StoreStatus::unsupportedSchema, StorageViewModel::Unreadable},
-        {StoreStatus::unavailable, StorageViewModel::Unusable},
-        {StoreStatus::unwritable, StorageViewModel::Unusable},
-        {StoreStatus::busy, StorageViewModel::Unusable},
-        {StoreStatus::failed, StorageViewModel::Unusable},
-        {static_cast<StoreStatus>(42), StorageViewModel::Unusable},
+        {StoreStatus::ok, StorageViewModel::Problem::None},
+        {StoreStatus::missing, StorageViewModel::Problem::None},
+        {StoreStatus::malformed, StorageViewModel::Problem::Unreadable},
+        {StoreStatus::unsupportedSchema, StorageViewModel::Problem::Unreadable},
+        {StoreStatus::unavailable, StorageViewModel::Problem::Unusable},
+        {StoreStatus::unwritable, StorageViewModel::Problem::Unusable},
+        {StoreStatus::busy, StorageViewModel::Problem::Unusable},
+        {StoreStatus::failed, StorageViewModel::Problem::Unusable},
+        {static_cast<StoreStatus>(42), StorageViewModel::Problem::Unusable},
     };
     for (const auto& [status, problem] : cases) {
         SCOPED_TRACE(static_cast<int>(status));
@@ -66,7 +66,7 @@ TEST_F(StoragePage, EveryStatusHasItsProblem) {
     model.setStatus(StoreStatus::malformed);
     model.setStatus(StoreStatus::unsupportedSchema);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(model.problem(), StorageViewModel::Unreadable);
+    EXPECT_EQ(model.problem(), StorageViewModel::Problem::Unreadable);
 }
 
 TEST_F(StoragePage, ARestartIsWorkingUntilItsAnswer) {
@@ -97,18 +97,18 @@ TEST_F(StoragePage, ARestartIsWorkingUntilItsAnswer) {
     // The same problem again: working ends, no startedAgain.
     pending[0](StoreStatus::malformed);
     EXPECT_FALSE(model.working());
-    EXPECT_EQ(model.problem(), StorageViewModel::Unreadable);
+    EXPECT_EQ(model.problem(), StorageViewModel::Problem::Unreadable);
     EXPECT_EQ(changed.count(), 3);
     EXPECT_EQ(started.count(), 0);
 
     model.startAgain();
     ASSERT_EQ(pending.size(), 2u);
     pending[1](StoreStatus::ok);
-    EXPECT_EQ(model.problem(), StorageViewModel::None);
+    EXPECT_EQ(model.problem(), StorageViewModel::Problem::None);
     EXPECT_EQ(started.count(), 1);
     // A completion called twice counts once.
     pending[1](StoreStatus::busy);
-    EXPECT_EQ(model.problem(), StorageViewModel::None);
+    EXPECT_EQ(model.problem(), StorageViewModel::Problem::None);
     EXPECT_EQ(started.count(), 1);
 }
 
@@ -128,7 +128,7 @@ TEST_F(StoragePage, ARestartNobodyAnswersEndsAsUnusable) {
 
     model.startAgain();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model.working(); }, 5000));
-    EXPECT_EQ(model.problem(), StorageViewModel::Unusable);
+    EXPECT_EQ(model.problem(), StorageViewModel::Problem::Unusable);
     EXPECT_EQ(changed.count(), 2);
     ASSERT_EQ(sink->lines.size(), 2u);
     EXPECT_EQ(sink->lines[1].level, LogLevel::warning);
@@ -144,7 +144,7 @@ TEST_F(StoragePage, ARestartNobodyAnswersEndsAsUnusable) {
     // The newest request's answer still counts after its limit passed: it tells how the database is.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model.working(); }, 5000));
     pending[1](StoreStatus::ok);
-    EXPECT_EQ(model.problem(), StorageViewModel::None);
+    EXPECT_EQ(model.problem(), StorageViewModel::Problem::None);
     EXPECT_EQ(started.count(), 1);
 }
 
@@ -188,7 +188,7 @@ TEST_F(StoragePageOverTheHost, MadeAgainItStartsAgain) {
     QSignalSpy started(&model, &StorageViewModel::startedAgain);
     model.startAgain();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model.working(); }, 20000));
-    EXPECT_EQ(model.problem(), StorageViewModel::None);
+    EXPECT_EQ(model.problem(), StorageViewModel::Problem::None);
     EXPECT_EQ(started.count(), 1);
 }
 
@@ -198,7 +198,7 @@ TEST_F(StoragePageOverTheHost, ASecondConnectionHoldingTheFileMakesItUnusable) {
     QSignalSpy started(&model, &StorageViewModel::startedAgain);
     model.startAgain();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model.working(); }, 20000));
-    EXPECT_EQ(model.problem(), StorageViewModel::Unusable);
+    EXPECT_EQ(model.problem(), StorageViewModel::Problem::Unusable);
     EXPECT_EQ(started.count(), 0);
     second.close();
 }

@@ -132,7 +132,7 @@ protected:
     // Brings the model to Available and the banner up, then answers it.
     void offeredAndAnswered() {
         model->check();
-        ASSERT_TRUE(waitFor(UpdateViewModel::Available));
+        ASSERT_TRUE(waitFor(UpdateViewModel::State::Available));
         ASSERT_TRUE(waitAnnounced());
         model->notNow();
     }
@@ -149,14 +149,14 @@ protected:
 TEST_F(UpdateBanner, ReportsFromTheWorkerReachTheGuiThreadAndAnnounceTheRelease) {
     publish(Delivery::deb, "package bytes");
     begin(channel(Delivery::deb));
-    EXPECT_EQ(model->state(), UpdateViewModel::Idle);
+    EXPECT_EQ(model->state(), UpdateViewModel::State::Idle);
     EXPECT_EQ(model->lastChecked(), "");
     std::vector<bool> onGuiThread;
     QObject::connect(model.get(), &UpdateViewModel::changed, model.get(),
                      [&] { onGuiThread.push_back(QThread::currentThread() == qApp->thread()); });
 
     model->check();
-    ASSERT_TRUE(waitFor(UpdateViewModel::Available));
+    ASSERT_TRUE(waitFor(UpdateViewModel::State::Available));
     ASSERT_TRUE(waitAnnounced());
 
     ASSERT_GE(onGuiThread.size(), 3u);  // checking, available, the announcement
@@ -180,7 +180,7 @@ TEST_F(UpdateBanner, ACallOrACaptureHoldsTheAnnouncementUntilItEnds) {
     begin(channel(Delivery::deb));
     model->setInCall(true);
     model->check();
-    ASSERT_TRUE(waitFor(UpdateViewModel::Available));
+    ASSERT_TRUE(waitFor(UpdateViewModel::State::Available));
     settle();
     EXPECT_FALSE(model->announcing());
 
@@ -197,7 +197,7 @@ TEST_F(UpdateBanner, NotNowKeepsTheOfferAwayForADay) {
     publish(Delivery::deb, "package bytes");
     begin(channel(Delivery::deb));
     model->check();
-    ASSERT_TRUE(waitFor(UpdateViewModel::Available));
+    ASSERT_TRUE(waitFor(UpdateViewModel::State::Available));
     ASSERT_TRUE(waitAnnounced());
     const QDateTime announced = now;
 
@@ -225,14 +225,14 @@ TEST_F(UpdateBanner, ReadyDuringACallIsHeldBack) {
     begin(channel(Delivery::deb));
     offeredAndAnswered();
     model->fetch();
-    ASSERT_TRUE(waitFor(UpdateViewModel::Ready));
+    ASSERT_TRUE(waitFor(UpdateViewModel::State::Ready));
     QSignalSpy restart(model.get(), &UpdateViewModel::restartWanted);
     model->setInCall(true);
 
     model->downloadAndInstall();
 
     EXPECT_TRUE(model->heldBack());
-    EXPECT_EQ(model->state(), UpdateViewModel::Ready);
+    EXPECT_EQ(model->state(), UpdateViewModel::State::Ready);
     EXPECT_TRUE(lines->has("updates", LogLevel::info,
                            "the new version is downloaded and the phone is busy; not restarting"));
     EXPECT_EQ(restart.count(), 0);
@@ -249,7 +249,7 @@ TEST_F(UpdateBanner, AnAppImageFetchesThenAsksToRestartIntoItsImage) {
     begin(made);
     QSignalSpy restart(model.get(), &UpdateViewModel::restartWanted);
     model->check();
-    ASSERT_TRUE(waitFor(UpdateViewModel::Available));
+    ASSERT_TRUE(waitFor(UpdateViewModel::State::Available));
     EXPECT_TRUE(model->selfReplacing());
 
     model->downloadAndInstall();
@@ -266,11 +266,11 @@ TEST_F(UpdateBanner, ASourceBuildIsLeftToItsPackageManager) {
     begin(channel(Delivery::source));
     QSignalSpy restart(model.get(), &UpdateViewModel::restartWanted);
     model->check();
-    ASSERT_TRUE(waitFor(UpdateViewModel::Available));
+    ASSERT_TRUE(waitFor(UpdateViewModel::State::Available));
 
     model->downloadAndInstall();
 
-    ASSERT_TRUE(waitFor(UpdateViewModel::Failed));
+    ASSERT_TRUE(waitFor(UpdateViewModel::State::Failed));
     EXPECT_EQ(model->complaint(), "this kind of installation is replaced by its package manager");
     EXPECT_TRUE(lines->has("updates", LogLevel::error,
                            "the update was not installed: this kind of installation is replaced by its package "
@@ -300,7 +300,7 @@ TEST_F(UpdateBanner, ProgressIsUnknownWhileTheSizeIs) {
         model.showStatus(status);
         EXPECT_EQ(model.progress(), c.progress) << static_cast<int>(c.state);
     }
-    EXPECT_EQ(model.state(), UpdateViewModel::Idle);  // a state out of range
+    EXPECT_EQ(model.state(), UpdateViewModel::State::Idle);  // a state out of range
 }
 
 TEST_F(UpdateBanner, WithoutAServiceNothingHappens) {
@@ -313,7 +313,7 @@ TEST_F(UpdateBanner, WithoutAServiceNothingHappens) {
     model.install();
     model.downloadAndInstall();
     settle();
-    EXPECT_EQ(model.state(), UpdateViewModel::Unconfigured);
+    EXPECT_EQ(model.state(), UpdateViewModel::State::Unconfigured);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(restart.count(), 0);
 }
@@ -347,7 +347,7 @@ TEST_F(UpdateBanner, AutomaticChecksStartTheFirstOnlyWhileIdle) {
     begin(channel(Delivery::deb));
     model->setTimings(10, 3600000, 30);
     model->setAutoCheck(true);
-    ASSERT_TRUE(waitFor(UpdateViewModel::Available));  // the first check, soon after
+    ASSERT_TRUE(waitFor(UpdateViewModel::State::Available));  // the first check, soon after
 
     model->setAutoCheck(false);
     const auto asked = transport.asked().size();
@@ -365,9 +365,9 @@ TEST_F(UpdateBanner, AModelDestroyedWhileReportsArriveHearsNoMore) {
     publish(Delivery::deb, "", false, true);
     begin(channel(Delivery::deb));
     model->check();
-    ASSERT_TRUE(waitFor(UpdateViewModel::Available));
+    ASSERT_TRUE(waitFor(UpdateViewModel::State::Available));
     model->fetch();
-    ASSERT_TRUE(waitFor(UpdateViewModel::Downloading));
+    ASSERT_TRUE(waitFor(UpdateViewModel::State::Downloading));
     EXPECT_EQ(model->progress(), -1.0);
     // Reports pile up in the queue, unhandled, while the model goes.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

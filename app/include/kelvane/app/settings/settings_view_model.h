@@ -196,33 +196,33 @@ class SettingsViewModel : public QObject {
 
 public:
     // A fixed underlying type: QML may hand in any number, and every one must be a value.
-    enum Schedule : int { Now = 0, NextCall = 1, WhenCallsEnd = 2, NextStart = 3 };
+    enum class Schedule : int { Now = 0, NextCall = 1, WhenCallsEnd = 2, NextStart = 3 };
     Q_ENUM(Schedule)
-    enum OnFinding : int { Never = 0, Ask = 1, Record = 2 };
+    enum class OnFinding : int { Never = 0, Ask = 1, Record = 2 };
     Q_ENUM(OnFinding)
-    enum Theme : int { Default = 0, Light = 1, Dark = 2 };
+    enum class Theme : int { Default = 0, Light = 1, Dark = 2 };
     Q_ENUM(Theme)
-    enum Layout : int { Windows = 0, Compact = 1, Workspace = 2, WorkspaceAndPhone = 3, Bar = 4, NoWindow = 5 };
+    enum class Layout : int { Windows = 0, Compact = 1, Workspace = 2, WorkspaceAndPhone = 3, Bar = 4, NoWindow = 5 };
     Q_ENUM(Layout)
-    enum Notice : int { Banner = 0, Raise = 1, Silent = 2 };
+    enum class Notice : int { Banner = 0, Raise = 1, Silent = 2 };
     Q_ENUM(Notice)
-    enum CallWaiting : int { Allowed = 0, Busy = 1 };
+    enum class CallWaiting : int { Allowed = 0, Busy = 1 };
     Q_ENUM(CallWaiting)
-    enum Glyphs : int { Solid = 0, Outline = 1 };
+    enum class Glyphs : int { Solid = 0, Outline = 1 };
     Q_ENUM(Glyphs)
-    enum IconScale : int { Normal = 0, Large = 1 };
+    enum class IconScale : int { Normal = 0, Large = 1 };
     Q_ENUM(IconScale)
-    enum Verbosity : int { Error = 0, Warning = 1, Info = 2, Debug = 3, Trace = 4 };
+    enum class Verbosity : int { Error = 0, Warning = 1, Info = 2, Debug = 3, Trace = 4 };
     Q_ENUM(Verbosity)
-    enum Action : int { Answer = 0, HangUp = 1, HoldResume = 2, Mute = 3, ShowWindow = 4 };
+    enum class Action : int { Answer = 0, HangUp = 1, HoldResume = 2, Mute = 3, ShowWindow = 4 };
     Q_ENUM(Action)
-    enum KeyProblem : int { None = 0, Unreadable = 1, NoModifier = 2 };
+    enum class KeyProblem : int { None = 0, Unreadable = 1, NoModifier = 2 };
     Q_ENUM(KeyProblem)
-    enum Grab : int { Working = 0, Unsupported = 1, Taken = 2, NoSuchKey = 3 };
+    enum class Grab : int { Working = 0, Unsupported = 1, Taken = 2, NoSuchKey = 3 };
     Q_ENUM(Grab)
-    enum Sketch : int { Nothing = 0, Levels = 1, Histogram = 2, Wave = 3, Spectrum = 4, Aurora = 5, Halo = 6, Uprights = 7 };
+    enum class Sketch : int { Nothing = 0, Levels = 1, Histogram = 2, Wave = 3, Spectrum = 4, Aurora = 5, Halo = 6, Uprights = 7 };
     Q_ENUM(Sketch)
-    enum RingProblem : int { Playable = 0, NoSuchFile = 1, NotAFile = 2, Locked = 3, NotAWave = 4, WrongFormat = 5, NoAudio = 6 };
+    enum class RingProblem : int { Playable = 0, NoSuchFile = 1, NotAFile = 2, Locked = 3, NotAWave = 4, WrongFormat = 5, NoAudio = 6 };
     Q_ENUM(RingProblem)
 
     using Runner = std::function<void(std::function<void()>)>;
@@ -294,7 +294,7 @@ public:
     // --- Calls (settings_calls.cpp), appearance and start-up (settings_appearance.cpp).
     int redialIntervalSeconds() const { return calls_.redialIntervalSeconds; }
     int redialGiveUpMinutes() const { return calls_.redialGiveUpMinutes; }
-    CallWaiting callWaiting() const { return calls_.callWaiting == core::CallWaiting::busy ? Busy : Allowed; }
+    CallWaiting callWaiting() const { return calls_.callWaiting == core::CallWaiting::busy ? CallWaiting::Busy : CallWaiting::Allowed; }
     int historyDays() const { return calls_.historyDays; }
     static int historyDaysLimit() { return 3650; }
     static int minRedialIntervalSeconds() { return 5; }
@@ -311,11 +311,11 @@ public:
     Theme theme() const;
     bool darkWanted() const;
     Notice callNotice() const;
-    Glyphs glyphs() const { return appearance_.glyphs == core::Glyphs::outline ? Outline : Solid; }
+    Glyphs glyphs() const { return appearance_.glyphs == core::Glyphs::outline ? Glyphs::Outline : Glyphs::Solid; }
     QString glyphSet() const;
     Sketch sketch() const;
     int endedCallSeconds() const { return appearance_.endedCallSeconds; }
-    IconScale iconScale() const { return appearance_.glyphSize == core::GlyphSize::large ? Large : Normal; }
+    IconScale iconScale() const { return appearance_.glyphSize == core::GlyphSize::large ? IconScale::Large : IconScale::Normal; }
     bool closeToTray() const { return startup_.closeToTray; }
     bool autostart() const { return startup_.autostart; }
     bool startMinimised() const { return startup_.startMinimised; }
@@ -776,7 +776,7 @@ private:
     core::LevelMeter meter_;
     bool canTest_ = true;
     bool ringPlaying_ = false;
-    RingProblem ringProblem_ = Playable;
+    RingProblem ringProblem_ = RingProblem::Playable;
     QString ringProblemFile_;
     std::vector<core::CodecInfo> availableCodecs_;
     std::vector<core::CodecChoice> codecChoices_;

@@ -42,9 +42,9 @@ class SignalDrawing : public QQuickPaintedItem {
     Q_PROPERTY(QString initials READ initials WRITE setInitials NOTIFY initialsChanged)
 
 public:
-    enum Shape : int { Bar = 0, Upright = 1, Histogram = 2, Wave = 3, Spectrum = 4, Aurora = 5, Halo = 6 };
+    enum class Shape : int { Bar = 0, Upright = 1, Histogram = 2, Wave = 3, Spectrum = 4, Aurora = 5, Halo = 6 };
     Q_ENUM(Shape)
-    enum Side : int { Local = 0, Remote = 1 };
+    enum class Side : int { Local = 0, Remote = 1 };
     Q_ENUM(Side)
 
     explicit SignalDrawing(QQuickItem* parent = nullptr);
@@ -97,8 +97,8 @@ private:
 
     QPointer<SoundViewModel> feed_;
     QMetaObject::Connection repaint_;
-    Shape shape_ = Bar;
-    Side side_ = Local;
+    Shape shape_ = Shape::Bar;
+    Side side_ = Side::Local;
     QColor local_{0x26, 0xA6, 0x9A};
     QColor remote_{0x5C, 0x6B, 0xC0};
     QColor faint_{128, 128, 128, 60};

@@ -29,7 +29,7 @@ class SoundViewModel : public QObject {
 
 public:
     // The numbers of core::Visualisation.
-    enum Drawing : int { Nothing = 0, Levels = 1, Histogram = 2, Wave = 3, Spectrum = 4, Aurora = 5, Halo = 6, Uprights = 7 };
+    enum class Drawing : int { Nothing = 0, Levels = 1, Histogram = 2, Wave = 3, Spectrum = 4, Aurora = 5, Halo = 6, Uprights = 7 };
     Q_ENUM(Drawing)
 
     using Post = std::function<void(std::function<void()>)>;
@@ -40,8 +40,8 @@ public:
     Drawing drawing() const { return drawing_; }
     bool showing() const { return showing_; }
     int height() const;
-    bool flanking() const { return drawing_ == Uprights; }
-    bool behind() const { return drawing_ == Aurora; }
+    bool flanking() const { return drawing_ == Drawing::Uprights; }
+    bool behind() const { return drawing_ == Drawing::Aurora; }
     const QString& source() const { return source_; }
 
     Q_INVOKABLE void watchWindow(bool onScreen);
@@ -78,7 +78,7 @@ private:
     core::ISignalTaps* feed_;
     Post post_;
     std::function<qint64()> clock_;
-    Drawing drawing_ = Uprights;
+    Drawing drawing_ = Drawing::Uprights;
     QString source_;
     bool showing_ = false;
     bool onScreen_ = true;

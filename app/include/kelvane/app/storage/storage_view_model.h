@@ -18,7 +18,7 @@ class StorageViewModel : public QObject {
     Q_PROPERTY(bool working READ working NOTIFY problemChanged)
 
 public:
-    enum Problem : int { None = 0, Unreadable = 1, Unusable = 2 };
+    enum class Problem : int { None = 0, Unreadable = 1, Unusable = 2 };
     Q_ENUM(Problem)
 
     using Completion = std::function<void(core::StoreStatus)>;
@@ -49,7 +49,7 @@ private:
     void nothingAnswered();
 
     Restarter restarter_;
-    Problem problem_ = None;
+    Problem problem_ = Problem::None;
     bool working_ = false;
     // Each restart is numbered; only the newest one's answer counts, and only once.
     std::uint64_t asked_ = 0;

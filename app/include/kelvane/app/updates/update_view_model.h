@@ -32,7 +32,7 @@ class UpdateViewModel : public QObject {
 
 public:
     // The numbers of the service's states.
-    enum State : int {
+    enum class State : int {
         Unconfigured = 0,
         Idle = 1,
         Checking = 2,
@@ -97,7 +97,7 @@ private:
 
     core::UpdateService* service_;
     std::function<QDateTime()> clock_;
-    State state_ = Unconfigured;
+    State state_ = State::Unconfigured;
     QString offered_;
     QString notesAddress_;
     QString downloadAddress_;
