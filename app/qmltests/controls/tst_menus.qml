@@ -236,6 +236,26 @@ KelvaneTestCase {
         compare(entry.implicitWidth, 12 + 18 + 8 + word.implicitWidth + 12)
     }
 
+    function test_theShortcutStandsRightAlignedOutsideTheWords() {
+        fake.desktop.shortcut = "Ctrl+C"
+        const window = made(textWindow, this)
+        window.field.text = "100"
+        window.field.selectAll()
+        window.textMenu.show()
+        tryCompare(window.textMenu.menu, "opened", true)
+        const menu = window.textMenu.menu
+        const copy = Array.from({length: menu.count}, (_, i) => menu.itemAt(i)).find(i => i.objectName === "copy")
+        compare(copy.text, "Copy")
+        compare(copy.keys, "Ctrl+C")
+        const keys = ItemsCalled.under(copy.contentItem, "keys")
+        compare(keys.visible, Application.styleHints.showShortcutsInContextMenus)
+        if (keys.visible) {
+            compare(keys.x + keys.width, copy.contentItem.width)
+            const word = ItemsCalled.under(copy.contentItem, "word")
+            compare(copy.contentItem.implicitWidth, 26 + word.implicitWidth + keys.implicitWidth + 24)
+        }
+    }
+
     function test_inTheStripLayoutTheMenuIsAWindowOfItsOwn() {
         fake.settings.runningLayout = SettingsViewModel.Bar
         const window = made(rowWindow, this, {height: 54})
