@@ -202,6 +202,23 @@ KelvaneTestCase {
         compare(called, 1)
     }
 
+    function test_aRowBuildsItsEntriesAfreshAtEveryOpening() {
+        const window = made(rowWindow, this)
+        const rowMenu = window.row.rowMenu
+        rowMenu.extra = [{label: "One", act: () => {}}, {label: "Two", act: () => {}}]
+        rowMenu.show()
+        tryCompare(rowMenu.menu, "opened", true)
+        compare(rowMenu.menu.count, 2)
+        rowMenu.menu.close()
+        tryCompare(rowMenu.menu, "visible", false)
+        rowMenu.extra = [{label: "Three", act: () => {}}]
+        rowMenu.number = "100"
+        rowMenu.show()
+        tryCompare(rowMenu.menu, "opened", true)
+        compare(Array.from({length: rowMenu.menu.count}, (_, i) => rowMenu.menu.itemAt(i).text), ["Three", "Copy the number"])
+        rowMenu.menu.close()
+    }
+
     function test_aRowDestroyedWithItsMenuOpen() {
         const window = made(rowWindow, this)
         const row = window.row
