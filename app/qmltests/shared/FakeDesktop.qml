@@ -31,5 +31,7 @@ Fake {
         return right ? phoneX + (phone ? phone.width : 0) + taken : phoneX - panelWidth - taken
     }
     function pointerHeld() { return held }
-    function shortcutText(standardKey) { note("shortcutText", [standardKey]); return "" }
+    // Read inside bindings: counting it there would loop.
+    property string shortcut: ""
+    function shortcutText(standardKey) { return shortcut }
 }

@@ -26,6 +26,7 @@ Fake {
     function chooseLayout(chosen) { note("chooseLayout", [chosen]); layout = chosen }
     function applyTheLayout() { note("applyTheLayout", []) }
     function copyToClipboard(text) { note("copyToClipboard", [text]) }
-    function readablePath(path) { note("readablePath", [path]); return path }
+    // Read inside bindings: counting it there would loop.
+    function readablePath(path) { return path }
     function setMenuEntry(wanted) { note("setMenuEntry", [wanted]); menuEntryUnanswered = false }
 }

@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Kelvane
+
+// The one menu type: as wide as its widest entry, under a control or at the pointer, one open on the whole
+// desktop, closed when its window moves or the keyboard goes elsewhere. In the strip layout the window is 54
+// pixels tall, so there the menu is drawn in a frameless popup window of its own, sized to it.
+Menu {
+    id: menu
+
+    required property Item host
+    readonly property var inWindow: host ? host.Window.window : null
+    readonly property bool asWindow: settings.runningLayout === SettingsViewModel.Bar
+    // Where the pointer was, on the desktop, when a context menu was asked for (the window form needs it).
+    property point pointerOnScreen: Qt.point(-1, -1)
+    // The menu's own window in the strip layout; a press outside it closes it, as a popup window does.
+    readonly property Window menuWindow: Window {
+        id: aside
+        objectName: "menuWindow"
+        flags: Qt.Popup | Qt.FramelessWindowHint
+        transientParent: menu.inWindow
+        // Sized to the menu, which knows its height only once its entries are laid out.
+        width: Math.ceil(menu.implicitWidth)
+        height: Math.ceil(menu.implicitHeight)
+        color: "transparent"
+        Material.theme: menu.Material.theme
+        Material.background: menu.Material.theme === Material.Dark ? "#1c1b1f" : "#fffbfe"
+        onVisibleChanged: if (!visible && menu.visible) menu.close()
+    }
+
+    verticalPadding: 4
+    implicitHeight: contentHeight + topPadding + bottomPadding
+
+    function fitToEntries() {
+        let widest = 0
+        for (let i = 0; i < count; ++i) {
+            const item = itemAt(i)
+            if (item)
+                widest = Math.max(widest, item.implicitWidth)
+        }
+        contentWidth = widest
+    }
+
+    function present(under) {
+        fitToEntries()
+        OneMenu.opening(menu)
+        if (asWindow) {
+            let spot = Qt.point(0, 0)
+            if (under)
+                spot = under.mapToGlobal(0, under.height)
+            else if (pointerOnScreen.x >= 0)
+                spot = pointerOnScreen
+            else if (host)
+                spot = host.mapToGlobal(0, host.height)
+            aside.x = Math.round(spot.x)
+            aside.y = Math.round(spot.y)
+            parent = aside.contentItem
+            aside.show()
+            popup(aside.contentItem, 0, 0)
+            return
+        }
+        parent = host
+        if (under)
+            popup(under, 0, under.height)
+        else
+            popup()
+    }
+
+    onClosed: {
+        OneMenu.closed(menu)
+        if (aside.visible)
+            aside.hide()
+    }
+
+    Connections {
+        target: menu.visible ? menu.inWindow : null
+        function onXChanged() { menu.close() }
+        function onYChanged() { menu.close() }
+    }
+    Connections {
+        target: menu.visible ? desktop : null
+        function onFocusWindowChanged() {
+            const now = desktop.focusWindow
+            if (now !== menu.inWindow && !(menu.asWindow && now === aside))
+                menu.close()
+        }
+    }
+}
