@@ -1,0 +1,174 @@
+// The settings area: the body over the real registry and the real settings view model, whose jobs wait in a
+// queue until the test drains it; section pages are fixture documents of the program's resources, and a
+// catalogue made for the test stands for a language switched to while the program runs.
+
+#include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTranslator>
+#include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "kelvane/app/settings/settings_view_model.h"
+#include "kelvane/app/startup/monolith_contributions.h"
+#include "kelvane/core/runtime/logging.h"
+#include "kelvane/core/settings/setting_changes.h"
+#include "qml_harness.h"
+
+Q_IMPORT_QML_PLUGIN(KelvanePlugin)
+
+namespace {
+
+using kelvane::ui::SettingsViewModel;
+
+// Counts what the log was asked to forget.
+class CountingSink : public kelvane::core::ILogSink {
+public:
+    void write(const kelvane::core::LogRecord&) override {}
+    bool clear() override {
+        ++clears;
+        return true;
+    }
+    int clears = 0;
+};
+
+// What the tests ask of the program around the body: sections registered and withdrawn, changes held back,
+// the settings' queued jobs run, and the interface language switched.
+class SettingsBench : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int withdrawals READ withdrawals NOTIFY counted)
+    Q_PROPERTY(int refreshes READ refreshes NOTIFY counted)
+    Q_PROPERTY(int clears READ clears NOTIFY counted)
+    Q_PROPERTY(int waiting READ waiting NOTIFY counted)
+
+public:
+    SettingsBench(kelvane::shell::UiRegistry& registry, QQmlEngine& engine)
+        : registry_(registry), engine_(engine), sink_(std::make_shared<CountingSink>()) {
+        kelvane::core::Logger::instance().setSink(sink_);
+        // English as the program speaks it: the plural forms of its own catalogue.
+        if (plurals_.load(QStringLiteral(":/i18n/kelvane_en.qm"))) QCoreApplication::installTranslator(&plurals_);
+    }
+    ~SettingsBench() override {
+        kelvane::core::Logger::instance().setSink(nullptr);
+        if (translator_) QCoreApplication::removeTranslator(translator_.get());
+        QCoreApplication::removeTranslator(&plurals_);
+    }
+
+    SettingsViewModel& settings() { return settings_; }
+
+    // The program's own bands, as start-up declares them.
+    Q_INVOKABLE void declareBands() { kelvane::ui::registerMonolithSectionGroups(registry_); }
+    // A section whose title is read in the interface language ("SettingsFixture" context).
+    Q_INVOKABLE void addSection(const QString& id, const QString& group, int order, const QString& owner,
+                                const QString& title, const QString& page) {
+        const QByteArray source = title.toUtf8();
+        registry_.addSettingsSection(id, group, order, owner,
+                                     [source] { return QCoreApplication::translate("SettingsFixture", source); },
+                                     QUrl(page));
+    }
+    Q_INVOKABLE void forget(const QString& owner) { registry_.forget(owner); }
+
+    // So many changes held back, the last of them applying at `schedule`.
+    Q_INVOKABLE void holdBack(int count, int schedule) {
+        std::vector<kelvane::core::SettingChange> pending;
+        for (int i = 0; i < count; ++i) {
+            kelvane::core::SettingChange change;
+            change.area = kelvane::core::SettingArea::microphone;
+            change.schedule = i + 1 == count ? static_cast<kelvane::core::ApplySchedule>(schedule)
+                                             : kelvane::core::ApplySchedule::now;
+            pending.push_back(change);
+        }
+        settings_.showPending(std::move(pending));
+    }
+    // Runs the settings' jobs as the engine thread would; says how many ran.
+    Q_INVOKABLE int drain() {
+        int ran = 0;
+        while (!jobs_.empty()) {
+            auto job = std::move(jobs_.front());
+            jobs_.pop_front();
+            job();
+            ++ran;
+        }
+        Q_EMIT counted();
+        return ran;
+    }
+
+    // Switches the interface language as the program does: the catalogue first, then the engine's language,
+    // the bindings and the registry's titles. "en" takes the test's catalogue away.
+    Q_INVOKABLE bool speak(const QString& code) {
+        if (translator_) {
+            QCoreApplication::removeTranslator(translator_.get());
+            translator_.reset();
+        }
+        if (code != QStringLiteral("en")) {
+            auto translator = std::make_unique<QTranslator>();
+            if (!translator->load(QStringLiteral(":/settings-language/settings_%1.qm").arg(code))) return false;
+            QCoreApplication::installTranslator(translator.get());
+            translator_ = std::move(translator);
+        }
+        engine_.setUiLanguage(code);
+        engine_.retranslate();
+        registry_.bumpRevision();
+        return true;
+    }
+
+    int withdrawals() const { return withdrawals_; }
+    int refreshes() const { return refreshes_; }
+    int clears() const { return sink_->clears; }
+    int waiting() const { return static_cast<int>(jobs_.size()); }
+
+Q_SIGNALS:
+    void counted();
+
+private:
+    kelvane::shell::UiRegistry& registry_;
+    QQmlEngine& engine_;
+    std::shared_ptr<CountingSink> sink_;
+    QTranslator plurals_;
+    std::unique_ptr<QTranslator> translator_;
+    std::deque<std::function<void()>> jobs_;
+    int withdrawals_ = 0;
+    int refreshes_ = 0;
+    SettingsViewModel settings_{[this](std::function<void()> job) { jobs_.push_back(std::move(job)); },
+                                // The controller withdraws what it held and reports nothing pending.
+                                [this] {
+                                    ++withdrawals_;
+                                    QMetaObject::invokeMethod(&settings_, [this] { settings_.showPending({}); },
+                                                              Qt::QueuedConnection);
+                                },
+                                {},
+                                [this] { ++refreshes_; },
+                                {},
+                                {},
+                                {},
+                                {},
+                                {}};
+};
+
+class SettingsSetup : public kelvane::ui::testing::HarnessSetup {
+    Q_OBJECT
+
+protected:
+    void publishMore(QQmlEngine& engine, kelvane::ui::testing::QmlHarness& harness) override {
+        // The last file's bench lets go of the log before this one takes it.
+        bench_.reset();
+        bench_ = std::make_unique<SettingsBench>(harness.registry(), engine);
+        engine.rootContext()->setContextProperty("bench", bench_.get());
+        engine.rootContext()->setContextProperty("settings", &bench_->settings());
+    }
+
+private:
+    std::unique_ptr<SettingsBench> bench_;
+};
+
+}  // namespace
+
+QUICK_TEST_MAIN_WITH_SETUP(kelvane_settings, SettingsSetup)
+
+#include "settings_setup.moc"
