@@ -23,7 +23,10 @@ function(kelvane_interface_module plugin name)
   else()
     kelvane_ui_plugin(${plugin} SOURCES ${ARG_SOURCES} LINKS ${ARG_LINKS})
   endif()
-  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  # Private: whoever calls a linked module's contribute function names its header folder itself, so the program's
+  # other sources keep their compile lines (and their compiler cache).
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  set_property(GLOBAL PROPERTY KELVANE_INTERFACE_HEADERS_${plugin} ${CMAKE_CURRENT_SOURCE_DIR}/include)
 
   set(documents)
   foreach(document IN LISTS ARG_QML)

@@ -38,18 +38,21 @@ std::vector<std::string> markerMismatches(const fs::path& catalogue) {
     QString context;
     QString source;
     bool finished = false;
+    bool plural = false;
     QStringList translations;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
             if (xml.name() == u"name") context = xml.readElementText();
-            else if (xml.name() == u"message") translations.clear();
+            else if (xml.name() == u"message") {
+                translations.clear();
+                plural = xml.attributes().value("numerus") == u"yes";
+            }
             else if (xml.name() == u"source") source = xml.readElementText();
             else if (xml.name() == u"translation") {
                 const auto type = xml.attributes().value("type");
                 finished = type != u"unfinished" && type != u"obsolete" && type != u"vanished";
-                if (!xml.attributes().hasAttribute("numerus") && xml.readNext() == QXmlStreamReader::Characters)
-                    translations.append(xml.text().toString());
+                if (!plural) translations.append(xml.readElementText());
             } else if (xml.name() == u"numerusform") translations.append(xml.readElementText());
         } else if (xml.isEndElement() && xml.name() == u"message" && finished) {
             for (const QString& translation : translations)
