@@ -7,6 +7,8 @@
 #include "kelvane/container/manifest.h"
 #include "kelvane/container/plugin_directory.h"
 #include "kelvane/core/runtime/paths.h"
+#include "kelvane/plugins/diagnostics/diagnostics_interface.h"
+#include "kelvane/plugins/integration/integration_interface.h"
 #include "kelvane/plugins/kelvane/kelvane_manifest.h"
 #include "kelvane/plugins/monolith/log_through_the_core.h"
 #include "kelvane/plugins/monolith/settings_document.h"
@@ -72,6 +74,9 @@ PluginAssembly::PluginAssembly(Options options) : options_(std::move(options)) {
     registerMonolithOutboundEvents(*registry_);
     registerApplicationTranslations(*registry_);
     interfaces_ = std::make_unique<shell::UiPluginLoader>(plugins::monolith::logThroughTheCore());
+    // The interface modules linked with their plugins; loadAll brings each in once its plugin has started.
+    interfaces_->addBuiltIn("integration", plugins::integration::contributeInterface);
+    interfaces_->addBuiltIn("diagnostics", plugins::diagnostics::contributeInterface);
 }
 
 PluginAssembly::~PluginAssembly() {

@@ -55,16 +55,18 @@ QTranslator* install(QObject* owner, const QLocale& locale, const QString& file,
     return translator;
 }
 
-// The application's English catalogue (<prefix>en.qm), which holds only plural forms: English is the source
-// text, but "%n second(s)" still needs its singular and plural written out.
+// The English catalogues (<prefix>en.qm) of the application and of every module that has one: they hold only
+// plural forms. English is the source text, but "%n second(s)" still needs its singular and plural written out.
 void installEnglishPlurals(QObject* owner, const std::vector<shell::TranslationCatalogue>& catalogues) {
-    if (catalogues.empty() || catalogues.front().prefix.isEmpty()) return;
-    auto* translator = new QTranslator(owner);
-    if (!translator->load(catalogues.front().prefix + "en", catalogues.front().directory, QString(), ".qm")) {
-        delete translator;
-        return;
+    for (const auto& catalogue : catalogues) {
+        if (catalogue.prefix.isEmpty()) continue;
+        auto* translator = new QTranslator(owner);
+        if (!translator->load(catalogue.prefix + "en", catalogue.directory, QString(), ".qm")) {
+            delete translator;
+            continue;
+        }
+        keep(translator);
     }
-    keep(translator);
 }
 
 bool isEnglish(const QTranslator& translator) {

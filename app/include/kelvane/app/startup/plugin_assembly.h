@@ -63,7 +63,8 @@ public:
     };
 
     // The loader, the host with its settings document, the configuration document, the engine host, the
-    // telephone plugin object, the interface registry and its module loader.
+    // telephone plugin object, the interface registry and its module loader, which knows the interface modules
+    // of integration and diagnostics as built-ins, in that order.
     explicit PluginAssembly(Options options);
     ~PluginAssembly();
     PluginAssembly(const PluginAssembly&) = delete;

@@ -49,8 +49,8 @@ QStringList qtTranslationDirectories();
 // installs for the wanted language those of the catalogues, in order, and Qt's "qtbase", "qtdeclarative"
 // and "qt". Answers "en" when English is wanted or the first catalogue (the application's own) has no
 // file for the language, else the wanted language as it was given ("de_AT"). Whenever the answer is "en",
-// the first catalogue's English file (prefix + "en.qm", plural forms only) is installed where there is one;
-// for English wanted, nothing else is.
+// every catalogue's English file (prefix + "en.qm", plural forms only: the application's and the modules')
+// is installed where there is one; for English wanted, nothing else is.
 QString installTranslators(QObject* parent, const std::vector<shell::TranslationCatalogue>& catalogues,
                            const QString& language);
 QString installTranslators(QObject* parent, const shell::UiRegistry& registry, const QString& language);

@@ -1,0 +1,139 @@
+// The test program of the interface modules' documents: the harness's registry holds what the modules contribute
+// (the linked ones through their contribute functions, the loaded ones from the build's plugins directory), so the
+// tests make each document from the address its module registered. The language is English, with the modules'
+// plural forms written out. Besides the harness it publishes:
+//   `browser`: every address the program asked the desktop to open, none of them opened;
+//   `realSettings`: the program's settings view model, its token keepers writing into `keeper`;
+//   `keeper`: what reached the token keepers (`handed`, a list of "api:<token>" and "webhook:<token>").
+
+#include <dlfcn.h>
+
+#include <QDesktopServices>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+#include <memory>
+
+#include "kelvane/app/settings/settings_view_model.h"
+#include "kelvane/plugins/diagnostics/diagnostics_interface.h"
+#include "kelvane/plugins/integration/integration_interface.h"
+#include "kelvane/ui/language/translations.h"
+#include "kelvane/ui/shell/ui_plugin_entry.h"
+#include "qml_harness.h"
+
+Q_IMPORT_QML_PLUGIN(KelvanePlugin)
+
+namespace kelvane::ui::testing {
+
+// Stands in for the desktop's browser.
+class Browser : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList addresses READ addresses NOTIFY addressesChanged)
+
+public:
+    QStringList addresses() const { return addresses_; }
+    Q_INVOKABLE void forget() {
+        addresses_.clear();
+        Q_EMIT addressesChanged();
+    }
+
+public Q_SLOTS:
+    void open(const QUrl& address) {
+        addresses_.append(address.toString());
+        Q_EMIT addressesChanged();
+    }
+
+Q_SIGNALS:
+    void addressesChanged();
+
+private:
+    QStringList addresses_;
+};
+
+// What reached the token keepers, in order.
+class Keeper : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList handed READ handed NOTIFY handedChanged)
+
+public:
+    QStringList handed() const { return handed_; }
+    void keep(const QString& text) {
+        handed_.append(text);
+        Q_EMIT handedChanged();
+    }
+    Q_INVOKABLE void forget() {
+        handed_.clear();
+        Q_EMIT handedChanged();
+    }
+
+Q_SIGNALS:
+    void handedChanged();
+
+private:
+    QStringList handed_;
+};
+
+class InterfacesSetup : public HarnessSetup {
+    Q_OBJECT
+
+public:
+    ~InterfacesSetup() override {
+        for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+protected:
+    void publishMore(QQmlEngine& engine, QmlHarness& harness) override {
+        // Every engine's own: the previous test file's objects go with its engine.
+        for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+        browser_ = std::make_unique<Browser>();
+        keeper_ = std::make_unique<Keeper>();
+        for (const char* scheme : {"http", "https", "file"})
+            QDesktopServices::setUrlHandler(scheme, browser_.get(), "open");
+        settings_ = std::make_unique<SettingsViewModel>(nullptr, nullptr, nullptr, nullptr,
+                                                        SettingsViewModel::AudioProbe{}, nullptr, nullptr, nullptr,
+                                                        nullptr);
+        settings_->setApiTokenKeeper([this](const QString& token) {
+            keeper_->keep("api:" + token);
+            settings_->setApiTokenStored(!token.isEmpty());
+        });
+        settings_->setWebhookTokenKeeper([this](const QString& token) {
+            keeper_->keep("webhook:" + token);
+            settings_->setWebhookTokenStored(!token.isEmpty());
+        });
+        harness.publish("browser", QVariant::fromValue<QObject*>(browser_.get()));
+        harness.publish("keeper", QVariant::fromValue<QObject*>(keeper_.get()));
+        harness.publish("realSettings", QVariant::fromValue<QObject*>(settings_.get()));
+
+        shell::UiRegistry& registry = harness.registry();
+        plugins::integration::contributeInterface(registry);
+        plugins::diagnostics::contributeInterface(registry);
+        // The loaded modules as the loader opens them; never closed, as in the program.
+        for (const char* plugin : {"webui"}) {
+            const std::string file =
+                std::string(KELVANE_PLUGINS_DIRECTORY) + "/" + plugin + "/" + shell::uiLibraryFileName(plugin);
+            void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!library) qFatal("the interface module %s did not open: %s", file.c_str(), ::dlerror());
+            using Entry = const shell::UiPluginEntry* (*)();
+            const auto entry = reinterpret_cast<Entry>(::dlsym(library, shell::kUiEntryPointName));
+            if (!entry || !entry() || !entry()->contribute) qFatal("the interface module %s has no entry", plugin);
+            entry()->contribute(registry);
+        }
+        // English, with the modules' plural forms written out.
+        installTranslators(nullptr, registry, QStringLiteral("en"));
+        (void)engine;
+    }
+
+private:
+    std::unique_ptr<Browser> browser_;
+    std::unique_ptr<Keeper> keeper_;
+    std::unique_ptr<SettingsViewModel> settings_;
+};
+
+}  // namespace kelvane::ui::testing
+
+QUICK_TEST_MAIN_WITH_SETUP(kelvane_qml_interfaces, kelvane::ui::testing::InterfacesSetup)
+
+#include "interfaces_setup.moc"
