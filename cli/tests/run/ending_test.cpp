@@ -187,6 +187,74 @@ TEST_F(EndingPeer, AClosedTerminalLosesNothing) {
         << fileText(folder.path() / "soxi.out");
 }
 
+// Output into a pipe whose reader went with the terminal (a pager, tee) fails; the run still ends its call
+// and unregisters when it is stopped.
+TEST_F(EndingPeer, OutputWithNobodyReadingLosesNothing) {
+    testkit::SippSwitch pbx(folder.path(), "switch.xml", {"-trace_msg", "-message_file", messages.string()});
+    ASSERT_TRUE(pbx.started());
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    std::vector<std::string> command{KELVANE_CLI_PROGRAM};
+    for (const auto& argument : aliceAt(pbx.port(), {"--call", "bob"})) command.push_back(argument);
+    std::vector<char*> argv;
+    for (auto& argument : command) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    auto environment = runEnvironment(profile, "secret1");
+    std::vector<char*> envp;
+    for (auto& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    const auto errFile = folder.path() / "err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // SIGPIPE as a shell hands it over, whatever this process does with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(ends[1]);
+    struct Reaped {
+        pid_t pid;
+        ~Reaped() {
+            if (pid <= 0) return;
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } running{pid};
+
+    // Read until the call is up, then the reader goes.
+    std::string shown;
+    char buffer[4096];
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (shown.find("[call-1] active outgoing") == std::string::npos && std::chrono::steady_clock::now() < until) {
+        pollfd waiting{ends[0], POLLIN, 0};
+        if (::poll(&waiting, 1, 100) <= 0) continue;
+        const ssize_t got = ::read(ends[0], buffer, sizeof buffer);
+        if (got <= 0) break;
+        shown.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(ends[0]);
+    ASSERT_NE(shown.find("[call-1] active outgoing"), std::string::npos) << shown << fileText(errFile);
+
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    int status = 0;
+    ASSERT_TRUE(testkit::waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(60)));
+    running.pid = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status << fileText(errFile);
+    EXPECT_TRUE(testkit::waitFor([&] { return requestsIn(messages, "BYE").size() == 1; })) << fileText(messages);
+    EXPECT_TRUE(unregistered(messages)) << fileText(messages);
+    EXPECT_EQ(historyIn(profile).size(), 1u);
+}
+
 // The time-out bounds only the wait for an outcome: a watching run that registered stays until it is
 // interrupted, and then stops as it stops by itself.
 TEST_F(EndingPeer, AWatchingRunOutlivesTheTimeOutUntilInterrupted) {
