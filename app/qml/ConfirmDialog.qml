@@ -87,6 +87,8 @@ Dialog {
                 Layout.rightMargin: 8
                 Layout.bottomMargin: 8
                 flat: true
+                // As the popup's own Cancel is drawn.
+                Material.foreground: dialog.Material.accent
                 text: dialog.cancelWord
                 onClicked: dialog.reject()
             }

@@ -27,6 +27,9 @@ ScrollView {
     Layout.fillWidth: true
     Layout.preferredHeight: Math.max(shortest, Math.min(tallest, area.implicitHeight + 4))
     implicitHeight: Layout.preferredHeight
+    // The text wraps at the box's width: a width taken from the text would wrap it again, and loop.
+    implicitWidth: 200
+    contentWidth: availableWidth
     clip: true
 
     ScrollBar.vertical: ThinScrollBar {

@@ -79,6 +79,14 @@ Item {
             onTriggered: rowMenu.trigger(modelData)
         }
         onObjectAdded: (index, object) => menu.insertItem(index, object)
-        onObjectRemoved: (index, object) => menu.removeItem(object)
+        // Taken out, not destroyed: the instantiator destroys what it made.
+        onObjectRemoved: (index, object) => {
+            for (let i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i) === object) {
+                    menu.takeItem(i)
+                    return
+                }
+            }
+        }
     }
 }

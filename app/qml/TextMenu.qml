@@ -110,6 +110,14 @@ Item {
             onTriggered: modelData.act()
         }
         onObjectAdded: (index, object) => menu.insertItem(menu.count, object)
-        onObjectRemoved: (index, object) => menu.removeItem(object)
+        // Taken out, not destroyed: the instantiator destroys what it made.
+        onObjectRemoved: (index, object) => {
+            for (let i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i) === object) {
+                    menu.takeItem(i)
+                    return
+                }
+            }
+        }
     }
 }

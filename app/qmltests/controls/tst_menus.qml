@@ -202,6 +202,23 @@ KelvaneTestCase {
         compare(called, 1)
     }
 
+    function test_aRowBuildsItsEntriesAfreshAtEveryOpening() {
+        const window = made(rowWindow, this)
+        const rowMenu = window.row.rowMenu
+        rowMenu.extra = [{label: "One", act: () => {}}, {label: "Two", act: () => {}}]
+        rowMenu.show()
+        tryCompare(rowMenu.menu, "opened", true)
+        compare(rowMenu.menu.count, 2)
+        rowMenu.menu.close()
+        tryCompare(rowMenu.menu, "visible", false)
+        rowMenu.extra = [{label: "Three", act: () => {}}]
+        rowMenu.number = "100"
+        rowMenu.show()
+        tryCompare(rowMenu.menu, "opened", true)
+        compare(Array.from({length: rowMenu.menu.count}, (_, i) => rowMenu.menu.itemAt(i).text), ["Three", "Copy the number"])
+        rowMenu.menu.close()
+    }
+
     function test_aRowDestroyedWithItsMenuOpen() {
         const window = made(rowWindow, this)
         const row = window.row
@@ -234,6 +251,26 @@ KelvaneTestCase {
         verify(rowMenu.menu.contentWidth > 200)
         compare(rowMenu.menu.contentWidth, entry.implicitWidth)
         compare(entry.implicitWidth, 12 + 18 + 8 + word.implicitWidth + 12)
+    }
+
+    function test_theShortcutStandsRightAlignedOutsideTheWords() {
+        fake.desktop.shortcut = "Ctrl+C"
+        const window = made(textWindow, this)
+        window.field.text = "100"
+        window.field.selectAll()
+        window.textMenu.show()
+        tryCompare(window.textMenu.menu, "opened", true)
+        const menu = window.textMenu.menu
+        const copy = Array.from({length: menu.count}, (_, i) => menu.itemAt(i)).find(i => i.objectName === "copy")
+        compare(copy.text, "Copy")
+        compare(copy.keys, "Ctrl+C")
+        const keys = ItemsCalled.under(copy.contentItem, "keys")
+        compare(keys.visible, Application.styleHints.showShortcutsInContextMenus)
+        if (keys.visible) {
+            compare(keys.x + keys.width, copy.contentItem.width)
+            const word = ItemsCalled.under(copy.contentItem, "word")
+            compare(copy.contentItem.implicitWidth, 26 + word.implicitWidth + keys.implicitWidth + 24)
+        }
     }
 
     function test_inTheStripLayoutTheMenuIsAWindowOfItsOwn() {

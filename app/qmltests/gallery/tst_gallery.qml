@@ -201,6 +201,65 @@ KelvaneTestCase {
         tryCompare(window.dialog, "visible", false)
     }
 
+    Component {
+        id: strip
+        ApplicationWindow {
+            property alias key: key
+            property alias question: question
+            flags: Qt.FramelessWindowHint
+            width: 500
+            height: 54
+            visible: true
+            Material.background: Material.theme === Material.Dark ? "#1c1b1f" : "#fffbfe"
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                StripKey { id: key; drawing: "call"; hint: "Answers the call that is ringing" }
+                StripKey { drawing: "record-stop"; marked: true; tint: Mark.bad; hint: "Stop recording" }
+                Item { Layout.fillWidth: true }
+            }
+            ConfirmDialog {
+                id: question
+                title: "Leave the phone?"
+                actionText: "Leave"
+                destructive: false
+                Label { text: "Calls in progress end."; Layout.fillWidth: true; wrapMode: Text.Wrap }
+            }
+        }
+    }
+
+    // The strip's tip and question, each a window of its own.
+    function test_theStripsWindowsInBothThemes_data() {
+        return [{tag: "light", dark: false}, {tag: "dark", dark: true}]
+    }
+    function test_theStripsWindowsInBothThemes(data) {
+        const window = createTemporaryObject(strip, this, {x: 200, y: 0})
+        window.Material.theme = data.dark ? Material.Dark : Material.Light
+        const folder = harness.environment("KELVANE_PICTURES")
+        waitForRendering(window.contentItem)
+        mouseMove(window.key, 10, 10)
+        const hint = Array.from(window.key.data).find(child => child.tipWindow !== undefined)
+        tryCompare(hint.tipWindow, "visible", true, 3000)
+        compare(hint.tipWindow.y, window.y + 54 + 2)
+        waitForRendering(hint.tipWindow.contentItem)
+        let picture = grabImage(hint.tipWindow.contentItem)
+        picture.save(folder + "/strip-tip-" + data.tag + ".png")
+        verify(!flat(picture))
+        mouseMove(window.contentItem, 400, 40)
+        tryCompare(hint.tipWindow, "visible", false, 3000)
+
+        window.question.open()
+        const own = window.question.questionWindow
+        tryCompare(own, "visible", true)
+        wait(300)
+        waitForRendering(own.contentItem)
+        picture = grabImage(own.contentItem)
+        picture.save(folder + "/strip-question-" + data.tag + ".png")
+        verify(!flat(picture))
+        window.question.close()
+        tryCompare(own, "visible", false)
+    }
+
     function flat(picture) {
         const first = picture.pixel(0, 0)
         for (let y = 0; y < picture.height; y += 7)
