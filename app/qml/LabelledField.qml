@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import "fields.js" as Fields
 
 // A text field that keeps saying what it is: an outlined box whose `placeholderText` is its caption, lying in
 // the box while the field is empty and unfocused and raised into a notch of the outline once it has the focus
@@ -8,10 +9,10 @@ import QtQuick.Controls.Material
 TextField {
     id: field
 
-    // The outlined fields' measures at the style's normal density.
-    readonly property int boxHeight: 56
-    readonly property int sideRoom: 16
-    readonly property int edgeRoom: 8
+    // The outlined fields' measures, the same a picker beside it stands by.
+    readonly property int boxHeight: Fields.height(field.Material.buttonHeight)
+    readonly property int sideRoom: Fields.horizontalPadding(field.Material.buttonHeight)
+    readonly property int edgeRoom: Fields.verticalPadding(field.Material.buttonHeight)
     readonly property real raisedScale: 0.75
     readonly property bool raised: activeFocus || length > 0 || preeditText.length > 0
 

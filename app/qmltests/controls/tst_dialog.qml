@@ -121,6 +121,26 @@ KelvaneTestCase {
         checkTheOwnWindow(window)
     }
 
+    Component {
+        id: moreBody
+        Label { text: "A second paragraph that makes the question taller."; wrapMode: Text.Wrap; Layout.fillWidth: true }
+    }
+
+    function test_theOwnWindowIsCentredAgainWhenItGrows() {
+        const window = createTemporaryObject(host, this, {height: 54})
+        const own = window.dialog.questionWindow
+        window.dialog.open()
+        tryCompare(own, "visible", true)
+        const before = own.height
+        // Into the body column, above the affirmative.
+        moreBody.createObject(window.dialog.affirmative.parent.children[0])
+        tryVerify(() => own.height > before)
+        const screen = window.screen
+        tryCompare(own, "y", Math.round(screen.virtualY + (screen.height - own.height) / 2))
+        window.dialog.close()
+        tryCompare(own, "visible", false)
+    }
+
     function test_fromAHiddenWindowItIsAWindowOfItsOwn() {
         const window = createTemporaryObject(host, this)
         window.visible = false

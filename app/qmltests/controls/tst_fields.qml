@@ -63,6 +63,19 @@ KelvaneTestCase {
         compare(box.contentY, most - 120)
     }
 
+    Component {
+        id: memoAlone
+        MemoField { width: 300; text: "One line" }
+    }
+
+    function test_withNothingToScrollTheWheelIsIgnored() {
+        const memo = createTemporaryObject(memoAlone, this)
+        waitForRendering(memo)
+        mouseWheel(memo, 50, 30, 0, -120)
+        compare(memo.contentItem.contentY, 0)
+        verify(!memo.canScroll)
+    }
+
     SignalSpy { id: edited; signalName: "edited" }
 
     function test_settingTheMemoFromOutsideTellsToo() {

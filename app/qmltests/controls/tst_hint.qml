@@ -143,6 +143,10 @@ KelvaneTestCase {
         const tip = open(window)
         compare(tip.x + tip.width, screen.virtualX + screen.width - 2)
         verify(!overlaps(tip, window, window.key))
+        // Longer words while it is up: placed again, still inside the screen.
+        window.hint.text = "Answers the call that is ringing now, on the line it came in on, with the microphone on"
+        tryCompare(tip, "width", Math.ceil(window.hint.implicitWidth))
+        tryCompare(tip, "x", screen.virtualX + screen.width - 2 - tip.width)
         compare(window.hint.warmed, false)
         window.hint.visible = false
     }

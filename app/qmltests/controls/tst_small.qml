@@ -226,6 +226,15 @@ KelvaneTestCase {
         compare(tool.width, wide)
         compare(dot.x, 25)
         compare(dot.y, 6)
+        // The pill: darker while pressed than while hovered, nothing at rest.
+        compare(tool.background.color.a, 0)
+        mouseMove(tool, 5, 5)
+        tryCompare(tool, "hovered", true)
+        fuzzyCompare(tool.background.color.a, 0.08, 0.01)
+        mousePress(tool, 5, 5)
+        fuzzyCompare(tool.background.color.a, 0.16, 0.01)
+        mouseRelease(tool, 5, 5)
+        compare(tool.background.radius, tool.height / 2)
     }
 
     Component {

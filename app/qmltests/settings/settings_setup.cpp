@@ -154,6 +154,13 @@ private:
 class SettingsSetup : public kelvane::ui::testing::HarnessSetup {
     Q_OBJECT
 
+public Q_SLOTS:
+    // The bench lets go of the log and the catalogues while the application is still there.
+    void cleanupTestCase() {
+        bench_.reset();
+        HarnessSetup::cleanupTestCase();
+    }
+
 protected:
     void publishMore(QQmlEngine& engine, kelvane::ui::testing::QmlHarness& harness) override {
         // The last file's bench lets go of the log before this one takes it.

@@ -76,10 +76,11 @@ BodyCase {
         bench.holdBack(3, SettingsViewModel.WhenCallsEnd)
         compare(find(body, "pendingText").text, "3 changes will apply when your calls end.")
 
+        const before = bench.withdrawals
         mouseClick(find(body, "undoPending"))
         compare(bench.waiting, 1)
         compare(bench.drain(), 1)
-        compare(bench.withdrawals, 1)
+        compare(bench.withdrawals, before + 1)
         tryVerify(() => !line.visible)
         verify(!rule.visible)
         compare(settings.pendingCount, 0)
@@ -88,10 +89,11 @@ BodyCase {
     function test_theDevicesAreAskedForAgainWheneverTheSettingsGetTheKeyboard() {
         const body = makeBody()
         compare(bench.waiting, 0)
+        const before = bench.refreshes
         body.focused = true
         body.focused = false
         body.focused = true
         compare(bench.drain(), 2)
-        compare(bench.refreshes, 2)
+        compare(bench.refreshes, before + 2)
     }
 }

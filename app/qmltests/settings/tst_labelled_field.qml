@@ -14,6 +14,7 @@ BodyCase {
         Column {
             property alias field: field
             property alias other: other
+            property alias picker: picker
             width: 300
             spacing: 24
             LabelledField {
@@ -24,6 +25,12 @@ BodyCase {
             TextField {
                 id: other
                 width: 300
+            }
+            LabelledPicker {
+                id: picker
+                width: 300
+                placeholderText: "Transport"
+                model: ["UDP", "TCP", "TLS"]
             }
         }
     }
@@ -49,7 +56,8 @@ BodyCase {
     }
 
     function test_theCaptionLiesInTheBoxWhileEmptyAndUnfocused() {
-        const field = makeForm().field
+        const made = makeForm()
+        const field = made.field
         const label = caption(field)
         compare(label.text, "Server address")
         compare(label.textFormat, Text.PlainText)
@@ -59,7 +67,10 @@ BodyCase {
         compare(label.scale, 1)
         verify(!notch(field).visible)
         compare(field.Accessible.name, "Server address")
-        compare(field.implicitHeight, 56)
+        // As tall as a picker beside it, with the caption at the same place.
+        const picker = made.picker
+        compare(field.implicitHeight, picker.implicitHeight)
+        compare(field.sideRoom, findChild(picker, "label").x)
     }
 
     function test_focusOrTextRaisesItIntoTheNotch() {

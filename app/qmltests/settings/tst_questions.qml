@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material
 import QtTest
 import Kelvane
 
@@ -26,11 +27,18 @@ BodyCase {
         }
         return shown
     }
-    // Opened, then cancelled or accepted.
+    // The affirmative in red, or in the accent colour for what can be undone.
+    function isRed(question, red) {
+        compare(question.destructive, red)
+        const colour = question.affirmative.background.color
+        // The test windows' accent is teal.
+        verify(Qt.colorEqual(colour, red ? Mark.bad : Material.color(Material.Teal)), String(colour))
+    }
+    // Opened, then cancelled or accepted through its button.
     function answer(question, accepting) {
         tryCompare(question, "opened", true)
         if (accepting)
-            question.accept()
+            mouseClick(question.affirmative)
         else
             question.reject()
         tryCompare(question, "visible", false)
@@ -45,7 +53,7 @@ BodyCase {
         body.confirmDisabling("recording", "<b>Recording</b>", ["Capture", "<i>Transcription</i>"], ["Prompter"])
         compare(question.title, "Turn off <b>Recording</b>?")
         compare(question.actionText, "Turn off")
-        compare(question.destructive, false)
+        isRed(question, false)
         compare(lines(question), ["These need it and go off with it: Capture, <i>Transcription</i>.",
                                   "These go on running and do less without it: Prompter.",
                                   "What they have already stored stays where it is. Turning them back on brings it back."])
@@ -68,7 +76,7 @@ BodyCase {
         question.open()
         compare(question.title, "Delete this button?")
         compare(question.actionText, "Delete")
-        verify(question.destructive)
+        isRed(question, true)
         compare(lines(question), ["The button and what it watches will be deleted. Deleting cannot be undone."])
         answer(question, false)
         compare(calls("buttons", "removeButton"), 0)
@@ -96,7 +104,7 @@ BodyCase {
         question.ask("shipped-1")
         compare(question.title, data.title)
         compare(question.actionText, "Delete")
-        verify(question.destructive)
+        isRed(question, true)
         compare(lines(question), [data.shipped])
         answer(question, false)
         compare(editor.timesCalled("remove"), 0)
@@ -124,7 +132,7 @@ BodyCase {
         body.askAboutRemoving("used")
         compare(question.title, "Delete this entry?")
         compare(question.actionText, "Delete")
-        compare(question.destructive, false)
+        isRed(question, false)
         compare(lines(question), ["Conversations already carry <b>vip</b>, so it is hidden rather than thrown away: it is no longer offered and no longer given to the models, and the conversations that have it go on showing it. Turn on Show deleted to find it again."])
         answer(question, true)
         compare(taxonomy.argumentsOf("setRetired"), [true])
@@ -132,7 +140,7 @@ BodyCase {
         compare(calls("taxonomy", "remove"), 0)
 
         body.askAboutRemoving("unused")
-        verify(question.destructive)
+        isRed(question, true)
         compare(lines(question), ["<b>sales</b> will be deleted. Nothing refers to it yet, so nothing else changes. Deleting cannot be undone."])
         answer(question, false)
         compare(calls("taxonomy", "remove"), 0)
@@ -142,7 +150,7 @@ BodyCase {
         compare(calls("taxonomy", "setRetired"), 1)
 
         body.askAboutRemoving("unknown")
-        verify(question.destructive)
+        isRed(question, true)
         compare(lines(question), [" will be deleted. Nothing refers to it yet, so nothing else changes. Deleting cannot be undone."])
         answer(question, false)
     }
@@ -154,7 +162,7 @@ BodyCase {
         editors.accounts.selectedId = "a"
         question.open()
         compare(question.title, "Delete this account?")
-        verify(question.destructive)
+        isRed(question, true)
         compare(lines(question), ["<b>Office</b> will be deleted and its password taken out of wherever this phone kept it. Deleting cannot be undone."])
         editors.accounts.selectedId = "b"
         compare(lines(question), ["Home will be deleted and its password taken out of wherever this phone kept it. Deleting cannot be undone."])
@@ -182,7 +190,7 @@ BodyCase {
         question.open()
         compare(question.title, data.title)
         compare(question.actionText, data.action)
-        verify(question.destructive)
+        isRed(question, true)
         compare(lines(question), [data.text])
         answer(question, false)
         compare(done(), before)
