@@ -3,7 +3,6 @@ import QtQuick.Window
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import Kelvane
 import "later.js" as Later
 
@@ -112,11 +111,9 @@ Dialog {
         bottomPadding: 0
         font.bold: true
         font.pixelSize: 16
-        background: PaddedRectangle {
+        background: Rectangle {
             radius: 2
             color: dialog.Material.dialogColor
-            bottomPadding: -2
-            clip: true
         }
     }
 
