@@ -209,6 +209,8 @@ fs::path copyModule(const fs::path& root, const std::string& as,
     return file;
 }
 
+// A copy registers its QML module again when it is opened, which Qt allows once per process: these cases open
+// copies only, in a process of their own (each suite is one CTest test).
 TEST(ModuleRefusals, AModuleStandingUnderAnotherPluginsNameContributesNothing) {
     TestFolder folder;
     const fs::path root = folder / "plugins";
