@@ -125,6 +125,24 @@ TEST_F(Assembly, ATelephoneTurnedOffIsAddedButNeitherItNorTheStackStarts) {
     EXPECT_FALSE(assembly->engine().backend->running());
 }
 
+TEST_F(Assembly, TheLinkedInterfacesComeInWithTheirPluginsAndGoWithThem) {
+    auto assembly = assembled();
+    auto& registry = assembly->registry();
+    EXPECT_TRUE(registry.settingsSections().contains("integration"));
+    EXPECT_TRUE(registry.settingsSections().contains("diagnostics"));
+    EXPECT_TRUE(registry.windows().contains("diagnostics"));
+    EXPECT_EQ(registry.apiResources().last(), "metrics");
+
+    const auto actions = assembly->actions();
+    actions.withdrawInterface("diagnostics");
+    EXPECT_FALSE(registry.windows().contains("diagnostics"));
+    EXPECT_FALSE(registry.apiResources().contains("metrics"));
+    EXPECT_TRUE(registry.settingsSections().contains("integration"));
+    EXPECT_EQ(actions.loadInterface("diagnostics"), "");
+    EXPECT_TRUE(registry.windows().contains("diagnostics"));
+    EXPECT_EQ(registry.settingsSections().count("diagnostics"), 1);
+}
+
 TEST(TelephoneWanted, FollowsTheDisabledPluginsOfTheSettings) {
     TemporaryProfile profile;
     Host bare(kelvane::plugins::monolith::logThroughTheCore());

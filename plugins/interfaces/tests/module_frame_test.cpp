@@ -20,6 +20,7 @@
 #include "kelvane/container/build_key.h"
 #include "kelvane/plugins/diagnostics/diagnostics_interface.h"
 #include "kelvane/plugins/integration/integration_interface.h"
+#include "kelvane/ui/language/translations.h"
 #include "kelvane/ui/shell/ui_plugin_entry.h"
 #include "kelvane/ui/shell/ui_plugin_loader.h"
 #include "kelvane/ui/shell/ui_registry.h"
@@ -208,6 +209,8 @@ fs::path copyModule(const fs::path& root, const std::string& as,
     return file;
 }
 
+// A copy registers its QML module again when it is opened, which Qt allows once per process: these cases open
+// copies only, in a process of their own (each suite is one CTest test).
 TEST(ModuleRefusals, AModuleStandingUnderAnotherPluginsNameContributesNothing) {
     TestFolder folder;
     const fs::path root = folder / "plugins";
@@ -289,6 +292,25 @@ TEST(ModuleTitles, EveryTitleFollowsTheLanguageWithoutContributingAgain) {
     EXPECT_EQ(registry.titleOf("integration"), "Anbindung");
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(registry.titleOf("integration"), "Integration");
+}
+
+TEST(ModuleTitles, EnglishInstallsTheModulesPluralForms) {
+    UiRegistry registry;
+    kelvane::plugins::diagnostics::contributeInterface(registry);
+    QObject parent;
+    const auto dropped = [](int count) {
+        return QCoreApplication::translate("DiagnosticsBody", "%n older message(s) dropped to keep this window small.",
+                                           nullptr, count)
+            .toStdString();
+    };
+    for (const QString wanted : {"en", "en_GB", "C"}) {
+        SCOPED_TRACE(wanted.toStdString());
+        EXPECT_EQ(kelvane::ui::installTranslators(&parent, registry, wanted), "en");
+        EXPECT_EQ(dropped(1), "1 older message dropped to keep this window small.");
+        EXPECT_EQ(dropped(3), "3 older messages dropped to keep this window small.");
+    }
+    kelvane::ui::installTranslators(&parent, std::vector<kelvane::shell::TranslationCatalogue>{}, "en");
+    EXPECT_EQ(dropped(3), "3 older message(s) dropped to keep this window small.");
 }
 
 std::string resource(const QString& path) {

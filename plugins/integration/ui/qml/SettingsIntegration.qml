@@ -39,12 +39,15 @@ ColumnLayout {
         // While the menu is open the field has lost the keyboard to it, not been left.
         property bool open: false
 
+        // The menu made at the last press, while it is open.
+        property var shown: null
+
         // The menu, opened at the point given.
         function present(x, y) {
-            const menu = menuMaker.createObject(fieldMenu)
+            shown = menuMaker.createObject(fieldMenu)
             open = true
-            menu.popup(x, y)
-            return menu
+            shown.popup(x, y)
+            return shown
         }
 
         objectName: "fieldMenu"
@@ -58,6 +61,7 @@ ColumnLayout {
             Menu {
                 onClosed: {
                     fieldMenu.open = false
+                    fieldMenu.shown = null
                     destroy()
                 }
 
