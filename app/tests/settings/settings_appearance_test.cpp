@@ -33,7 +33,7 @@ TEST_F(Pages, CallSettingsAreClampedAndAnEqualValueAsksNothing) {
         {[&] { vm->chooseRedialGiveUp(0); }, [&] { return vm->redialGiveUpMinutes(); }, 1},
         {[&] { vm->chooseHistoryDays(-1); }, [&] { return vm->historyDays(); }, 0},
         {[&] { vm->chooseHistoryDays(5000); }, [&] { return vm->historyDays(); }, 3650},
-        {[&] { vm->chooseCallWaiting(VM::Busy); }, [&] { return static_cast<int>(vm->callWaiting()); }, 1},
+        {[&] { vm->chooseCallWaiting(VM::CallWaiting::Busy); }, [&] { return static_cast<int>(vm->callWaiting()); }, 1},
         {[&] { vm->chooseCallWaiting(static_cast<VM::CallWaiting>(9)); },
          [&] { return static_cast<int>(vm->callWaiting()); }, 0},
     };
@@ -68,17 +68,17 @@ TEST_F(Pages, AppearanceEnumerationsFallBackAndEachEditAsksOnce) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {[&] { vm->chooseTheme(static_cast<VM::Theme>(7)); }, [&] { return int(vm->theme()); }, VM::Default},
-        {[&] { vm->chooseTheme(VM::Light); }, [&] { return int(vm->theme()); }, VM::Light},
-        {[&] { vm->chooseCallNotice(VM::Silent); }, [&] { return int(vm->callNotice()); }, VM::Silent},
-        {[&] { vm->chooseCallNotice(static_cast<VM::Notice>(-1)); }, [&] { return int(vm->callNotice()); }, VM::Banner},
-        {[&] { vm->chooseGlyphs(VM::Outline); }, [&] { return int(vm->glyphs()); }, VM::Outline},
-        {[&] { vm->chooseSketch(static_cast<VM::Sketch>(8)); }, [&] { return int(vm->sketch()); }, VM::Nothing},
-        {[&] { vm->chooseSketch(VM::Halo); }, [&] { return int(vm->sketch()); }, VM::Halo},
+        {[&] { vm->chooseTheme(static_cast<VM::Theme>(7)); }, [&] { return int(vm->theme()); }, int(VM::Theme::Default)},
+        {[&] { vm->chooseTheme(VM::Theme::Light); }, [&] { return int(vm->theme()); }, int(VM::Theme::Light)},
+        {[&] { vm->chooseCallNotice(VM::Notice::Silent); }, [&] { return int(vm->callNotice()); }, int(VM::Notice::Silent)},
+        {[&] { vm->chooseCallNotice(static_cast<VM::Notice>(-1)); }, [&] { return int(vm->callNotice()); }, int(VM::Notice::Banner)},
+        {[&] { vm->chooseGlyphs(VM::Glyphs::Outline); }, [&] { return int(vm->glyphs()); }, int(VM::Glyphs::Outline)},
+        {[&] { vm->chooseSketch(static_cast<VM::Sketch>(8)); }, [&] { return int(vm->sketch()); }, int(VM::Sketch::Nothing)},
+        {[&] { vm->chooseSketch(VM::Sketch::Halo); }, [&] { return int(vm->sketch()); }, int(VM::Sketch::Halo)},
         {[&] { vm->chooseEndedCallSeconds(25); }, [&] { return vm->endedCallSeconds(); }, 10},
-        {[&] { vm->chooseIconScale(VM::Large); }, [&] { return int(vm->iconScale()); }, VM::Large},
-        {[&] { vm->chooseLayout(static_cast<VM::Layout>(6)); }, [&] { return int(vm->layout()); }, VM::Windows},
-        {[&] { vm->chooseLayout(VM::Bar); }, [&] { return int(vm->layout()); }, VM::Bar},
+        {[&] { vm->chooseIconScale(VM::IconScale::Large); }, [&] { return int(vm->iconScale()); }, int(VM::IconScale::Large)},
+        {[&] { vm->chooseLayout(static_cast<VM::Layout>(6)); }, [&] { return int(vm->layout()); }, int(VM::Layout::Windows)},
+        {[&] { vm->chooseLayout(VM::Layout::Bar); }, [&] { return int(vm->layout()); }, int(VM::Layout::Bar)},
     };
     for (const auto& c : cases) {
         c.edit();
@@ -89,7 +89,7 @@ TEST_F(Pages, AppearanceEnumerationsFallBackAndEachEditAsksOnce) {
     EXPECT_EQ(changed.count(), static_cast<int>(cases.size()) - 1);
     EXPECT_EQ(vm->glyphSet(), "qrc:/glyphs/regular");
 
-    vm->chooseTheme(VM::Light);  // already held
+    vm->chooseTheme(VM::Theme::Light);  // already held
     EXPECT_EQ(jobs.size(), cases.size() - 1);
 
     vm->chooseLanguage("de");
@@ -100,19 +100,19 @@ TEST_F(Pages, ALayoutOtherThanTheRunningOneAwaitsARestart) {
     auto vm = make();
     vm->setRunningLayout(core::Layout::compact);
     QSignalSpy restart(vm.get(), &VM::layoutRestartWanted);
-    vm->chooseLayout(VM::Compact);
+    vm->chooseLayout(VM::Layout::Compact);
     EXPECT_FALSE(vm->layoutAwaitsARestart());
     log->lines.clear();
     vm->applyTheLayout();
     EXPECT_EQ(restart.count(), 0);
     EXPECT_TRUE(log->lines.empty());
 
-    vm->chooseLayout(VM::Bar);
+    vm->chooseLayout(VM::Layout::Bar);
     EXPECT_TRUE(vm->layoutAwaitsARestart());
     vm->applyTheLayout();
     EXPECT_EQ(restart.count(), 1);
     EXPECT_TRUE(log->find("restarting into the bar arrangement"));
-    vm->chooseLayout(VM::Compact);
+    vm->chooseLayout(VM::Layout::Compact);
     EXPECT_FALSE(vm->layoutAwaitsARestart());
 }
 
@@ -132,7 +132,7 @@ TEST_F(Pages, TheDarkWishFollowsTheThemeAndTheDesktop) {
     vm->reconsiderDarkWish();
     EXPECT_EQ(dark.count(), 2);
 
-    vm->chooseTheme(VM::Dark);
+    vm->chooseTheme(VM::Theme::Dark);
     EXPECT_TRUE(vm->darkWanted());
     EXPECT_EQ(dark.count(), 3);
     core::AppearanceSettings shown;
@@ -151,7 +151,9 @@ TEST_F(Pages, LanguagesSketchesAndTheStartUpPage) {
     EXPECT_EQ(rows[1].toMap().value("name").toString(), languageName("de"));
 
     QVariantList row;
-    for (int v : {VM::Nothing, VM::Levels, VM::Histogram, VM::Wave, VM::Spectrum, VM::Aurora}) row.push_back(v);
+    for (auto v : {VM::Sketch::Nothing, VM::Sketch::Levels, VM::Sketch::Histogram, VM::Sketch::Wave, VM::Sketch::Spectrum,
+                   VM::Sketch::Aurora})
+        row.push_back(static_cast<int>(v));
     EXPECT_EQ(vm->sketchesInARow(), row);
 
     EXPECT_FALSE(vm->menuEntryUnanswered());

@@ -36,14 +36,14 @@ TEST_F(CapturePage, TheWritersNormaliseAndAnEqualValueAsksNothing) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {[&] { vm->setCaptureOnFinding(VM::Record); }, [&] { return int(vm->captureOnFinding()); }, VM::Record},
+        {[&] { vm->setCaptureOnFinding(VM::OnFinding::Record); }, [&] { return int(vm->captureOnFinding()); }, int(VM::OnFinding::Record)},
         {[&] { vm->setCaptureOnFinding(static_cast<VM::OnFinding>(5)); },
-         [&] { return int(vm->captureOnFinding()); }, VM::Ask},
+         [&] { return int(vm->captureOnFinding()); }, int(VM::OnFinding::Ask)},
         {[&] { vm->setCapturePreRoll(-5); }, [&] { return vm->capturePreRoll(); }, 0},
         {[&] { vm->setCapturePreRoll(1000); }, [&] { return vm->capturePreRoll(); }, 300},
-        {[&] { vm->chooseCaptureSketch(VM::Halo); }, [&] { return int(vm->captureSketch()); }, VM::Halo},
+        {[&] { vm->chooseCaptureSketch(VM::Sketch::Halo); }, [&] { return int(vm->captureSketch()); }, int(VM::Sketch::Halo)},
         {[&] { vm->chooseCaptureStripSketch(static_cast<VM::Sketch>(9)); },
-         [&] { return int(vm->captureStripSketch()); }, VM::Uprights},
+         [&] { return int(vm->captureStripSketch()); }, int(VM::Sketch::Uprights)},
         {[&] { vm->setCaptureRemind(false); }, [&] { return int(vm->captureRemind()); }, 0},
         {[&] { vm->setCaptureEnabled(true); }, [&] { return int(vm->captureEnabled()); }, 1},
     };
@@ -53,7 +53,7 @@ TEST_F(CapturePage, TheWritersNormaliseAndAnEqualValueAsksNothing) {
     }
     EXPECT_EQ(changed.count(), static_cast<int>(cases.size()));
     vm->setCapturePreRoll(300);
-    vm->setCaptureOnFinding(VM::Ask);
+    vm->setCaptureOnFinding(VM::OnFinding::Ask);
     EXPECT_EQ(changed.count(), static_cast<int>(cases.size()));
     drain();
     ASSERT_EQ(captures.size(), cases.size());
@@ -61,32 +61,32 @@ TEST_F(CapturePage, TheWritersNormaliseAndAnEqualValueAsksNothing) {
     EXPECT_EQ(captures.back().preRollSeconds, 300u);
     EXPECT_EQ(captures.back().stripDrawing, core::Visualisation::uprights);
 
-    EXPECT_EQ(vm->asSketch(static_cast<core::Visualisation>(9)), VM::Uprights);
-    EXPECT_EQ(vm->asSketch(core::Visualisation::aurora), VM::Aurora);
+    EXPECT_EQ(vm->asSketch(static_cast<core::Visualisation>(9)), VM::Sketch::Uprights);
+    EXPECT_EQ(vm->asSketch(core::Visualisation::aurora), VM::Sketch::Aurora);
     EXPECT_EQ(vm->asVisualisation(static_cast<VM::Sketch>(-1)), core::Visualisation::uprights);
 }
 
 TEST_F(CapturePage, AnswersPerApplicationAreKeptByExactName) {
     auto vm = makeCapture();
     QSignalSpy changed(vm.get(), &VM::captureChanged);
-    vm->setCapturePolicyFor("", VM::Record);
+    vm->setCapturePolicyFor("", VM::OnFinding::Record);
     EXPECT_EQ(changed.count(), 0);
 
-    vm->setCapturePolicyFor("Zoom", VM::Ask);  // equal to the default, still an entry of its own
-    vm->setCapturePolicyFor("zoom", VM::Never);
-    vm->setCapturePolicyFor("zoom", VM::Never);
+    vm->setCapturePolicyFor("Zoom", VM::OnFinding::Ask);  // equal to the default, still an entry of its own
+    vm->setCapturePolicyFor("zoom", VM::OnFinding::Never);
+    vm->setCapturePolicyFor("zoom", VM::OnFinding::Never);
     vm->setCapturePolicyFor("teams", static_cast<VM::OnFinding>(7));
     EXPECT_EQ(changed.count(), 3);
     EXPECT_EQ(vm->captureExceptions(), (QStringList{"Zoom", "zoom", "teams"}));
-    EXPECT_EQ(vm->capturePolicyFor("zoom"), VM::Never);
-    EXPECT_EQ(vm->capturePolicyFor("Zoom"), VM::Ask);
-    EXPECT_EQ(vm->capturePolicyFor("teams"), VM::Ask);
+    EXPECT_EQ(vm->capturePolicyFor("zoom"), VM::OnFinding::Never);
+    EXPECT_EQ(vm->capturePolicyFor("Zoom"), VM::OnFinding::Ask);
+    EXPECT_EQ(vm->capturePolicyFor("teams"), VM::OnFinding::Ask);
 
-    vm->setCaptureOnFinding(VM::Record);
-    EXPECT_EQ(vm->capturePolicyFor("skype"), VM::Record);
+    vm->setCaptureOnFinding(VM::OnFinding::Record);
+    EXPECT_EQ(vm->capturePolicyFor("skype"), VM::OnFinding::Record);
     vm->captureFollowsTheDefault("zoom");
     vm->captureFollowsTheDefault("zoom");
-    EXPECT_EQ(vm->capturePolicyFor("zoom"), VM::Record);
+    EXPECT_EQ(vm->capturePolicyFor("zoom"), VM::OnFinding::Record);
     EXPECT_EQ(vm->captureExceptions(), (QStringList{"Zoom", "teams"}));
     EXPECT_EQ(changed.count(), 5);
     drain();
@@ -103,7 +103,7 @@ TEST_F(CapturePage, ControlMembersDoNothingWithoutTheirHooksAndAskThemWithThem) 
     EXPECT_FALSE(vm->renameCapture("Weekly"));
     EXPECT_EQ(vm->captureElapsedSeconds(), 0);
     EXPECT_FALSE(vm->notACall("rec-1"));
-    vm->useCaptureDrawing(VM::Wave);
+    vm->useCaptureDrawing(VM::Sketch::Wave);
 
     std::vector<std::string> calls;
     vm->setCaptureSwitch([&](bool start, QString what, QString process) {
@@ -135,7 +135,7 @@ TEST_F(CapturePage, ControlMembersDoNothingWithoutTheirHooksAndAskThemWithThem) 
                                                "rename 'Weekly'", "not a call rec-1", "drawing 7"}));
     // None of them touches the settings.
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(vm->captureSketch(), VM::Wave);
+    EXPECT_EQ(vm->captureSketch(), VM::Sketch::Wave);
     EXPECT_TRUE(jobs.empty());
 
     QSignalSpy found(vm.get(), &VM::captureFound);

@@ -49,13 +49,13 @@ TEST_F(DiagnosticsPage, LevelsAreNormalisedAndEachChangeAsksOnce) {
         int chosen;
         VM::Verbosity expected;
     };
-    const std::vector<Case> cases = {{3, VM::Debug}, {9, VM::Info}, {0, VM::Error}, {-1, VM::Info},
-                                     {4, VM::Trace}, {1, VM::Warning}};
+    const std::vector<Case> cases = {{3, VM::Verbosity::Debug}, {9, VM::Verbosity::Info}, {0, VM::Verbosity::Error}, {-1, VM::Verbosity::Info},
+                                     {4, VM::Verbosity::Trace}, {1, VM::Verbosity::Warning}};
     for (const auto& c : cases) {
         vm->chooseLogLevel(static_cast<VM::Verbosity>(c.chosen));
         EXPECT_EQ(vm->logLevel(), c.expected) << c.chosen;
     }
-    vm->chooseLogLevel(VM::Warning);
+    vm->chooseLogLevel(VM::Verbosity::Warning);
     vm->setSystemLog(true);
     vm->setSystemLog(true);
     EXPECT_EQ(changed.count(), static_cast<int>(cases.size()) + 1);
@@ -68,7 +68,7 @@ TEST_F(DiagnosticsPage, LevelsAreNormalisedAndEachChangeAsksOnce) {
     vm->showDiagnostics(diagnostics.back());
     EXPECT_EQ(changed.count(), static_cast<int>(cases.size()) + 1);
     vm->showDiagnostics({core::LogLevel::trace, false});
-    EXPECT_EQ(vm->logLevel(), VM::Trace);
+    EXPECT_EQ(vm->logLevel(), VM::Verbosity::Trace);
     EXPECT_FALSE(vm->systemLog());
     EXPECT_TRUE(jobs.empty());
 

@@ -16,7 +16,7 @@ using Hotkeys = testing::ViewModelTest;
 
 QVariantMap rowOf(const VM& vm, VM::Action action) {
     for (const auto& row : vm.hotkeys())
-        if (row.toMap().value("action").toInt() == action) return row.toMap();
+        if (row.toMap().value("action").toInt() == static_cast<int>(action)) return row.toMap();
     return {};
 }
 
@@ -26,30 +26,30 @@ TEST_F(Hotkeys, BindingNormalisesUnbindsAndAsksOnce) {
     QSignalSpy changed(vm.get(), &VM::hotkeysChanged);
 
     // Show-window is global by default: an empty text clears both.
-    vm->bindHotkey(VM::ShowWindow, "");
-    EXPECT_TRUE(rowOf(*vm, VM::ShowWindow).value("sequence").toString().isEmpty());
-    EXPECT_FALSE(rowOf(*vm, VM::ShowWindow).value("global").toBool());
-    vm->bindHotkey(VM::ShowWindow, "");  // nothing left to clear
+    vm->bindHotkey(VM::Action::ShowWindow, "");
+    EXPECT_TRUE(rowOf(*vm, VM::Action::ShowWindow).value("sequence").toString().isEmpty());
+    EXPECT_FALSE(rowOf(*vm, VM::Action::ShowWindow).value("global").toBool());
+    vm->bindHotkey(VM::Action::ShowWindow, "");  // nothing left to clear
     EXPECT_EQ(changed.count(), 1);
 
-    vm->bindHotkey(VM::Mute, "ctrl+shift+m");
-    EXPECT_EQ(rowOf(*vm, VM::Mute).value("sequence").toString(), "Ctrl+Shift+M");
-    vm->bindHotkey(VM::Mute, "Ctrl+Shift+M");  // the same combination
-    vm->bindHotkey(VM::Answer, "Ctrl+A, Ctrl+B");
-    EXPECT_TRUE(rowOf(*vm, VM::Answer).value("sequence").toString().isEmpty());
+    vm->bindHotkey(VM::Action::Mute, "ctrl+shift+m");
+    EXPECT_EQ(rowOf(*vm, VM::Action::Mute).value("sequence").toString(), "Ctrl+Shift+M");
+    vm->bindHotkey(VM::Action::Mute, "Ctrl+Shift+M");  // the same combination
+    vm->bindHotkey(VM::Action::Answer, "Ctrl+A, Ctrl+B");
+    EXPECT_TRUE(rowOf(*vm, VM::Action::Answer).value("sequence").toString().isEmpty());
     vm->bindHotkey(static_cast<VM::Action>(9), "Ctrl+Z");
-    vm->setHotkeyGlobal(VM::Mute, true);
-    vm->setHotkeyGlobal(VM::Mute, true);
+    vm->setHotkeyGlobal(VM::Action::Mute, true);
+    vm->setHotkeyGlobal(VM::Action::Mute, true);
     EXPECT_EQ(changed.count(), 4);
     EXPECT_EQ(drain(), (std::vector<std::string>(4, "hotkeys 5")));
 }
 
 TEST_F(Hotkeys, ClashesResetAndTheStoredGroup) {
     auto vm = make();
-    vm->bindHotkey(VM::Mute, "Ctrl+Alt+A");  // answer's default
-    EXPECT_TRUE(rowOf(*vm, VM::Mute).value("clashing").toBool());
-    EXPECT_TRUE(rowOf(*vm, VM::Answer).value("clashing").toBool());
-    EXPECT_FALSE(rowOf(*vm, VM::HangUp).value("clashing").toBool());
+    vm->bindHotkey(VM::Action::Mute, "Ctrl+Alt+A");  // answer's default
+    EXPECT_TRUE(rowOf(*vm, VM::Action::Mute).value("clashing").toBool());
+    EXPECT_TRUE(rowOf(*vm, VM::Action::Answer).value("clashing").toBool());
+    EXPECT_FALSE(rowOf(*vm, VM::Action::HangUp).value("clashing").toBool());
     drain();
 
     QSignalSpy changed(vm.get(), &VM::hotkeysChanged);
@@ -73,11 +73,11 @@ TEST_F(Hotkeys, KeysAreReadJudgedAndShown) {
     EXPECT_TRUE(vm->sequenceFor(Qt::Key_Shift, Qt::ShiftModifier).isEmpty());
     EXPECT_TRUE(vm->sequenceFor(Qt::Key_AltGr, 0).isEmpty());
     EXPECT_EQ(vm->sequenceFor(Qt::Key_A, Qt::ControlModifier), "Ctrl+A");
-    EXPECT_EQ(vm->checkSequence("A"), VM::NoModifier);
-    EXPECT_EQ(vm->checkSequence("Ctrl+A, Ctrl+B"), VM::Unreadable);
-    EXPECT_EQ(vm->checkSequence("Ctrl+Alt+A"), VM::None);
+    EXPECT_EQ(vm->checkSequence("A"), VM::KeyProblem::NoModifier);
+    EXPECT_EQ(vm->checkSequence("Ctrl+A, Ctrl+B"), VM::KeyProblem::Unreadable);
+    EXPECT_EQ(vm->checkSequence("Ctrl+Alt+A"), VM::KeyProblem::None);
     // An empty text means no hotkey, which is allowed.
-    EXPECT_EQ(vm->checkSequence(""), VM::None);
+    EXPECT_EQ(vm->checkSequence(""), VM::KeyProblem::None);
     EXPECT_TRUE(vm->shownSequence("").isEmpty());
     EXPECT_FALSE(vm->shownSequence("Ctrl+Alt+A").isEmpty());
 }
@@ -90,9 +90,9 @@ TEST_F(Hotkeys, RegistrationKeepsTheFirstAnswerOfAnActionAndCapturingComesFirst)
                                 {core::HotkeyAction::mute, 7},
                                 {core::HotkeyAction::answer, 3}},
                                true);
-    EXPECT_EQ(rowOf(*vm, VM::ShowWindow).value("grab").toInt(), VM::Taken);
-    EXPECT_EQ(rowOf(*vm, VM::Answer).value("grab").toInt(), VM::NoSuchKey);
-    EXPECT_EQ(rowOf(*vm, VM::Mute).value("grab").toInt(), VM::Working);
+    EXPECT_EQ(rowOf(*vm, VM::Action::ShowWindow).value("grab").toInt(), static_cast<int>(VM::Grab::Taken));
+    EXPECT_EQ(rowOf(*vm, VM::Action::Answer).value("grab").toInt(), static_cast<int>(VM::Grab::NoSuchKey));
+    EXPECT_EQ(rowOf(*vm, VM::Action::Mute).value("grab").toInt(), static_cast<int>(VM::Grab::Working));
     EXPECT_TRUE(vm->globalSupported());
     vm->showHotkeyRegistration({{core::HotkeyAction::showWindow, 2}, {core::HotkeyAction::answer, 3}}, true);
     EXPECT_EQ(changed.count(), 1);
@@ -107,7 +107,7 @@ TEST_F(Hotkeys, RegistrationKeepsTheFirstAnswerOfAnActionAndCapturingComesFirst)
     QSignalSpy fired(vm.get(), &VM::hotkeyActivated);
     vm->fireHotkey(core::HotkeyAction::mute);
     ASSERT_EQ(fired.count(), 1);
-    EXPECT_EQ(fired.at(0).at(0).value<VM::Action>(), VM::Mute);
+    EXPECT_EQ(fired.at(0).at(0).value<VM::Action>(), VM::Action::Mute);
 }
 
 }  // namespace

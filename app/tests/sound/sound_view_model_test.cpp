@@ -89,9 +89,9 @@ TEST_F(Sound, HeightFlankingAndBehindFollowTheDrawing) {
     for (const auto& c : cases) {
         model.setDrawing(c.drawing);
         EXPECT_EQ(model.drawing(), c.shown);
-        EXPECT_EQ(model.height(), c.height) << c.shown;
-        EXPECT_EQ(model.flanking(), c.flanking) << c.shown;
-        EXPECT_EQ(model.behind(), c.behind) << c.shown;
+        EXPECT_EQ(model.height(), c.height) << static_cast<int>(c.shown);
+        EXPECT_EQ(model.flanking(), c.flanking) << static_cast<int>(c.shown);
+        EXPECT_EQ(model.behind(), c.behind) << static_cast<int>(c.shown);
     }
 }
 
