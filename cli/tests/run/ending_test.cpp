@@ -25,14 +25,6 @@
 namespace kelvane::cli::testing {
 namespace {
 
-// Whether a REGISTER that gives the binding up (Expires: 0, or expires=0 on its contact) reached sipp.
-bool unregistered(const std::filesystem::path& messages) {
-    const std::regex zero("\\nExpires: *0\\r?\\n|;expires=0\\b", std::regex::icase);
-    for (const auto& request : requestsIn(messages, "REGISTER"))
-        if (std::regex_search(request, zero)) return true;
-    return false;
-}
-
 // The program as a person starts it in a terminal window: the leader of a session of its own whose
 // controlling terminal is a pseudo-terminal, standard input and output on it, standard error in a file.
 // Closing the window is closing the terminal's far side: the kernel hangs the terminal up and sends the

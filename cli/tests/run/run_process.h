@@ -230,6 +230,14 @@ inline std::vector<std::string> requestsIn(const std::filesystem::path& log, con
     return requests;
 }
 
+// Whether a REGISTER that gives the binding up (Expires: 0, or expires=0 on its contact) reached sipp.
+inline bool unregistered(const std::filesystem::path& messages) {
+    const std::regex zero("\\nExpires: *0\\r?\\n|;expires=0\\b", std::regex::icase);
+    for (const auto& request : requestsIn(messages, "REGISTER"))
+        if (std::regex_search(request, zero)) return true;
+    return false;
+}
+
 // alice at a switch on 127.0.0.1 and the port, without a sound device, and the further arguments.
 inline std::vector<std::string> aliceAt(std::uint16_t port, std::vector<std::string> more = {}) {
     std::vector<std::string> arguments{"--user", "alice", "--domain", "127.0.0.1", "--port", std::to_string(port),

@@ -13,14 +13,6 @@
 namespace kelvane::cli::testing {
 namespace {
 
-// Whether a REGISTER that gives the binding up (Expires: 0, or expires=0 on its contact) reached sipp.
-bool unregistered(const std::filesystem::path& messages) {
-    const std::regex zero("\\nExpires: *0\\r?\\n|;expires=0\\b", std::regex::icase);
-    for (const auto& request : requestsIn(messages, "REGISTER"))
-        if (std::regex_search(request, zero)) return true;
-    return false;
-}
-
 class StopPeer : public ::testing::Test {
 protected:
     void TearDown() override { ::unsetenv("KELVANE_PROFILE"); }

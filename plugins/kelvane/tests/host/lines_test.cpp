@@ -93,12 +93,12 @@ TEST_F(EngineHostLines, PasswordsInTheSealedFileAndNeverInTheLog) {
     EXPECT_EQ(host->forgetPassword(disabled), SecretStatus::ok);
     EXPECT_EQ(host->forgetPassword(disabled), SecretStatus::notFound);
 
-    // The sealed file holds them, not the log.
-    EXPECT_TRUE(std::filesystem::exists(core::stateDirectory() / "credentials.sealed"));
+    // The sealed file beside its key in the configuration folder holds them, not the log.
+    EXPECT_TRUE(std::filesystem::exists(core::configDirectory() / "credentials.sealed"));
     const std::string text = log();
     for (const char* secret : {"unused-secret-1", "zeds-secret-2", "alices-secret-3"}) {
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
-        EXPECT_EQ(readText(core::stateDirectory() / "credentials.sealed").find(secret), std::string::npos);
+        EXPECT_EQ(readText(core::configDirectory() / "credentials.sealed").find(secret), std::string::npos);
     }
 }
 
