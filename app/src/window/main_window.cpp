@@ -102,10 +102,14 @@ void MainWindow::windowBuilt(QObject* window, const Hooks& hooks) {
     clock_.step("the window built");
     if (hooks.built) hooks.built();
     window_ = window;
-    if (auto* quick = qobject_cast<QQuickWindow*>(window))
+    if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
         QObject::connect(quick, &QQuickWindow::frameSwapped, &application_,
                          [this] { clock_.step("the first frame"); },
                          static_cast<Qt::ConnectionType>(Qt::AutoConnection | Qt::SingleShotConnection));
+        // The document maps itself while it completes; a busy machine may draw that frame before this point, and a
+        // window with nothing moving draws no other. One more frame asked for keeps the start's last step told.
+        quick->update();
+    }
     incubation_.stop();
     closeSplash();
     if (hooks.dialTheLink) hooks.dialTheLink();
