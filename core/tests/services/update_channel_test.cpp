@@ -179,7 +179,12 @@ EnvironmentLookup environmentWith(std::optional<std::string> appImage) {
 }
 
 TEST(ShippedUpdateChannel, TwoSecureDefaultsOneCountryAndAKey) {
-    const UpdateChannel channel = buildChannel(environmentWith(std::nullopt));
+    // A tree built for tests names no update server, so what a shipped build asks is read from its settings.
+    UpdateChannel channel = buildChannel(environmentWith(std::nullopt));
+    EXPECT_TRUE(channel.hosts.empty() && channel.hostsByCountry.empty()) << "a test tree must ask no real server";
+    ChannelAddresses shipped = readChannelAddresses(KELVANE_SHIPPED_UPDATE_HOSTS, KELVANE_SHIPPED_COUNTRY_HOSTS);
+    channel.hosts = std::move(shipped.hosts);
+    channel.hostsByCountry = std::move(shipped.hostsByCountry);
     ASSERT_EQ(channel.hosts.size(), 2u);
     for (const auto& host : channel.hosts) {
         EXPECT_TRUE(host.starts_with("https://")) << host;
