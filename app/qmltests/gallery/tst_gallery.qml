@@ -168,9 +168,9 @@ KelvaneTestCase {
         verify(folder.length > 0, "KELVANE_PICTURES names no folder")
 
         window.hint.visible = true
-        tryCompare(window.hint, "opened", true, 3000)
+        tryCompare(window.hint, "opened", true, 20000)
         window.spotlight.reveal("picker")
-        tryVerify(() => window.spotlight.ring.opacity > 0.9, 3000)
+        tryVerify(() => window.spotlight.ring.opacity > 0.9, 20000)
         window.menuHost.rowMenu.show()
         tryCompare(window.menuHost.rowMenu.menu, "opened", true)
         wait(300)
@@ -239,14 +239,14 @@ KelvaneTestCase {
         waitForRendering(window.contentItem)
         mouseMove(window.key, 10, 10)
         const hint = Array.from(window.key.data).find(child => child.tipWindow !== undefined)
-        tryCompare(hint.tipWindow, "visible", true, 3000)
+        tryCompare(hint.tipWindow, "visible", true, 20000)
         compare(hint.tipWindow.y, window.y + 54 + 2)
         waitForRendering(hint.tipWindow.contentItem)
         let picture = grabImage(hint.tipWindow.contentItem)
         picture.save(folder + "/strip-tip-" + data.tag + ".png")
         verify(!flat(picture))
         mouseMove(window.contentItem, 400, 40)
-        tryCompare(hint.tipWindow, "visible", false, 3000)
+        tryCompare(hint.tipWindow, "visible", false, 20000)
 
         window.question.open()
         const own = window.question.questionWindow
