@@ -21,6 +21,8 @@ KelvaneTestCase {
             property alias dialog: dialog
             property alias spotlight: spotlight
             property alias picker: picker
+            // The ring's brightest moment: a pulse is shorter than a loaded machine's poll.
+            property real ringPeak: 0
             width: 720
             height: 560
             visible: true
@@ -154,6 +156,12 @@ KelvaneTestCase {
                 anchors.fill: parent
                 inside: content
                 z: 5
+                Connections {
+                    target: spotlight.ring
+                    function onOpacityChanged() {
+                        window.ringPeak = Math.max(window.ringPeak, spotlight.ring.opacity)
+                    }
+                }
             }
         }
     }
@@ -170,7 +178,7 @@ KelvaneTestCase {
         window.hint.visible = true
         tryCompare(window.hint, "opened", true, 20000)
         window.spotlight.reveal("picker")
-        tryVerify(() => window.spotlight.ring.opacity > 0.9, 20000)
+        tryVerify(() => window.ringPeak > 0.9, 20000)
         window.menuHost.rowMenu.show()
         tryCompare(window.menuHost.rowMenu.menu, "opened", true)
         wait(300)

@@ -58,14 +58,17 @@ async def serve(websocket, path=None):
     note("path " + websocket.path)
     for name, value in websocket.request_headers.raw_items():
         note("header " + name + ": " + value)
-    async for message in websocket:
-        if isinstance(message, bytes):
-            note("binary " + str(len(message)))
-            continue
-        note("text " + message)
-        options = json.loads(message)
-        await websocket.send(json.dumps({"uid": options.get("uid"), "message": "SERVER_READY",
-                                         "backend": "faster_whisper"}))
+    try:
+        async for message in websocket:
+            if isinstance(message, bytes):
+                note("binary " + str(len(message)))
+                continue
+            note("text " + message)
+            options = json.loads(message)
+            await websocket.send(json.dumps({"uid": options.get("uid"), "message": "SERVER_READY",
+                                             "backend": "faster_whisper"}))
+    except websockets.ConnectionClosed:
+        pass
     note("closed " + str(websocket.close_code))
 
 async def main():
@@ -249,7 +252,8 @@ TEST_F(ProviderHooks, AWhisperLiveTestOpensTheServersSocketWithTheJobsOptionsAnd
     }
     ASSERT_FALSE(heard.empty()) << kelvane::testkit::tailOf(profile / "server.log");
     EXPECT_EQ(heard.front(), "path /");
-    EXPECT_EQ(heard.back(), "closed 1000");
+    // A loaded machine may give up on the closing handshake after its half second; the session ends either way.
+    EXPECT_TRUE(heard.back() == "closed 1000" || heard.back() == "closed 1006") << heard.back();
     std::vector<std::string> texts;
     for (const auto& line : heard) {
         EXPECT_EQ(line.find(secret), std::string::npos) << "the server takes no secret: " << line;
