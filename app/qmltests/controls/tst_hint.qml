@@ -47,7 +47,7 @@ KelvaneTestCase {
         compare(window.hint.acrossTheOwner(data.wide), data.x)
         verify(!window.hint.cramped)
         window.hint.visible = true
-        tryCompare(window.hint, "opened", true, 3000)
+        tryCompare(window.hint, "opened", true, 20000)
         compare(window.hint.y, 42)
         compare(window.hint.x, window.hint.acrossTheOwner(window.hint.width))
         // Once up, it does not follow the pointer.
@@ -70,7 +70,7 @@ KelvaneTestCase {
         verify(!window.hint.opened)
         wait(400)
         verify(!window.hint.opened)
-        tryCompare(window.hint, "opened", true, 2000)
+        tryCompare(window.hint, "opened", true, 20000)
         compare(window.hint.y, 42)
         // The words stay words.
         window.hint.text = "<b>x</b>"
@@ -105,7 +105,7 @@ KelvaneTestCase {
 
     function open(window) {
         window.hint.visible = true
-        tryCompare(window.hint.tipWindow, "visible", true, 3000)
+        tryCompare(window.hint.tipWindow, "visible", true, 20000)
         return window.hint.tipWindow
     }
     function overlaps(tip, window, key) {

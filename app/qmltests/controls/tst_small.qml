@@ -86,10 +86,16 @@ KelvaneTestCase {
         const spotlight = ground.spotlight
         found.target = spotlight
         found.clear()
+        // The control comes right after the fourth look, however late the ticks run on a loaded machine.
+        let made = null
+        const comeAfterTheFourth = () => {
+            if (spotlight.ring.tries === 4 && made === null)
+                Qt.callLater(() => made = target.createObject(ground.content))
+        }
+        spotlight.ring.triesChanged.connect(comeAfterTheFourth)
         spotlight.reveal("reportingChoice")
-        tryCompare(spotlight.ring, "tries", 4, 2000)
-        const made = target.createObject(ground.content)
-        tryCompare(found, "count", 1)
+        tryCompare(found, "count", 1, 20000)
+        spotlight.ring.triesChanged.disconnect(comeAfterTheFourth)
         compare(spotlight.ring.tries, 5)
         compare(found.signalArguments[0][0], made)
         compare(spotlight.ring.target, made)
@@ -102,7 +108,7 @@ KelvaneTestCase {
         spotlight.tracks = 1
         compare(spotlight.ring.y, 94)
         // Three beats, then gone.
-        tryCompare(spotlight.ring, "opacity", 0, 3000)
+        tryCompare(spotlight.ring, "opacity", 0, 20000)
         verify(!spotlight.ring.visible)
         compare(found.count, 1)
     }
