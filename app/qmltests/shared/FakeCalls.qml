@@ -7,6 +7,8 @@ Fake {
     property bool ended: false
     property bool talking: false
     property bool held: false
+    property bool inConference: false
+    property bool canTransfer: false
     property int state: CallViewModel.Idle
     property int direction: CallViewModel.Outgoing
     property var callList: []
@@ -36,4 +38,6 @@ Fake {
     function toggleMute() { note("toggleMute", []) }
     function toggleDoNotDisturb() { note("toggleDoNotDisturb", []); doNotDisturb = !doNotDisturb }
     function select(callId) { note("select", [callId]) }
+    function beginTransfer() { note("beginTransfer", []) }
+    function cancelTransfer() { note("cancelTransfer", []) }
 }
