@@ -19,6 +19,13 @@ Fake {
     property string accountId: ""
     property double nowMs: 0
     property double startedAtMs: 0
+    property bool inConference: false
+    property var conferenceList: []
+    property bool redialWaiting: false
+    property double redialNextAtMs: 0
+    property int redialAttempts: 0
+    property int transferStatus: 0
+    property string transferTarget: ""
 
     signal callChanged()
     signal ringingStarted()
