@@ -7,7 +7,6 @@ Fake {
     property bool ended: false
     property bool talking: false
     property bool held: false
-    property bool inConference: false
     property bool canTransfer: false
     property int state: CallViewModel.Idle
     property int direction: CallViewModel.Outgoing
@@ -21,6 +20,13 @@ Fake {
     property string accountId: ""
     property double nowMs: 0
     property double startedAtMs: 0
+    property bool inConference: false
+    property var conferenceList: []
+    property bool redialWaiting: false
+    property double redialNextAtMs: 0
+    property int redialAttempts: 0
+    property int transferStatus: 0
+    property string transferTarget: ""
 
     signal callChanged()
     signal ringingStarted()

@@ -12,7 +12,7 @@ TestCase {
 
     // An area that publishes a real object under one of these names leaves the name out.
     property var faked: ["settings", "sound", "captureSound", "desktop", "calls", "accounts", "buttons", "trayModel",
-                      "history"]
+                         "telemetry", "history"]
     property var fake: ({})
 
     function prepare() {}
@@ -54,6 +54,7 @@ TestCase {
         case "accounts": return accountsFake
         case "buttons": return buttonsFake
         case "trayModel": return trayFake
+        case "telemetry": return telemetryFake
         case "history": return historyFake
         }
         fail("there is no fake for " + name)
@@ -67,5 +68,6 @@ TestCase {
     Component { id: accountsFake; FakeAccounts {} }
     Component { id: buttonsFake; FakeButtons {} }
     Component { id: trayFake; FakeTray {} }
+    Component { id: telemetryFake; FakeTelemetry {} }
     Component { id: historyFake; FakeHistory {} }
 }
