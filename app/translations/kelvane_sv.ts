@@ -282,6 +282,40 @@
         <extracomment>%1 is who the call is with, %2 what it is doing.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Transfer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound and SIP stack would not start, so this phone cannot place calls: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not disturb — incoming calls are refused</source>
+        <extracomment>The band across the top of the phone while every incoming call is being refused.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no dialler in this window. The module that draws one is turned off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <extracomment>The button that opens the ways into the other windows, where the phone is too narrow for a row of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PathRow</name>
