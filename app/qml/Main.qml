@@ -208,6 +208,11 @@ ApplicationWindow {
         width: Math.min(root.width - 48, 360)
         modal: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        // Qt 6.4's Material dims a dark window with a light veil, which turns the whole phone grey: a dark
+        // scrim in both themes.
+        Overlay.modal: Rectangle {
+            color: Qt.rgba(0, 0, 0, root.Material.theme === Material.Dark ? 0.5 : 0.32)
+        }
         title: filled(qsTr("Transfer %1"), [calls.remoteLabel])
         // The style binds its title to a size drawn for windows twice this column's width.
         header: Label {

@@ -35,7 +35,6 @@ KelvaneTestCase {
     function shownMain(layout) {
         const main = makeMain(layout)
         tryVerify(() => main.onScreen, 20000)
-        waitForRendering(main.contentItem)
         return main
     }
     // What the mixing should give, per channel.
