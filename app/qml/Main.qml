@@ -373,6 +373,7 @@ ApplicationWindow {
                 color: "white"
                 font.pixelSize: 13
                 font.bold: true
+                textFormat: Text.PlainText
                 //: The band across the top of the phone while every incoming call is being refused.
                 text: qsTr("Do not disturb — incoming calls are refused")
             }
@@ -451,6 +452,7 @@ ApplicationWindow {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             opacity: 0.75
+            textFormat: Text.PlainText
             text: qsTr("There is no dialler in this window. The module that draws one is turned off.")
         }
     }
