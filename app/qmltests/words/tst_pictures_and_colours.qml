@@ -84,13 +84,13 @@ KelvaneTestCase {
     function test_theThemeMovesEveryColourOfTheDrawingsAtOnce() {
         const main = makeMain("windows")
         // Copied as text: a colour read off a property follows it.
-        const light = [main.farColour, main.faintColour, main.idleNearColour, main.idleFarColour,
+        const light = [main.nearColour, main.farColour, main.faintColour, main.idleNearColour, main.idleFarColour,
                        main.onDark(Material.Red)].map(String)
         verify(Qt.colorEqual(main.farColour, "#5C6BC0"))
         verify(Qt.colorEqual(main.onDark(Material.Red), Material.color(Material.Red, Material.Shade500)))
         verify(Qt.colorEqual(main.nearColour, main.Material.accentColor))
         fake.settings.darkWanted = true
-        const dark = [main.farColour, main.faintColour, main.idleNearColour, main.idleFarColour,
+        const dark = [main.nearColour, main.farColour, main.faintColour, main.idleNearColour, main.idleFarColour,
                       main.onDark(Material.Red)].map(String)
         for (let i = 0; i < light.length; ++i)
             verify(!Qt.colorEqual(light[i], dark[i]), "colour " + i + " stayed " + light[i])
