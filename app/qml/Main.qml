@@ -9,6 +9,7 @@ import Qt.labs.platform as Platform
 import QtQuick.Dialogs as DeployedForThePlugins
 import Kelvane
 import "later.js" as Later
+import "placeholders.js" as Placeholders
 
 // The phone's one main window, created once after the splash. Every layout is this same window in another
 // shape; everything the shell shows hangs off it, and contributed items reach its members through `page`.
@@ -22,18 +23,23 @@ ApplicationWindow {
     readonly property int keyColumns: shape.keyColumns
     readonly property bool oneChipRow: shape.oneChipRow
     // What stands in the side slot beside the column asks for this much room.
-    property int sideWidth: 0
+    property int sideWidth: sideSlot.asStrip && !isTheBar ? sideSlot.implicitWidth : 0
     readonly property int wantedWidth: columnWidth + (keyColumns === 0 ? sideWidth : 0)
-    property bool pageHoldsTheMenu: false
-    property int primaryLeast: shape.leastHeight
+    // Read off the primary page while there is one; a page that goes takes its answers with it.
+    property bool pageHoldsTheMenu: primaryAsked ? primaryAsked.holdsTheWaysIn === true : false
+    property int primaryLeast: primaryAsked && typeof primaryAsked.leastHeight === "number"
+                               ? primaryAsked.leastHeight : shape.leastHeight
     readonly property int leastMiddle: 560
     // The largest window size Qt accepts: an infinite width would reach the window as none at all.
     readonly property int noCeiling: 16777215
     // The ways into the other windows: a row at the foot of the column or one menu, as the layout says.
     readonly property bool waysInAsRow: !isTheBar && !zonesInside && !shape.toolbarIsAMenu
     readonly property bool waysInAsMenu: !isTheBar && !zonesInside && shape.toolbarIsAMenu
-    property bool waysInMarked: false
-    property int waysInExtra: 0
+    // A method call records no dependency: the mark revision is read beside it.
+    property bool waysInMarked: { void uiRegistry.markRevision; return uiRegistry.anythingMarked() }
+    // What the second and later lines of the row add to the floor; the first is part of the shape's.
+    property int waysInExtra: waysInAsRow ? Math.max(waysInRow.rows - 1, 0)
+                                            * (waysInRow.rowHeight + waysInRow.rowSpacing) : 0
 
     // ── The layout's own shape ───────────────────────────────────────────────────────────────────────────
     readonly property bool zonesInside: shape.inAWorkspace && shape.phoneInTheWorkspace
@@ -41,8 +47,10 @@ ApplicationWindow {
     readonly property bool hasNoWindow: shape.name === "no-window"
     readonly property bool strandedWithoutATray: hasNoWindow && !tray.available
     readonly property int columnEnds: columnWidth + (keyColumns === 0 ? sideWidth : 0)
-    property int primaryExtra: 0
-    property int footerExtra: 0
+    property int primaryExtra: primaryAsked && typeof primaryAsked.extraHeight === "number"
+                               ? primaryAsked.extraHeight : 0
+    // The footer items' own measurement, right for none, one or several of them.
+    property int footerExtra: isTheBar ? 0 : footerItems.implicitHeight
     property int barHeight: 40
 
     // ── The window's geometry ────────────────────────────────────────────────────────────────────────────
@@ -139,6 +147,624 @@ ApplicationWindow {
         }
     }
 
+    // ── The phone's column ───────────────────────────────────────────────────────────────────────────────
+    // The slots' ids as one text each: the repeaters' models change only when the ids do, so a change in
+    // another slot never rebuilds what stands in this one. A method call records no dependency: the slot
+    // revision is read beside every question.
+    readonly property string sideIds: idsIn("side", uiRegistry.slotRevision)
+    readonly property string footerIds: idsIn("footer", uiRegistry.slotRevision)
+    readonly property string toolbarIds: idsIn("toolbar", uiRegistry.slotRevision)
+    // Only the page with the lowest order: two pages would lie on top of each other.
+    readonly property string primaryId: idsOf(idsIn("primary", uiRegistry.slotRevision))[0] || ""
+    // The page standing in "primary"; emptied by the page's own end.
+    property QtObject primaryPage: null
+    // The page as whatever it is: its optional members are asked by name.
+    readonly property var primaryAsked: primaryId.length > 0 ? primaryPage : null
+    readonly property int dndBandHeight: calls.doNotDisturb && !isTheBar ? 30 : 0
+    // A strip of ground beside the desktop needs the stronger cast to read as a mode.
+    readonly property real washCast: isTheBar ? 0.18 : 0.08
+
+    // The revision is handed in only so that a binding over the answer follows it.
+    function idsIn(slot, revision) {
+        return uiRegistry.itemsIn(slot).join("\n")
+    }
+    function idsOf(joined) {
+        return joined.length > 0 ? joined.split("\n") : []
+    }
+    // Per channel, opaque: ground × (1 − cast) + cast colour × cast.
+    function mixed(ground, cast, share) {
+        return Qt.rgba(ground.r * (1 - share) + cast.r * share, ground.g * (1 - share) + cast.g * share,
+                       ground.b * (1 - share) + cast.b * share, 1)
+    }
+    // A finished field stops taking keystrokes: the keyboard goes to an empty item.
+    function dropFocus() {
+        focusSink.forceActiveFocus()
+    }
+
+    Item {
+        id: focusSink
+        objectName: "focusSink"
+    }
+
+    // ── The transfer host ────────────────────────────────────────────────────────────────────────────────
+    // The Material dialog's title as Qt 6.4 draws it (Material 2): 16 pixels, bold, inside 24 of padding.
+    readonly property int materialDialogTitleSize: 16
+    readonly property int materialDialogPad: 24
+
+    // Every way into a transfer comes here: the bar and the hidden phone cannot show a dialog, so there the
+    // column stands in a window of its own.
+    function askWhereToTransfer() {
+        if (transferWindowHost.made)
+            transferWindowHost.made.ask()
+        else
+            transferDialog.open()
+    }
+
+    Dialog {
+        id: transferDialog
+        objectName: "transferDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: Overlay.overlay
+        width: Math.min(root.width - 48, 360)
+        modal: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        // Qt 6.4's Material dims a dark window with a light veil, which turns the whole phone grey: a dark
+        // scrim in both themes.
+        Overlay.modal: Rectangle {
+            color: Qt.rgba(0, 0, 0, root.Material.theme === Material.Dark ? 0.5 : 0.32)
+        }
+        title: filled(qsTr("Transfer %1"), [calls.remoteLabel])
+        // The style binds its title to a size drawn for windows twice this column's width.
+        header: Label {
+            objectName: "transferTitle"
+            text: transferDialog.title
+            textFormat: Text.PlainText
+            visible: text.length > 0
+            elide: Text.ElideRight
+            padding: root.dialogPad
+            bottomPadding: 0
+            font.pixelSize: root.dialogTitleSize
+            font.bold: true
+        }
+        contentItem: transferBody
+        // Held outside the deferred content item, so the dialog's steps can name it.
+        readonly property TransferBody column: TransferBody {
+            id: transferBody
+            page: root
+            onFinished: transferDialog.close()
+        }
+        // Reset before it is drawn: anything reset once visible shows its old state for a frame.
+        onAboutToShow: transferBody.begin()
+        // The call is parked as the person starts arranging; a field not yet shown cannot take the keyboard.
+        onOpened: {
+            calls.beginTransfer()
+            transferBody.takeTheKeyboard()
+        }
+        onClosed: {
+            if (!transferBody.arranged)
+                calls.cancelTransfer()
+        }
+
+        Connections {
+            target: transferDialog.visible ? calls : null
+            function onCallChanged() {
+                if (!calls.canTransfer)
+                    transferDialog.close()
+            }
+        }
+    }
+
+    Loader {
+        id: transferWindowHost
+        objectName: "transferWindowHost"
+        // The window as whatever it is: its members are asked by name.
+        readonly property var made: item
+        active: root.isTheBar || root.hasNoWindow
+        sourceComponent: TransferWindow {
+            phone: root
+        }
+    }
+
+    // Only presses on empty space come here: a control that wants a press takes it first.
+    Item {
+        objectName: "tapLayer"
+        anchors.fill: parent
+        TapHandler {
+            onTapped: root.dropFocus()
+        }
+    }
+
+    // The line keys: a strip beside the column where the keys stand apart, else a band under the dialler.
+    Item {
+        id: sideSlot
+        objectName: "sideSlot"
+        readonly property bool asStrip: root.keyColumns === 0
+        visible: !root.isTheBar
+        x: asStrip ? root.columnWidth : 0
+        width: asStrip ? implicitWidth : root.columnWidth
+        height: asStrip ? undefined : implicitHeight
+        implicitWidth: sideItems.implicitWidth
+        implicitHeight: sideItems.implicitHeight
+        // Against the column's edge, not the window's: a strip built before the window widened stands outside it.
+        anchors.top: asStrip ? dndBand.bottom : undefined
+        anchors.bottom: asStrip ? parent.bottom : columnFloor.top
+
+        Grid {
+            id: sideItems
+            columns: sideSlot.asStrip ? Math.max(1, sideRepeater.count) : 1
+            Repeater {
+                id: sideRepeater
+                model: root.idsOf(root.sideIds)
+                delegate: SlotLoader {
+                    required property string modelData
+                    what: modelData
+                    page: root
+                    noun: "the panel"
+                    enabled: startup.ready
+                    width: sideSlot.asStrip ? implicitWidth : sideSlot.width
+                    height: sideSlot.asStrip ? sideSlot.height : implicitHeight
+                }
+            }
+        }
+    }
+
+    // Not opaque: the window under it is the answer to what this program is.
+    Rectangle {
+        id: veil
+        objectName: "veil"
+        anchors.fill: parent
+        z: 10
+        visible: !startup.ready
+        color: Qt.rgba(root.Material.background.r, root.Material.background.g, root.Material.background.b, 0.82)
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => { wheel.accepted = true }
+        }
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - 64
+            spacing: 16
+            BusyIndicator {
+                objectName: "veilBusy"
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: startup.problem.length === 0
+                visible: running
+            }
+            Label {
+                objectName: "veilWords"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                // The stack's reason can quote what a server sent.
+                textFormat: Text.PlainText
+                text: startup.problem.length === 0
+                      ? qsTr("Starting…")
+                      : root.filled(
+                            qsTr("The sound and SIP stack would not start, so this phone cannot place calls: %1"),
+                            [startup.problem])
+                color: startup.problem.length === 0 ? root.Material.foreground : Ink.bad(root.Material.theme)
+            }
+        }
+    }
+
+    // A mode that silently refuses every call must be impossible to leave on by accident.
+    Rectangle {
+        id: dndBand
+        objectName: "dndBand"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: root.dndBandHeight
+        visible: height > 0
+        // A plank of colour is a shape: the mark red, which carries white text.
+        color: Mark.bad
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 6
+            spacing: 8
+            Label {
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                color: "white"
+                font.pixelSize: 13
+                font.bold: true
+                textFormat: Text.PlainText
+                //: The band across the top of the phone while every incoming call is being refused.
+                text: qsTr("Do not disturb — incoming calls are refused")
+            }
+            ToolButton {
+                id: dndOff
+                objectName: "dndOff"
+                Layout.alignment: Qt.AlignVCenter
+                implicitHeight: 24
+                topInset: 0
+                bottomInset: 0
+                topPadding: 0
+                bottomPadding: 0
+                leftPadding: 10
+                rightPadding: 10
+                focusPolicy: Qt.NoFocus
+                hoverEnabled: true
+                font.pixelSize: 12
+                text: qsTr("Turn off")
+                contentItem: Text {
+                    text: dndOff.text
+                    font: dndOff.font
+                    color: "white"
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                background: Rectangle {
+                    radius: height / 2
+                    color: Qt.rgba(1, 1, 1, dndOff.hovered ? 0.18 : 0.10)
+                }
+                onClicked: calls.toggleDoNotDisturb()
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "dndWash"
+        anchors.fill: parent
+        z: -1
+        visible: calls.doNotDisturb
+        color: root.mixed(root.Material.background, Mark.bad, root.washCast)
+    }
+
+    // The dialler, or the capture page when the telephone is switched off: the column top to bottom.
+    Item {
+        id: primarySlot
+        objectName: "primarySlot"
+        visible: !root.isTheBar
+        x: 0
+        width: root.columnWidth
+        anchors.top: dndBand.bottom
+        anchors.bottom: footerRow.top
+        anchors.bottomMargin: 6
+
+        Repeater {
+            model: root.primaryId.length > 0 ? [root.primaryId] : []
+            delegate: SlotLoader {
+                required property string modelData
+                what: modelData
+                page: root
+                noun: "the primary page"
+                anchors.fill: parent
+                onLoaded: root.primaryPage = item
+            }
+        }
+    }
+
+    // The ways in stay, so a phone assembled without a telephone still reaches the settings that turn it on.
+    Column {
+        objectName: "emptySlot"
+        anchors.centerIn: parent
+        width: parent.width - 64
+        spacing: 16
+        visible: !root.isTheBar && root.primaryId.length === 0
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            opacity: 0.75
+            textFormat: Text.PlainText
+            text: qsTr("There is no dialler in this window. The module that draws one is turned off.")
+        }
+    }
+
+    // ── The foot of the column ───────────────────────────────────────────────────────────────────────────
+    // What the band and the footer stand on: the top of the ways-in row while it is drawn, else the bottom.
+    Item {
+        id: columnFloor
+        objectName: "columnFloor"
+        width: root.columnWidth
+        height: 0
+        anchors.bottom: root.waysInAsRow ? waysInRow.top : parent.bottom
+    }
+
+    // What the phone is doing that a person could not otherwise see, then the ways-in button where the page
+    // has no place for it.
+    RowLayout {
+        id: footerRow
+        objectName: "footerRow"
+        visible: !root.isTheBar
+        x: root.pageAir
+        width: root.columnWidth - 2 * root.pageAir
+        height: implicitHeight
+        spacing: 4
+        // On the band's top where the keys are a band: it draws its own hairline.
+        anchors.bottom: sideSlot.asStrip ? columnFloor.top : sideSlot.top
+        anchors.bottomMargin: sideSlot.asStrip ? 6 : 0
+
+        ColumnLayout {
+            id: footerItems
+            objectName: "footerItems"
+            Layout.fillWidth: true
+            spacing: 0
+            enabled: startup.ready
+            Repeater {
+                model: root.idsOf(root.footerIds)
+                delegate: SlotLoader {
+                    required property string modelData
+                    readonly property var made: item
+                    // A layout keeps room for a loader whatever its item does: the loader carries the answer.
+                    readonly property bool wanted: !!made && made.offered === true
+                    what: modelData
+                    page: root
+                    noun: "the footer item"
+                    visible: wanted
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                }
+            }
+        }
+        ToolButton {
+            id: waysInButton
+            objectName: "waysInButton"
+            visible: root.waysInAsMenu && !root.pageHoldsTheMenu
+            Layout.alignment: Qt.AlignVCenter
+            Layout.preferredWidth: 28
+            Layout.preferredHeight: 28
+            padding: 0
+            topInset: 0
+            bottomInset: 0
+            leftInset: 0
+            rightInset: 0
+            icon.source: root.glyph("more-vertical")
+            icon.width: 18
+            icon.height: 18
+            hoverEnabled: true
+            //: The button that opens the ways into the other windows, where the phone is too narrow for a row of them.
+            Accessible.name: qsTr("More")
+            background: Rectangle {
+                radius: height / 2
+                color: Qt.rgba(waysInButton.Material.foreground.r, waysInButton.Material.foreground.g,
+                               waysInButton.Material.foreground.b,
+                               waysInButton.down ? 0.16 : waysInButton.hovered ? 0.08 : 0)
+            }
+            WaitingDot {
+                objectName: "dot"
+                shown: root.waysInMarked
+            }
+            onClicked: root.showTheWaysIn(waysInButton)
+        }
+    }
+
+    // The ways into the other windows as a row that wraps onto as many lines as it needs.
+    Item {
+        id: waysInRow
+        objectName: "waysInRow"
+        readonly property int rowHeight: 34
+        readonly property int rowSpacing: 4
+        readonly property int actSpacing: 4
+        // Where each act goes, index for index: the contributed acts, then Settings.
+        property var places: []
+        property int rows: 0
+        visible: root.waysInAsRow
+        // Disabled rather than absent while the stack starts.
+        enabled: startup.ready
+        x: root.pageAir
+        width: root.columnWidth - 2 * root.pageAir
+        height: rows * rowHeight + Math.max(rows - 1, 0) * rowSpacing
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6
+
+        function placeOf(index) {
+            return index < places.length ? places[index] : Qt.point(0, 0)
+        }
+        // Widths are read off the loaders, never off `visible`: every act is invisible while the row is.
+        function measure() {
+            if (width <= 0) {
+                places = []
+                rows = 0
+                return
+            }
+            const widths = []
+            for (let i = 0; i < acts.count; ++i) {
+                const loader = acts.itemAt(i)
+                widths.push(loader && loader.wanted ? loader.implicitWidth : 0)
+            }
+            widths.push(settingsAct.implicitWidth)
+            const laid = shape.placeInRows(widths, width, actSpacing, rowHeight, rowSpacing)
+            places = laid.places
+            rows = laid.rows
+        }
+
+        onWidthChanged: Later.call(measure)
+        Component.onCompleted: measure()
+
+        Repeater {
+            id: acts
+            model: root.idsOf(root.toolbarIds)
+            onCountChanged: Later.call(waysInRow.measure)
+            delegate: SlotLoader {
+                required property string modelData
+                required property int index
+                readonly property var made: item
+                readonly property bool wanted: !!made && made.offered === true
+                what: modelData
+                page: root
+                noun: "the toolbar act"
+                visible: wanted
+                x: waysInRow.placeOf(index).x
+                y: waysInRow.placeOf(index).y
+                onWantedChanged: Later.call(waysInRow.measure)
+                onImplicitWidthChanged: Later.call(waysInRow.measure)
+            }
+        }
+        // The shell's own way in, last and always: the one thing that cannot be turned off.
+        ToolbarAct {
+            id: settingsAct
+            objectName: "settingsAct"
+            text: qsTr("Settings")
+            icon.source: root.glyph("settings")
+            x: waysInRow.placeOf(acts.count).x
+            y: waysInRow.placeOf(acts.count).y
+            onImplicitWidthChanged: Later.call(waysInRow.measure)
+            onClicked: waysInRow.phone.showSettings()
+        }
+        // The window as the settings' host, whose members the settings' own part of it declares.
+        readonly property var phone: root
+    }
+
+    // Builds the menu of the ways in from the acts as they stand now and opens it under whoever asked.
+    function showTheWaysIn(under) {
+        const candidates = []
+        for (let i = 0; i < acts.count; ++i) {
+            const loader = acts.itemAt(i)
+            candidates.push(loader ? loader.made : null)
+        }
+        candidates.push(settingsAct)
+        const found = []
+        for (const act of candidates) {
+            if (!act || !act.text || act.offered !== true)
+                continue
+            found.push({label: String(act.text), enabled: act.enabled === true, act: act,
+                        picture: act.icon ? String(act.icon.source) : "", marked: act.marked === true})
+        }
+        waysInMenu.entries = found
+        waysInMenu.present(under)
+    }
+
+    RightMenu {
+        id: waysInMenu
+        objectName: "waysInMenu"
+        // Read in reading order, so entries come out as the row stands.
+        property var entries: []
+        host: root.contentItem
+        // Never clipped to the window nor left inside a window that is not shown.
+        asWindow: root.waysInAsMenu || root.isTheBar
+    }
+    Instantiator {
+        model: waysInMenu.entries
+        delegate: TextMenuItem {
+            required property var modelData
+            text: modelData.label
+            enabled: modelData.enabled
+            picture: modelData.picture
+            marked: modelData.marked
+            // What an act does stays written on the control the module drew.
+            onTriggered: modelData.act.clicked()
+        }
+        onObjectAdded: (index, object) => waysInMenu.insertItem(index, object)
+        // Taken out, not destroyed: the instantiator destroys what it made.
+        onObjectRemoved: (index, object) => {
+            for (let i = 0; i < waysInMenu.count; ++i) {
+                if (waysInMenu.itemAt(i) === object) {
+                    waysInMenu.takeItem(i)
+                    return
+                }
+            }
+        }
+    }
+
+    // ── The keypad and the views under the number field ──────────────────────────────────────────────────
+    // The in-call keypad: offered while talking outside a conference, its keys gone while the call is held.
+    property bool keypadShown: false
+    readonly property bool keysOffered: calls.talking && !calls.inConference
+    readonly property bool keysReachable: keysOffered && !calls.held
+
+    readonly property string viewKeys: "dialpad"
+    readonly property string viewCalls: "history"
+    readonly property string viewNothing: "nothing"
+    // Kept apart for an idle phone and a phone with a call, each per layout on this machine.
+    property string wantedIdle: windows.chose("phone.idle", root.viewCalls)
+    property string wantedOnACall: windows.chose("phone.on-a-call", root.viewNothing)
+    property bool callPresent: calls.hasCall
+    // The phone's own short list, never the history window's, whose filter must not change what shows here.
+    readonly property bool anyHistory: history.available && history.anyNewest
+    // A log that does not exist yet is not shown.
+    readonly property string mainView: {
+        const wanted = callPresent ? wantedOnACall : wantedIdle
+        return wanted === viewCalls && !anyHistory ? viewKeys : wanted
+    }
+    readonly property bool dialpadShown: mainView === viewKeys
+    readonly property string nextView: {
+        const order = [viewKeys, viewCalls, viewNothing]
+        const at = order.indexOf(mainView)
+        for (let step = 1; step <= 3; ++step) {
+            const next = order[(at + step + 3) % 3]
+            if (next === viewCalls && !anyHistory)
+                continue
+            return next
+        }
+        return mainView
+    }
+
+    function showNextView() {
+        const next = nextView
+        if (callPresent) {
+            wantedOnACall = next
+            windows.remembers("phone.on-a-call", next)
+        } else {
+            wantedIdle = next
+            windows.remembers("phone.idle", next)
+        }
+    }
+    // The picture that says where a press goes.
+    function viewGlyph(view) {
+        if (view === viewCalls)
+            return glyph("history")
+        if (view === viewNothing)
+            return glyph("chevron-up")
+        return glyph("dialpad")
+    }
+    // Beside a name in a narrow window: the time today, else the date, in the machine's own formats.
+    function callStamp(ms) {
+        void Qt.uiLanguage
+        const when = new Date(ms)
+        const now = new Date()
+        const today = when.getFullYear() === now.getFullYear() && when.getMonth() === now.getMonth()
+                      && when.getDate() === now.getDate()
+        return today ? when.toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
+                     : when.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+    }
+
+    // The layout's measures under the names the pages read.
+    readonly property int dialKeySize: shape.dialKey
+    readonly property int dialDigitSize: shape.dialDigit
+    readonly property bool keyLetters: shape.keyLetters
+    readonly property int pageAir: shape.air
+    readonly property int pageEdge: shape.edge
+    readonly property int cardNameSize: shape.cardName
+    readonly property int cardButtonPad: shape.cardPad
+    readonly property int pageRowGap: shape.rowGap
+    readonly property int fieldHeight: shape.field
+    // The style's own numbers are drawn for a window twice this column's width: the compact phone uses its own.
+    readonly property int dialogTitleSize: shape.field >= 56 ? materialDialogTitleSize : 16
+    readonly property int dialogPad: shape.field >= 56 ? materialDialogPad : 14
+    readonly property bool chipsCentred: shape.chipsCentred
+    readonly property int keyStripWidth: shape.keyStrip
+    // The capture strip in the footer carries its own rule; a second one under it would be two pixels thick.
+    readonly property bool keysNeedARule: footerExtra === 0
+
+    // The letters of ITU-T E.161, the same on every telephone: not prose, not translated. Holding "0" types
+    // the international prefix it carries.
+    readonly property var dialKeys: [
+        {digit: "1", letters: ""}, {digit: "2", letters: "ABC"}, {digit: "3", letters: "DEF"},
+        {digit: "4", letters: "GHI"}, {digit: "5", letters: "JKL"}, {digit: "6", letters: "MNO"},
+        {digit: "7", letters: "PQRS"}, {digit: "8", letters: "TUV"}, {digit: "9", letters: "WXYZ"},
+        {digit: "*", letters: ""}, {digit: "0", letters: "", whenHeld: "+"}, {digit: "#", letters: ""}
+    ]
+    readonly property string expandGlyph: "\u25BE"
+    readonly property string collapseGlyph: "\u25B4"
+    readonly property string separatorGlyph: "\u00B7"
+    readonly property string clearGlyph: "\u2715"
+
+    // The one tick every call counter on screen follows; it also drops a finished call once its time is up.
+    Timer {
+        objectName: "callTick"
+        interval: 1000
+        repeat: true
+        running: calls.hasCall
+        onTriggered: calls.tick()
+    }
+
     // ── Theme ────────────────────────────────────────────────────────────────────────────────────────────
     // Light or dark is the settings' answer alone, so no window can disagree with another.
     readonly property bool darkWanted: settings.darkWanted
@@ -146,6 +772,419 @@ ApplicationWindow {
     Material.theme: darkWanted ? Material.Dark : Material.Light
     Material.accent: Material.Teal
     Material.background: darkWanted ? "#1c1b1f" : "#fffbfe"
+
+    // ── Refusals, lamps and the colours of the two sides ─────────────────────────────────────────────────
+    // Said where the press was made and cleared on a timer: a sentence that stays becomes furniture, one that
+    // goes with the next redraw is never finished. Translated when set, so it keeps its language while shown.
+    property string dialRefusal: ""
+    property string recordingRefusal: ""
+    // A call of ours still ringing out once the switch has taken it: the card then shows its counter.
+    readonly property bool ringingOut: calls.hasCall && !calls.ended && calls.direction === CallViewModel.Outgoing
+                                       && (calls.state === CallViewModel.RingingOut
+                                           || calls.state === CallViewModel.Dialing)
+                                       && calls.startedAtMs > 0
+    // This end is the accent; the far end an indigo, since amber and red already mean hold and failure.
+    readonly property color nearColour: Material.accentColor
+    readonly property color farColour: darkWanted ? "#7986CB" : "#5C6BC0"
+    readonly property color faintColour: Qt.rgba(Material.foreground.r, Material.foreground.g,
+                                                  Material.foreground.b, 0.14)
+    // A listening capture's two sides, at one contrast on either ground (about 2.4:1 and 1.9:1), opaque.
+    readonly property color idleNearColour: overGround(Material.foreground, darkWanted ? 0.27 : 0.35)
+    readonly property color idleFarColour: overGround(Material.foreground, darkWanted ? 0.20 : 0.26)
+
+    function lampColour(state) {
+        switch (state) {
+        case ButtonsViewModel.Idle: return Mark.good
+        case ButtonsViewModel.Ringing: return Mark.warn(Material.theme)
+        case ButtonsViewModel.Busy: return Mark.bad
+        }
+        // Nothing to report: the dimmest of the four, never read as free.
+        return Qt.rgba(Material.foreground.r, Material.foreground.g, Material.foreground.b, 0.22)
+    }
+    // The grey lamp is five situations; its words are the one place that tells which.
+    function lampText(state, trouble) {
+        const language = Qt.uiLanguage
+        switch (state) {
+        case ButtonsViewModel.Idle: return qsTr("free")
+        case ButtonsViewModel.Ringing: return qsTr("ringing")
+        case ButtonsViewModel.Busy: return qsTr("on a call")
+        }
+        switch (trouble) {
+        case ButtonsViewModel.NoLine: return qsTr("the line is not registered")
+        case ButtonsViewModel.Asking: return qsTr("asking the switch")
+        case ButtonsViewModel.NoSuchLine: return qsTr("the switch has no such number")
+        case ButtonsViewModel.Refused: return qsTr("the switch will not report this line")
+        }
+        return qsTr("no answer from the switch")
+    }
+    function keyHint(entry) {
+        const language = Qt.uiLanguage
+        if (!entry)
+            return ""
+        const parts = [String(entry.number)]
+        if (entry.lineLabel)
+            parts.push(String(entry.lineLabel))
+        if (entry.watched)
+            parts.push(lampText(entry.state, entry.trouble))
+        return parts.join(" · ")
+    }
+    // Muted in the colour itself, not its alpha: the sound drawing overwrites the alpha of what it is given.
+    function overGround(ink, alpha) {
+        const ground = Material.background
+        return Qt.rgba(ink.r * alpha + ground.r * (1 - alpha), ink.g * alpha + ground.g * (1 - alpha),
+                       ink.b * alpha + ground.b * (1 - alpha), 1)
+    }
+
+    function dialRefusalText(why) {
+        switch (why) {
+        case Dialling.NotConnected: return qsTr("Not connected yet, so that call could not be placed.")
+        case Dialling.NoLine: return qsTr("No line is switched on to call from.")
+        case Dialling.NothingToDial: return qsTr("That key has no number on it.")
+        case Dialling.TooManyCalls: return qsTr("As many calls are up as this phone will carry.")
+        }
+        return qsTr("That call could not be placed.")
+    }
+    function recordingRefusalText(why) {
+        if (why === CallViewModel.NoRoom)
+            return qsTr("Not recording: the disk is down to the space. Free some, or change the limit in Settings.")
+        return qsTr("The recording would not start.")
+    }
+
+    Connections {
+        target: buttons
+        function onDialRefused(why) {
+            root.dialRefusal = root.dialRefusalText(why)
+            refusalFades.restart()
+        }
+    }
+    Connections {
+        target: calls
+        function onRecordingRefused(why) {
+            root.recordingRefusal = root.recordingRefusalText(why)
+            recordingRefusalFades.restart()
+        }
+    }
+    Timer {
+        id: refusalFades
+        interval: 8000
+        onTriggered: root.dialRefusal = ""
+    }
+    Timer {
+        id: recordingRefusalFades
+        interval: 8000
+        onTriggered: root.recordingRefusal = ""
+    }
+
+    // ── Call and line texts and colours ──────────────────────────────────────────────────────────────────
+    // One function per fact, so the card and the list, or the dot and the chips, never say it two ways. Each
+    // that answers text reads the interface language first, so a binding over it follows a change of language.
+    // The line the strip of chips points at while a call stands in the card; empty at rest.
+    readonly property string lineInTheCard: calls.hasCall ? calls.accountId : ""
+
+    // Placeholders filled in one scan: labels and names come from outside and may hold "%2" themselves.
+    function filled(pattern, values) {
+        return Placeholders.filled(pattern, values)
+    }
+
+    function statusText(state) {
+        const language = Qt.uiLanguage
+        switch (state) {
+        case AccountsViewModel.Registered: return qsTr("Connected")
+        case AccountsViewModel.Registering: return qsTr("Connecting…")
+        case AccountsViewModel.Unregistering: return qsTr("Disconnecting…")
+        case AccountsViewModel.Failed: return qsTr("Not connected")
+        }
+        return qsTr("Offline")
+    }
+    // The mark grey for offline, not the hint colour, which would read as a dot switched off.
+    function statusColor(state) {
+        switch (state) {
+        case AccountsViewModel.Registered: return Mark.good
+        case AccountsViewModel.Registering:
+        case AccountsViewModel.Unregistering: return Mark.warn(Material.theme)
+        case AccountsViewModel.Failed: return Mark.bad
+        }
+        return Mark.muted
+    }
+    // A switched-off line is grey whatever it was doing while it was on.
+    function lineColor(entry) {
+        if (!entry || !entry.enabled)
+            return Mark.muted
+        return statusColor(entry.state)
+    }
+    // The call's own state, never its line's; ringing in is blue, as the tray's ringing icon, not a second green.
+    function callColor(entry) {
+        if (!entry || entry.state === CallViewModel.Ended)
+            return Mark.muted
+        if (entry.state === CallViewModel.RingingIn)
+            return Mark.info
+        if (entry.held || entry.heldByThem)
+            return Mark.warn(Material.theme)
+        if (entry.state === CallViewModel.Active)
+            return Mark.good
+        return Material.accentColor
+    }
+
+    function problemText(problem) {
+        const language = Qt.uiLanguage
+        switch (problem) {
+        case AccountsViewModel.AuthenticationRejected:
+            return qsTr("The server rejected this username or password.")
+        case AccountsViewModel.Forbidden:
+            //: A PBX answers a wrong password with this refusal too, so the sentence names both causes.
+            return qsTr("The server refused this account. Check the password, and whether the account is allowed to register from here.")
+        case AccountsViewModel.AccountNotFound:
+            return qsTr("The server does not know this account.")
+        case AccountsViewModel.RegistrarUnreachable:
+            return qsTr("Could not reach the server. Check the address, the port, and your network.")
+        case AccountsViewModel.DomainNotResolved:
+            return qsTr("Could not find that server address. Check it for typing mistakes.")
+        case AccountsViewModel.ServerUnavailable:
+            return qsTr("The server is temporarily unavailable.")
+        case AccountsViewModel.CertificateNotTrusted:
+            return qsTr("The server's certificate could not be verified. If the server's administrator made it themselves, untick Verify the certificate in Server settings.")
+        case AccountsViewModel.InvalidConfiguration:
+            return qsTr("Something in these settings is not valid.")
+        case AccountsViewModel.PasswordUnavailable:
+            return qsTr("The password for this account could not be read from the keychain. Unlock it and connect again.")
+        case AccountsViewModel.Unknown:
+            return qsTr("The server refused the connection for an unknown reason.")
+        }
+        return ""
+    }
+    // Among several lines a sentence that could be about any of them is about none: it names the account, and
+    // counts the others that fail rather than repeating itself.
+    function spotlightSentence() {
+        const language = Qt.uiLanguage
+        const problem = problemText(accounts.spotlightProblem)
+        if (problem === "" || !accounts.severalLines)
+            return problem
+        const others = accounts.failedCount - 1
+        if (others > 0)
+            //: %1 is the account's label, %2 what is wrong with it; the count is of the other failing accounts.
+            return filled(qsTr("%1: %2 (and %n other account(s))", "", others), [accounts.spotlightLabel, problem])
+        //: %1 is the account's label, %2 what is wrong with it.
+        return filled(qsTr("%1: %2"), [accounts.spotlightLabel, problem])
+    }
+    // A bare name under a number could be read as the person at the other end, so the line is named a line.
+    function lineNote(accountId) {
+        const language = Qt.uiLanguage
+        const label = accounts.labelOf(accountId)
+        return label ? filled(qsTr("Line %1"), [label]) : ""
+    }
+    function rowStateText(entry) {
+        const language = Qt.uiLanguage
+        const state = callStateText(entry.state, entry.held, entry.heldByThem, entry.ending, entry.inConference)
+        if (!accounts.severalLines)
+            return state
+        const label = accounts.labelOf(entry.accountId)
+        //: %1 is what the call is doing, %2 the line it is on.
+        return label ? filled(qsTr("%1 · %2"), [state, label]) : state
+    }
+    // The two holds have their own words: one can be undone here, the other only waited out.
+    function callStateText(state, held, heldByThem, ending, inConference) {
+        const language = Qt.uiLanguage
+        switch (state) {
+        case CallViewModel.Dialing: return qsTr("Calling…")
+        case CallViewModel.RingingOut: return qsTr("Ringing…")
+        case CallViewModel.RingingIn: return qsTr("Incoming call")
+        case CallViewModel.Active:
+            if (held)
+                return qsTr("On hold")
+            if (heldByThem)
+                //: Keep it short: it shares one line with a separator and the running clock on a narrow card.
+                return qsTr("Held by them")
+            if (inConference)
+                return qsTr("In conference")
+            return qsTr("On a call")
+        case CallViewModel.Ended: return endingText(ending)
+        }
+        return ""
+    }
+    // A word, not a sentence about someone: the name is already beside it.
+    function endingText(ending) {
+        const language = Qt.uiLanguage
+        switch (ending) {
+        case CallViewModel.Transferred: return qsTr("Transferred")
+        case CallViewModel.Busy: return qsTr("Busy")
+        case CallViewModel.Declined: return qsTr("Declined")
+        case CallViewModel.PickedUpElsewhere:
+            //: A ring group: this phone rang and a colleague answered first. It must not read as missed.
+            return qsTr("Answered elsewhere")
+        case CallViewModel.NoAnswer: return qsTr("No answer")
+        case CallViewModel.Cancelled: return qsTr("Missed call")
+        case CallViewModel.Unavailable: return qsTr("Not available")
+        case CallViewModel.NumberNotFound: return qsTr("No such number here")
+        case CallViewModel.NotAllowed: return qsTr("Not allowed")
+        case CallViewModel.MediaMismatch: return qsTr("No audio format in common")
+        case CallViewModel.ServerError: return qsTr("The server could not connect it")
+        case CallViewModel.Unreachable: return qsTr("Could not be reached")
+        case CallViewModel.NoAudioDevice:
+            //: About this computer: the call never left it.
+            return qsTr("No microphone or speakers")
+        case CallViewModel.Failed: return qsTr("Did not go through")
+        }
+        return qsTr("Call ended")
+    }
+    // Every sentence says the call is still here. Nothing reported at all (0) is the server's fault, and a
+    // transfer it accepted may still go through.
+    function transferFailureText(status, who) {
+        const language = Qt.uiLanguage
+        switch (status) {
+        case 486:
+        case 600: return filled(qsTr("%1 is busy. You are back on the call."), [who])
+        case 404:
+        case 604: return filled(qsTr("There is no %1. You are back on the call."), [who])
+        case 480:
+        case 408: return filled(qsTr("%1 did not answer. You are back on the call."), [who])
+        case 0: return qsTr("Your server never said what happened to this transfer, which is a fault at its end. The call is back with you, and the transfer may still go through.")
+        }
+        return qsTr("The transfer did not go through. You are back on the call.")
+    }
+    // "m:ss", or "h:mm:ss" once there is an hour, in plain digits; empty for a negative time.
+    function elapsed(milliseconds) {
+        if (!(milliseconds >= 0))
+            return ""
+        const total = Math.floor(milliseconds / 1000)
+        const two = value => (value < 10 ? "0" : "") + value
+        const hours = Math.floor(total / 3600)
+        const minutes = Math.floor(total / 60) % 60
+        if (hours > 0)
+            return hours + ":" + two(minutes) + ":" + two(total % 60)
+        return minutes + ":" + two(total % 60)
+    }
+    // A finished call's counter stops where the call stopped; a running one follows the view model's clock.
+    function duration(connectedAtMs, endedAtMs) {
+        return elapsed((endedAtMs > 0 ? endedAtMs : calls.nowMs) - connectedAtMs)
+    }
+    function redialProgress() {
+        const language = Qt.uiLanguage
+        const seconds = Math.max(0, Math.ceil((calls.redialNextAtMs - calls.nowMs) / 1000))
+        const next = calls.redialWaiting ? qsTr("waiting for the line") : qsTr("next try in %n second(s)", "", seconds)
+        //: %1 is the number of the attempt, %2 when the next one goes.
+        return filled(qsTr("Attempt %1 · %2"), [calls.redialAttempts, next])
+    }
+
+    // ── Glyphs, picture sizes and drawings ───────────────────────────────────────────────────────────────
+    // One place decides the weight and size of every picture, so one row never holds two of them.
+    readonly property string glyphs: settings.glyphSet
+    readonly property bool largeGlyphs: settings.iconScale === SettingsViewModel.Large
+    // Both of the button: a larger picture in a button of fixed height is a difference nobody sees.
+    readonly property int cardGlyphSize: largeGlyphs ? shape.cardGlyphLarge : shape.cardGlyph
+    readonly property int cardButtonHeight: largeGlyphs ? shape.cardButtonLarge : shape.cardButton
+    // The handset's share of the round call key, whatever the size setting.
+    readonly property real keyGlyphShare: shape.keyGlyph / 100
+    // The numbers this window formats follow the interface language, not the machine's locale.
+    readonly property var textLocale: Qt.uiLanguage ? Qt.locale(Qt.uiLanguage) : Qt.locale()
+
+    function glyph(name) {
+        return glyphs + "/" + name + ".svg"
+    }
+    // Material's 500 shades are drawn for white paper; on the dark ground they would outshine everything.
+    function onDark(colour) {
+        return Material.color(colour, darkWanted ? Material.Shade700 : Material.Shade500)
+    }
+    // What was chosen, as what the drawing paints; levels and uprights are drawn by the pages themselves.
+    function shapeOf(drawing) {
+        switch (drawing) {
+        case SoundViewModel.Histogram: return SignalDrawing.Histogram
+        case SoundViewModel.Wave: return SignalDrawing.Wave
+        case SoundViewModel.Spectrum: return SignalDrawing.Spectrum
+        case SoundViewModel.Aurora: return SignalDrawing.Aurora
+        case SoundViewModel.Halo: return SignalDrawing.Halo
+        }
+        return SignalDrawing.Bar
+    }
+    // A conference has no initials: what is true of all its members is how many they are.
+    function haloMark() {
+        const language = Qt.uiLanguage
+        if (calls.inConference)
+            return Number(calls.conferenceList.length).toLocaleString(textLocale, "f", 0)
+        return initialsOf(calls.remoteLabel)
+    }
+    // Two letters of what the far end calls itself, taken as whole characters so no pair is cut in half.
+    function initialsOf(name) {
+        const words = String(name || "").trim().split(/\s+/).filter(word => word.length > 0)
+        if (words.length === 0)
+            return ""
+        const first = [...words[0]]
+        const picked = words.length === 1 ? first.slice(0, 2).join("") : first[0] + [...words[1]][0]
+        return picked.toLocaleUpperCase(textLocale.name)
+    }
+
+    // ── What the notification area's menu is built from ──────────────────────────────────────────────────
+    // Lists rather than bindings inside the menu, so its instantiators count rows: one bound to a list would
+    // be rebuilt on every change of any call or line, which a platform menu under incubation does not survive.
+    readonly property var trayCalls: calls.callList.filter(row => row.state !== CallViewModel.Ended)
+    // Registered lines only: a line that cannot place a call fails a second later with no window to say why.
+    readonly property var trayDialLines: linesThatCanDial(accounts.count)
+    // The people are named by their tabs, and the diagnostics are looked for from the settings.
+    readonly property var trayWindows: windowsForTheTray(uiRegistry.windows, uiRegistry.slotRevision)
+    // Stands in for a call a folder outlived, so an entry never reads a field of nothing.
+    readonly property var noCall: ({callId: "", accountId: "", who: "", number: "", state: CallViewModel.Ended,
+                                    ending: 0, held: false, heldByThem: false, current: false, live: false,
+                                    inConference: false, recording: false, connectedAtMs: 0, endedAtMs: 0})
+
+    // Row by row, not through the list of accounts, which is rebuilt at every registration.
+    function linesThatCanDial(count) {
+        const lines = []
+        for (let index = 0; index < count; ++index) {
+            const line = accounts.accountAt(index)
+            if (line && line.enabled && line.state === AccountsViewModel.Registered)
+                lines.push({id: line.id, label: line.label})
+        }
+        return lines
+    }
+    function windowsForTheTray(ids, revision) {
+        return ids.filter(id => id !== "people" && id !== "diagnostics")
+    }
+    // Who and what: two conversations with one person, one held and one live, are otherwise one name twice.
+    function trayCallTitle(row) {
+        const language = Qt.uiLanguage
+        const state = callStateText(row.state, row.held, row.heldByThem, row.ending, row.inConference)
+        //: %1 is who the call is with, %2 what it is doing.
+        return state ? filled(qsTr("%1 — %2"), [row.who, state]) : String(row.who)
+    }
+    // Entries are announced as their incubation ends, not in model order: an entry goes in after those before
+    // it in the model that are already there, since a position past the menu's end crashes the platform menu.
+    function entriesBefore(instantiator, index) {
+        let built = 0
+        for (let at = 0; at < index; ++at) {
+            if (instantiator.objectAt(at))
+                ++built
+        }
+        return built
+    }
+    function entriesPlaced(instantiator, index) {
+        let built = 0
+        for (let at = 0; at < instantiator.count; ++at) {
+            if (at !== index && instantiator.objectAt(at))
+                ++built
+        }
+        return built
+    }
+    function itemIndexIn(menu, item) {
+        const items = menu.items
+        for (let at = 0; at < items.length; ++at) {
+            if (items[at] === item)
+                return at
+        }
+        return items.length
+    }
+
+    // The settings overview's steps, counted here for the usage report: its page exists only once opened.
+    // Stands in for the overview's own counter until that is built.
+    QtObject {
+        id: overview
+        property int greenCount: 0
+    }
+    Connections {
+        target: overview
+        function onGreenCountChanged() {
+            telemetry.setOverviewDone(overview.greenCount)
+        }
+        Component.onCompleted: telemetry.setOverviewDone(overview.greenCount)
+    }
 
     // ── The icon in the notification area ────────────────────────────────────────────────────────────────
     Platform.SystemTrayIcon {

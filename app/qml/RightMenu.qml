@@ -12,7 +12,8 @@ Menu {
 
     required property Item host
     readonly property var inWindow: host ? host.Window.window : null
-    readonly property bool asWindow: settings.runningLayout === SettingsViewModel.Bar
+    // A host whose window may be narrow or not shown at all asks for the window form too.
+    property bool asWindow: settings.runningLayout === SettingsViewModel.Bar
     // Where the pointer was, on the desktop, when a context menu was asked for (the window form needs it).
     property point pointerOnScreen: Qt.point(-1, -1)
     // The menu's own window in the strip layout; a press outside it closes it, as a popup window does.

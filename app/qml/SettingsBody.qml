@@ -5,6 +5,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kelvane
 import "later.js" as Later
+import "placeholders.js" as Placeholders
 
 // The one body of the settings: the sections down the left in their bands, the open section's page beside
 // them in one scroller, and the line at the foot while a change is held back. It does not know what holds it
@@ -461,10 +462,7 @@ Item {
 
     // Some placeholders of a pattern in one pass, so a value that holds "%2" is not filled in again.
     function filled(pattern, values) {
-        return pattern.replace(/%(\d)/g, (whole, digit) => {
-            const at = Number(digit) - 1
-            return at < values.length ? String(values[at]) : whole
-        })
+        return Placeholders.filled(pattern, values)
     }
 
     // The channels are said only where they tell two rows apart; the codec's name is never translated.

@@ -7,6 +7,315 @@
         <source>Kelvane</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ringing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on a call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line is not registered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asking the switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the switch has no such number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the switch will not report this line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer from the switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected yet, so that call could not be placed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No line is switched on to call from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That key has no number on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As many calls are up as this phone will carry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That call could not be placed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording would not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server rejected this username or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused this account. Check the password, and whether the account is allowed to register from here.</source>
+        <extracomment>A PBX answers a wrong password with this refusal too, so the sentence names both causes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server does not know this account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check the address, the port, and your network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not find that server address. Check it for typing mistakes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server is temporarily unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified. If the server&apos;s administrator made it themselves, untick Verify the certificate in Server settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something in these settings is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password for this account could not be read from the keychain. Unlock it and connect again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the connection for an unknown reason.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 (and %n other account(s))</source>
+        <extracomment>%1 is the account&apos;s label, %2 what is wrong with it; the count is of the other failing accounts.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the account&apos;s label, %2 what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>%1 is what the call is doing, %2 the line it is on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calling…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ringing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Held by them</source>
+        <extracomment>Keep it short: it shares one line with a separator and the running clock on a narrow card.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transferred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answered elsewhere</source>
+        <extracomment>A ring group: this phone rang and a colleague answered first. It must not read as missed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missed call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such number here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No audio format in common</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server could not connect it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No microphone or speakers</source>
+        <extracomment>About this computer: the call never left it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Did not go through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is busy. You are back on the call.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no %1. You are back on the call.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer. You are back on the call.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your server never said what happened to this transfer, which is a fault at its end. The call is back with you, and the transfer may still go through.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer did not go through. You are back on the call.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting for the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>next try in %n second(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Attempt %1 · %2</source>
+        <extracomment>%1 is the number of the attempt, %2 when the next one goes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>%1 is who the call is with, %2 what it is doing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound and SIP stack would not start, so this phone cannot place calls: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not disturb — incoming calls are refused</source>
+        <extracomment>The band across the top of the phone while every incoming call is being refused.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no dialler in this window. The module that draws one is turned off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <extracomment>The button that opens the ways into the other windows, where the phone is too narrow for a row of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PathRow</name>

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Main</name>
+    <message numerus="yes">
+        <source>%1: %2 (and %n other account(s))</source>
+        <extracomment>%1 is the account&apos;s label, %2 what is wrong with it; the count is of the other failing accounts.</extracomment>
+        <translation>
+            <numerusform>%1: %2 (and %n other account)</numerusform>
+            <numerusform>%1: %2 (and %n other accounts)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>next try in %n second(s)</source>
+        <translation>
+            <numerusform>next try in %n second</numerusform>
+            <numerusform>next try in %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SettingsBody</name>
     <message numerus="yes">
         <source>%n year(s)</source>

@@ -6,7 +6,7 @@ import "../shared"
 // The real call and keys view models are published by this area's set-up, so they are not faked.
 KelvaneTestCase {
     name: "Calls"
-    faked: ["settings", "sound", "captureSound", "desktop", "accounts", "trayModel"]
+    faked: ["settings", "sound", "captureSound", "desktop", "accounts", "trayModel", "telemetry"]
 
     SignalSpy {
         id: refusals
@@ -26,5 +26,17 @@ KelvaneTestCase {
         buttons.dial("button-1")
         compare(refusals.count, 1)
         compare(refusals.signalArguments[0][0], Dialling.Refusal.NothingToDial)
+    }
+
+    // The window reads the real view models' enumerations and rows as the fakes give them.
+    function test_theWindowTellsTheRealCallAndRefusal() {
+        const main = makeMain("windows")
+        compare(main.trayCalls.length, 1)
+        compare(main.trayCallTitle(main.trayCalls[0]),
+                "<b>Eve</b><img src=\"http://127.0.0.1:9/x\"> — Incoming call")
+        verify(Qt.colorEqual(main.callColor(calls.callList[0]), Mark.info))
+        compare(main.haloMark(), "<S")
+        buttons.dial("button-1")
+        compare(main.dialRefusal, "That key has no number on it.")
     }
 }

@@ -1,6 +1,7 @@
 import QtQml
 import Kelvane
 import "../shared"
+import "../../qml/placeholders.js" as Placeholders
 
 // `page`, the settings window, as a section reads it.
 Fake {
@@ -24,6 +25,7 @@ Fake {
         }
         return ""
     }
+    function filled(pattern, values) { return Placeholders.filled(pattern, values) }
     function logSizeText(bytes) { return bytes <= 0 ? "empty" : bytes + " bytes" }
     function secretNote() { return "It is kept in this computer's keyring, never in a settings file." }
     function secretNoteIsPlain() { return notePlain }

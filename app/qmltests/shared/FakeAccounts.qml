@@ -1,4 +1,5 @@
 import QtQml
+import Kelvane
 
 // `accounts`: no line until the test gives some.
 Fake {
@@ -8,9 +9,17 @@ Fake {
     property int failedCount: 0
     property bool severalLines: count > 1
     property string selectedId: ""
+    property int spotlightState: AccountsViewModel.Offline
+    property int spotlightProblem: AccountsViewModel.None
+    property string spotlightLabel: ""
 
     function select(accountId) { note("select", [accountId]); selectedId = accountId }
-    function labelOf(accountId) { note("labelOf", [accountId]); return accountId }
+    // Read inside bindings: counting these there would loop.
+    function labelOf(accountId) {
+        const line = accounts.find(entry => entry.id === accountId)
+        return line ? line.label : ""
+    }
+    function accountAt(index) { return index >= 0 && index < accounts.length ? accounts[index] : ({}) }
     function connectAccount(accountId) { note("connectAccount", [accountId]) }
     function disconnectAccount(accountId) { note("disconnectAccount", [accountId]) }
 }

@@ -7,6 +7,7 @@ Fake {
     property bool ended: false
     property bool talking: false
     property bool held: false
+    property bool canTransfer: false
     property int state: CallViewModel.Idle
     property int direction: CallViewModel.Outgoing
     property var callList: []
@@ -19,6 +20,13 @@ Fake {
     property string accountId: ""
     property double nowMs: 0
     property double startedAtMs: 0
+    property bool inConference: false
+    property var conferenceList: []
+    property bool redialWaiting: false
+    property double redialNextAtMs: 0
+    property int redialAttempts: 0
+    property int transferStatus: 0
+    property string transferTarget: ""
 
     signal callChanged()
     signal ringingStarted()
@@ -36,4 +44,6 @@ Fake {
     function toggleMute() { note("toggleMute", []) }
     function toggleDoNotDisturb() { note("toggleDoNotDisturb", []); doNotDisturb = !doNotDisturb }
     function select(callId) { note("select", [callId]) }
+    function beginTransfer() { note("beginTransfer", []) }
+    function cancelTransfer() { note("cancelTransfer", []) }
 }

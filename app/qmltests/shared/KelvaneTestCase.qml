@@ -11,7 +11,8 @@ TestCase {
     id: kelvaneCase
 
     // An area that publishes a real object under one of these names leaves the name out.
-    property var faked: ["settings", "sound", "captureSound", "desktop", "calls", "accounts", "buttons", "trayModel"]
+    property var faked: ["settings", "sound", "captureSound", "desktop", "calls", "accounts", "buttons", "trayModel",
+                         "telemetry", "history"]
     property var fake: ({})
 
     function prepare() {}
@@ -53,6 +54,8 @@ TestCase {
         case "accounts": return accountsFake
         case "buttons": return buttonsFake
         case "trayModel": return trayFake
+        case "telemetry": return telemetryFake
+        case "history": return historyFake
         }
         fail("there is no fake for " + name)
     }
@@ -65,4 +68,6 @@ TestCase {
     Component { id: accountsFake; FakeAccounts {} }
     Component { id: buttonsFake; FakeButtons {} }
     Component { id: trayFake; FakeTray {} }
+    Component { id: telemetryFake; FakeTelemetry {} }
+    Component { id: historyFake; FakeHistory {} }
 }

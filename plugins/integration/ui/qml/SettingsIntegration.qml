@@ -18,12 +18,9 @@ ColumnLayout {
     readonly property color warnInk: dark ? Material.color(Material.Amber)
                                           : Qt.darker(Material.color(Material.Amber, Material.Shade900), 1.4)
 
-    // The text with every %1 … %9 replaced in one pass, so a value that itself holds "%2" stays as it is.
+    // The settings' own one-pass filling, so a value that itself holds "%2" stays as it is.
     function fill(text, values) {
-        return text.replace(/%(\d)/g, (marker, digit) => {
-            const at = Number(digit) - 1
-            return at < values.length ? String(values[at]) : marker
-        })
+        return section.page.filled(text, values)
     }
     function portText() {
         return settings.apiPort > 0 ? String(settings.apiPort) : ""
