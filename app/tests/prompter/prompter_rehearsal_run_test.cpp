@@ -155,10 +155,19 @@ TEST_F(PrompterRehearsalRun, TwoSessionsFileOneTranscriptAndOneSetOfSuggestionsU
     session(5);
     const auto logged = lines->take();
     const std::size_t asked = chat.requests().size();
-    const std::string filedLine =
-        "info filed a live transcript of 5 replies and " + std::to_string(asked) + " answers against " + recordingId;
-    EXPECT_NE(std::find(logged.begin(), logged.end(), filedLine), logged.end()) << ::testing::PrintToString(logged);
+    // A question still on its way when the session ends is dropped with it: the answers filed are those that came
+    // back, never more than were asked.
+    const std::string filedHead = "info filed a live transcript of 5 replies and ";
+    const std::string filedTail = " answers against " + recordingId;
+    const auto filed = std::find_if(logged.begin(), logged.end(), [&](const std::string& line) {
+        return line.starts_with(filedHead) && line.ends_with(filedTail);
+    });
+    ASSERT_NE(filed, logged.end()) << ::testing::PrintToString(logged);
+    const std::size_t answered =
+        std::stoul(filed->substr(filedHead.size(), filed->size() - filedHead.size() - filedTail.size()));
     EXPECT_GE(asked, 2u);
+    EXPECT_GE(answered, 1u);
+    EXPECT_LE(answered, asked);
     EXPECT_EQ(reloads, reloadsBefore + 1);
 
     transcripts.clear();
