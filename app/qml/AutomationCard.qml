@@ -10,7 +10,9 @@ import Kelvane
 Pane {
     id: card
 
-    property var settingsBody: parent && parent.settingsPage !== undefined ? parent.settingsPage : null
+    // Whatever holds the card (its loader), asked by name.
+    readonly property var holder: parent
+    property var settingsBody: holder && holder.settingsPage !== undefined ? holder.settingsPage : null
     readonly property alias firstField: nameField
 
     padding: 0
@@ -35,6 +37,13 @@ Pane {
         case "prompt": return body.promptLabel(id)
         }
         return id
+    }
+    // An empty value over a dictionary means any of its entries.
+    function withAnyOfThem(values) {
+        const list = [{id: "", label: qsTranslate("SettingsBody", "any of them")}]
+        for (const entry of (values || []))
+            list.push(entry)
+        return list
     }
     function labelIn(list, id) {
         const at = indexIn(list, id)
@@ -120,9 +129,7 @@ Pane {
                 readonly property var values: automations.valuesFor(field)
                 readonly property string valueKind: automations.valueKindFor(field, op)
                 readonly property bool anyOfThem: op === "present" || op === "absent"
-                readonly property var choices: anyOfThem
-                                               ? [{id: "", label: qsTranslate("SettingsBody", "any of them")}].concat(values)
-                                               : values
+                readonly property var choices: anyOfThem ? card.withAnyOfThem(values) : values
                 objectName: "condition." + index
                 Layout.fillWidth: true
                 spacing: 6

@@ -11,9 +11,11 @@ Pane {
     id: card
 
     // The body that lends the card: its fold flag, the sentence under the key and the question.
-    property var settingsBody: parent && parent.settingsPage !== undefined ? parent.settingsPage : null
+    // Whatever holds the card (its loader), asked by name.
+    readonly property var holder: parent
+    property var settingsBody: holder && holder.settingsPage !== undefined ? holder.settingsPage : null
     // The list being edited, as whatever view model it is: its members are asked by name.
-    readonly property var page: parent && parent.about !== undefined && parent.about !== null ? parent.about
+    readonly property var page: holder && holder.about !== undefined && holder.about !== null ? holder.about
                                                                                                : providers
     readonly property alias firstField: nameField
     readonly property bool twoColumns: page.canStream && width >= 520

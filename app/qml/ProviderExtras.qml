@@ -164,12 +164,11 @@ ColumnLayout {
                 Layout.fillWidth: true
                 visible: knobRow.modelData.kind === "flag"
                 padding: 0
-                implicitHeight: Math.max(30, flagText.implicitHeight)
+                implicitHeight: Math.max(30, contentItem.implicitHeight)
                 checked: knobRow.modelData.value === "true"
                 text: extras.title(knobRow.name)
                 onToggled: extras.page.setKnob(knobRow.name, checked ? "true" : "false")
                 contentItem: Text {
-                    id: flagText
                     leftPadding: flag.indicator && !flag.mirrored ? flag.indicator.width + flag.spacing : 0
                     rightPadding: flag.indicator && flag.mirrored ? flag.indicator.width + flag.spacing : 0
                     text: flag.text

@@ -10,7 +10,9 @@ import Kelvane
 Pane {
     id: card
 
-    property var settingsBody: parent && parent.settingsPage !== undefined ? parent.settingsPage : null
+    // Whatever holds the card (its loader), asked by name.
+    readonly property var holder: parent
+    property var settingsBody: holder && holder.settingsPage !== undefined ? holder.settingsPage : null
     readonly property alias firstField: nameField
     readonly property bool twoColumns: column.width >= 520
 
