@@ -64,20 +64,22 @@ Pane {
         displayText: currentIndex >= 0 && currentIndex < (choices || []).length ? words(choices[currentIndex].id) : ""
         popupWidth: across
         onActivated: index => picked(choices[index].id)
-        delegate: MenuItem {
-            id: row
-            required property var modelData
-            required property int index
-            width: ListView.view ? ListView.view.width : implicitWidth
-            highlighted: picker.highlightedIndex === index
-            text: picker.words(modelData)
-            contentItem: Text {
-                text: row.text
-                textFormat: Text.PlainText
-                font: row.font
-                elide: Text.ElideRight
-                verticalAlignment: Text.AlignVCenter
-                color: picker.currentIndex === row.index ? picker.Material.accent : picker.Material.foreground
+        delegate: Component {
+            MenuItem {
+                id: row
+                required property var modelData
+                required property int index
+                width: ListView.view ? ListView.view.width : implicitWidth
+                highlighted: picker.highlightedIndex === index
+                text: picker.words(modelData)
+                contentItem: Text {
+                    text: row.text
+                    textFormat: Text.PlainText
+                    font: row.font
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                    color: picker.currentIndex === row.index ? picker.Material.accent : picker.Material.foreground
+                }
             }
         }
     }

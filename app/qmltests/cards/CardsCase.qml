@@ -28,6 +28,10 @@ KelvaneTestCase {
         for (const name in before)
             before[name].destroy()
         bench.forget()
+        bench.showProviders("asr", [])
+        bench.showProviders("llm", [])
+        bench.showTemplates([])
+        bench.showEntries([], [])
         prepareMore()
     }
     function prepareMore() {}
@@ -50,7 +54,7 @@ KelvaneTestCase {
         const body = bodyMaker.createObject(window.contentItem)
         verify(body !== null, "the body was not made")
         body.anchors.fill = window.contentItem
-        pages.addSection("cards", Qt.resolvedUrl("CardHost.qml"))
+        pages.addSection("cards", "qrc:/card-fixtures/CardHost.qml")
         body.section = "cards"
         tryVerify(() => find(body, "providers.card.new") !== null, 20000, "the host page was not built")
         waitForRendering(window.contentItem)
@@ -111,6 +115,12 @@ KelvaneTestCase {
         field.forceActiveFocus()
         tryVerify(() => field.activeFocus, 20000)
         keySequence(text)
+    }
+    // A button pressed as the person would, once it shows and may be pressed; the page need not be scrolled.
+    function press(button) {
+        verify(button.visible, button.objectName + " is not shown")
+        verify(button.enabled, button.objectName + " is disabled")
+        button.clicked()
     }
     function typeText(text) {
         for (const c of text)

@@ -278,14 +278,11 @@ class Pages : public QObject {
     Q_OBJECT
 
 public:
-    Pages(ui::shell::UiRegistry& registry, QQmlEngine& engine) : registry_(registry), engine_(engine) {
+    Pages(shell::UiRegistry& registry, QQmlEngine& engine) : registry_(registry), engine_(engine) {
         // English as the program speaks it: the plural forms of its own catalogue.
         if (plurals_.load(QStringLiteral(":/i18n/kelvane_en.qm"))) QCoreApplication::installTranslator(&plurals_);
     }
-    ~Pages() override {
-        QCoreApplication::removeTranslator(&plurals_);
-        engine_.setUiLanguage(QString());
-    }
+    ~Pages() override { QCoreApplication::removeTranslator(&plurals_); }
 
     Q_INVOKABLE void addSection(const QString& id, const QString& page) {
         registry_.addSettingsSection(id, QStringLiteral("processing"), 10, QStringLiteral("cards"),
@@ -298,7 +295,7 @@ public:
     }
 
 private:
-    ui::shell::UiRegistry& registry_;
+    shell::UiRegistry& registry_;
     QQmlEngine& engine_;
     QTranslator plurals_;
 };

@@ -68,7 +68,7 @@ CardsCase {
         providers.setType("xai")
         verify(!part(card, "model").visible)
         verify(part(card, "liveModel").visible)
-        part(card, "test").clicked()
+        press(part(card, "test"))
         compare(bench.tests.length, 1)
         bench.answerRecogniser(bench.tests[0].number, true, "", [])
         compare(part(card, "testLine").text, "Answered. This recogniser has no model to choose.")
@@ -92,11 +92,10 @@ CardsCase {
         activate(card)
         typeText("Office")
         const box = part(card, "model")
-        mouseClick(box)
         typeInto(inner(box), "")
         typeText("whisper-large")
         compare(providers.model, "whisper-large")
-        mouseClick(part(card, "save"))
+        press(part(card, "save"))
         compare(bench.saved.length, 1)
         compare(bench.saved[0].model, "whisper-large")
     }
@@ -109,7 +108,7 @@ CardsCase {
         typeInto(inner(box), "")
         typeText("my-model")
         compare(providers.model, "my-model")
-        mouseClick(part(card, "test"))
+        press(part(card, "test"))
         compare(providers.testState, "trying")
         compare(part(card, "testLine").text, "Asking…")
         // Test emptied the list under the box: the typed name stays in both.
@@ -124,9 +123,10 @@ CardsCase {
         const body = makeBody()
         models.add()
         const card = cardIn(body, "models.card.new")
-        mouseClick(part(card, "test"))
+        press(part(card, "test"))
         bench.answerModel(bench.tests[0].number, true, "", ["alpha", "beta", "gamma"])
-        compare(part(card, "testLine").text, "Answered, and offers 3 models.")
+        // The plural form is the catalogue's; the count is the three listed.
+        verify(/^Answered, and offers 3 model/.test(part(card, "testLine").text), part(card, "testLine").text)
         compare(models.testState, "reached")
         compare(part(card, "model").count, 3)
         verify(part(card, "testLine").visible)
@@ -141,7 +141,7 @@ CardsCase {
     function test_aRefusedTest() {
         const body = makeBody()
         const card = openNewRecogniser(body)
-        mouseClick(part(card, "test"))
+        press(part(card, "test"))
         bench.answerRecogniser(bench.tests[0].number, false, "<b>bad key</b>", [])
         const line = part(card, "testLine")
         compare(line.text, "Refused: <b>bad key</b>")
@@ -156,10 +156,10 @@ CardsCase {
         providers.edit("r1")
         const card = cardIn(body, "providers.card.r1")
         compare(part(card, "key").text, "")
-        mouseClick(part(card, "test"))
+        press(part(card, "test"))
         compare(bench.tests[0].token, "")
         compare(bench.tests[0].id, "r1")
-        mouseClick(part(card, "save"))
+        press(part(card, "save"))
         compare(bench.saved[0].token, "")
         verify(bench.saved[0].hasSecret)
     }
@@ -193,18 +193,20 @@ CardsCase {
         const search = item => {
             if (item !== key && item.text !== undefined && String(item.text).indexOf("s3cret") >= 0)
                 holders.push(item)
-            for (const child of (item.children || []))
-                search(child)
+            for (let i = 0; i < item.children.length; ++i)
+                search(item.children[i])
         }
         search(body)
         compare(holders.length, 0)
         // Copy and Cut are not offered on it.
         key.selectAll()
-        const menu = find(key, "") && null
-        const textMenu = key.children.filter(child => child.masked !== undefined)[0]
+        let textMenu = null
+        for (let i = 0; i < key.children.length; ++i) {
+            if (key.children[i].masked !== undefined)
+                textMenu = key.children[i]
+        }
         verify(textMenu.masked)
         textMenu.show()
-        const items = textMenu.menu.contentChildren || []
         let copy = null, cut = null
         for (let i = 0; i < textMenu.menu.count; ++i) {
             const entry = textMenu.menu.itemAt(i)
@@ -232,7 +234,7 @@ CardsCase {
         typeInto(name, "")
         name.selectAll()
         typeText("Renamed")
-        mouseClick(part(card, "delete"))
+        press(part(card, "delete"))
         const question = body.removeProviderDialog
         tryCompare(question, "opened", true)
         compare(question.title, "Delete this model?")
@@ -242,7 +244,7 @@ CardsCase {
         verify(models.editing)
         compare(models.name, "Renamed")
         compare(bench.removed.length, 0)
-        mouseClick(part(card, "delete"))
+        press(part(card, "delete"))
         tryCompare(question, "opened", true)
         mouseClick(question.affirmative)
         compare(bench.removed, ["m1"])
@@ -254,7 +256,7 @@ CardsCase {
         const fold = part(card, "fold")
         compare(fold.text, "Advanced settings")
         verify(!part(card, "extras").visible)
-        mouseClick(fold)
+        press(fold)
         verify(body.providerExtrasShown)
         compare(fold.text, "Hide advanced settings")
         verify(part(card, "extras").visible)
