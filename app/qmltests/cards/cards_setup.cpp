@@ -22,6 +22,7 @@
 #include "kelvane/app/templates/templates_view_model.h"
 #include "kelvane/core/ai/automation.h"
 #include "kelvane/core/ai/llm_request.h"
+#include "kelvane/core/ai/prompt_template.h"
 #include "kelvane/core/speech/recognition.h"
 #include "qml_harness.h"
 
@@ -90,6 +91,8 @@ core::PromptTemplate templateFrom(const QVariantMap& row) {
     prompt.name = utf8(row.value("name"));
     prompt.kind = core::parseArtifactKind(utf8(row.value("kind", "custom"))).value_or(core::ArtifactKind::custom);
     prompt.system = utf8(row.value("system"));
+    prompt.shape = core::parseAnswerShape(utf8(row.value("shape", "plain"))).value_or(core::AnswerShape::plain);
+    prompt.kind = row.value("kind").toString() == QStringLiteral("realtime") ? core::ArtifactKind::realtime : prompt.kind;
     prompt.body = utf8(row.value("body", "{{transcript}}"));
     prompt.builtIn = row.value("builtIn").toBool();
     prompt.enabled = row.value("enabled", true).toBool();
@@ -220,6 +223,13 @@ public:
         for (const QVariant& row : rows) prompts.push_back(templateFrom(row.toMap()));
         templates_.showTemplates(prompts);
         automations_.showPrompts(prompts);
+    }
+    // The first template the program ships in English, as the words it came with.
+    Q_INVOKABLE QVariantMap shippedPrompt() const {
+        const std::vector<core::PromptTemplate> shipped = core::shippedTemplates("en");
+        if (shipped.empty()) return {};
+        return {{"code", qs(shipped.front().code)}, {"name", qs(shipped.front().name)},
+                {"body", qs(shipped.front().body)}, {"system", qs(shipped.front().system)}};
     }
     Q_INVOKABLE void showPreview(const QString& preview, const QString& problem, const QString& source) {
         templates_.showPreview(preview, problem, source);
