@@ -159,46 +159,48 @@ Pane {
                     onPicked: id => automations.setConditionOperator(condition.index, id)
                 }
                 // The value: a picker, a field, or an empty space of the same width.
-                Item {
+                RulePicker {
+                    id: which
+                    objectName: "which"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    implicitHeight: which.implicitHeight
-
-                    RulePicker {
-                        id: which
-                        objectName: "which"
-                        width: parent.width
-                        visible: condition.valueKind === "choice"
-                        placeholderText: qsTranslate("SettingsBody", "Which")
-                        choices: condition.choices
-                        chosen: condition.modelData.value
-                        words: id => card.labelIn(condition.choices, id)
-                        across: condition.width
-                        onPicked: id => automations.setConditionValue(condition.index, id)
+                    visible: condition.valueKind === "choice"
+                    placeholderText: qsTranslate("SettingsBody", "Which")
+                    choices: condition.choices
+                    chosen: condition.modelData.value
+                    words: id => card.labelIn(condition.choices, id)
+                    across: condition.width
+                    onPicked: id => automations.setConditionValue(condition.index, id)
+                }
+                LabelledField {
+                    id: valueField
+                    objectName: "value"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    visible: condition.valueKind === "number" || condition.valueKind === "text"
+                    readonly property bool counts: condition.valueKind === "number"
+                    placeholderText: counts ? qsTranslate("SettingsBody", "How many")
+                                            : qsTranslate("SettingsBody", "Value")
+                    text: condition.modelData.value
+                    inputMethodHints: counts ? Qt.ImhDigitsOnly : Qt.ImhNone
+                    validator: counts ? whole : null
+                    // A number the validator only tolerates on the way to another is not written.
+                    onTextEdited: {
+                        if (!counts || acceptableInput)
+                            automations.setConditionValue(condition.index, text)
                     }
-                    LabelledField {
-                        id: valueField
-                        objectName: "value"
-                        width: parent.width
-                        visible: condition.valueKind === "number" || condition.valueKind === "text"
-                        readonly property bool counts: condition.valueKind === "number"
-                        placeholderText: counts ? qsTranslate("SettingsBody", "How many")
-                                                : qsTranslate("SettingsBody", "Value")
-                        text: condition.modelData.value
-                        inputMethodHints: counts ? Qt.ImhDigitsOnly : Qt.ImhNone
-                        validator: counts ? whole : null
-                        // A number the validator only tolerates on the way to another is not written.
-                        onTextEdited: {
-                            if (!counts || acceptableInput)
-                                automations.setConditionValue(condition.index, text)
-                        }
-                        TextMenu {}
-                        IntValidator {
-                            id: whole
-                            bottom: 0
-                            top: 1000000
-                        }
+                    TextMenu {}
+                    IntValidator {
+                        id: whole
+                        bottom: 0
+                        top: 1000000
                     }
+                }
+                Item {
+                    objectName: "noValue"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    visible: condition.valueKind === "none"
                 }
                 ToolButton {
                     objectName: "removeCondition"

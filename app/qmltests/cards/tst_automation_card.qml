@@ -65,12 +65,13 @@ CardsCase {
         verify(part(first, "which").visible)
         compare(part(first, "which").displayText, "Sales")
         compare(automations.conditions[0].value, "")
-        const widthBefore = part(first, "which").parent.width
+        const widthBefore = part(first, "which").width
         choose(part(first, "how"), "present")
         const again = row(card, 0)
         verify(!part(again, "which").visible)
         verify(!part(again, "value").visible)
-        compare(part(again, "which").parent.width, widthBefore)
+        verify(part(again, "noValue").visible)
+        compare(part(again, "noValue").width, widthBefore)
         verify(part(card, "sentence").text.indexOf("If the category: there is one") === 0, part(card, "sentence").text)
     }
 
