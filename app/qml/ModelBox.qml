@@ -45,6 +45,14 @@ LabelledPicker {
     onValueChanged: showTheDraft()
     Component.onCompleted: showTheDraft()
 
+    // The style lets an editable box's words start at its very edge; they stand where a closed picker's do.
+    Binding {
+        target: box.contentItem
+        property: "leftPadding"
+        value: 12
+        when: box.contentItem !== null
+    }
+
     Connections {
         target: box.draft
         function onDraftChanged() { box.showTheDraft() }

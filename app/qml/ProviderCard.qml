@@ -70,19 +70,14 @@ Pane {
         width: card.width - 24
         spacing: 12
 
-        GridLayout {
+        CardGrid {
             id: grid
             objectName: "grid"
-            Layout.fillWidth: true
-            columns: card.twoColumns ? 2 : 1
-            columnSpacing: 12
-            rowSpacing: 12
+            twoColumns: card.twoColumns
 
             // Name
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                width: grid.cellWidth
                 spacing: 4
                 LabelledField {
                     id: nameField
@@ -96,9 +91,7 @@ Pane {
             }
             // Kind
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                width: grid.cellWidth
                 spacing: 4
                 LabelledPicker {
                     id: kindPicker
@@ -152,9 +145,7 @@ Pane {
             }
             // Address
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                width: grid.cellWidth
                 spacing: 4
                 LabelledField {
                     id: addressField
@@ -168,15 +159,14 @@ Pane {
                     TextMenu {}
                 }
                 CardNote {
+                    Layout.fillWidth: true
                     objectName: "addressExample"
                     text: (Qt.uiLanguage, card.page.type, qsTranslate("SettingsBody", "For example: %1").arg(card.page.addressExample()))
                 }
             }
             // Address for the prompter
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                width: grid.cellWidth
                 spacing: 4
                 visible: card.page.canStream
                 LabelledField {
@@ -189,15 +179,14 @@ Pane {
                     TextMenu {}
                 }
                 CardNote {
+                    Layout.fillWidth: true
                     objectName: "liveAddressNote"
                     text: (card.page.type, card.page.runsHere, card.liveAddressNote())
                 }
             }
             // Key
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                width: grid.cellWidth
                 spacing: 4
                 LabelledField {
                     id: keyField
@@ -212,6 +201,7 @@ Pane {
                     TextMenu {}
                 }
                 CardNote {
+                    Layout.fillWidth: true
                     objectName: "keyNote"
                     text: (accounts.keyring, card.noteUnderKey())
                     opacity: card.keyNoteIsPlain() ? 0.6 : 1
@@ -220,9 +210,7 @@ Pane {
             }
             // Test
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                width: grid.cellWidth
                 spacing: 4
                 Button {
                     id: testButton
@@ -249,9 +237,7 @@ Pane {
             }
             // Model: its cell stays in two columns, empty, so the live model keeps to the right.
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                width: grid.cellWidth
                 spacing: 4
                 visible: card.page.needsModel || card.twoColumns
                 ModelBox {
@@ -266,6 +252,7 @@ Pane {
                     onWritten: name => card.page.setModel(name)
                 }
                 CardNote {
+                    Layout.fillWidth: true
                     objectName: "withoutTimes"
                     visible: card.page.needsModel && card.page.modelAnswersWithoutTimes
                     text: qsTranslate("SettingsBody", "This model answers with the words and no times: the transcript can be read, but it is not divided into lines and nothing lights up as it is played.")
@@ -273,9 +260,7 @@ Pane {
             }
             // Model for the prompter
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                width: grid.cellWidth
                 spacing: 4
                 visible: card.page.canStream
                 ModelBox {
@@ -288,6 +273,7 @@ Pane {
                     onWritten: name => card.page.setRealtimeModel(name)
                 }
                 CardNote {
+                    Layout.fillWidth: true
                     objectName: "liveModelNote"
                     text: (card.page.type, card.liveModelNote())
                 }
