@@ -248,6 +248,17 @@ CardsCase {
         tryCompare(question, "opened", true)
         mouseClick(question.affirmative)
         compare(bench.removed, ["m1"])
+        tryVerify(() => !models.editing, 20000)
+        // A recogniser's question says what becomes of its transcripts.
+        bench.showProviders("asr", [{id: "r1", name: "Office", type: "deepgram", endpoint: "http://127.0.0.1:9/v1"}])
+        providers.edit("r1")
+        press(part(cardIn(body, "providers.card.r1"), "delete"))
+        tryCompare(question, "opened", true)
+        compare(question.title, "Delete this recogniser?")
+        compare(question.body[0].text, "Office will be deleted and its key taken out of wherever this phone kept it. Transcripts it made are kept. Deleting cannot be undone.")
+        compare(question.body[0].textFormat, Text.PlainText)
+        question.reject()
+        tryCompare(question, "visible", false)
     }
 
     function test_theFoldIsShared() {
