@@ -50,40 +50,6 @@ Pane {
         return at >= 0 ? list[at].label : id
     }
 
-    // A picker over a list of {id, label} whose words come from `words`; it shows the entry of `chosen`, or
-    // the first, and its open list is as wide as `across`.
-    component RulePicker: LabelledPicker {
-        id: picker
-        property var choices: []
-        property string chosen: ""
-        property var words: id => id
-        property real across: width
-        signal picked(string id)
-        model: (choices || []).map(entry => entry.id)
-        currentIndex: Math.max(0, card.indexIn(choices, chosen))
-        displayText: currentIndex >= 0 && currentIndex < (choices || []).length ? words(choices[currentIndex].id) : ""
-        popupWidth: across
-        onActivated: index => picked(choices[index].id)
-        delegate: Component {
-            MenuItem {
-                id: row
-                required property var modelData
-                required property int index
-                width: ListView.view ? ListView.view.width : implicitWidth
-                highlighted: picker.highlightedIndex === index
-                text: picker.words(modelData)
-                contentItem: Text {
-                    text: row.text
-                    textFormat: Text.PlainText
-                    font: row.font
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
-                    color: picker.currentIndex === row.index ? picker.Material.accent : picker.Material.foreground
-                }
-            }
-        }
-    }
-
     ColumnLayout {
         id: column
         x: 12
@@ -136,7 +102,7 @@ Pane {
                 Layout.fillWidth: true
                 spacing: 6
 
-                RulePicker {
+                CodePicker {
                     objectName: "what"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -144,10 +110,10 @@ Pane {
                     choices: automations.fields
                     chosen: condition.field
                     words: id => (Qt.uiLanguage, card.word("field", id))
-                    across: condition.width
+                    popupWidth: condition.width
                     onPicked: id => automations.setConditionField(condition.index, id)
                 }
-                RulePicker {
+                CodePicker {
                     objectName: "how"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -155,11 +121,11 @@ Pane {
                     choices: condition.operators
                     chosen: condition.op
                     words: id => (Qt.uiLanguage, card.word("operator", id))
-                    across: condition.width
+                    popupWidth: condition.width
                     onPicked: id => automations.setConditionOperator(condition.index, id)
                 }
                 // The value: a picker, a field, or an empty space of the same width.
-                RulePicker {
+                CodePicker {
                     id: which
                     objectName: "which"
                     Layout.fillWidth: true
@@ -169,7 +135,7 @@ Pane {
                     choices: condition.choices
                     chosen: condition.modelData.value
                     words: id => card.labelIn(condition.choices, id)
-                    across: condition.width
+                    popupWidth: condition.width
                     onPicked: id => automations.setConditionValue(condition.index, id)
                 }
                 LabelledField {
@@ -228,17 +194,17 @@ Pane {
             Layout.topMargin: 4
             spacing: 6
 
-            RulePicker {
+            CodePicker {
                 objectName: "action"
                 Layout.fillWidth: true
                 placeholderText: qsTranslate("SettingsBody", "Action")
                 choices: automations.actions
                 chosen: automations.action
                 words: id => (Qt.uiLanguage, card.word("action", id))
-                across: actionRow.width
+                popupWidth: actionRow.width
                 onPicked: id => automations.setAction(id)
             }
-            RulePicker {
+            CodePicker {
                 objectName: "prompt"
                 Layout.fillWidth: true
                 visible: automations.action === "generate"
@@ -246,10 +212,10 @@ Pane {
                 choices: automations.prompts
                 chosen: automations.templateCode
                 words: id => card.word("prompt", id)
-                across: actionRow.width
+                popupWidth: actionRow.width
                 onPicked: id => automations.setTemplateCode(id)
             }
-            RulePicker {
+            CodePicker {
                 objectName: "tag"
                 Layout.fillWidth: true
                 visible: automations.action === "tag"
@@ -257,7 +223,7 @@ Pane {
                 choices: (automations.conditions, automations.valuesFor("tag"))
                 chosen: automations.tagCode
                 words: id => card.labelIn(automations.valuesFor("tag"), id)
-                across: actionRow.width
+                popupWidth: actionRow.width
                 onPicked: id => automations.setTagCode(id)
             }
         }

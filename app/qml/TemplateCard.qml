@@ -43,38 +43,6 @@ Pane {
         return qsTranslate("SettingsBody", "The shape decides what the model is asked for and how the answer is drawn. Change it and the same prompt comes back as a paragraph, a list or a table.")
     }
 
-    // A picker of codes, each drawn by a label function; it shows the draft's code or, failing that, the first.
-    component CodePicker: LabelledPicker {
-        id: picker
-        property var choices: []
-        property string chosen: ""
-        property var words: null
-        signal picked(string id)
-        Layout.fillWidth: true
-        model: card.idsOf(choices)
-        currentIndex: Math.max(0, card.indexIn(choices, chosen))
-        displayText: currentIndex >= 0 && currentIndex < choices.length ? words(choices[currentIndex].id) : ""
-        onActivated: index => picked(choices[index].id)
-        delegate: Component {
-            MenuItem {
-                id: row
-                required property var modelData
-                required property int index
-                width: ListView.view ? ListView.view.width : implicitWidth
-                highlighted: picker.highlightedIndex === index
-                text: picker.words(modelData)
-                contentItem: Text {
-                    text: row.text
-                    textFormat: Text.PlainText
-                    font: row.font
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
-                    color: picker.currentIndex === row.index ? picker.Material.accent : picker.Material.foreground
-                }
-            }
-        }
-    }
-
     ColumnLayout {
         id: column
         x: 12
@@ -94,6 +62,7 @@ Pane {
 
         CodePicker {
             objectName: "kind"
+            Layout.fillWidth: true
             visible: !templates.realtime
             placeholderText: qsTranslate("SettingsBody", "Produces")
             choices: templates.kinds
@@ -107,6 +76,7 @@ Pane {
 
         CodePicker {
             objectName: "shape"
+            Layout.fillWidth: true
             placeholderText: qsTranslate("SettingsBody", "Answer shape")
             choices: templates.shapes
             chosen: templates.shape
@@ -162,6 +132,7 @@ Pane {
                 spacing: 4
                 CodePicker {
                     objectName: "recogniser"
+                    Layout.fillWidth: true
                     placeholderText: qsTranslate("SettingsBody", "Recogniser")
                     choices: templates.recognisers
                     chosen: templates.asrProviderId
@@ -181,6 +152,7 @@ Pane {
                 spacing: 4
                 CodePicker {
                     objectName: "turns"
+                    Layout.fillWidth: true
                     placeholderText: qsTranslate("SettingsBody", "When a reply has ended")
                     choices: templates.turnPolicies
                     chosen: templates.turnPolicy
@@ -275,6 +247,7 @@ Pane {
                 spacing: 12
                 CodePicker {
                     objectName: "policy"
+                    Layout.fillWidth: true
                     placeholderText: qsTranslate("SettingsBody", "Answer in")
                     choices: templates.policies
                     chosen: templates.policy

@@ -22,7 +22,7 @@ KelvaneTestCase {
         "SettingsStartup", "SettingsAbout", "TelemetryChoice", "MenuEntryOffer", "TelemetryNotice", "BodyPanel",
         "WindowBody", "ShapeDrawing", "ShapeChoice", "ShapeWords", "WorkspaceZones", "WorkspaceWindow",
         "TabbedBody", "SettingsWindow", "SettingsBody", "SidePanel", "DialWindow", "TransferBody",
-        "TransferWindow", "ThinScrollBar", "StripKey", "SplitGrip", "CardNote", "CardFoot", "CardGrid", "ModelBox",
+        "TransferWindow", "ThinScrollBar", "StripKey", "SplitGrip", "CardNote", "CardFoot", "CardGrid", "CodePicker", "ModelBox",
         "ProviderExtras", "ProviderCard", "TemplateCard", "AutomationCard", "DictionaryCard"]
 
     function linesOf(text) {
