@@ -36,7 +36,8 @@ PickerBox {
             objectName: "gap"
             visible: picker.gap > 0
             x: Fields.horizontalPadding(picker.Material.buttonHeight) - 4
-            y: -1
+            // Over the outline's own top row, which a border draws inside the rectangle.
+            y: 0
             width: picker.gap
             height: 1
             color: picker.Material.background

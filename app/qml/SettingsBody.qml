@@ -68,14 +68,17 @@ Item {
     property alias clearLog: clearLogDialog
     property alias restoreDictionaries: restoringDictionaries
     property alias restoreEverything: restoringEverything
+    property alias removeProviderDialog: removeProviderDialog
+    property alias removeAutomationDialog: removeAutomationDialog
+    property alias removeTemplateDialog: removeTemplateDialog
 
     // ── The editor cards ─────────────────────────────────────────────────────────────────────────────────
     // One component per kind of record, each made with this body as its `body`; the card documents fill
     // these in.
-    property Component providerCard: null
-    property Component automationCard: null
-    property Component templateCard: null
-    property Component taxonomyCard: null
+    property Component providerCard: Component { ProviderCard { settingsBody: body } }
+    property Component automationCard: Component { AutomationCard { settingsBody: body } }
+    property Component templateCard: Component { TemplateCard { settingsBody: body } }
+    property Component taxonomyCard: Component { DictionaryCard { settingsBody: body } }
     property Component accountCard: null
     property Component keyCard: null
 
@@ -698,6 +701,31 @@ Item {
             text: removeTemplateDialog.builtIn
                   ? qsTr("%1 will be deleted. It came with the program and will not come back — if you only want it out of the way, switch it off instead. What it has already written is kept. Deleting cannot be undone.").arg(removeTemplateDialog.templateName)
                   : qsTr("%1 will be deleted. What it has already written is kept. Deleting cannot be undone.").arg(removeTemplateDialog.templateName)
+        }
+    }
+
+    // Shared by the cards of both provider lists; the name is the draft's at the moment of asking.
+    ConfirmDialog {
+        id: removeProviderDialog
+        objectName: "removeProviderDialog"
+        property var about: providers
+        readonly property bool recogniser: !!about && about.listens === true
+        title: recogniser ? qsTr("Delete this recogniser?") : qsTr("Delete this model?")
+        actionText: qsTr("Delete")
+        onAccepted: about.remove(about.editingId)
+
+        function ask(which) {
+            about = which
+            open()
+        }
+
+        Label {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: removeProviderDialog.recogniser
+                  ? qsTr("%1 will be deleted and its key taken out of wherever this phone kept it. Transcripts it made are kept. Deleting cannot be undone.").arg(removeProviderDialog.about.name)
+                  : qsTr("%1 will be deleted and its key taken out of wherever this phone kept it. What it has already written is kept. Deleting cannot be undone.").arg(removeProviderDialog.about ? removeProviderDialog.about.name : "")
         }
     }
 

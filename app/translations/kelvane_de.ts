@@ -839,6 +839,506 @@
         <source>Undo it</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Delete this recogniser?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this model?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will be deleted and its key taken out of wherever this phone kept it. Transcripts it made are kept. Deleting cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will be deleted and its key taken out of wherever this phone kept it. What it has already written is kept. Deleting cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Context limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requests at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask for JSON as a parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask when each word was said</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send the two sides separately</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask who is speaking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write numbers as figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operations address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End a reply after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join short replies within</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much the model may vary its wording. Nought is the same answer to the same conversation every time, which is what a summary somebody may check wants. Leave it empty for a model that will not take one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most the model may write in one answer. Leave it empty for a model that should decide for itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most the model may write in one answer. This provider requires it, so it cannot be left empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much this phone believes the model can read at once. Nothing is told it: this is what a long conversation is folded to fit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many requests this phone will have in flight at the same time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The largest file this phone will send, in bytes. A recording over it is refused before the upload rather than after it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The longest recording this phone will send, in seconds. Nought asks this phone to work it out: some models state a limit of their own, and a longer recording goes up in pieces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This one is the phone&apos;s own. A recogniser that hands back words with a speaker on each and no turns leaves somebody to decide how long a silence ends one, and this is that number, in milliseconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The provider&apos;s own word for how hard to work at it. Leave it empty to use whatever the account is set to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transcript follows the sound with these. Without them a line can still be read, but nothing lights up as it is played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A call recorded here has the two people on two channels, and keeping them apart is what tells the recogniser who said what. Turn it off for a server that says it can do this and cannot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Who said which line. Where the two sides already arrive as two channels, this is what names the people inside one of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sums, dates and phone numbers come back as they are written rather than spelt out as they were said. Turn it off to keep every word as it was spoken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only for an IAM token of a personal account, which belongs to no folder. A service account&apos;s API key already carries its own, so this can stay empty. Where it is set, a model name without a folder is completed into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where a recognition that has been handed over is asked about until it is finished. Yandex&apos;s own address unless your deployment has another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After this long with no new words, the prompter ends the reply: the only boundary there is on a recogniser that marks none of its own, and a backstop on one that marks them and then stops. Empty uses the prompter&apos;s own shorter default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A recogniser that decides its own phrases can run several minutes of a meeting together. Past this many words the prompter ends the reply at the next pause. Empty waits for the recogniser however long it takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not take this one, so nothing is sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A two-letter language code, as in ISO 639-1. Leave it empty and the recogniser decides, which is right unless your calls are in a language it keeps mishearing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One name = value a line — vad_filter = true, say — passed to the recogniser as it is. Leave it empty unless the server you are using documents something.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One name = value a line — top_p = 0.9, say — passed to the model as it is. Leave it empty unless the server you are using documents something.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait, minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave this empty and the wait is worked out from the length of each recording, which is what almost every installation should do. Set it where you know your own machine is slower than that.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What this recogniser charges for a minute of live audio, from its own price list. The prompter shows what a session has cost and stops at the monthly ceiling you set under Prompter; with nothing here it says the figure is an estimate rather than showing one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price in, per million</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price out, per million</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave these empty for a model on your own machine: it costs nothing to run, and what this month cost will say so. The prices are the provider&apos;s own — copy them from its price list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty is worked out from the address beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A prompter needs this filled in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty sends no model name. This vendor publishes %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty sends no model name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address for transcripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address for the prompter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model for transcripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This model answers with the words and no times: the transcript can be read, but it is not divided into lines and nothing lights up as it is played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model for the prompter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use as default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default for transcripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default for the prompter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide advanced settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shape decides what the model is asked for and how the answer is drawn. The words it is asked in are the “%1” row under Dictionaries → Instructions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shape decides what the model is asked for and how the answer is drawn. Change it and the same prompt comes back as a paragraph, a list or a table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the answer becomes. A one-line summary goes in the conversation list beside the caller; a category files the conversation; tags and red flags go into their dictionaries and into the filters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added after the shape&apos;s own words and the sentence about the language, in the order they are listed. Write your own under Dictionaries → Instructions — “answer briefly”, “never quote a price” — and every prompt you tick it on says it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recogniser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recogniser here can listen as a conversation happens. Add one under Transcription and press Test — none of them works until it has an address or a key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a reply has ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six of the recognisers say where a reply ends and four do not. The recogniser&apos;s own answer falls back to a pause where it has none, which is why it is the one to leave this on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recognise my side too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A second session on the same recogniser, at twice the price. Your words go into the column and into what the model is told, and are never what it is asked about.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role — what the model is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave it empty and nothing is asked of a model — the words are shown as they arrive, and the only thing being paid for is the recogniser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can use: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One name = value a line — temperature = 0.7, say. These win over the model&apos;s own for this prompt alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>any of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only if all of these are true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowercase letters, digits and hyphens. This is what everything else stores, so it stops being free to change the moment a conversation refers to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code: %1 — fixed, because conversations already refer to it. The name above is free to change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the model is told</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What this means</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent word for word, in front of the prompt. Empty it and nothing of the kind is sent; delete the entry and what the program came with is sent instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This sentence is given to the model along with the name, so write what would make an answer right rather than what the entry is called.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What an occurrence gets when the model does not say otherwise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A deleted entry is no longer offered and is no longer given to the models. Conversations that already carry it go on showing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This entry came with the program and its name is translated. Changing the words here makes them yours, and they stop following the interface language.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextMenu</name>

@@ -22,7 +22,8 @@ KelvaneTestCase {
         "SettingsStartup", "SettingsAbout", "TelemetryChoice", "MenuEntryOffer", "TelemetryNotice", "BodyPanel",
         "WindowBody", "ShapeDrawing", "ShapeChoice", "ShapeWords", "WorkspaceZones", "WorkspaceWindow",
         "TabbedBody", "SettingsWindow", "SettingsBody", "SidePanel", "DialWindow", "TransferBody",
-        "TransferWindow", "ThinScrollBar", "StripKey", "SplitGrip"]
+        "TransferWindow", "ThinScrollBar", "StripKey", "SplitGrip", "CardNote", "CardFoot", "CardGrid", "CodePicker", "ModelBox",
+        "ProviderExtras", "ProviderCard", "TemplateCard", "AutomationCard", "DictionaryCard"]
 
     function linesOf(text) {
         return text.split("\n").filter(line => line.length > 0)
