@@ -168,7 +168,7 @@ TEST_F(Transcripts, ThePlayheadFollowsLinesAndWords) {
     const int start = playhead.count();
     struct Step {
         qlonglong position;
-        int transcriptViewModelLine;
+        int line;
         int word;
         bool announced;
     };
