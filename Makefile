@@ -1,12 +1,15 @@
 # The whole set-up: `make run` starts the program (ARGS="..." are handed to it), `make test` builds and runs every test,
 # `make translations` refreshes the interface's catalogues from the window's documents,
-# `make bench` builds and runs the benchmarks.
+# `make bench` builds and runs the benchmarks, `make build-cost JOBS=2` measures a clean build of the test tree.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 TEST_DIR := build/test
 RELEASE_DIR := build/release
 TSAN_DIR := build/tsan
 BENCH_DIR := build/bench
+# The test tree: unoptimised with line tables only (half the compile time of -O1 -g, and sanitizer reports still
+# name lines).
+TEST_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1"
 # Every benchmark program: the kelvane_benchmarks(...) of the libraries' CMakeLists.txt.
 BENCH_PROGRAMS := kelvane_core_bench kelvane_storage_bench kelvane_media_bench kelvane_http_bench kelvane_sip_bench \
                   kelvane_capture_bench kelvane_plugin_kelvane_bench kelvane_cli_bench \
@@ -24,7 +27,7 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros
 export CCACHE_DIR ?= $(HOME)/.cache/kelvane-ccache
 export QT_RCC_SOURCE_DATE_OVERRIDE := 1
 
-.PHONY: run test tsan bench deps translations
+.PHONY: run test tsan bench deps translations build-cost
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,18 +37,20 @@ run: deps
 	@cmake --build $(RELEASE_DIR) -j $(JOBS)
 	@bash scripts/run.sh $(RELEASE_DIR) $(ARGS)
 
-# Unoptimised with line tables only: half the compile time of -O1 -g, and sanitizer reports still name lines.
 test: deps
-	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" >/dev/null
+	@cmake -S . -B $(TEST_DIR) $(TEST_FLAGS) >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # The interface's catalogues (app/translations) refreshed from the window's documents; commit what changes.
 translations:
-	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" >/dev/null
+	@cmake -S . -B $(TEST_DIR) $(TEST_FLAGS) >/dev/null
 	@cmake --build $(TEST_DIR) --target translations
+
+# What a clean test tree costs: a fresh clone of HEAD built on JOBS cores without the compiler cache; prints the
+# wall time, the sum of the steps' times and the twenty costliest steps (scripts/build-cost.sh).
+build-cost: deps
+	@bash scripts/build-cost.sh $(JOBS) $(TEST_FLAGS)
 
 # Threaded tests under ThreadSanitizer, in a tree of their own that instruments every library it builds: the
 # lock-free rings, the audio bridge, the capture session, the capture controller's detector stop, the recording

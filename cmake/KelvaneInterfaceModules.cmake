@@ -40,6 +40,7 @@ function(kelvane_interface_module plugin name)
     # Under the module's name beside the program's own module, where qmllint looks for both.
     OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Kelvane/${name}
     QML_FILES ${documents})
+  kelvane_qml_bytecode(${target})
   # The documents may use the program's shared controls (import Kelvane).
   set_property(TARGET ${target} APPEND PROPERTY QT_QML_IMPORT_PATH ${CMAKE_BINARY_DIR}/app/model)
   qt_add_resources(${target} ${target}_documents_dir PREFIX /qt/qml/Kelvane/${name}/qml

@@ -9,6 +9,23 @@ function(kelvane_precompile target)
     <string_view> <thread> <unordered_map> <utility> <variant> <vector> ${ARGN})
 endfunction()
 
+# kelvane_unity(<target>)
+# Compiles the target's sources in batches of a dozen, each batch one translation unit: headers are parsed once a
+# batch instead of once a file, which is most of a clean build's cost. File-local names must therefore be unique
+# within a target; a source that cannot share a unit says why and sets SKIP_UNITY_BUILD_INCLUSION.
+function(kelvane_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 12)
+endfunction()
+
+# kelvane_qml_bytecode(<target>)
+# In an unoptimised (test) tree the QML module's documents are compiled to bytecode alone: qmlcachegen's C++
+# translation of their functions costs more to compile than the tests gain from it. Optimised trees keep it.
+function(kelvane_qml_bytecode target)
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set_property(TARGET ${target} APPEND PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+  endif()
+endfunction()
+
 # kelvane_library(<name> [LINKS <targets>...])
 # A shared library from <dir>/src/*.cpp with public headers under <dir>/include.
 function(kelvane_library name)
@@ -19,6 +36,7 @@ function(kelvane_library name)
                                      PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+  kelvane_unity(${name})
 endfunction()
 
 # kelvane_tests(<name> [LINKS <targets>...] [PEER_SUITES <suites>...] [ENVIRONMENT <NAME=value>...])
@@ -37,6 +55,7 @@ function(kelvane_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN/../lib")
   kelvane_precompile(${name} <gtest/gtest.h> <gmock/gmock.h>)
+  kelvane_unity(${name})
 
   string(REGEX REPLACE "^kelvane_(.*)_tests$" "\\1" lib ${name})
   set(environment "KELVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${ARG_ENVIRONMENT})
@@ -90,6 +109,7 @@ function(kelvane_benchmarks name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} kelvane_bench_main)
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN/../lib")
+  kelvane_unity(${name})
 endfunction()
 
 # kelvane_plugin(<id> SOURCES <files>... [MANIFEST <file>] [LINKS <targets>...] [DIRECTORY <dir>])

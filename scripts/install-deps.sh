@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  g++ cmake ninja-build pkgconf ccache git make
+  g++ cmake ninja-build pkgconf ccache git make mold
   # Qt
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev
   qt6-l10n-tools libqt6svg6 qt6-translations-l10n

@@ -10,7 +10,7 @@ namespace kelvane::container {
 
 namespace {
 
-bool names(const std::vector<Dependency>& list, std::string_view id) {
+bool pluginRegistryNames(const std::vector<Dependency>& list, std::string_view id) {
     return std::any_of(list.begin(), list.end(), [&](const Dependency& d) { return d.id == id; });
 }
 
@@ -106,7 +106,7 @@ void PluginRegistry::markFailed(std::string_view id, std::string why) {
 void PluginRegistry::blockDependentsOf(std::string_view id) {
     for (auto& entry : entries_) {
         if (entry.state != LoadState::waiting && entry.state != LoadState::ready) continue;
-        if (!names(entry.manifest.requires_, id)) continue;
+        if (!pluginRegistryNames(entry.manifest.requires_, id)) continue;
         entry.state = LoadState::blocked;
         entry.blockers.emplace_back(id);
         entry.why = "requires " + std::string(id) + ", which failed";
@@ -237,7 +237,7 @@ std::vector<std::string> PluginRegistry::dependentsOf(std::string_view id) const
             const auto& other = entry.manifest.id;
             if (other == id || std::find(collected.begin(), collected.end(), other) != collected.end())
                 continue;
-            if (!names(entry.manifest.requires_, popped)) continue;
+            if (!pluginRegistryNames(entry.manifest.requires_, popped)) continue;
             collected.push_back(other);
             stack.push_back(other);
         }
@@ -271,7 +271,7 @@ std::vector<std::string> PluginRegistry::requirementsOf(std::string_view id) con
 std::vector<std::string> PluginRegistry::suggestersOf(std::string_view id) const {
     std::vector<std::string> suggesters;
     for (const auto& entry : entries_)
-        if (entry.manifest.id != id && entry.state == LoadState::ready && names(entry.manifest.suggests, id))
+        if (entry.manifest.id != id && entry.state == LoadState::ready && pluginRegistryNames(entry.manifest.suggests, id))
             suggesters.push_back(entry.manifest.id);
     std::sort(suggesters.begin(), suggesters.end());
     return suggesters;

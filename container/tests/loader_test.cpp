@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Ids = std::vector<std::string>;
+using LoaderIds = std::vector<std::string>;
 
 constexpr char kMixed[] =
     ". The libraries of this installation are not all from one build, which is what an update that did not "
@@ -38,10 +38,10 @@ constexpr char kMixed[] =
 class Journal : public IJournal {
 public:
     void note(std::string line) override { lines.push_back(std::move(line)); }
-    Ids lines;
+    LoaderIds lines;
 };
 
-struct Line {
+struct LoaderLine {
     Severity severity;
     std::string text;  // "source: message"
 };
@@ -53,8 +53,8 @@ protected:
             lines.push_back({severity, std::string(source) + ": " + std::string(message)});
         };
     }
-    Ids texts(std::string_view source) const {
-        Ids picked;
+    LoaderIds texts(std::string_view source) const {
+        LoaderIds picked;
         for (const auto& line : lines)
             if (line.text.starts_with(std::string(source) + ": ")) picked.push_back(line.text);
         return picked;
@@ -65,7 +65,7 @@ protected:
     bool marked(const fs::path& directory) const { return fs::exists(directory / "ran"); }
 
     PluginTree tree;
-    std::vector<Line> lines;
+    std::vector<LoaderLine> lines;
 };
 
 }  // namespace
@@ -116,7 +116,7 @@ TEST_F(LoaderTest, ScansEveryPluginInNameOrderAndSaysWhyEachRefusalHappened) {
              kMixed},
     };
     ASSERT_EQ(report.refused.size(), expected.size());
-    Ids logged;
+    LoaderIds logged;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto& refusal = report.refused[i];
         EXPECT_EQ(refusal.kind, expected[i].kind) << i;
@@ -132,7 +132,7 @@ TEST_F(LoaderTest, ScansEveryPluginInNameOrderAndSaysWhyEachRefusalHappened) {
     EXPECT_EQ(lines.front().severity, Severity::warning);
 
     // Every plugin whose manifest was read stands in the host, in loading order; only the loaded have code.
-    Ids known;
+    LoaderIds known;
     for (const auto& entry : host.registry().entries()) {
         known.push_back(entry.manifest.id);
         const bool loaded =

@@ -11,15 +11,15 @@ using namespace kelvane::container;
 
 namespace {
 
-using Ids = std::vector<std::string>;
+using PluginRegistryIds = std::vector<std::string>;
 
-std::vector<Dependency> dependencies(const Ids& ids) {
+std::vector<Dependency> dependencies(const PluginRegistryIds& ids) {
     std::vector<Dependency> list;
     for (const auto& id : ids) list.push_back({id, {}});
     return list;
 }
 
-Manifest plugin(std::string id, Ids requirements = {}, Ids suggestions = {}) {
+Manifest plugin(std::string id, PluginRegistryIds requirements = {}, PluginRegistryIds suggestions = {}) {
     Manifest manifest{.id = std::move(id), .version = {1, 0, 0}};
     manifest.requires_ = dependencies(requirements);
     manifest.suggests = dependencies(suggestions);
@@ -37,7 +37,7 @@ protected:
     void add(Manifest manifest) { ASSERT_EQ(registry.add(std::move(manifest), nullptr), AddProblem::none); }
     LoadState state(std::string_view id) const { return registry.find(id)->state; }
     std::string why(std::string_view id) const { return registry.find(id)->why; }
-    Ids order() const { return {registry.order().begin(), registry.order().end()}; }
+    PluginRegistryIds order() const { return {registry.order().begin(), registry.order().end()}; }
 
     PluginRegistry registry;
 };
@@ -71,7 +71,7 @@ TEST_F(Registry, StartOrderPutsRequirementsAndSuggestionsFirstAndKeepsTiesInAdde
     struct Case {
         std::string name;
         std::vector<Manifest> plugins;
-        Ids order;
+        PluginRegistryIds order;
     };
     const Case cases[] = {
         {"independent", {plugin("c"), plugin("b"), plugin("a")}, {"c", "b", "a"}},
@@ -90,7 +90,7 @@ TEST_F(Registry, StartOrderPutsRequirementsAndSuggestionsFirstAndKeepsTiesInAdde
         PluginRegistry fresh;
         for (const auto& manifest : c.plugins) ASSERT_EQ(fresh.add(manifest, nullptr), AddProblem::none);
         fresh.resolve();
-        EXPECT_EQ(Ids(fresh.order().begin(), fresh.order().end()), c.order) << c.name;
+        EXPECT_EQ(PluginRegistryIds(fresh.order().begin(), fresh.order().end()), c.order) << c.name;
         for (const auto& entry : fresh.entries()) EXPECT_EQ(entry.state, LoadState::ready) << c.name;
     }
 }
@@ -100,7 +100,7 @@ TEST_F(Registry, ADisabledSuggestionIsStartedWithout) {
     add(plugin("b"));
     ASSERT_TRUE(registry.disable("b"));
     registry.resolve();
-    EXPECT_EQ(order(), Ids{"a"});
+    EXPECT_EQ(order(), PluginRegistryIds{"a"});
     EXPECT_EQ(state("a"), LoadState::ready);
     EXPECT_EQ(state("b"), LoadState::disabled);
 }
@@ -117,8 +117,8 @@ TEST_F(Registry, RequirementsOfEachOtherFormACycleThatBlocksItsDependents) {
     EXPECT_EQ(why("b"), "part of a dependency cycle: a → b → a");
     EXPECT_EQ(state("c"), LoadState::blocked);
     EXPECT_EQ(why("c"), "requires a, which is cycle");
-    EXPECT_EQ(registry.find("c")->blockers, Ids{"a"});
-    EXPECT_EQ(order(), Ids{"d"});
+    EXPECT_EQ(registry.find("c")->blockers, PluginRegistryIds{"a"});
+    EXPECT_EQ(order(), PluginRegistryIds{"d"});
 }
 
 TEST_F(Registry, SuggestionsTakePartInCycles) {
@@ -158,15 +158,15 @@ TEST_F(Registry, UnmetRequirementsBlockWithASentence) {
 
     EXPECT_EQ(state("a"), LoadState::blocked);
     EXPECT_EQ(why("a"), "requires x, which is not installed");
-    EXPECT_EQ(registry.find("a")->blockers, Ids{"x"});
+    EXPECT_EQ(registry.find("a")->blockers, PluginRegistryIds{"x"});
     EXPECT_EQ(state("late"), LoadState::blocked);
     EXPECT_EQ(why("late"), "requires a, which is blocked");
     EXPECT_EQ(why("v"), "requires b >=2.0.0 <3.0.0, and this is 1.4.0");
-    EXPECT_EQ(registry.find("v")->blockers, Ids{"b"});
+    EXPECT_EQ(registry.find("v")->blockers, PluginRegistryIds{"b"});
     EXPECT_EQ(state("off"), LoadState::disabled);
     EXPECT_EQ(why("off"), "turned off in the settings");
     EXPECT_EQ(why("needs-off"), "requires off, which is disabled");
-    EXPECT_EQ(order(), Ids{"b"});
+    EXPECT_EQ(order(), PluginRegistryIds{"b"});
 }
 
 TEST_F(Registry, ResolveStartsAfreshButKeepsDisabledPlugins) {
@@ -177,7 +177,7 @@ TEST_F(Registry, ResolveStartsAfreshButKeepsDisabledPlugins) {
     EXPECT_EQ(state("a"), LoadState::ready);
     EXPECT_EQ(state("b"), LoadState::ready);
     EXPECT_TRUE(why("b").empty());
-    EXPECT_EQ(order(), (Ids{"b", "a"}));
+    EXPECT_EQ(order(), (PluginRegistryIds{"b", "a"}));
 }
 
 TEST_F(Registry, MarkFailedBlocksEveryPluginThatRequiresItButNotSuggesters) {
@@ -192,11 +192,11 @@ TEST_F(Registry, MarkFailedBlocksEveryPluginThatRequiresItButNotSuggesters) {
     EXPECT_EQ(why("a"), "would not initialise");
     EXPECT_EQ(state("b"), LoadState::blocked);
     EXPECT_EQ(why("b"), "requires a, which failed");
-    EXPECT_EQ(registry.find("b")->blockers, Ids{"a"});
+    EXPECT_EQ(registry.find("b")->blockers, PluginRegistryIds{"a"});
     EXPECT_EQ(state("c"), LoadState::blocked);
     EXPECT_EQ(why("c"), "requires b, which failed");
     EXPECT_EQ(state("s"), LoadState::ready);
-    EXPECT_EQ(order(), (Ids{"a", "b", "c", "s"}));
+    EXPECT_EQ(order(), (PluginRegistryIds{"a", "b", "c", "s"}));
 }
 
 TEST_F(Registry, DisableAndEnable) {
@@ -245,22 +245,22 @@ TEST_F(Registry, DependentsRequirementsAndSuggesters) {
     registry.disable("s-off");
     registry.resolve();
 
-    EXPECT_EQ(registry.dependentsOf("a"), (Ids{"b", "c", "d", "top"}));
-    EXPECT_EQ(registry.dependentsOf("top"), Ids{});
-    EXPECT_EQ(registry.dependentsOf("x"), Ids{"y"});
-    EXPECT_EQ(registry.requirementsOf("top"), (Ids{"a", "b", "c"}));
-    EXPECT_EQ(registry.requirementsOf("d"), (Ids{"a", "c"}));
-    EXPECT_EQ(registry.requirementsOf("x"), Ids{"y"});
-    EXPECT_EQ(registry.requirementsOf("nobody"), Ids{});
-    EXPECT_EQ(registry.suggestersOf("a"), (Ids{"s1", "s2"}));
-    EXPECT_EQ(registry.suggestersOf("b"), Ids{});
+    EXPECT_EQ(registry.dependentsOf("a"), (PluginRegistryIds{"b", "c", "d", "top"}));
+    EXPECT_EQ(registry.dependentsOf("top"), PluginRegistryIds{});
+    EXPECT_EQ(registry.dependentsOf("x"), PluginRegistryIds{"y"});
+    EXPECT_EQ(registry.requirementsOf("top"), (PluginRegistryIds{"a", "b", "c"}));
+    EXPECT_EQ(registry.requirementsOf("d"), (PluginRegistryIds{"a", "c"}));
+    EXPECT_EQ(registry.requirementsOf("x"), PluginRegistryIds{"y"});
+    EXPECT_EQ(registry.requirementsOf("nobody"), PluginRegistryIds{});
+    EXPECT_EQ(registry.suggestersOf("a"), (PluginRegistryIds{"s1", "s2"}));
+    EXPECT_EQ(registry.suggestersOf("b"), PluginRegistryIds{});
 }
 
 TEST_F(Registry, RequirementsOfListsEachRequirementAfterItsOwn) {
     add(plugin("p", {"b", "c"}));
     add(plugin("b", {"c"}));
     add(plugin("c"));
-    EXPECT_EQ(registry.requirementsOf("p"), (Ids{"c", "b"}));
+    EXPECT_EQ(registry.requirementsOf("p"), (PluginRegistryIds{"c", "b"}));
 }
 
 TEST(LoadState, Texts) {

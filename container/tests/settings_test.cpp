@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Ids = std::vector<std::string>;
+using SettingsIds = std::vector<std::string>;
 
 class SettingsFile : public ::testing::Test {
 protected:
@@ -79,7 +79,7 @@ TEST_F(SettingsFile, SavesSectionsInKeyOrderAndReadsThemBack) {
     settings.setSection("broken", "{not json");
     settings.setDisabledPlugins({"capture", "Bad_Id", "blf"});
     EXPECT_EQ(settings.owners(),
-              (Ids{"prompter", "application", "quoted", "number", "list", "broken", "@container"}));
+              (SettingsIds{"prompter", "application", "quoted", "number", "list", "broken", "@container"}));
     ASSERT_EQ(settings.save(), SettingsStatus::ok);
     EXPECT_EQ(read(path), R"({
   "schemaVersion": 3,
@@ -114,14 +114,14 @@ TEST_F(SettingsFile, SavesSectionsInKeyOrderAndReadsThemBack) {
     Settings again(path, noProtection());
     ASSERT_EQ(again.load(), SettingsStatus::ok);
     EXPECT_EQ(again.owners(),
-              (Ids{"@container", "application", "broken", "list", "number", "prompter", "quoted"}));
+              (SettingsIds{"@container", "application", "broken", "list", "number", "prompter", "quoted"}));
     EXPECT_EQ(again.section("application"), "{\n  \"theme\": \"dark\"\n}");
     EXPECT_EQ(again.section("number"), "42");
     EXPECT_EQ(again.section("quoted"), "\"just text\"");
     EXPECT_EQ(again.section("list"), "[\n  true,\n  null\n]");
     EXPECT_EQ(again.section("broken"), "\"{not json\"");
     EXPECT_EQ(again.section("nobody"), "");
-    EXPECT_EQ(again.disabledPlugins(), (Ids{"capture", "blf"}));
+    EXPECT_EQ(again.disabledPlugins(), (SettingsIds{"capture", "blf"}));
 }
 
 TEST_F(SettingsFile, LoadReportsWhyItRefusesAndKeepsWhatWasInMemory) {
@@ -150,7 +150,7 @@ TEST_F(SettingsFile, LoadReportsWhyItRefusesAndKeepsWhatWasInMemory) {
         settings.setSection("kept", "{}");
         write(c.text);
         EXPECT_EQ(settings.load(), c.status) << c.text;
-        EXPECT_EQ(settings.owners(), Ids{"kept"}) << c.text;
+        EXPECT_EQ(settings.owners(), SettingsIds{"kept"}) << c.text;
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(SettingsFile, AnOlderDocumentIsAdoptedWholeAndWrittenBackNested) {
     Settings settings(path, noProtection());
     settings.adoptOlderDocumentsAs("application");
     ASSERT_EQ(settings.load(), SettingsStatus::ok);
-    EXPECT_EQ(settings.owners(), Ids{"application"});
+    EXPECT_EQ(settings.owners(), SettingsIds{"application"});
     EXPECT_EQ(settings.section("application"), older);
     ASSERT_EQ(settings.save(), SettingsStatus::ok);
 
@@ -221,10 +221,10 @@ TEST_F(SettingsFile, SectionsAreSetReplacedAndRemoved) {
     settings.setSection("a", "2");
     settings.setSection("b", "3");
     settings.removeSection("nobody");
-    EXPECT_EQ(settings.owners(), (Ids{"b", "a"}));
+    EXPECT_EQ(settings.owners(), (SettingsIds{"b", "a"}));
     EXPECT_EQ(settings.section("b"), "3");
     settings.removeSection("b");
-    EXPECT_EQ(settings.owners(), Ids{"a"});
+    EXPECT_EQ(settings.owners(), SettingsIds{"a"});
 }
 
 TEST_F(SettingsFile, TheDisabledListKeepsValidIdsInOrder) {
@@ -233,9 +233,9 @@ TEST_F(SettingsFile, TheDisabledListKeepsValidIdsInOrder) {
     settings.setDisabledPlugins({});
     EXPECT_EQ(settings.section("@container"), "{\n  \"disabled\": []\n}");
     settings.setDisabledPlugins({"b", "a", "b", "-x", ""});
-    EXPECT_EQ(settings.disabledPlugins(), (Ids{"b", "a", "b"}));
+    EXPECT_EQ(settings.disabledPlugins(), (SettingsIds{"b", "a", "b"}));
     settings.setSection("@container", R"({"disabled": ["ok", 5, "Not-Ok", null, "fine-2"]})");
-    EXPECT_EQ(settings.disabledPlugins(), (Ids{"ok", "fine-2"}));
+    EXPECT_EQ(settings.disabledPlugins(), (SettingsIds{"ok", "fine-2"}));
     for (const char* text : {"[]", R"({"disabled": "a"})", R"({"other": ["a"]})", "nonsense"}) {
         settings.setSection("@container", text);
         EXPECT_TRUE(settings.disabledPlugins().empty()) << text;

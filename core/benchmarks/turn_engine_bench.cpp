@@ -81,7 +81,7 @@ void nowWithBothLinesInHand(benchmark::State& state) {
 BENCHMARK(nowWithBothLinesInHand);
 
 // Two hours of far replies against ten: the echo walk stops ten seconds back, so the goal is at most 2x.
-const bool compared = kelvane::testkit::compareBenchmarks({
+const bool turnEngineCompared = kelvane::testkit::compareBenchmarks({
     {"heardNearAfterFarReplies/10000", "heardNearAfterFarReplies/10", kelvane::testkit::BenchClock::cpu},
 });
 

@@ -112,7 +112,7 @@ void BM_SpeechKitWalkFinalBare(benchmark::State& state) {
 }
 BENCHMARK(BM_SpeechKitWalkFinalBare);
 
-const bool compared = kelvane::testkit::compareBenchmarks({
+const bool speechkitCompared = kelvane::testkit::compareBenchmarks({
     // Within 3 of the bare walk.
     {"BM_SpeechKitReadFinal", "BM_SpeechKitWalkFinalBare", BenchClock::cpu},
 });

@@ -170,7 +170,7 @@ void BM_ParseWhisperSegmentsBare(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseWhisperSegmentsBare);
 
-const bool compared = kelvane::testkit::compareBenchmarks({
+const bool streamingAdaptersCompared = kelvane::testkit::compareBenchmarks({
     {"BM_AsBase64Block", "BM_EncodeBlockBare", BenchClock::cpu},
     {"BM_WrapAudioElevenLabs", "BM_EncodeBlockBare", BenchClock::cpu},
     {"BM_ReadDeepgramResults", "BM_ParseDeepgramResultsBare", BenchClock::cpu},

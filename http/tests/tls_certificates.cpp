@@ -16,7 +16,7 @@ void run(const std::string& command) {
     }
 }
 
-std::string quoted(const fs::path& path) {
+std::string tlsCertificatesQuoted(const fs::path& path) {
     return "'" + path.string() + "'";
 }
 
@@ -24,7 +24,7 @@ constexpr const char* kNewKey = "-newkey ec -pkeyopt ec_paramgen_curve:P-256 -no
 
 void makeAuthority(const fs::path& dir, const std::string& name, const std::string& cn) {
     run("openssl req -x509 " + std::string(kNewKey) + " -days 30 -subj '/CN=" + cn + "' -keyout " +
-        quoted(dir / (name + ".key")) + " -out " + quoted(dir / (name + ".pem")) +
+        tlsCertificatesQuoted(dir / (name + ".key")) + " -out " + tlsCertificatesQuoted(dir / (name + ".pem")) +
         " -addext basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign,cRLSign");
 }
 
@@ -36,17 +36,17 @@ KeyPair makeLeaf(const fs::path& dir, const std::string& name, const std::string
                               << names << "\n";
     if (issuer.empty()) {
         run("openssl req -x509 " + std::string(kNewKey) + " -days 30 -subj '/CN=" + name + "' -keyout " +
-            quoted(pair.key) + " -out " + quoted(pair.certificate) + " -addext subjectAltName=" + names +
+            tlsCertificatesQuoted(pair.key) + " -out " + tlsCertificatesQuoted(pair.certificate) + " -addext subjectAltName=" + names +
             " -addext extendedKeyUsage=serverAuth");
         return pair;
     }
     const fs::path request = dir / (name + ".csr");
-    run("openssl req -new " + std::string(kNewKey) + " -subj '/CN=" + name + "' -keyout " + quoted(pair.key) +
-        " -out " + quoted(request));
+    run("openssl req -new " + std::string(kNewKey) + " -subj '/CN=" + name + "' -keyout " + tlsCertificatesQuoted(pair.key) +
+        " -out " + tlsCertificatesQuoted(request));
     run("openssl x509 -req -days 30 -set_serial " + std::to_string(std::rand() % 100000 + 2) + " -in " +
-        quoted(request) + " -CA " + quoted(dir / (issuer + ".pem")) + " -CAkey " +
-        quoted(dir / (issuer + ".key")) + " -extfile " + quoted(extensions) + " -out " +
-        quoted(pair.certificate));
+        tlsCertificatesQuoted(request) + " -CA " + tlsCertificatesQuoted(dir / (issuer + ".pem")) + " -CAkey " +
+        tlsCertificatesQuoted(dir / (issuer + ".key")) + " -extfile " + tlsCertificatesQuoted(extensions) + " -out " +
+        tlsCertificatesQuoted(pair.certificate));
     return pair;
 }
 

@@ -22,20 +22,20 @@ using namespace kelvane;
 using testkit::median;
 using testkit::threadSeconds;
 
-constexpr std::uint32_t kRate = 16000;
+constexpr std::uint32_t kWaveformRate = 16000;
 constexpr std::size_t kSeconds = 3600;
 
 // Encoded once per run and removed at exit.
 class HourLong {
 public:
     HourLong() {
-        std::vector<std::int16_t> near(kRate);
-        std::vector<std::int16_t> far(kRate);
+        std::vector<std::int16_t> near(kWaveformRate);
+        std::vector<std::int16_t> far(kWaveformRate);
         media::Mp3Encoder encoder;
-        encoder.open(file, {kRate, 2, 32});
+        encoder.open(file, {kWaveformRate, 2, 32});
         for (std::size_t second = 0; second < kSeconds; ++second) {
-            for (std::size_t i = 0; i < kRate; ++i) {
-                const double t = double(second) + double(i) / kRate;
+            for (std::size_t i = 0; i < kWaveformRate; ++i) {
+                const double t = double(second) + double(i) / kWaveformRate;
                 const double swell = 0.5 + 0.5 * std::sin(2 * M_PI * t / 7);
                 near[i] = static_cast<std::int16_t>(9000 * swell * std::sin(2 * M_PI * 220 * t));
                 far[i] = static_cast<std::int16_t>(6000 * (1 - swell) * std::sin(2 * M_PI * 330 * t));

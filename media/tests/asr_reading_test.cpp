@@ -11,24 +11,24 @@ namespace {
 
 using namespace testing;
 
-constexpr std::uint32_t kRate = 16000;
+constexpr std::uint32_t kAsrReadingRate = 16000;
 
 // A three-second two-channel and one-channel recording, with what they decode to.
 class RecogniserReading : public ::testing::Test {
 protected:
     void SetUp() override {
-        writeMp3(stereo, kRate, 2, 3 * kRate);
-        writeMp3(mono, kRate, 1, 3 * kRate);
+        writeMp3(stereo, kAsrReadingRate, 2, 3 * kAsrReadingRate);
+        writeMp3(mono, kAsrReadingRate, 1, 3 * kAsrReadingRate);
         Mp3Info info;
         ASSERT_EQ(decodeMp3Channel(stereo, 0, nearSide, info), DecoderStatus::ok);
         ASSERT_EQ(decodeMp3Channel(stereo, 1, farSide, info), DecoderStatus::ok);
-        ASSERT_EQ(nearSide.size(), 3 * kRate);
+        ASSERT_EQ(nearSide.size(), 3 * kAsrReadingRate);
     }
 
     static std::vector<std::int16_t> atOnce(const std::vector<std::int16_t>& in, std::uint32_t to) {
         core::ResampleState state;
         std::vector<std::int16_t> out;
-        core::resample(state, in, kRate, to, out);
+        core::resample(state, in, kAsrReadingRate, to, out);
         return out;
     }
 
@@ -44,7 +44,7 @@ TEST_F(RecogniserReading, SamplesAreThePerFrameAverageAtTheAskedRate) {
         average[i] = static_cast<std::int16_t>((int(nearSide[i]) + int(farSide[i])) / 2);
 
     std::vector<std::int16_t> out{1, 2, 3};
-    ASSERT_TRUE(makePcmReader()(stereo, kRate, out));
+    ASSERT_TRUE(makePcmReader()(stereo, kAsrReadingRate, out));
     EXPECT_EQ(out, average);
     // The whole file through one resampler, though it is read a second at a time.
     ASSERT_TRUE(readPcmForAsr(stereo, 8000, out));
@@ -59,7 +59,7 @@ TEST_F(RecogniserReading, PcmFailsForNoRateOrNoRecording) {
     EXPECT_FALSE(readPcmForAsr(stereo, 0, out));
     EXPECT_TRUE(out.empty());
     out = {1};
-    EXPECT_FALSE(readPcmForAsr(folder / "not-there.mp3", kRate, out));
+    EXPECT_FALSE(readPcmForAsr(folder / "not-there.mp3", kAsrReadingRate, out));
     EXPECT_TRUE(out.empty());
 }
 
@@ -79,8 +79,8 @@ TEST_F(RecogniserReading, RehearsalPlaysBothSidesASecondAtATime) {
     EXPECT_EQ(heardFar, atOnce(farSide, 8000));
 
     std::size_t farHeard = 0;
-    ASSERT_TRUE(readSidesForRehearsal(mono, kRate, [&](auto nearBlock, auto farBlock) {
-        EXPECT_EQ(nearBlock.size(), kRate);
+    ASSERT_TRUE(readSidesForRehearsal(mono, kAsrReadingRate, [&](auto nearBlock, auto farBlock) {
+        EXPECT_EQ(nearBlock.size(), kAsrReadingRate);
         farHeard += farBlock.size();
         return true;
     }));
@@ -89,12 +89,12 @@ TEST_F(RecogniserReading, RehearsalPlaysBothSidesASecondAtATime) {
 
 TEST_F(RecogniserReading, RehearsalStopsAtOnceWhenRefused) {
     int calls = 0;
-    EXPECT_FALSE(readSidesForRehearsal(stereo, kRate, [&](auto, auto) { return ++calls > 5; }));
+    EXPECT_FALSE(readSidesForRehearsal(stereo, kAsrReadingRate, [&](auto, auto) { return ++calls > 5; }));
     EXPECT_EQ(calls, 1);
     const SidesCallback any = [](auto, auto) { return true; };
     EXPECT_FALSE(readSidesForRehearsal(stereo, 0, any));
-    EXPECT_FALSE(readSidesForRehearsal(stereo, kRate, {}));
-    EXPECT_FALSE(readSidesForRehearsal(folder / "not-there.mp3", kRate, any));
+    EXPECT_FALSE(readSidesForRehearsal(stereo, kAsrReadingRate, {}));
+    EXPECT_FALSE(readSidesForRehearsal(folder / "not-there.mp3", kAsrReadingRate, any));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 namespace kelvane::media {
 namespace {
 
-constexpr std::uint32_t kRate = 16000;
+constexpr std::uint32_t kPrivateFilesRate = 16000;
 
 core::AsrInput pieceOf(const std::filesystem::path& file, std::string format) {
     core::AsrInput input;
@@ -31,15 +31,15 @@ TEST(PrivateFiles, RecordingsStemsImportsWaveformsAndPreparedAudioAreOwnerOnly) 
     const auto wav = folder / "call.wav";
     {
         std::ofstream out(wav, std::ios::binary);
-        ASSERT_TRUE(writeWav(out, kRate, 1, testing::chord(kRate, kRate)));
+        ASSERT_TRUE(writeWav(out, kPrivateFilesRate, 1, testing::chord(kPrivateFilesRate, kPrivateFilesRate)));
     }
     const auto library = folder / "library";
     std::filesystem::create_directory(library);
     ::chmod(library.c_str(), 0755);
 
     const mode_t old = ::umask(022);
-    testing::writeMp3(library / "2024/05/06/call.mp3", kRate, 2, kRate);
-    testing::writeMp3(library / "2024/05/06/call/far.mp3", kRate, 1, kRate);  // a stem in its own folder
+    testing::writeMp3(library / "2024/05/06/call.mp3", kPrivateFilesRate, 2, kPrivateFilesRate);
+    testing::writeMp3(library / "2024/05/06/call/far.mp3", kPrivateFilesRate, 1, kPrivateFilesRate);  // a stem in its own folder
     const bool converted = convertToMp3(wav, library / "2024/05/06/imported.mp3");
     Waveform waveform;
     const bool drawn = waveformFor(library / "2024/05/06/call.mp3", waveform);

@@ -16,7 +16,7 @@ namespace {
 using namespace testing;
 using namespace std::chrono_literals;
 
-constexpr std::uint32_t kRate = 16000;
+constexpr std::uint32_t kRecordingToRecognisersRate = 16000;
 
 // Keeps every sample it is sent and answers with one segment once drained.
 struct Heard {
@@ -80,9 +80,9 @@ std::vector<std::int16_t> drain(core::RealtimeRing& ring) {
 TEST(RecordingToRecognisers, AnMp3IsStreamedWholeIntoTheSession) {
     TestFolder folder;
     const auto file = folder / "call.mp3";
-    writeMp3(file, kRate, 2, 3 * kRate);
+    writeMp3(file, kRecordingToRecognisersRate, 2, 3 * kRecordingToRecognisersRate);
     std::vector<std::int16_t> expected;
-    ASSERT_TRUE(readPcmForAsr(file, kRate, expected));
+    ASSERT_TRUE(readPcmForAsr(file, kRecordingToRecognisersRate, expected));
 
     Heard heard;
     core::StreamedTranscription transcription(
@@ -106,15 +106,15 @@ TEST(RecordingToRecognisers, AnMp3IsStreamedWholeIntoTheSession) {
 TEST(RecordingToRecognisers, RehearsalSidesFillTheFeedBlockByBlock) {
     TestFolder folder;
     const auto file = folder / "call.mp3";
-    writeMp3(file, kRate, 2, 3 * kRate);
+    writeMp3(file, kRecordingToRecognisersRate, 2, 3 * kRecordingToRecognisersRate);
     std::vector<std::int16_t> nearSide, farSide;
     Mp3Info info;
     ASSERT_EQ(decodeMp3Channel(file, 0, nearSide, info), DecoderStatus::ok);
     ASSERT_EQ(decodeMp3Channel(file, 1, farSide, info), DecoderStatus::ok);
 
-    core::RehearsalFeed feed(kRate);
+    core::RehearsalFeed feed(kRecordingToRecognisersRate);
     feed.expect(3000ms, false);
-    ASSERT_TRUE(readSidesForRehearsal(file, kRate, [&](auto nearBlock, auto farBlock) {
+    ASSERT_TRUE(readSidesForRehearsal(file, kRecordingToRecognisersRate, [&](auto nearBlock, auto farBlock) {
         feed.feedSides(nearBlock, farBlock);
         return true;
     }));
@@ -124,11 +124,11 @@ TEST(RecordingToRecognisers, RehearsalSidesFillTheFeedBlockByBlock) {
     feed.upTo(3000ms);  // played again from two seconds
     std::vector<std::int16_t> heardNear = drain(*feed.nearListening());
     std::vector<std::int16_t> heardFar = drain(*feed.farListening());
-    ASSERT_EQ(heardFar.size(), 4 * kRate);
+    ASSERT_EQ(heardFar.size(), 4 * kRecordingToRecognisersRate);
     EXPECT_TRUE(std::equal(farSide.begin(), farSide.end(), heardFar.begin()));
     EXPECT_TRUE(std::equal(nearSide.begin(), nearSide.end(), heardNear.begin()));
-    EXPECT_TRUE(std::equal(farSide.begin() + 2 * kRate, farSide.end(), heardFar.begin() + 3 * kRate));
-    EXPECT_EQ(feed.sentSamples(), 4 * kRate);
+    EXPECT_TRUE(std::equal(farSide.begin() + 2 * kRecordingToRecognisersRate, farSide.end(), heardFar.begin() + 3 * kRecordingToRecognisersRate));
+    EXPECT_EQ(feed.sentSamples(), 4 * kRecordingToRecognisersRate);
 }
 
 }  // namespace

@@ -11,14 +11,14 @@ namespace {
 using namespace std::chrono_literals;
 using namespace testing;
 
-constexpr std::uint32_t kRate = 16000;
+constexpr std::uint32_t kSpeechFinderRate = 16000;
 
 // Ten seconds of silence with the chord in the given stretch (seconds).
 std::vector<std::int16_t> voiceAt(std::size_t from, std::size_t to) {
-    const auto voice = chord(10 * kRate, kRate);
-    std::vector<std::int16_t> out(10 * kRate, 0);
-    std::copy(voice.begin() + std::ptrdiff_t(from * kRate), voice.begin() + std::ptrdiff_t(to * kRate),
-              out.begin() + std::ptrdiff_t(from * kRate));
+    const auto voice = chord(10 * kSpeechFinderRate, kSpeechFinderRate);
+    std::vector<std::int16_t> out(10 * kSpeechFinderRate, 0);
+    std::copy(voice.begin() + std::ptrdiff_t(from * kSpeechFinderRate), voice.begin() + std::ptrdiff_t(to * kSpeechFinderRate),
+              out.begin() + std::ptrdiff_t(from * kSpeechFinderRate));
     return out;
 }
 
@@ -33,7 +33,7 @@ void expectSpan(const core::SpeechSpan& span, std::optional<std::uint32_t> chann
 TEST(SpeechFinder, EachSideThenTheConversation) {
     TestFolder folder;
     const auto file = folder / "call.mp3";
-    writeMp3Of(file, kRate, voiceAt(1, 3), voiceAt(5, 7));
+    writeMp3Of(file, kSpeechFinderRate, voiceAt(1, 3), voiceAt(5, 7));
 
     const auto spans = makeSpeechFinder()(file, 10s);
     ASSERT_EQ(spans.size(), 4u);
@@ -47,7 +47,7 @@ TEST(SpeechFinder, EachSideThenTheConversation) {
 TEST(SpeechFinder, AOneChannelRecordingHasNoFarSide) {
     TestFolder folder;
     const auto file = folder / "mono.mp3";
-    writeMp3Of(file, kRate, voiceAt(4, 6));
+    writeMp3Of(file, kSpeechFinderRate, voiceAt(4, 6));
 
     const auto spans = speechSpansIn(file, 10s);
     ASSERT_EQ(spans.size(), 2u);
@@ -60,7 +60,7 @@ TEST(SpeechFinder, AOneChannelRecordingHasNoFarSide) {
 TEST(SpeechFinder, NothingWithoutAudio) {
     TestFolder folder;
     const auto file = folder / "call.mp3";
-    writeMp3Of(file, kRate, voiceAt(4, 6));
+    writeMp3Of(file, kSpeechFinderRate, voiceAt(4, 6));
     writeText(folder / "notes.mp3", "not audio");
     EXPECT_TRUE(speechSpansIn({}, 10s).empty());
     EXPECT_TRUE(speechSpansIn(file, 0ms).empty());

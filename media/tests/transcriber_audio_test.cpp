@@ -18,10 +18,10 @@ using namespace std::chrono_literals;
 using namespace testing;
 using core::testing::ScriptedRecogniser;
 
-constexpr std::uint32_t kRate = 16000;
+constexpr std::uint32_t kTranscriberAudioRate = 16000;
 
 // What a request really carried: the sent file's channels and length, read while it still existed.
-struct Heard {
+struct TranscriberAudioHeard {
     std::string format;
     std::uint32_t channels = 0;
     std::int64_t ms = 0;
@@ -34,7 +34,7 @@ protected:
     // The recogniser reads back each file it is sent, as a service would.
     void listen(ScriptedRecogniser& recogniser) {
         recogniser.inspectWith([this](const core::AsrInput& input) {
-            Heard heard{input.format, 0, 0, input.at.count(), input.length.count()};
+            TranscriberAudioHeard heard{input.format, 0, 0, input.at.count(), input.length.count()};
             if (input.format == "audio/wav") {
                 WavInfo info;
                 std::vector<std::int16_t> samples;
@@ -74,7 +74,7 @@ protected:
         if (!std::filesystem::is_directory(scratch, error)) return 0;
         return std::size_t(std::distance(std::filesystem::directory_iterator(scratch), {}));
     }
-    std::vector<Heard> heard() {
+    std::vector<TranscriberAudioHeard> heard() {
         std::lock_guard lock(mutex);
         return heard_;
     }
@@ -83,11 +83,11 @@ protected:
     std::filesystem::path call = folder / "call.mp3";
     std::filesystem::path scratch = folder / "scratch";
     std::mutex mutex;
-    std::vector<Heard> heard_;
+    std::vector<TranscriberAudioHeard> heard_;
 };
 
 TEST_F(TranscriberAudio, EachRequestCarriesThePlannedStretchAndChannel) {
-    writeMp3(call, kRate, 2, kRate * 20);
+    writeMp3(call, kTranscriberAudioRate, 2, kTranscriberAudioRate * 20);
     for (const std::string format : {"audio/mpeg", "audio/wav"}) {
         heard_.clear();
         core::AsrCapabilities capabilities;
@@ -114,7 +114,7 @@ TEST_F(TranscriberAudio, EachRequestCarriesThePlannedStretchAndChannel) {
 }
 
 TEST_F(TranscriberAudio, AMultichannelRecogniserGetsTheRecordingItself) {
-    writeMp3(call, kRate, 2, kRate * 5);
+    writeMp3(call, kTranscriberAudioRate, 2, kTranscriberAudioRate * 5);
     core::AsrCapabilities capabilities;
     capabilities.multichannel = true;
     ScriptedRecogniser recogniser(capabilities);
@@ -128,9 +128,9 @@ TEST_F(TranscriberAudio, AMultichannelRecogniserGetsTheRecordingItself) {
 }
 
 TEST_F(TranscriberAudio, TheScratchFolderIsEmptyAfterEveryRun) {
-    writeMp3(call, kRate, 2, kRate * 20);
+    writeMp3(call, kTranscriberAudioRate, 2, kTranscriberAudioRate * 20);
     const auto mono = folder / "mono.mp3";
-    writeMp3(mono, kRate, 1, kRate * 20);
+    writeMp3(mono, kTranscriberAudioRate, 1, kTranscriberAudioRate * 20);
     core::AsrCapabilities capabilities;
     capabilities.maxSeconds = 8s;
     core::AsrResult refused;
@@ -163,13 +163,13 @@ TEST_F(TranscriberAudio, TheScratchFolderIsEmptyAfterEveryRun) {
 
 TEST_F(TranscriberAudio, AnUntimedRecogniserGetsPiecesCutAtPauses) {
     // Fifty seconds of one channel, spoken in at 2 to 5 s and 30 to 33 s.
-    const std::size_t frames = 50 * kRate;
-    const auto voice = chord(frames, kRate);
+    const std::size_t frames = 50 * kTranscriberAudioRate;
+    const auto voice = chord(frames, kTranscriberAudioRate);
     std::vector<std::int16_t> samples(frames, 0);
     for (const auto& [from, to] : {std::pair{2u, 5u}, std::pair{30u, 33u}})
-        std::copy(voice.begin() + std::ptrdiff_t(from * kRate), voice.begin() + std::ptrdiff_t(to * kRate),
-                  samples.begin() + std::ptrdiff_t(from * kRate));
-    writeMp3Of(call, kRate, samples);
+        std::copy(voice.begin() + std::ptrdiff_t(from * kTranscriberAudioRate), voice.begin() + std::ptrdiff_t(to * kTranscriberAudioRate),
+                  samples.begin() + std::ptrdiff_t(from * kTranscriberAudioRate));
+    writeMp3Of(call, kTranscriberAudioRate, samples);
 
     core::AsrCapabilities capabilities;
     capabilities.timed = false;

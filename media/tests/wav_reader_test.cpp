@@ -71,7 +71,7 @@ struct Read {
     WavInfo info;
 };
 
-Read decoded(const TestFolder& folder, const Bytes& bytes) {
+Read wavReaderDecoded(const TestFolder& folder, const Bytes& bytes) {
     testing::writeBytes(folder / "t.wav", bytes);
     Read read;
     read.status = decodeWav(folder / "t.wav", read.samples, read.info);
@@ -148,7 +148,7 @@ TEST(WavReader, RefusesWhatItDoesNotRead) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto read = decoded(folder, c.bytes);
+        const auto read = wavReaderDecoded(folder, c.bytes);
         EXPECT_EQ(read.status, DecoderStatus::malformed);
         EXPECT_TRUE(read.samples.empty());
         WavInfo info;
@@ -191,7 +191,7 @@ TEST(WavReader, ConvertsSamplesAtTheEdges) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto read = decoded(folder, c.bytes);
+        const auto read = wavReaderDecoded(folder, c.bytes);
         ASSERT_EQ(read.status, DecoderStatus::ok);
         EXPECT_EQ(read.samples, c.expected);
     }
@@ -200,7 +200,7 @@ TEST(WavReader, ConvertsSamplesAtTheEdges) {
 TEST(WavReader, SkipsOddChunksAndReadsTheExtensibleForm) {
     TestFolder folder;
     // An odd-sized chunk before "fmt " and its pad byte.
-    auto read = decoded(folder, riff({chunk("LIST", {1, 2, 3}), fmtChunk(1, 1, 8000, 16), chunk("data", {1, 0, 2, 0})}));
+    auto read = wavReaderDecoded(folder, riff({chunk("LIST", {1, 2, 3}), fmtChunk(1, 1, 8000, 16), chunk("data", {1, 0, 2, 0})}));
     ASSERT_EQ(read.status, DecoderStatus::ok);
     EXPECT_EQ(read.samples, (std::vector<std::int16_t>{1, 2}));
 
@@ -211,7 +211,7 @@ TEST(WavReader, SkipsOddChunksAndReadsTheExtensibleForm) {
     put32(extensible, 4);
     put16(extensible, 1);  // the sub-format: integer PCM
     extensible.resize(extensible.size() + 14, 0);
-    read = decoded(folder, riff({extensible, chunk("data", {3, 0})}));
+    read = wavReaderDecoded(folder, riff({extensible, chunk("data", {3, 0})}));
     ASSERT_EQ(read.status, DecoderStatus::ok);
     EXPECT_EQ(read.samples, (std::vector<std::int16_t>{3}));
 }

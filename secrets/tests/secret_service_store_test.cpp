@@ -11,7 +11,7 @@ using namespace kelvane::secrets;
 
 namespace {
 
-std::string fetched(const ICredentialStore& store, const std::string& key, SecretStatus expected) {
+std::string secretServiceStoreFetched(const ICredentialStore& store, const std::string& key, SecretStatus expected) {
     std::string out = "untouched";
     EXPECT_EQ(store.fetch(key, out), expected) << key;
     return out;
@@ -25,18 +25,18 @@ TEST(SecretServiceStore, KeepsOneLabelledItemPerKeyInTheUnlockedKeyring) {
     auto store = makePlatformCredentialStore();
     ASSERT_TRUE(store->available());
 
-    fetched(*store, "sip:alice@example.org", SecretStatus::notFound);
+    secretServiceStoreFetched(*store, "sip:alice@example.org", SecretStatus::notFound);
     EXPECT_FALSE(store->password("sip:alice@example.org"));
     EXPECT_EQ(store->erase("sip:alice@example.org"), SecretStatus::notFound);
 
     ASSERT_EQ(store->store("sip:alice@example.org", "first"), SecretStatus::ok);
     ASSERT_EQ(store->store("sip:alice@example.org", "second"), SecretStatus::ok);
-    EXPECT_EQ(fetched(*store, "sip:alice@example.org", SecretStatus::ok), "second");
+    EXPECT_EQ(secretServiceStoreFetched(*store, "sip:alice@example.org", SecretStatus::ok), "second");
     const std::string bytes("a\0b\xff", 4);
     ASSERT_EQ(store->store("binary", bytes), SecretStatus::ok);
     EXPECT_EQ(store->password("binary"), bytes);
     ASSERT_EQ(store->store("empty", ""), SecretStatus::ok);
-    EXPECT_EQ(fetched(*store, "empty", SecretStatus::ok), "");
+    EXPECT_EQ(secretServiceStoreFetched(*store, "empty", SecretStatus::ok), "");
 
     // What another program finds in the keyring by the two attributes: one item, labelled.
     const std::string listing =
@@ -48,7 +48,7 @@ TEST(SecretServiceStore, KeepsOneLabelledItemPerKeyInTheUnlockedKeyring) {
 
     EXPECT_EQ(store->erase("sip:alice@example.org"), SecretStatus::ok);
     EXPECT_EQ(store->erase("sip:alice@example.org"), SecretStatus::notFound);
-    fetched(*store, "sip:alice@example.org", SecretStatus::notFound);
+    secretServiceStoreFetched(*store, "sip:alice@example.org", SecretStatus::notFound);
     EXPECT_EQ(store->password("empty"), "");
 
     // Keys must be text to be named on the bus.
@@ -67,7 +67,7 @@ TEST(SecretServiceStore, LockedKeyringAnswersDeniedWithoutPrompting) {
     ASSERT_NE(locked.find("collection/login"), std::string::npos) << locked;
 
     EXPECT_TRUE(store->available());
-    fetched(*store, "alice", SecretStatus::denied);
+    secretServiceStoreFetched(*store, "alice", SecretStatus::denied);
     EXPECT_FALSE(store->password("alice"));
     EXPECT_EQ(store->store("alice", "other"), SecretStatus::denied);
     EXPECT_EQ(store->erase("alice"), SecretStatus::denied);
@@ -80,7 +80,7 @@ TEST(SecretServiceStore, ServiceWithoutADefaultKeyringIsNotAvailable) {
     ASSERT_EQ(session.problem(), "");
     auto store = makePlatformCredentialStore();
     EXPECT_FALSE(store->available());
-    fetched(*store, "alice", SecretStatus::serviceUnavailable);
+    secretServiceStoreFetched(*store, "alice", SecretStatus::serviceUnavailable);
     EXPECT_EQ(store->store("alice", "secret"), SecretStatus::serviceUnavailable);
 }
 
@@ -88,7 +88,7 @@ TEST(SecretServiceStore, NoSessionBusIsNotAvailable) {
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     auto store = makePlatformCredentialStore();
     EXPECT_FALSE(store->available());
-    fetched(*store, "alice", SecretStatus::serviceUnavailable);
+    secretServiceStoreFetched(*store, "alice", SecretStatus::serviceUnavailable);
     EXPECT_EQ(store->erase("alice"), SecretStatus::serviceUnavailable);
 }
 
@@ -109,7 +109,7 @@ TEST(SecretServiceStore, ABusAddressThatNeverAnswersIsNotAvailable) {
 
     auto store = makePlatformCredentialStore();
     EXPECT_FALSE(store->available());
-    fetched(*store, "alice", SecretStatus::serviceUnavailable);
+    secretServiceStoreFetched(*store, "alice", SecretStatus::serviceUnavailable);
     ::close(server);
 }
 
@@ -123,5 +123,5 @@ TEST(SecretServiceStore, AKeyringThatGoesAwayAnswersUnavailableAndTheProgramCarr
     // Give GLib's bus thread time to notice the closed connection.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_FALSE(store->available());
-    fetched(*store, "alice", SecretStatus::serviceUnavailable);
+    secretServiceStoreFetched(*store, "alice", SecretStatus::serviceUnavailable);
 }

@@ -9,7 +9,7 @@
 namespace kelvane::sip::testing {
 namespace {
 
-struct QuietWatch : DeviceWatch {};
+struct SwitchFixtureQuietWatch : DeviceWatch {};
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void SwitchFixture::SetUp() {
         loop_, passwords_, options,
         LinphoneBackend::MachineAccess{readSound,
                                        [](std::function<void()>) -> std::unique_ptr<DeviceWatch> {
-                                           return std::make_unique<QuietWatch>();
+                                           return std::make_unique<SwitchFixtureQuietWatch>();
                                        }});
     backend_->setObserver(&registered_);
     backend_->setTraceSink(&trace_);

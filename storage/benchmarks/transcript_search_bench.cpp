@@ -76,9 +76,9 @@ core::Transcript transcriptOf(const std::string& id, const std::string& recordin
 }
 
 // Made once per run and removed at exit.
-class Library {
+class TranscriptSearchLibrary {
 public:
-    Library() {
+    TranscriptSearchLibrary() {
         storage::bench::makeDatabase(folder, file);
 
         sqlite3* db = nullptr;
@@ -131,15 +131,15 @@ public:
                      nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
-    ~Library() { std::filesystem::remove_all(folder); }
+    ~TranscriptSearchLibrary() { std::filesystem::remove_all(folder); }
 
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("kelvane-transcript-bench-" + std::to_string(::getpid()));
     const std::filesystem::path file = folder / "kelvane.db";
 };
 
-const Library& library() {
-    static const Library made;
+const TranscriptSearchLibrary& transcriptSearchLibrary() {
+    static const TranscriptSearchLibrary made;
     return made;
 }
 
@@ -158,7 +158,7 @@ const std::array<Query, 4> kQueries = {{
 void search(benchmark::State& state) {
     const Query& query = kQueries[static_cast<std::size_t>(state.range(0))];
     storage::SqliteStore store;
-    store.open(library().file);
+    store.open(transcriptSearchLibrary().file);
     std::vector<core::TranscriptHit> hits;
     for (auto _ : state) {
         hits.clear();
@@ -173,7 +173,7 @@ BENCHMARK(search)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 void bareSearch(benchmark::State& state) {
     const Query& query = kQueries[static_cast<std::size_t>(state.range(0))];
     sqlite3* db = nullptr;
-    sqlite3_open(library().file.c_str(), &db);
+    sqlite3_open(transcriptSearchLibrary().file.c_str(), &db);
     std::size_t found = 0;
     for (auto _ : state) {
         sqlite3_stmt* statement = nullptr;
@@ -195,7 +195,7 @@ BENCHMARK(bareSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void saveTranscript(benchmark::State& state) {
     storage::SqliteStore store;
-    store.open(library().file);
+    store.open(transcriptSearchLibrary().file);
     Words words;
     int round = 0;
     for (auto _ : state) {

@@ -22,7 +22,7 @@ using Json = core::group_json::Json;
 constexpr char kNotAnObject[] = "the body is not a JSON object";
 constexpr char kUnknownPlaceholder[] = "the URL template names something this phone does not know";
 
-std::string text(std::string_view view) { return std::string(view); }
+std::string apiSettingsText(std::string_view view) { return std::string(view); }
 
 std::string wrongType(std::string_view key, std::string_view wanted) {
     return "the value of \"" + std::string(key) + "\" is not " + std::string(wanted);
@@ -48,7 +48,7 @@ public:
         field = found->get<bool>();
     }
 
-    // A present text; nothing when missing.
+    // A present apiSettingsText; nothing when missing.
     std::optional<std::string> textAt(std::string_view key) {
         const Json* found = take(key);
         if (!found) return std::nullopt;
@@ -63,7 +63,7 @@ public:
         if (auto value = textAt(key)) field = std::move(*value);
     }
 
-    // A text that names nothing known keeps the old value.
+    // A apiSettingsText that names nothing known keeps the old value.
     template <typename E, typename Parse>
     void choice(std::string_view key, Parse parse, E& field) {
         if (auto value = textAt(key))
@@ -233,7 +233,7 @@ std::string apiSettingsToJson(const core::StoredConfiguration& config) {
     for (const auto& codec : calls.codecs) codecs.push_back(Json{{"id", codec.id}, {"enabled", codec.enabled}});
     Json keys = Json::array();
     for (const auto& key : hotkeys.hotkeys)
-        keys.push_back(Json{{"action", text(core::toString(key.action))}, {"sequence", key.sequence},
+        keys.push_back(Json{{"action", apiSettingsText(core::toString(key.action))}, {"sequence", key.sequence},
                             {"global", key.global}});
 
     Json document{
@@ -241,17 +241,17 @@ std::string apiSettingsToJson(const core::StoredConfiguration& config) {
         {"codecs", std::move(codecs)},
         {"calls",
          {{"dialAccount", calls.dialAccount},
-          {"callWaiting", text(core::toString(calls.callWaiting))},
+          {"callWaiting", apiSettingsText(core::toString(calls.callWaiting))},
           {"redialIntervalSeconds", calls.redialIntervalSeconds},
           {"redialGiveUpMinutes", calls.redialGiveUpMinutes}}},
         {"appearance",
          {{"language", appearance.language},
-          {"theme", text(core::toString(appearance.theme))},
-          {"callNotice", text(core::toString(appearance.callNotice))},
-          {"glyphs", text(core::toString(appearance.glyphs))},
-          {"glyphSize", text(core::toString(appearance.glyphSize))},
-          {"visualisation", text(core::toString(appearance.visualisation))},
-          {"layout", text(core::toString(appearance.layout))},
+          {"theme", apiSettingsText(core::toString(appearance.theme))},
+          {"callNotice", apiSettingsText(core::toString(appearance.callNotice))},
+          {"glyphs", apiSettingsText(core::toString(appearance.glyphs))},
+          {"glyphSize", apiSettingsText(core::toString(appearance.glyphSize))},
+          {"visualisation", apiSettingsText(core::toString(appearance.visualisation))},
+          {"layout", apiSettingsText(core::toString(appearance.layout))},
           {"endedCallSeconds", appearance.endedCallSeconds}}},
         {"updates", {{"automatic", updates.automatic}}},
         {"startup",
@@ -260,11 +260,11 @@ std::string apiSettingsToJson(const core::StoredConfiguration& config) {
           {"startMinimised", startup.startMinimised},
           {"callLinkDialsAtOnce", startup.callLinkDialsAtOnce}}},
         {"hotkeys", std::move(keys)},
-        {"diagnostics", {{"level", text(core::toString(diagnostics.level))}, {"systemLog", diagnostics.systemLog}}},
+        {"diagnostics", {{"level", apiSettingsText(core::toString(diagnostics.level))}, {"systemLog", diagnostics.systemLog}}},
         {"webhooks",
          {{"enabled", webhooks.enabled},
           {"url", maskedAddress(webhooks.url)},
-          {"method", text(core::toString(webhooks.method))},
+          {"method", apiSettingsText(core::toString(webhooks.method))},
           {"silenced", webhooks.silenced},
           {"urlTemplate", maskedAddress(webhooks.urlTemplate)},
           {"headerName", webhooks.headerName}}},

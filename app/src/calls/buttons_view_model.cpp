@@ -9,12 +9,12 @@
 namespace kelvane::ui {
 namespace {
 
-QString text(const std::string& utf8) {
+QString buttonsViewModelText(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string utf8(const QString& text) {
-    return text.toStdString();
+std::string utf8(const QString& buttonsViewModelText) {
+    return buttonsViewModelText.toStdString();
 }
 
 void logLine(core::LogLevel level, const std::string& message) {
@@ -47,7 +47,7 @@ QVariantMap ButtonsViewModel::mapOf(const core::PhoneButton& button) const {
     if (lines_.size() >= 2 && !button.account.empty()) {
         for (const auto& line : lines_)
             if (line.id == button.account) {
-                lineLabel = text(core::accountLabel(line));
+                lineLabel = buttonsViewModelText(core::accountLabel(line));
                 break;
             }
     }
@@ -57,12 +57,12 @@ QVariantMap ButtonsViewModel::mapOf(const core::PhoneButton& button) const {
         lamp = lampOf(found->second.state);
         trouble = troubleOf(found->second.trouble);
     }
-    return {{"id", text(button.id)},
-            {"title", text(button.title)},
-            {"number", text(button.number)},
-            {"accountId", text(button.account)},
+    return {{"id", buttonsViewModelText(button.id)},
+            {"title", buttonsViewModelText(button.title)},
+            {"number", buttonsViewModelText(button.number)},
+            {"accountId", buttonsViewModelText(button.account)},
             {"watched", button.watched},
-            {"label", text(core::buttonLabel(button))},
+            {"label", buttonsViewModelText(core::buttonLabel(button))},
             {"lineLabel", lineLabel},
             {"state", static_cast<int>(lamp)},
             {"trouble", static_cast<int>(trouble)}};
@@ -89,7 +89,7 @@ QVariantList ButtonsViewModel::lines() const {
     QVariantList out;
     out.append(QVariantMap{{"id", QString()}, {"label", QString()}});
     for (const auto& line : lines_)
-        if (line.enabled) out.append(QVariantMap{{"id", text(line.id)}, {"label", text(core::accountLabel(line))}});
+        if (line.enabled) out.append(QVariantMap{{"id", buttonsViewModelText(line.id)}, {"label", buttonsViewModelText(core::accountLabel(line))}});
     return out;
 }
 
@@ -179,7 +179,7 @@ void ButtonsViewModel::dial(const QString& buttonId) {
     }
     lastDialledKey_ = id;
     lastDialledAt_ = now;
-    Q_EMIT dialRequested(text(key->number), text(choice.accountId));
+    Q_EMIT dialRequested(buttonsViewModelText(key->number), buttonsViewModelText(choice.accountId));
 }
 
 void ButtonsViewModel::select(const QString& buttonId) {
@@ -193,13 +193,13 @@ void ButtonsViewModel::select(const QString& buttonId) {
     selectedId_ = buttonId;
     editing_ = true;
     addingNew_ = false;
-    draft_ = Draft{text(key->id), text(key->title), text(key->number), text(key->account), key->watched};
+    draft_ = Draft{buttonsViewModelText(key->id), buttonsViewModelText(key->title), buttonsViewModelText(key->number), buttonsViewModelText(key->account), key->watched};
     Q_EMIT selectionChanged();
     Q_EMIT editorChanged();
 }
 
 void ButtonsViewModel::addButton() {
-    draft_ = Draft{text(core::nextButtonId(keys_)), {}, {}, {}, false};
+    draft_ = Draft{buttonsViewModelText(core::nextButtonId(keys_)), {}, {}, {}, false};
     draft_.watched = canWatch();
     selectedId_ = draft_.id;
     editing_ = true;
@@ -256,10 +256,10 @@ QVariantList ButtonsViewModel::editedList() const {
     QVariantList out;
     for (const auto& key : keys_)
         if (core::isUsable(key))
-            out.append(QVariantMap{{"id", text(key.id)},
-                                   {"title", text(key.title)},
-                                   {"number", text(key.number)},
-                                   {"accountId", text(key.account)},
+            out.append(QVariantMap{{"id", buttonsViewModelText(key.id)},
+                                   {"title", buttonsViewModelText(key.title)},
+                                   {"number", buttonsViewModelText(key.number)},
+                                   {"accountId", buttonsViewModelText(key.account)},
                                    {"watched", key.watched}});
     return out;
 }

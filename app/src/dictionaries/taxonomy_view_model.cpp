@@ -7,7 +7,7 @@
 namespace kelvane::ui {
 namespace {
 
-QString text(std::string_view value) {
+QString taxonomyViewModelText(std::string_view value) {
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
 
@@ -58,11 +58,11 @@ bool TaxonomyViewModel::used(const core::TaxonomyEntry& entry) const {
 
 QVariantMap TaxonomyViewModel::row(const core::TaxonomyEntry& entry) const {
     return {{QStringLiteral("id"), QString::fromStdString(entry.id)},
-            {QStringLiteral("kind"), text(core::toString(entry.kind))},
+            {QStringLiteral("kind"), taxonomyViewModelText(core::toString(entry.kind))},
             {QStringLiteral("code"), QString::fromStdString(entry.code)},
             {QStringLiteral("title"), QString::fromStdString(entry.title)},
             {QStringLiteral("description"), QString::fromStdString(entry.description)},
-            {QStringLiteral("severity"), entry.severity ? text(core::toString(*entry.severity)) : QString()},
+            {QStringLiteral("severity"), entry.severity ? taxonomyViewModelText(core::toString(*entry.severity)) : QString()},
             {QStringLiteral("builtIn"), entry.builtIn},
             {QStringLiteral("retired"), entry.retired()},
             {QStringLiteral("used"), used(entry)}};
@@ -123,7 +123,7 @@ QString TaxonomyViewModel::severityOf(const QString& code) const {
     const std::string wanted = code.toStdString();
     for (const core::TaxonomyEntry& e : entries_)
         if (e.kind == core::TaxonomyKind::redFlag && e.code == wanted && e.severity)
-            return text(core::toString(*e.severity));
+            return taxonomyViewModelText(core::toString(*e.severity));
     return {};
 }
 
@@ -150,7 +150,7 @@ void TaxonomyViewModel::add(const QString& kind) {
     draft_ = Draft{};
     draft_.kind = kindOr(kind);
     editingId_.clear();
-    editingKind_ = text(core::toString(draft_.kind));
+    editingKind_ = taxonomyViewModelText(core::toString(draft_.kind));
     editing_ = true;
     Q_EMIT editingChanged();
     Q_EMIT draftChanged();
@@ -166,11 +166,11 @@ void TaxonomyViewModel::edit(const QString& id) {
     draft_.description = QString::fromStdString(entry->description);
     draft_.builtIn = entry->builtIn;
     draft_.retired = entry->retired();
-    if (entry->severity) draft_.severity = text(core::toString(*entry->severity));
+    if (entry->severity) draft_.severity = taxonomyViewModelText(core::toString(*entry->severity));
     draft_.titleAsOpened = draft_.title;
     draft_.descriptionAsOpened = draft_.description;
     editingId_ = QString::fromStdString(entry->id);
-    editingKind_ = text(core::toString(draft_.kind));
+    editingKind_ = taxonomyViewModelText(core::toString(draft_.kind));
     editing_ = true;
     Q_EMIT editingChanged();
     Q_EMIT draftChanged();
@@ -222,7 +222,7 @@ QVariantMap TaxonomyViewModel::rowFor(const QString& id) const {
     const core::TaxonomyEntry* entry = held(id);
     if (!entry) return {};
     return {{QStringLiteral("id"), QString::fromStdString(entry->id)},
-            {QStringLiteral("kind"), text(core::toString(entry->kind))},
+            {QStringLiteral("kind"), taxonomyViewModelText(core::toString(entry->kind))},
             {QStringLiteral("code"), QString::fromStdString(entry->code)},
             {QStringLiteral("title"), QString::fromStdString(entry->title)},
             {QStringLiteral("used"), used(*entry)},

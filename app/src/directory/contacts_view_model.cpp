@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kContactRole = Qt::UserRole;
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
+QString contactsViewModelQt(const std::string& text) { return QString::fromStdString(text); }
 
 void warn(const std::string& message) { core::Logger::instance().log(core::LogLevel::warning, "ui", message); }
 
@@ -84,7 +84,7 @@ QVariantList ContactsViewModel::lines() const {
         const std::string address = core::accountAddress(line);
         if (!line.enabled || line.uuid.empty() || address.empty()) continue;
         entries.push_back(QVariantMap{
-            {"id", qt(line.uuid)}, {"address", qt(address)}, {"label", qt(core::accountLabel(line))}});
+            {"id", contactsViewModelQt(line.uuid)}, {"address", contactsViewModelQt(address)}, {"label", contactsViewModelQt(core::accountLabel(line))}});
     }
     return entries;
 }
@@ -102,10 +102,10 @@ void ContactsViewModel::edit(const QString& id) {
     const core::Contact* contact = findContact(id);
     if (contact == nullptr) return;
     editing_ = true;
-    editingId_ = qt(contact->id);
-    name_ = qt(contact->name);
-    number_ = qt(contact->number);
-    accountId_ = qt(contact->accountId);
+    editingId_ = contactsViewModelQt(contact->id);
+    name_ = contactsViewModelQt(contact->name);
+    number_ = contactsViewModelQt(contact->number);
+    accountId_ = contactsViewModelQt(contact->accountId);
     Q_EMIT editorChanged();
 }
 
@@ -124,7 +124,7 @@ void ContactsViewModel::save() {
 void ContactsViewModel::removeContact(const QString& id) {
     const core::Contact* contact = findContact(id);
     if (contact == nullptr) return;
-    const QString found = qt(contact->id);
+    const QString found = contactsViewModelQt(contact->id);
     if (editing_ && editingId_ == found) closeEditor();
     Q_EMIT contactDropped(found);
 }
@@ -146,7 +146,7 @@ void ContactsViewModel::dial(const QString& id) {
         Q_EMIT dialRefused(Dialling::Refusal::NoLine);
         return;
     }
-    Q_EMIT dialRequested(qt(contact->number), qt(choice.accountId));
+    Q_EMIT dialRequested(contactsViewModelQt(contact->number), contactsViewModelQt(choice.accountId));
 }
 
 QVariantMap ContactsViewModel::lineFor(const QString& id) const {
@@ -156,7 +156,7 @@ QVariantMap ContactsViewModel::lineFor(const QString& id) const {
     QString label;
     for (const auto& line : lines_) {
         if (line.id == choice.accountId) {
-            label = qt(core::accountLabel(line));
+            label = contactsViewModelQt(core::accountLabel(line));
             break;
         }
     }
@@ -194,10 +194,10 @@ void ContactsViewModel::setAvailable(bool available) {
 QVariantMap ContactsViewModel::rowAt(std::size_t position) const {
     if (position >= book_.size()) return {};
     const Entry& entry = book_[position];
-    return {{"id", qt(entry.contact.id)},
+    return {{"id", contactsViewModelQt(entry.contact.id)},
             {"name", entry.name},
             {"number", entry.number},
-            {"accountId", qt(entry.contact.accountId)},
+            {"accountId", contactsViewModelQt(entry.contact.accountId)},
             {"lineLabel", lineLabelOf(entry.contact)},
             {"lineMissing", lineMissingOf(entry.contact)}};
 }
@@ -209,8 +209,8 @@ void ContactsViewModel::sortBook(std::vector<core::Contact> contacts) {
     book.reserve(contacts.size());
     // One key per contact, made once; comparing keys is much cheaper than collating names per comparison.
     for (auto& contact : contacts) {
-        QString name = qt(contact.name);
-        QString number = qt(contact.number);
+        QString name = contactsViewModelQt(contact.name);
+        QString number = contactsViewModelQt(contact.number);
         QCollatorSortKey key = collator.sortKey(name);
         book.push_back(Entry{std::move(contact), std::move(name), std::move(number), std::move(key)});
     }
@@ -286,8 +286,8 @@ QString ContactsViewModel::lineLabelOf(const core::Contact& contact) const {
             }
         }
     }
-    if (found == nullptr) return qt(contact.accountAddress);
-    return enabledCount(lines_) > 1 ? qt(core::accountLabel(*found)) : QString();
+    if (found == nullptr) return contactsViewModelQt(contact.accountAddress);
+    return enabledCount(lines_) > 1 ? contactsViewModelQt(core::accountLabel(*found)) : QString();
 }
 
 bool ContactsViewModel::lineMissingOf(const core::Contact& contact) const {

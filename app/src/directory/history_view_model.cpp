@@ -16,9 +16,9 @@ namespace {
 
 constexpr int kCallRole = Qt::UserRole;
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
+QString historyViewModelQt(const std::string& text) { return QString::fromStdString(text); }
 
-void warn(const std::string& message) { core::Logger::instance().log(core::LogLevel::warning, "ui", message); }
+void historyViewModelWarn(const std::string& message) { core::Logger::instance().log(core::LogLevel::warning, "ui", message); }
 
 // Days since 1970-01-01 of a calendar date in local parts.
 std::int64_t dayNumber(const std::tm& parts) {
@@ -158,26 +158,26 @@ void HistoryViewModel::showMore() {
 void HistoryViewModel::redial(const QString& id) {
     const core::CallRecord* record = findRecord(id);
     if (record == nullptr) {
-        warn("redial: no row with id " + id.toStdString());
+        historyViewModelWarn("redial: no row with id " + id.toStdString());
         return;
     }
     const std::string target = core::redialTarget(*record);
     if (target.empty()) {
-        warn("redial: the row carries no number to dial");
+        historyViewModelWarn("redial: the row carries no number to dial");
         Q_EMIT dialRefused(Dialling::Refusal::NothingToDial);
         return;
     }
     const auto choice = core::chooseAccount(lines_, record->accountId, record->accountAddress, dialAccountId_);
     if (choice.accountId.empty()) {
-        warn("redial: no account is switched on to call from");
+        historyViewModelWarn("redial: no account is switched on to call from");
         Q_EMIT dialRefused(Dialling::Refusal::NoLine);
         return;
     }
-    Q_EMIT dialRequested(qt(target), qt(choice.accountId));
+    Q_EMIT dialRequested(historyViewModelQt(target), historyViewModelQt(choice.accountId));
 }
 
 void HistoryViewModel::forget(const QString& id) {
-    if (const core::CallRecord* record = findRecord(id)) Q_EMIT callDropped(qt(record->id));
+    if (const core::CallRecord* record = findRecord(id)) Q_EMIT callDropped(historyViewModelQt(record->id));
 }
 
 void HistoryViewModel::clear() { Q_EMIT clearRequested(); }
@@ -185,7 +185,7 @@ void HistoryViewModel::clear() { Q_EMIT clearRequested(); }
 QVariantMap HistoryViewModel::contactSeed(const QString& id) const {
     const core::CallRecord* record = findRecord(id);
     if (record == nullptr) return {};
-    return {{"number", qt(record->number)}, {"name", qt(record->name)}};
+    return {{"number", historyViewModelQt(record->number)}, {"name", historyViewModelQt(record->name)}};
 }
 
 core::CallLogQuery HistoryViewModel::currentQuery() const {
@@ -356,8 +356,8 @@ QVariantMap HistoryViewModel::rowMap(const core::CallRecord& record) const {
     }
     const auto startedAtMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(record.startedAt.time_since_epoch()).count();
-    return {{"id", qt(record.id)},
-            {"seanceId", qt(record.seanceId)},
+    return {{"id", historyViewModelQt(record.id)},
+            {"seanceId", historyViewModelQt(record.seanceId)},
             {"startedAtMs", static_cast<qint64>(startedAtMs)},
             {"stamp", static_cast<int>(stampOf(record))},
             {"incoming", incoming},
@@ -368,8 +368,8 @@ QVariantMap HistoryViewModel::rowMap(const core::CallRecord& record) const {
             {"durationSeconds", static_cast<qint64>(record.durationSeconds)},
             {"attempts", record.attempts},
             {"recordings", record.recordingCount},
-            {"callId", qt(record.callId)},
-            {"number", qt(record.number)},
+            {"callId", historyViewModelQt(record.callId)},
+            {"number", historyViewModelQt(record.number)},
             {"name", nameOf(record)},
             {"known", knownOf(record)},
             {"lineLabel", lineLabelOf(record)},
@@ -389,10 +389,10 @@ HistoryViewModel::Stamp HistoryViewModel::stampOf(const core::CallRecord& record
 QString HistoryViewModel::nameOf(const core::CallRecord& record) const {
     if (record.direction == core::CallDirection::outgoing && !record.dialed.empty()) {
         std::string name = book_.nameFor(record.dialed);
-        if (!name.empty()) return qt(name);
+        if (!name.empty()) return historyViewModelQt(name);
     }
     std::string name = book_.nameFor(record.number);
-    return qt(name.empty() ? record.name : name);
+    return historyViewModelQt(name.empty() ? record.name : name);
 }
 
 bool HistoryViewModel::knownOf(const core::CallRecord& record) const {
@@ -408,9 +408,9 @@ QString HistoryViewModel::lineLabelOf(const core::CallRecord& record) const {
         return l.enabled && ((!record.accountId.empty() && l.uuid == record.accountId) ||
                              (!record.accountAddress.empty() && core::accountAddress(l) == record.accountAddress));
     });
-    if (line == lines_.end()) return qt(record.accountAddress);
+    if (line == lines_.end()) return historyViewModelQt(record.accountAddress);
     const auto enabled = std::count_if(lines_.begin(), lines_.end(), [](const auto& l) { return l.enabled; });
-    return enabled > 1 ? qt(core::accountLabel(*line)) : QString();
+    return enabled > 1 ? historyViewModelQt(core::accountLabel(*line)) : QString();
 }
 
 bool HistoryViewModel::lineMissingOf(const core::CallRecord& record) const {

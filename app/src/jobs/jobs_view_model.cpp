@@ -11,7 +11,7 @@ bool isWorking(core::JobState state) {
     return state != core::JobState::failed && state != core::JobState::done && state != core::JobState::cancelled;
 }
 
-QString text(std::string_view view) { return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())); }
+QString jobsViewModelText(std::string_view view) { return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())); }
 
 }  // namespace
 
@@ -60,8 +60,8 @@ QVariantList JobsViewModel::rowsNow() const {
             {QStringLiteral("recordingId"), row.recordingId},
             {QStringLiteral("party"), row.party},
             {QStringLiteral("startedAtMs"), row.startedAtMs},
-            {QStringLiteral("state"), text(core::toString(row.state))},
-            {QStringLiteral("kind"), text(core::toString(row.kind))},
+            {QStringLiteral("state"), jobsViewModelText(core::toString(row.state))},
+            {QStringLiteral("kind"), jobsViewModelText(core::toString(row.kind))},
             {QStringLiteral("kindLabel"), QCoreApplication::translate("JobsViewModel", label)},
             {QStringLiteral("running"), row.state == core::JobState::running},
             {QStringLiteral("failed"), row.state == core::JobState::failed},

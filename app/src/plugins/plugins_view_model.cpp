@@ -17,7 +17,7 @@ namespace kelvane::ui {
 
 namespace {
 
-constexpr const char* kContext = "PluginsViewModel";
+constexpr const char* kPluginsViewModelContext = "PluginsViewModel";
 
 struct BuiltIn {
     const char* id;
@@ -105,14 +105,14 @@ void PluginsViewModel::setActions(LoadHook loadLibrary, LoadHook loadInterface, 
 }
 
 QString PluginsViewModel::nameOf(const container::Entry& entry) {
-    if (const BuiltIn* known = builtIn(entry.manifest.id)) return QCoreApplication::translate(kContext, known->name);
+    if (const BuiltIn* known = builtIn(entry.manifest.id)) return QCoreApplication::translate(kPluginsViewModelContext, known->name);
     const std::string& name = entry.manifest.name.empty() ? entry.manifest.id : entry.manifest.name;
     return QString::fromStdString(name);
 }
 
 QString PluginsViewModel::summaryOf(const container::Entry& entry) {
     if (const BuiltIn* known = builtIn(entry.manifest.id))
-        return QCoreApplication::translate(kContext, known->summary);
+        return QCoreApplication::translate(kPluginsViewModelContext, known->summary);
     return QString::fromStdString(entry.manifest.summary);
 }
 

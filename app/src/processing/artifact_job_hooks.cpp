@@ -34,7 +34,7 @@ qint64 msOf(std::chrono::system_clock::time_point at) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
 }
 
-QString qt(const std::string& text) {
+QString artifactJobHooksQt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -101,12 +101,12 @@ struct ArtifactJobHooks::Shared : std::enable_shared_from_this<Shared> {
             for (const auto& job : found) {
                 if (job.state == core::JobState::done || job.state == core::JobState::cancelled) continue;
                 JobRow row;
-                row.id = qt(job.id);
-                row.recordingId = qt(job.recordingId);
+                row.id = artifactJobHooksQt(job.id);
+                row.recordingId = artifactJobHooksQt(job.recordingId);
                 core::Recording recording;
                 if (!job.recordingId.empty() &&
                     recordings.recording(job.recordingId, recording) == core::StoreStatus::ok) {
-                    row.party = qt(recording.remote_name.empty() ? recording.remote_number : recording.remote_name);
+                    row.party = artifactJobHooksQt(recording.remote_name.empty() ? recording.remote_number : recording.remote_name);
                     row.startedAtMs = msOf(recording.started_at);
                 }
                 row.sinceMs = msOf(job.updatedAt);
@@ -114,7 +114,7 @@ struct ArtifactJobHooks::Shared : std::enable_shared_from_this<Shared> {
                 row.state = job.state;
                 row.kind = job.kind;
                 row.attempts = static_cast<int>(job.attempts);
-                row.error = qt(job.error);
+                row.error = artifactJobHooksQt(job.error);
                 rows.push_back(std::move(row));
             }
             self->toGui([self, rows = std::move(rows)]() mutable {

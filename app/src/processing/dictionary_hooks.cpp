@@ -26,7 +26,7 @@ namespace {
 using plugins::taxonomy::IDictionaryAnnouncer;
 using plugins::taxonomy::events::DictionariesChanged;
 
-QStringList asList(const std::vector<std::string>& codes) {
+QStringList dictionaryHooksAsList(const std::vector<std::string>& codes) {
     QStringList out;
     for (const auto& code : codes) out.push_back(QString::fromStdString(code));
     return out;
@@ -87,8 +87,8 @@ struct DictionaryHooks::Shared : std::enable_shared_from_this<Shared> {
             }
             self->toGui([self, all = std::move(all), categories = std::move(categories), tags = std::move(tags),
                          redFlags = std::move(redFlags), instructions = std::move(instructions),
-                         usedCategories = asList(used[0]), usedTags = asList(used[1]),
-                         usedRedFlags = asList(used[2])]() mutable {
+                         usedCategories = dictionaryHooksAsList(used[0]), usedTags = dictionaryHooksAsList(used[1]),
+                         usedRedFlags = dictionaryHooksAsList(used[2])]() mutable {
                 if (self->templates) self->templates->showTaxonomy(std::move(instructions));
                 if (self->taxonomy)
                     self->taxonomy->showEntries(std::move(all), usedCategories, usedTags, usedRedFlags);

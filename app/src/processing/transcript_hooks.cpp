@@ -47,7 +47,7 @@ std::optional<std::vector<core::Job>> jobsOf(core::IJobStore& store, const std::
     return found;
 }
 
-void warn(const std::string& message) {
+void transcriptHooksWarn(const std::string& message) {
     core::Logger::instance().log(core::LogLevel::warning, "ui", message);
 }
 
@@ -289,12 +289,12 @@ void TranscriptHooks::forgetShownTranscript() {
 }
 
 void TranscriptHooks::saveTranscriptText(const QString& path, const QString& text) {
-    if (!writeExportFile(path, text.toUtf8())) warn("the transcript was not saved to " + path.toStdString());
+    if (!writeExportFile(path, text.toUtf8())) transcriptHooksWarn("the transcript was not saved to " + path.toStdString());
 }
 
 void TranscriptHooks::saveRawAnswer(const QString& stored, const QString& target) {
     const auto refused = [&](const std::string& why) {
-        warn("the provider's answer was not saved to " + target.toStdString() + ": " + why);
+        transcriptHooksWarn("the provider's answer was not saved to " + target.toStdString() + ": " + why);
     };
     const auto source = core::libraryFilePath(shared_->directory, stored.toStdString());
     if (source.empty()) return refused("the stored path leads out of the recordings folder");

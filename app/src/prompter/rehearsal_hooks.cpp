@@ -51,7 +51,7 @@ struct Waves {
     bool stereo = false;
 };
 
-PrompterViewModel::Wave levelsOf(const std::vector<std::uint8_t>& peaks) {
+PrompterViewModel::Wave rehearsalHooksLevelsOf(const std::vector<std::uint8_t>& peaks) {
     PrompterViewModel::Wave levels;
     levels.reserve(peaks.size());
     for (const auto peak : peaks) levels.push_back(static_cast<float>(peak / 255.0));
@@ -61,9 +61,9 @@ PrompterViewModel::Wave levelsOf(const std::vector<std::uint8_t>& peaks) {
 
 Waves wavesOf(const media::Waveform& wave, bool oneRoom) {
     Waves out;
-    out.near = levelsOf(wave.near);
+    out.near = rehearsalHooksLevelsOf(wave.near);
     if (oneRoom || wave.far.empty()) return out;
-    out.far = levelsOf(wave.far);
+    out.far = rehearsalHooksLevelsOf(wave.far);
     out.stereo = out.far != out.near;
     // Two equal sides are drawn as one.
     if (!out.stereo) out.far.clear();

@@ -11,7 +11,7 @@ namespace {
 
 const QString kTrying = QStringLiteral("trying");
 
-QStringList asList(const std::vector<std::string>& names) {
+QStringList providerConnectionAsList(const std::vector<std::string>& names) {
     QStringList out;
     for (const std::string& name : names) out << QString::fromStdString(name);
     return out;
@@ -69,7 +69,7 @@ void ProvidersViewModel::takeTestResult(const core::LlmProbe& result, quint64 te
 }
 
 void ProvidersViewModel::showOutcome(bool answered, const QString& message, const std::vector<std::string>& models) {
-    testModels_ = asList(models);
+    testModels_ = providerConnectionAsList(models);
     if (answered) {
         if (!testModels_.isEmpty()) {
             draft_.modelsSeen = testModels_;
@@ -93,11 +93,11 @@ void ProvidersViewModel::showOutcome(bool answered, const QString& message, cons
 QStringList ProvidersViewModel::offeredModels() const {
     const QStringList& source = testModels_.isEmpty() ? draft_.modelsSeen : testModels_;
     const std::string type = draft_.type.toStdString();
-    if (kind_ == core::ProviderKind::llm) return source.isEmpty() ? asList(core::knownChatModels(type)) : source;
+    if (kind_ == core::ProviderKind::llm) return source.isEmpty() ? providerConnectionAsList(core::knownChatModels(type)) : source;
     QStringList files;
     for (const QString& model : source)
         if (!core::listensLive(model.toStdString())) files << model;
-    return files.isEmpty() ? asList(core::knownModels(type, false)) : files;
+    return files.isEmpty() ? providerConnectionAsList(core::knownModels(type, false)) : files;
 }
 
 QStringList ProvidersViewModel::offeredRealtimeModels() const {

@@ -5,7 +5,7 @@
 namespace kelvane::ui {
 namespace {
 
-constexpr const char* kContext = "ProvidersViewModel";
+constexpr const char* kProviderTypesContext = "ProvidersViewModel";
 constexpr const char* kPostSoviet = "RU BY KZ UZ KG TJ TM AM AZ";
 
 // Built on first use, so the tables need no static QString objects at load time.
@@ -70,12 +70,12 @@ const ProviderTypeEntry* catalogueEntry(core::ProviderKind kind, const QString& 
 QString typeLabel(core::ProviderKind kind, const QString& type) {
     const bool models = kind == core::ProviderKind::llm;
     if (type == QLatin1String("yandex"))
-        return models ? QCoreApplication::translate(kContext, "Yandex AI Studio (YandexGPT)")
-                      : QCoreApplication::translate(kContext, "Yandex SpeechKit");
+        return models ? QCoreApplication::translate(kProviderTypesContext, "Yandex AI Studio (YandexGPT)")
+                      : QCoreApplication::translate(kProviderTypesContext, "Yandex SpeechKit");
     for (const Label& label : kLabels)
-        if (type == QLatin1String(label.type)) return QCoreApplication::translate(kContext, label.text);
-    return models ? QCoreApplication::translate(kContext, "OpenAI-compatible (Ollama, vLLM, OpenAI)")
-                  : QCoreApplication::translate(kContext, "OpenAI-compatible (Whisper, OpenAI)");
+        if (type == QLatin1String(label.type)) return QCoreApplication::translate(kProviderTypesContext, label.text);
+    return models ? QCoreApplication::translate(kProviderTypesContext, "OpenAI-compatible (Ollama, vLLM, OpenAI)")
+                  : QCoreApplication::translate(kProviderTypesContext, "OpenAI-compatible (Whisper, OpenAI)");
 }
 
 }  // namespace kelvane::ui

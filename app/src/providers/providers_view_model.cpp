@@ -20,7 +20,7 @@ const QString kLocalRecogniser = QStringLiteral("http://127.0.0.1:8000/v1");
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-std::string utf8(const QString& text) { return text.toStdString(); }
+std::string providersViewModelUtf8(const QString& text) { return text.toStdString(); }
 
 QString kindName(core::KnobKind kind) {
     switch (kind) {
@@ -34,11 +34,11 @@ QString kindName(core::KnobKind kind) {
 core::Parameters asParameters(const TextPairs& pairs) {
     core::Parameters out;
     out.reserve(static_cast<std::size_t>(pairs.size()));
-    for (const auto& [name, value] : pairs) out.emplace_back(utf8(name), utf8(value));
+    for (const auto& [name, value] : pairs) out.emplace_back(providersViewModelUtf8(name), providersViewModelUtf8(value));
     return out;
 }
 
-QStringList asList(const std::vector<std::string>& names) {
+QStringList providersViewModelAsList(const std::vector<std::string>& names) {
     QStringList out;
     out.reserve(static_cast<qsizetype>(names.size()));
     for (const std::string& name : names) out << qs(name);
@@ -48,7 +48,7 @@ QStringList asList(const std::vector<std::string>& names) {
 std::vector<std::string> asNames(const QStringList& list) {
     std::vector<std::string> out;
     out.reserve(static_cast<std::size_t>(list.size()));
-    for (const QString& name : list) out.push_back(utf8(name));
+    for (const QString& name : list) out.push_back(providersViewModelUtf8(name));
     return out;
 }
 
@@ -123,7 +123,7 @@ QVariantList ProvidersViewModel::types() const {
                              (!country_.isEmpty() && entry.countries.split(QLatin1Char(' ')).contains(country_)) ||
                              (editing_ && draft_.type == entry.type);
         if (!offered) continue;
-        const std::string type = utf8(entry.type);
+        const std::string type = providersViewModelUtf8(entry.type);
         list << QVariantMap{
             {QStringLiteral("id"), entry.type},
             {QStringLiteral("label"), typeLabel(kind_, entry.type)},
@@ -137,20 +137,20 @@ QVariantList ProvidersViewModel::types() const {
 }
 
 bool ProvidersViewModel::canStream() const {
-    return kind_ == core::ProviderKind::asr && core::canStreamType(utf8(draft_.type));
+    return kind_ == core::ProviderKind::asr && core::canStreamType(providersViewModelUtf8(draft_.type));
 }
 
 bool ProvidersViewModel::canTranscribe() const {
-    return kind_ == core::ProviderKind::asr && core::canTranscribeType(utf8(draft_.type));
+    return kind_ == core::ProviderKind::asr && core::canTranscribeType(providersViewModelUtf8(draft_.type));
 }
 
 bool ProvidersViewModel::modelAnswersWithoutTimes() const {
     return kind_ == core::ProviderKind::asr &&
-           core::answerShapeFor(utf8(draft_.type), utf8(draft_.model.trimmed())) == core::AsrAnswerShape::textOnly;
+           core::answerShapeFor(providersViewModelUtf8(draft_.type), providersViewModelUtf8(draft_.model.trimmed())) == core::AsrAnswerShape::textOnly;
 }
 
 bool ProvidersViewModel::runsHere() const {
-    return kind_ == core::ProviderKind::asr && core::runsOnThisMachine(utf8(draft_.type));
+    return kind_ == core::ProviderKind::asr && core::runsOnThisMachine(providersViewModelUtf8(draft_.type));
 }
 
 bool ProvidersViewModel::complete() const {
@@ -166,9 +166,9 @@ QVariantList ProvidersViewModel::knobs() const {
     const bool models = kind_ == core::ProviderKind::llm;
     core::LlmDialect dialect;
     if (models)
-        dialect = core::dialectFor(utf8(draft_.type), utf8(draft_.model.trimmed()), asParameters(draft_.dialectParams));
+        dialect = core::dialectFor(providersViewModelUtf8(draft_.type), providersViewModelUtf8(draft_.model.trimmed()), asParameters(draft_.dialectParams));
     QVariantList list;
-    for (const core::ProviderKnob& knob : core::knobsFor(kind_, utf8(draft_.type))) {
+    for (const core::ProviderKnob& knob : core::knobsFor(kind_, providersViewModelUtf8(draft_.type))) {
         const QString name = qs(knob.name);
         list << QVariantMap{
             {QStringLiteral("name"), name},
@@ -204,14 +204,14 @@ void ProvidersViewModel::setKnob(const QString& name, const QString& value) {
 
 void ProvidersViewModel::loadKnobValues(const core::Parameters& params) {
     draft_.knobValues.clear();
-    const std::vector<core::ProviderKnob> knobs = core::knobsFor(kind_, utf8(draft_.type));
+    const std::vector<core::ProviderKnob> knobs = core::knobsFor(kind_, providersViewModelUtf8(draft_.type));
     for (const core::ProviderKnob& knob : knobs)
         draft_.knobValues.append({qs(knob.name), qs(core::knobValue(params, knobs, knob.name))});
     Q_EMIT knobsChanged();
 }
 
 QString ProvidersViewModel::liveModelExample() const {
-    return kind_ == core::ProviderKind::llm ? QString() : qs(core::liveModelFor(utf8(draft_.type)));
+    return kind_ == core::ProviderKind::llm ? QString() : qs(core::liveModelFor(providersViewModelUtf8(draft_.type)));
 }
 
 QString ProvidersViewModel::addressExample() const {
@@ -221,17 +221,17 @@ QString ProvidersViewModel::addressExample() const {
 }
 
 QString ProvidersViewModel::liveAddressExample() const {
-    return kind_ == core::ProviderKind::llm ? QString() : qs(core::liveAddressFor(utf8(draft_.type)));
+    return kind_ == core::ProviderKind::llm ? QString() : qs(core::liveAddressFor(providersViewModelUtf8(draft_.type)));
 }
 
 QString ProvidersViewModel::defaultLiveAddress(const QString& type) const {
     if (kind_ == core::ProviderKind::llm) return {};
-    const std::string wanted = utf8(type);
+    const std::string wanted = providersViewModelUtf8(type);
     const std::string_view global = core::liveAddressFor(wanted);
     if (!global.empty()) return qs(global);
     // The machine's own territory, not the country chosen for the maker's links.
     const QString here = QLocale::territoryToCode(QLocale::system().territory());
-    return qs(core::liveAddressHere(wanted, utf8(here)));
+    return qs(core::liveAddressHere(wanted, providersViewModelUtf8(here)));
 }
 
 void ProvidersViewModel::setText(QString ProviderDraft::*field, const QString& value, Touch touch) {
@@ -290,7 +290,7 @@ void ProvidersViewModel::setType(const QString& value) {
     if (entry != nullptr && editingId_.isEmpty()) {
         draft_.endpoint = entry->address;
         draft_.realtimeEndpoint = defaultLiveAddress(value);
-        if (kind_ == core::ProviderKind::asr) draft_.realtimeModel = qs(core::preferredModelFor(utf8(value), true));
+        if (kind_ == core::ProviderKind::asr) draft_.realtimeModel = qs(core::preferredModelFor(providersViewModelUtf8(value), true));
     }
     if (kind_ == core::ProviderKind::asr && !needsModel()) draft_.model.clear();
     loadKnobValues(parseParams(draft_.params));
@@ -299,7 +299,7 @@ void ProvidersViewModel::setType(const QString& value) {
 }
 
 const core::ProviderConfig* ProvidersViewModel::rowWithId(const QString& id) const {
-    const std::string wanted = utf8(id);
+    const std::string wanted = providersViewModelUtf8(id);
     for (const core::ProviderConfig& row : rows_)
         if (row.id == wanted) return &row;
     return nullptr;
@@ -333,7 +333,7 @@ void ProvidersViewModel::openDraft(const core::ProviderConfig* row) {
                 rest.emplace_back(name, value);
         }
         draft_.params = paramsText(rest);
-        draft_.modelsSeen = asList(row->modelsSeen);
+        draft_.modelsSeen = providersViewModelAsList(row->modelsSeen);
         draft_.hasToken = row->hasSecret;
         draft_.switchedOn = row->enabled;
         draft_.isDefault = row->isDefault;
@@ -371,23 +371,23 @@ void ProvidersViewModel::cancel() {
 
 core::ProviderConfig ProvidersViewModel::draftConfig() const {
     core::ProviderConfig config;
-    config.id = utf8(editingId_);
+    config.id = providersViewModelUtf8(editingId_);
     config.kind = kind_;
     const QString type = draft_.type.trimmed();
-    config.type = utf8(type);
-    config.name = utf8(draft_.name.trimmed());
-    config.endpoint = utf8(draft_.endpoint.trimmed());
-    config.realtimeEndpoint = utf8(draft_.realtimeEndpoint.trimmed());
-    config.realtimeModel = utf8(draft_.realtimeModel.trimmed());
-    config.language = utf8(draft_.language.trimmed());
-    config.model = utf8(draft_.model.trimmed());
-    config.region = utf8(draft_.region.trimmed());
+    config.type = providersViewModelUtf8(type);
+    config.name = providersViewModelUtf8(draft_.name.trimmed());
+    config.endpoint = providersViewModelUtf8(draft_.endpoint.trimmed());
+    config.realtimeEndpoint = providersViewModelUtf8(draft_.realtimeEndpoint.trimmed());
+    config.realtimeModel = providersViewModelUtf8(draft_.realtimeModel.trimmed());
+    config.language = providersViewModelUtf8(draft_.language.trimmed());
+    config.model = providersViewModelUtf8(draft_.model.trimmed());
+    config.region = providersViewModelUtf8(draft_.region.trimmed());
     for (const core::ProviderKnob& knob : core::knobsFor(kind_, config.type)) {
         const QString name = qs(knob.name);
         const QString value = knobValue(name);
-        if (value != qs(knob.fallback)) config.params.emplace_back(knob.name, utf8(value));
+        if (value != qs(knob.fallback)) config.params.emplace_back(knob.name, providersViewModelUtf8(value));
     }
-    for (const auto& [name, value] : draft_.dialectParams) config.params.emplace_back(utf8(name), utf8(value));
+    for (const auto& [name, value] : draft_.dialectParams) config.params.emplace_back(providersViewModelUtf8(name), providersViewModelUtf8(value));
     for (auto& pair : parseParams(draft_.params)) config.params.push_back(std::move(pair));
     config.modelsSeen = asNames(draft_.modelsSeen);
     // Only what will be stored counts: a token of blanks stores nothing.
@@ -396,7 +396,7 @@ core::ProviderConfig ProvidersViewModel::draftConfig() const {
     config.isDefault = draft_.isDefault;
     config.isRealtimeDefault = draft_.isRealtimeDefault;
     if (kind_ == core::ProviderKind::asr) {
-        if (core::canStreamType(utf8(draft_.type))) config.realtimePriceMicros = micros(draft_.realtimePrice);
+        if (core::canStreamType(providersViewModelUtf8(draft_.type))) config.realtimePriceMicros = micros(draft_.realtimePrice);
     } else {
         config.readTimeoutSeconds = waitSeconds(draft_.waitMinutes);
         config.inPriceMicros = micros(draft_.inPrice);

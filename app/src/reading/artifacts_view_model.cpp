@@ -54,13 +54,13 @@ const char* kindLabel(core::ArtifactKind kind) {
 }
 
 // Empty for a question, which is never opened again by likeness.
-QString keyOf(const core::Artifact& artifact) {
+QString artifactsViewModelKeyOf(const core::Artifact& artifact) {
     if (artifact.kind == core::ArtifactKind::qa) return {};
     if (!artifact.templateCode.empty()) return qt(artifact.templateCode);
     return qt(core::toString(artifact.kind));
 }
 
-bool isWorking(const core::Artifact& artifact) {
+bool artifactsViewModelIsWorking(const core::Artifact& artifact) {
     return artifact.status == core::ArtifactStatus::queued || artifact.status == core::ArtifactStatus::running;
 }
 
@@ -128,7 +128,7 @@ QVariantList ArtifactsViewModel::tabs() const {
         list.push_back(QVariantMap{{"id", qt(artifact->id)},
                                    {"kind", qt(core::toString(artifact->kind))},
                                    {"label", labels.value(placeOf(*artifact))},
-                                   {"working", isWorking(*artifact)},
+                                   {"working", artifactsViewModelIsWorking(*artifact)},
                                    {"failed", artifact->status == core::ArtifactStatus::failed}});
     }
     return list;
@@ -177,7 +177,7 @@ QString ArtifactsViewModel::madeBy() const {
 
 bool ArtifactsViewModel::working() const {
     const auto* artifact = opened();
-    return artifact != nullptr && isWorking(*artifact);
+    return artifact != nullptr && artifactsViewModelIsWorking(*artifact);
 }
 
 QString ArtifactsViewModel::failure() const {
@@ -219,7 +219,7 @@ void ArtifactsViewModel::open(const QString& artifactId) {
     if (artifactId == openId_) return;
     openId_ = artifactId;
     if (const auto* artifact = held(artifactId)) {
-        openKey_ = keyOf(*artifact);
+        openKey_ = artifactsViewModelKeyOf(*artifact);
     } else if (artifactId.isEmpty()) {
         openKey_.clear();
     }
@@ -252,12 +252,12 @@ void ArtifactsViewModel::runRefused(core::StoreStatus status) {
         if (awaited.empty()) return;
         const core::Artifact* newest = nullptr;
         for (const auto& artifact : artifacts_) {
-            if (artifact.templateId != awaited || !isWorking(artifact)) continue;
+            if (artifact.templateId != awaited || !artifactsViewModelIsWorking(artifact)) continue;
             if (newest == nullptr || artifact.requestedAt > newest->requestedAt) newest = &artifact;
         }
         if (newest == nullptr || qt(newest->id) == openId_) return;
         openId_ = qt(newest->id);
-        openKey_ = keyOf(*newest);
+        openKey_ = artifactsViewModelKeyOf(*newest);
         Q_EMIT openChanged();
         return;
     }
@@ -387,11 +387,11 @@ void ArtifactsViewModel::showArtifacts(std::vector<core::Artifact> artifacts) {
         openId_.clear();
         if (!openKey_.isEmpty()) {
             const auto like = std::find_if(artifacts_.begin(), artifacts_.end(),
-                                           [&](const core::Artifact& artifact) { return keyOf(artifact) == openKey_; });
+                                           [&](const core::Artifact& artifact) { return artifactsViewModelKeyOf(artifact) == openKey_; });
             if (like != artifacts_.end()) openId_ = qt(like->id);
         }
     }
-    if (const auto* artifact = opened()) openKey_ = keyOf(*artifact);
+    if (const auto* artifact = opened()) openKey_ = artifactsViewModelKeyOf(*artifact);
     Q_EMIT rowsChanged();
     Q_EMIT openChanged();
 }

@@ -9,16 +9,16 @@ namespace {
 
 constexpr int kRecordingRole = Qt::UserRole;
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
+QString recordingRowsQt(const std::string& text) { return QString::fromStdString(text); }
 
 QStringList qtList(const std::vector<std::string>& texts) {
     QStringList out;
     out.reserve(static_cast<qsizetype>(texts.size()));
-    for (const auto& text : texts) out.push_back(qt(text));
+    for (const auto& text : texts) out.push_back(recordingRowsQt(text));
     return out;
 }
 
-qint64 msOf(std::chrono::system_clock::time_point time) {
+qint64 recordingRowsMsOf(std::chrono::system_clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
 }
 
@@ -64,7 +64,7 @@ void RecordingRows::refresh(int first, int last) {
 }
 
 QString RecordingsViewModel::bookName(const std::string& number) const {
-    return number.empty() ? QString() : qt(book_.nameFor(number));
+    return number.empty() ? QString() : recordingRowsQt(book_.nameFor(number));
 }
 
 QString RecordingsViewModel::partyNames(const core::Recording& recording) const {
@@ -72,8 +72,8 @@ QString RecordingsViewModel::partyNames(const core::Recording& recording) const 
     QStringList names;
     for (const auto& leg : recording.legs) {
         QString name = bookName(leg.remote_number);
-        if (name.isEmpty()) name = qt(leg.remote_name);
-        if (name.isEmpty()) name = qt(leg.remote_number);
+        if (name.isEmpty()) name = recordingRowsQt(leg.remote_name);
+        if (name.isEmpty()) name = recordingRowsQt(leg.remote_number);
         if (!name.isEmpty()) names.push_back(name);
     }
     return names.join(QStringLiteral(", "));
@@ -85,30 +85,30 @@ QVariantMap RecordingsViewModel::rowMap(int row) const {
     const QString parties = partyNames(r);
     QString name = parties;
     if (name.isEmpty()) name = bookName(r.remote_number);
-    if (name.isEmpty()) name = qt(r.remote_name);
+    if (name.isEmpty()) name = recordingRowsQt(r.remote_name);
     int keptStems = 0;
     for (const auto& stem : r.stems) keptStems += stem.dropped_at == std::chrono::system_clock::time_point{} ? 1 : 0;
-    return {{"id", qt(r.id)},
-            {"seanceId", qt(r.seance_id)},
-            {"startedAtMs", msOf(r.started_at)},
+    return {{"id", recordingRowsQt(r.id)},
+            {"seanceId", recordingRowsQt(r.seance_id)},
+            {"startedAtMs", recordingRowsMsOf(r.started_at)},
             {"incoming", r.direction == core::CallDirection::incoming},
             {"durationMs", static_cast<qint64>(r.duration_ms)},
-            {"number", parties.isEmpty() ? qt(r.remote_number) : QString()},
+            {"number", parties.isEmpty() ? recordingRowsQt(r.remote_number) : QString()},
             {"name", name},
             {"bytes", static_cast<qint64>(r.bytes)},
             {"pinned", r.pinned},
             {"external", r.source == core::RecordingSource::external},
             {"imported", r.source == core::RecordingSource::imported},
-            {"title", qt(r.title)},
-            {"remoteName", qt(r.remote_name)},
+            {"title", recordingRowsQt(r.title)},
+            {"remoteName", recordingRowsQt(r.remote_name)},
             {"hasGaps", r.has_gaps},
             {"hasAudio", r.hasAudio()},
             {"unfinished", r.unfinished},
             {"parties", static_cast<int>(r.party_count)},
-            {"consent", qt(std::string(core::toString(r.consent)))},
+            {"consent", recordingRowsQt(std::string(core::toString(r.consent)))},
             {"stems", keptStems},
-            {"category", qt(r.category_code)},
-            {"summary", qt(r.super_summary)},
+            {"category", recordingRowsQt(r.category_code)},
+            {"summary", recordingRowsQt(r.super_summary)},
             {"redFlags", qtList(r.red_flags)},
             {"redFlagCount", static_cast<qint64>(r.red_flag_count)},
             {"score", static_cast<int>(r.score)},

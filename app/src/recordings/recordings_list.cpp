@@ -18,9 +18,9 @@ namespace {
 
 using std::chrono::system_clock;
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
+QString recordingsListQt(const std::string& text) { return QString::fromStdString(text); }
 
-qint64 msOf(system_clock::time_point time) {
+qint64 recordingsListMsOf(system_clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
 }
 
@@ -32,7 +32,7 @@ qint64 localMidnight(qint64 ms, int addDays = 0) {
     return QDateTime::fromMSecsSinceEpoch(ms).date().addDays(addDays).startOfDay().toMSecsSinceEpoch();
 }
 
-std::vector<std::string> idsOf(const std::vector<const core::Recording*>& rows) {
+std::vector<std::string> recordingsListIdsOf(const std::vector<const core::Recording*>& rows) {
     std::vector<std::string> ids;
     ids.reserve(rows.size());
     for (const auto* r : rows) ids.push_back(r->id);
@@ -78,7 +78,7 @@ core::RecordingQuery RecordingsViewModel::currentQuery() const {
     query.tag_code = tag_.toStdString();
     query.red_flag_code = redFlag_.toStdString();
 
-    const qint64 now = msOf(clock_());
+    const qint64 now = recordingsListMsOf(clock_());
     switch (period_) {
         case Period::Today:
             query.from = atMs(localMidnight(now));
@@ -158,7 +158,7 @@ void RecordingsViewModel::showCallsOf(const QString& callId, bool playFirst) {
     if (callId == callFilter_) {
         if (playFirst_ && !shown_.empty()) {
             playFirst_ = false;
-            play(qt(shown_.front()->id));
+            play(recordingsListQt(shown_.front()->id));
         }
         return;
     }
@@ -229,7 +229,7 @@ void RecordingsViewModel::importFiles(const QList<QUrl>& files) {
 }
 
 QString RecordingsViewModel::listName() const {
-    const QString when = QDateTime::fromMSecsSinceEpoch(msOf(clock_())).toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+    const QString when = QDateTime::fromMSecsSinceEpoch(recordingsListMsOf(clock_())).toString(QStringLiteral("yyyy-MM-dd HH-mm"));
     return tr("Conversations %1.csv").arg(when);
 }
 
@@ -285,7 +285,7 @@ void RecordingsViewModel::takePage(std::vector<core::Recording> page, bool avail
     reopenWhenFinished();
     if (first && playFirst_ && !shown_.empty()) {
         playFirst_ = false;
-        play(qt(shown_.front()->id));
+        play(recordingsListQt(shown_.front()->id));
     }
 }
 
@@ -308,7 +308,7 @@ void RecordingsViewModel::replaceRecordings(std::vector<core::Recording> next) {
         if (!r.isDeleted()) after.push_back(&r);
     const std::vector<const core::Recording*> before = shown_;
     announceRows(before, std::move(after));
-    shownIds_ = idsOf(shown_);
+    shownIds_ = recordingsListIdsOf(shown_);
     Q_EMIT rowsChanged();
     if (wasOpen != find(openId_)) Q_EMIT openChanged();
 }
@@ -317,7 +317,7 @@ void RecordingsViewModel::announceRows(const std::vector<const core::Recording*>
                                        std::vector<const core::Recording*> after) {
     const std::size_t p = before.size();
     const std::size_t n = after.size();
-    const std::vector<std::string> newIds = idsOf(after);
+    const std::vector<std::string> newIds = recordingsListIdsOf(after);
     const std::vector<std::string>& oldIds = shownIds_;
     const auto count = [](std::size_t size) { return static_cast<int>(size); };
 

@@ -15,13 +15,13 @@ constexpr double kSlowest = 0.25;
 constexpr double kFastest = 4.0;
 constexpr double kSameSpeed = 0.001;
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
+QString recordingsPlayerQt(const std::string& text) { return QString::fromStdString(text); }
 
-qint64 msOf(std::chrono::system_clock::time_point time) {
+qint64 recordingsPlayerMsOf(std::chrono::system_clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
 }
 
-QVariantList asList(const std::vector<double>& values) {
+QVariantList recordingsPlayerAsList(const std::vector<double>& values) {
     QVariantList out;
     out.reserve(static_cast<qsizetype>(values.size()));
     for (double v : values) out.push_back(v);
@@ -36,7 +36,7 @@ bool RecordingsViewModel::playable(const core::Recording* recording) const {
 
 QString RecordingsViewModel::openSeance() const {
     const core::Recording* r = openRecording();
-    return r == nullptr ? QString() : qt(r->seance_id);
+    return r == nullptr ? QString() : recordingsPlayerQt(r->seance_id);
 }
 
 QString RecordingsViewModel::openLabel() const {
@@ -44,28 +44,28 @@ QString RecordingsViewModel::openLabel() const {
     if (r == nullptr) return {};
     QString label = partyNames(*r);
     if (label.isEmpty()) label = bookName(r->remote_number);
-    if (label.isEmpty()) label = qt(r->remote_name);
-    if (label.isEmpty()) label = qt(r->remote_number);
+    if (label.isEmpty()) label = recordingsPlayerQt(r->remote_name);
+    if (label.isEmpty()) label = recordingsPlayerQt(r->remote_number);
     return label;
 }
 
 QString RecordingsViewModel::openTitle() const {
     const core::Recording* r = openRecording();
-    return r == nullptr ? QString() : qt(r->title);
+    return r == nullptr ? QString() : recordingsPlayerQt(r->title);
 }
 
 QString RecordingsViewModel::openDetail() const {
     const core::Recording* r = openRecording();
     if (r == nullptr || !partyNames(*r).isEmpty()) return {};
     QString name = bookName(r->remote_number);
-    if (name.isEmpty()) name = qt(r->remote_name);
-    const QString number = qt(r->remote_number);
+    if (name.isEmpty()) name = recordingsPlayerQt(r->remote_name);
+    const QString number = recordingsPlayerQt(r->remote_number);
     return !name.isEmpty() && name != number ? number : QString();
 }
 
 qlonglong RecordingsViewModel::openStartedAtMs() const {
     const core::Recording* r = openRecording();
-    return r == nullptr ? 0 : msOf(r->started_at);
+    return r == nullptr ? 0 : recordingsPlayerMsOf(r->started_at);
 }
 
 QString RecordingsViewModel::exportName() const {
@@ -73,9 +73,9 @@ QString RecordingsViewModel::exportName() const {
     if (r == nullptr) return {};
     // The number before the contact's name: the copy is named after whom the call went to.
     QString text = partyNames(*r);
-    if (text.isEmpty()) text = qt(r->remote_number);
-    if (text.isEmpty()) text = qt(r->remote_name);
-    return exportFileName(QDateTime::fromMSecsSinceEpoch(msOf(r->started_at)), text) + QStringLiteral(".mp3");
+    if (text.isEmpty()) text = recordingsPlayerQt(r->remote_number);
+    if (text.isEmpty()) text = recordingsPlayerQt(r->remote_name);
+    return exportFileName(QDateTime::fromMSecsSinceEpoch(recordingsPlayerMsOf(r->started_at)), text) + QStringLiteral(".mp3");
 }
 
 qlonglong RecordingsViewModel::openBytes() const {
@@ -277,9 +277,9 @@ void RecordingsViewModel::saveAs(const QUrl& target) {
     hooks_.saveCopy(openId_, path);
 }
 
-QVariantList RecordingsViewModel::nearWaveNow() const { return asList(nearWave_); }
-QVariantList RecordingsViewModel::farWaveNow() const { return asList(farWave_); }
-QVariantList RecordingsViewModel::bothWavesNow() const { return asList(bothWaves_); }
+QVariantList RecordingsViewModel::nearWaveNow() const { return recordingsPlayerAsList(nearWave_); }
+QVariantList RecordingsViewModel::farWaveNow() const { return recordingsPlayerAsList(farWave_); }
+QVariantList RecordingsViewModel::bothWavesNow() const { return recordingsPlayerAsList(bothWaves_); }
 
 void RecordingsViewModel::playbackState(bool playing, qint64 positionMs, qint64 durationMs, bool ended,
                                         bool concernsOpen) {

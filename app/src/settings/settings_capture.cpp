@@ -18,7 +18,7 @@ plugins::capture::OnFinding asAnswer(SettingsViewModel::OnFinding answer) {
                                     : plugins::capture::OnFinding::ask;
 }
 
-std::string trimmed(const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); }
+std::string settingsCaptureTrimmed(const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); }
 
 }  // namespace
 
@@ -133,11 +133,11 @@ void SettingsViewModel::useCaptureDrawing(Sketch sketch) {
     if (captureDrawingRequester_) captureDrawingRequester_(asVisualisation(sketch));
 }
 
-// The held copy keeps the device names as they came; the request carries them trimmed.
+// The held copy keeps the device names as they came; the request carries them settingsCaptureTrimmed.
 void SettingsViewModel::askForCapture() {
     CaptureSettings wanted = capture_;
-    wanted.outputDevice = trimmed(wanted.outputDevice);
-    wanted.inputDevice = trimmed(wanted.inputDevice);
+    wanted.outputDevice = settingsCaptureTrimmed(wanted.outputDevice);
+    wanted.inputDevice = settingsCaptureTrimmed(wanted.inputDevice);
     ask(wanted, captureRequester_);
 }
 

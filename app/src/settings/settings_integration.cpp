@@ -49,7 +49,7 @@ std::string restored(std::string typed, const std::string& held) {
     return typed;
 }
 
-std::string trimmed(const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); }
+std::string settingsIntegrationTrimmed(const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); }
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -165,9 +165,9 @@ void SettingsViewModel::sendTestWebhook() {
 
 void SettingsViewModel::askForWebhooks() {
     core::WebhookSettings wanted = webhooks_;
-    wanted.url = trimmed(wanted.url);
-    wanted.urlTemplate = trimmed(wanted.urlTemplate);
-    wanted.headerName = trimmed(wanted.headerName);
+    wanted.url = settingsIntegrationTrimmed(wanted.url);
+    wanted.urlTemplate = settingsIntegrationTrimmed(wanted.urlTemplate);
+    wanted.headerName = settingsIntegrationTrimmed(wanted.headerName);
     ask(wanted, webhooksRequester_);
 }
 

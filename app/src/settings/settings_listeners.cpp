@@ -8,7 +8,7 @@ namespace {
 
 // Runs `work` with a copy of the value through `hand`, or at once without one; nothing when it is empty.
 template <typename T>
-void handOver(const std::function<void(std::function<void()>)>& hand, const std::function<void(const T&)>& work,
+void settingsListenersHandOver(const std::function<void(std::function<void()>)>& hand, const std::function<void(const T&)>& work,
               const T& value) {
     if (!work) return;
     if (hand)
@@ -25,28 +25,28 @@ void installSettingsListeners(ShellSettingsSink& sink, SettingsListenerTargets t
     sink.setButtonsListener([t](core::ButtonSettings buttons) {
         const std::string account = t->dialAccount ? t->dialAccount() : std::string();
         if (t->setButtons) t->setButtons(buttons, account);
-        handOver(t->toGui, t->showButtons, buttons);
+        settingsListenersHandOver(t->toGui, t->showButtons, buttons);
     });
     sink.setApiListener([t](core::ApiSettings api) {
-        handOver(t->toGui, t->applyApi, api);
-        handOver(t->toGui, t->showApi, api);
+        settingsListenersHandOver(t->toGui, t->applyApi, api);
+        settingsListenersHandOver(t->toGui, t->showApi, api);
     });
     sink.setUpdatesListener([t](core::UpdateSettings updates) {
-        handOver(t->toGui, t->showUpdates, updates);
-        if (t->autoCheck) handOver<bool>(t->toGui, [t](const bool& on) { t->autoCheck(on); }, updates.automatic);
+        settingsListenersHandOver(t->toGui, t->showUpdates, updates);
+        if (t->autoCheck) settingsListenersHandOver<bool>(t->toGui, [t](const bool& on) { t->autoCheck(on); }, updates.automatic);
     });
     sink.setRecordingListener([t](core::RecordingSettings recording) {
         if (t->recordingApplied) t->recordingApplied(recording);
-        handOver(t->toGui, t->showRecording, recording);
+        settingsListenersHandOver(t->toGui, t->showRecording, recording);
     });
     sink.setWebhooksListener([t](core::WebhookSettings webhooks) {
-        handOver(t->toEngine, t->notifierSettings, webhooks);
+        settingsListenersHandOver(t->toEngine, t->notifierSettings, webhooks);
         if (t->applyWebhooks) t->applyWebhooks(webhooks);
-        handOver(t->toGui, t->showWebhooks, webhooks);
+        settingsListenersHandOver(t->toGui, t->showWebhooks, webhooks);
     });
     sink.setDiagnosticsListener([t](core::DiagnosticsSettings diagnostics) {
         if (t->stackLogLevel) t->stackLogLevel(diagnostics.level);
-        handOver(t->toGui, t->showDiagnostics, diagnostics);
+        settingsListenersHandOver(t->toGui, t->showDiagnostics, diagnostics);
     });
 }
 

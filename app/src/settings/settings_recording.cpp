@@ -12,7 +12,7 @@ namespace kelvane::ui {
 
 namespace {
 
-std::string trimmed(const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); }
+std::string recordingTrimmed(const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); }
 
 }  // namespace
 
@@ -112,16 +112,16 @@ void SettingsViewModel::setTranscriptionLanguage(const QString& code) {
     askForTranscription();
 }
 
-// The held copies keep what was typed; the requests carry the texts trimmed.
+// The held copies keep what was typed; the requests carry the texts recordingTrimmed.
 void SettingsViewModel::askForRecording() {
     core::RecordingSettings wanted = recording_;
-    wanted.announcement = trimmed(wanted.announcement);
+    wanted.announcement = recordingTrimmed(wanted.announcement);
     ask(wanted, recordingRequester_);
 }
 
 void SettingsViewModel::askForTranscription() {
     TranscriptionSettings wanted = transcription_;
-    wanted.language = trimmed(wanted.language);
+    wanted.language = recordingTrimmed(wanted.language);
     ask(wanted, transcriptionRequester_);
 }
 

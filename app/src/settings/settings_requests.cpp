@@ -21,7 +21,7 @@ bool interfaceGroup(const std::string& group) {
     return false;
 }
 
-std::string textOf(const QVariantMap& entry, const char* key) {
+std::string settingsRequestsTextOf(const QVariantMap& entry, const char* key) {
     return entry.value(QString::fromLatin1(key)).toString().toStdString();
 }
 
@@ -45,10 +45,10 @@ core::ButtonSettings buttonsFromList(const QVariantList& list) {
     for (const QVariant& item : list) {
         const QVariantMap entry = item.toMap();
         core::PhoneButton button;
-        button.id = textOf(entry, "id");
-        button.title = textOf(entry, "title");
-        button.number = textOf(entry, "number");
-        button.account = textOf(entry, "accountId");
+        button.id = settingsRequestsTextOf(entry, "id");
+        button.title = settingsRequestsTextOf(entry, "title");
+        button.number = settingsRequestsTextOf(entry, "number");
+        button.account = settingsRequestsTextOf(entry, "accountId");
         button.watched = entry.value(QStringLiteral("watched"), false).toBool();
         settings.buttons.push_back(std::move(button));
     }

@@ -15,7 +15,7 @@ namespace kelvane::ui {
 
 namespace {
 
-void log(core::LogLevel level, const std::string& message) { core::Logger::instance().log(level, "ui", message); }
+void shellSettingsSinkLog(core::LogLevel level, const std::string& message) { core::Logger::instance().log(level, "ui", message); }
 
 const char* onOff(bool on) { return on ? "on" : "off"; }
 
@@ -93,7 +93,7 @@ void ShellSettingsSink::applyVolumes(const core::Volumes& volumes) {
 void ShellSettingsSink::reportAudio() {
     if (!audioListener_) return;
     AudioReport report{core::devicesWorthOffering(devices_), wantedAudio_, outcome_};
-    log(core::LogLevel::debug, "offering " + std::to_string(report.devices.size()) + " of " +
+    shellSettingsSinkLog(core::LogLevel::debug, "offering " + std::to_string(report.devices.size()) + " of " +
                                    std::to_string(devices_.size()) + " sound devices");
     audioListener_(std::move(report));
 }
@@ -146,7 +146,7 @@ void ShellSettingsSink::applyCalls(const core::CallSettings& calls) {
 void ShellSettingsSink::applyAccount(const core::AccountConfig& account) {
     static const std::string refused = "the settings hold an account the engine will not take: ";
     if (const auto problem = core::validate(account); problem != core::ConfigProblem::none) {
-        log(core::LogLevel::warning, refused + std::string(core::toString(problem)));
+        shellSettingsSinkLog(core::LogLevel::warning, refused + std::string(core::toString(problem)));
         return;
     }
     callController_.setAccountPolicy(account.id, core::callPolicyFor(account));
@@ -155,7 +155,7 @@ void ShellSettingsSink::applyAccount(const core::AccountConfig& account) {
         return;
     }
     if (const auto problem = engine_.addAccount(account); problem != core::ConfigProblem::none) {
-        log(core::LogLevel::warning, refused + std::string(core::toString(problem)));
+        shellSettingsSinkLog(core::LogLevel::warning, refused + std::string(core::toString(problem)));
         return;
     }
     engine_.startRegistration(account.id);
@@ -177,10 +177,10 @@ void ShellSettingsSink::forgetRemovedAccount(const core::AccountConfig& account)
 void ShellSettingsSink::applyOwned(const std::string& group, const std::string& text) {
     const auto found = handlers_.find(group);
     if (found == handlers_.end()) {
-        log(core::LogLevel::debug, "no plugin has claimed the settings group '" + group + "'; it is kept as it is");
+        shellSettingsSinkLog(core::LogLevel::debug, "no plugin has claimed the settings group '" + group + "'; it is kept as it is");
         return;
     }
-    log(core::LogLevel::debug, "settings group '" + group + "' to whoever claimed it");
+    shellSettingsSinkLog(core::LogLevel::debug, "settings group '" + group + "' to whoever claimed it");
     // A copy: the handler may withdraw its own claim.
     const GroupHandler handler = found->second;
     handler(text);
@@ -196,31 +196,31 @@ void ShellSettingsSink::claimGroup(std::string name, GroupHandler handler) {
 void ShellSettingsSink::applyButtons(const core::ButtonSettings& settings) { tell(buttonsListener_, settings); }
 
 void ShellSettingsSink::applyAppearance(const core::AppearanceSettings& settings) {
-    log(core::LogLevel::debug, "appearance: language " + (settings.language.empty() ? "(system)" : settings.language) +
+    shellSettingsSinkLog(core::LogLevel::debug, "appearance: language " + (settings.language.empty() ? "(system)" : settings.language) +
                                    ", theme " + std::string(core::toString(settings.theme)));
     tell(appearanceListener_, settings);
 }
 
 void ShellSettingsSink::applyStartup(const core::StartupSettings& settings) {
-    log(core::LogLevel::debug, std::string("startup: close to tray ") + onOff(settings.closeToTray) + ", autostart " +
+    shellSettingsSinkLog(core::LogLevel::debug, std::string("startup: close to tray ") + onOff(settings.closeToTray) + ", autostart " +
                                    onOff(settings.autostart) + ", start minimised " + onOff(settings.startMinimised));
     if (autostartEntry_) {
         const bool written =
             settings.autostart ? autostartEntry_->enable(settings.startMinimised) : autostartEntry_->disable();
         if (!written)
-            log(core::LogLevel::warning, "the session's autostart entry could not be written; see the message above");
+            shellSettingsSinkLog(core::LogLevel::warning, "the session's autostart entry could not be written; see the message above");
     }
     if (menuEntryWriter_ && settings.menuEntry != core::MenuEntry::notAsked) {
         const bool written = settings.menuEntry == core::MenuEntry::wanted ? menuEntryWriter_->install()
                                                                            : menuEntryWriter_->remove();
         if (!written)
-            log(core::LogLevel::warning, "the applications menu entry could not be written; see the message above");
+            shellSettingsSinkLog(core::LogLevel::warning, "the applications menu entry could not be written; see the message above");
     }
     tell(startupListener_, settings);
 }
 
 void ShellSettingsSink::applyHotkeys(const core::HotkeySettings& settings) {
-    log(core::LogLevel::debug, "hotkeys: " + std::to_string(settings.hotkeys.size()) + " bound");
+    shellSettingsSinkLog(core::LogLevel::debug, "hotkeys: " + std::to_string(settings.hotkeys.size()) + " bound");
     tell(hotkeysListener_, settings);
 }
 
@@ -234,12 +234,12 @@ void ShellSettingsSink::applyDiagnostics(const core::DiagnosticsSettings& settin
 
 void ShellSettingsSink::applyWebhooks(const core::WebhookSettings& settings) {
     // Only scheme, host, port and path: a user-info or a query may carry a secret.
-    log(core::LogLevel::info, settings.enabled ? "webhooks to " + core::addressForLog(settings.url) : "webhooks off");
+    shellSettingsSinkLog(core::LogLevel::info, settings.enabled ? "webhooks to " + core::addressForLog(settings.url) : "webhooks off");
     tell(webhooksListener_, settings);
 }
 
 void ShellSettingsSink::applyRecording(const core::RecordingSettings& settings) {
-    log(core::LogLevel::info, "recording " + std::string(core::toString(settings.policy)) + ", consent " +
+    shellSettingsSinkLog(core::LogLevel::info, "recording " + std::string(core::toString(settings.policy)) + ", consent " +
                                   std::string(core::toString(settings.consent)));
     tell(recordingListener_, settings);
 }

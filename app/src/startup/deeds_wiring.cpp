@@ -24,7 +24,7 @@ namespace {
 using Links = std::shared_ptr<DeedsLinks>;
 
 // From the storage thread: the codes found, noted on the GUI thread in one go.
-void handBack(const Links& links, const std::vector<std::string>& found) {
+void deedsWiringHandBack(const Links& links, const std::vector<std::string>& found) {
     if (found.empty()) return;
     QStringList codes;
     for (const auto& code : found) codes.append(QString::fromStdString(code));
@@ -36,18 +36,18 @@ void handBack(const Links& links, const std::vector<std::string>& found) {
         Qt::QueuedConnection);
 }
 
-void check(const Links& links) {
+void deedsWiringCheck(const Links& links) {
     if (!links->deeds) return;
     const std::function<bool(std::string_view)> done = [&links](std::string_view code) {
         return links->deeds->wasDone(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
     };
     if (auto wanted = stillToFind(kRecordingDeeds, done); !wanted.empty())
         links->storage.withRecordings([links, wanted = std::move(wanted)](core::IRecordingStore& store) {
-            handBack(links, recordingDeeds(store, wanted));
+            deedsWiringHandBack(links, recordingDeeds(store, wanted));
         });
     if (auto wanted = stillToFind(kCallDeeds, done); !wanted.empty())
         links->storage.post([links, wanted = std::move(wanted)](core::IContactStore&, core::ICallLog& log) {
-            handBack(links, callDeeds(log, wanted));
+            deedsWiringHandBack(links, callDeeds(log, wanted));
         });
 }
 
@@ -59,8 +59,8 @@ DeedsWiring::DeedsWiring(Parts parts)
 void DeedsWiring::wire() {
     QObject* application = &parts_.application;
     const Links links = links_;
-    QObject::connect(&parts_.recordings, &RecordingsViewModel::rowsChanged, application, [links] { check(links); });
-    QObject::connect(&parts_.history, &HistoryViewModel::callsChanged, application, [links] { check(links); });
+    QObject::connect(&parts_.recordings, &RecordingsViewModel::rowsChanged, application, [links] { deedsWiringCheck(links); });
+    QObject::connect(&parts_.history, &HistoryViewModel::callsChanged, application, [links] { deedsWiringCheck(links); });
 
     const QPointer<DashboardViewModel> deeds(&parts_.deeds);
     QObject::connect(&parts_.recordings, &RecordingsViewModel::filterChanged, application,
@@ -80,6 +80,6 @@ void DeedsWiring::wire() {
     checkDeeds();
 }
 
-void DeedsWiring::checkDeeds() { check(links_); }
+void DeedsWiring::checkDeeds() { deedsWiringCheck(links_); }
 
 }  // namespace kelvane::ui

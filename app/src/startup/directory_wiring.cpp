@@ -29,9 +29,9 @@ struct DirectoryLinks {
 
 namespace {
 
-using Links = std::shared_ptr<DirectoryLinks>;
+using DirectoryLinksPtr = std::shared_ptr<DirectoryLinks>;
 
-void reloadContactsOf(const Links& links) {
+void reloadContactsOf(const DirectoryLinksPtr& links) {
     links->storage.post([links](core::IContactStore& store, core::ICallLog&) {
         std::vector<core::Contact> contacts;
         const bool ok = store.contacts(contacts) == core::StoreStatus::ok;
@@ -53,7 +53,7 @@ void reloadContactsOf(const Links& links) {
 }
 
 // GUI thread: the queries are the history view model's.
-void reloadHistoryOf(const Links& links) {
+void reloadHistoryOf(const DirectoryLinksPtr& links) {
     if (!links->history) return;
     links->storage.post([links, shown = links->history->currentQuery(), newest = links->history->newestQuery()](
                             core::IContactStore&, core::ICallLog& log) {
@@ -73,11 +73,11 @@ void reloadHistoryOf(const Links& links) {
 
 // From a storage job that changed the history: the reload reads the view model's queries, so it starts on the
 // GUI thread and its read is queued behind the change.
-void historyChanged(const Links& links) {
+void historyChanged(const DirectoryLinksPtr& links) {
     links->later([links] { reloadHistoryOf(links); });
 }
 
-void nextPage(const Links& links) {
+void nextPage(const DirectoryLinksPtr& links) {
     if (!links->history) return;
     links->storage.post([links, query = links->history->nextPageQuery()](core::IContactStore&, core::ICallLog& log) {
         std::vector<core::CallRecord> page;
@@ -100,7 +100,7 @@ DirectoryWiring::DirectoryWiring(Parts parts)
 
 void DirectoryWiring::wire() {
     QObject* application = &parts_.application;
-    const Links links = links_;
+    const DirectoryLinksPtr links = links_;
 
     QObject::connect(&parts_.storageModel, &StorageViewModel::startedAgain, application,
                      [links] { reloadContactsOf(links); });

@@ -25,7 +25,7 @@ AccountsViewModel::Keyring asKeyring(secrets::SecretStatus status, int chosenSto
     return static_cast<AccountsViewModel::Keyring>(keyringStanding(status, chosenStoreKind));
 }
 
-void later(QObject* application, std::function<void()> work) {
+void linesWiringLater(QObject* application, std::function<void()> work) {
     QMetaObject::invokeMethod(application, std::move(work), Qt::QueuedConnection);
 }
 
@@ -52,7 +52,7 @@ void LinesWiring::wire() {
         parts_.telephone.post([&telephone = parts_.telephone, application = &parts_.application, chosen,
                                accounts = QPointer<AccountsViewModel>(&parts_.accounts)] {
             const auto keyring = asKeyring(telephone.storedPasswordStatus(), chosen);
-            later(application, [accounts, keyring] {
+            linesWiringLater(application, [accounts, keyring] {
                 if (accounts) accounts->setKeyring(keyring);
             });
         });
@@ -93,7 +93,7 @@ void LinesWiring::connectStoredAccounts() {
         if (!telephone.credentialStore.store) return;
         for (const auto& [key, status] : storedPasswords(enabled, *telephone.credentialStore.store)) {
             if (status == secrets::SecretStatus::notFound) continue;
-            later(application, [accounts, key = key, status = status] {
+            linesWiringLater(application, [accounts, key = key, status = status] {
                 if (!accounts) return;
                 if (status == secrets::SecretStatus::ok)
                     accounts->connectAccount(QString::fromStdString(key));

@@ -18,7 +18,7 @@ namespace kelvane::ui {
 
 namespace {
 
-void log(core::LogLevel level, const std::string& message) {
+void pluginAssemblyLog(core::LogLevel level, const std::string& message) {
     core::Logger::instance().log(level, "container", message);
 }
 
@@ -40,7 +40,7 @@ std::filesystem::path pluginDirectory() { return container::installedPluginsDire
 void addBuiltInPlugin(container::Host& host, container::Manifest manifest, container::IPlugin& plugin,
                       std::string_view refusal) {
     if (const auto problem = host.add(std::move(manifest), &plugin); problem != container::AddProblem::none)
-        log(core::LogLevel::error, std::string(refusal) + ": " + std::string(container::toString(problem)));
+        pluginAssemblyLog(core::LogLevel::error, std::string(refusal) + ": " + std::string(container::toString(problem)));
 }
 
 plugins::storage::IStorageAccess* requireStorage(container::Host& host, std::FILE* errors) {
@@ -113,7 +113,7 @@ void PluginAssembly::assemble(const std::string& contentLanguage,
     application_ = std::make_unique<plugins::monolith::MonolithPlugin>();
     addBuiltInPlugin(*host_, plugins::monolith::monolithManifest(), *application_, "the built-in plugin was refused");
 
-    if (!host_->start().clean()) log(core::LogLevel::warning, "not every plugin started");
+    if (!host_->start().clean()) pluginAssemblyLog(core::LogLevel::warning, "not every plugin started");
 
     const auto order = host_->registry().order();
     interfaces_->loadAll(options_.plugins, std::vector<std::string>(order.begin(), order.end()), *registry_);
@@ -134,7 +134,7 @@ PluginActions PluginAssembly::actions() {
         if (armServices) armServices();
     };
     actions.pluginOn = [this](const std::string& name) {
-        log(core::LogLevel::info, name + " is on: applying what is stored");
+        pluginAssemblyLog(core::LogLevel::info, name + " is on: applying what is stored");
         if (reapplySettings) reapplySettings();
         if (armServices) armServices();
     };

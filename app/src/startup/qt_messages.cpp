@@ -26,7 +26,7 @@ Kept& kept() {
 
 std::atomic<QtMessageHandler> previousHandler{nullptr};
 
-core::LogLevel levelFor(QtMsgType type) {
+core::LogLevel qtMessagesLevelFor(QtMsgType type) {
     switch (type) {
         case QtDebugMsg:
             return core::LogLevel::debug;
@@ -44,7 +44,7 @@ core::LogLevel levelFor(QtMsgType type) {
 
 void filterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const bool menuComplaint = message.contains(kMenuComplaint);
-    const auto level = menuComplaint ? core::LogLevel::debug : levelFor(type);
+    const auto level = menuComplaint ? core::LogLevel::debug : qtMessagesLevelFor(type);
     core::Logger::instance().log(level, "qt", message.toStdString());
 
     if (!menuComplaint && (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)) {

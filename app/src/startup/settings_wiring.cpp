@@ -30,7 +30,7 @@ namespace kelvane::ui {
 
 namespace {
 
-QString utf8(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString settingsWiringUtf8(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 }  // namespace
 
@@ -108,8 +108,8 @@ SettingsWiring::SettingsWiring(Parts parts)
     ringtone_ = stored.settings.audio.ringtone;
     applied_ = stored;
     view.setLanguages(availableLanguages(parts_.assembly.registry()));
-    view.setPaths(utf8(core::defaultLogFile()), utf8(telephone.configStore.filePath()),
-                  utf8(parts_.storage.file()));
+    view.setPaths(settingsWiringUtf8(core::defaultLogFile()), settingsWiringUtf8(telephone.configStore.filePath()),
+                  settingsWiringUtf8(parts_.storage.file()));
     view.setRunningLayout(parts_.runningLayout);
     view.setFirstRun(stored.accounts.empty());
     view.showAppearance(core::appearanceFrom(groupText(stored, "appearance")));

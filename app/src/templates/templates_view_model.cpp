@@ -18,7 +18,7 @@ struct Label {
 };
 
 // Fixed labels are translated under the bare class name; "realtime" is no kind a person picks here.
-constexpr const char* kLabels = "TemplatesViewModel";
+constexpr const char* kTemplatesViewModelLabels = "TemplatesViewModel";
 
 constexpr std::array<Label, 12> kKinds = {{
     {"summary", QT_TRANSLATE_NOOP("TemplatesViewModel", "Summary")},
@@ -63,8 +63,8 @@ constexpr std::array<Label, 3> kTurnPolicies = {{
 
 const QString kRealtimeKind = QStringLiteral("realtime");
 
-QString fixedLabel(const char* text) {
-    return QCoreApplication::translate(kLabels, text);
+QString fixedLabel(const char* templatesViewModelText) {
+    return QCoreApplication::translate(kTemplatesViewModelLabels, templatesViewModelText);
 }
 
 template <std::size_t N>
@@ -76,7 +76,7 @@ QVariantList table(const std::array<Label, N>& labels, const std::function<QStri
     return list;
 }
 
-QString text(std::string_view value) {
+QString templatesViewModelText(std::string_view value) {
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
 
@@ -162,11 +162,11 @@ QVariantList TemplatesViewModel::rowsOf(bool realtimeList) const {
     QVariantList rows;
     for (const core::PromptTemplate& t : templates_) {
         if (core::isRealtime(t) != realtimeList) continue;
-        const QString shapeText = text(core::toString(t.shape));
+        const QString shapeText = templatesViewModelText(core::toString(t.shape));
         rows << QVariantMap{{QStringLiteral("id"), QString::fromStdString(t.id)},
                             {QStringLiteral("code"), QString::fromStdString(t.code)},
                             {QStringLiteral("name"), QString::fromStdString(t.name)},
-                            {QStringLiteral("kind"), text(core::toString(t.kind))},
+                            {QStringLiteral("kind"), templatesViewModelText(core::toString(t.kind))},
                             {QStringLiteral("kindLabel"), kindTitle(t.kind)},
                             {QStringLiteral("shape"), shapeText},
                             {QStringLiteral("shapeLabel"), shapeTitle(shapeText)},
@@ -201,7 +201,7 @@ QVariantList TemplatesViewModel::turnPolicies() const {
 QStringList TemplatesViewModel::placeholders() const {
     QStringList names;
     for (std::string_view name : core::knownPlaceholders())
-        names << QStringLiteral("{{") + text(name) + QStringLiteral("}}");
+        names << QStringLiteral("{{") + templatesViewModelText(name) + QStringLiteral("}}");
     return names;
 }
 
@@ -310,18 +310,18 @@ void TemplatesViewModel::open(const core::PromptTemplate* from) {
     previewProblem_.clear();
     if (from) {
         draft_.name = QString::fromStdString(from->name);
-        draft_.kind = text(core::toString(from->kind));
-        draft_.shape = text(core::toString(from->shape));
+        draft_.kind = templatesViewModelText(core::toString(from->kind));
+        draft_.shape = templatesViewModelText(core::toString(from->shape));
         draft_.system = QString::fromStdString(from->system);
         draft_.body = QString::fromStdString(from->body);
-        draft_.policy = text(core::toString(from->languagePolicy));
+        draft_.policy = templatesViewModelText(core::toString(from->languagePolicy));
         draft_.language = QString::fromStdString(from->language);
         draft_.params = paramsText(from->params);
         draft_.providerId = QString::fromStdString(from->providerId);
         for (const std::string& code : from->instructions) draft_.instructionCodes << QString::fromStdString(code);
         draft_.realtimeNear = from->realtimeNear;
         draft_.asrProviderId = QString::fromStdString(from->asrProviderId);
-        draft_.turnPolicy = text(core::toString(from->turnPolicy));
+        draft_.turnPolicy = templatesViewModelText(core::toString(from->turnPolicy));
         draft_.switchedOn = from->enabled;
         draft_.builtIn = from->builtIn;
         draft_.code = QString::fromStdString(from->code);
@@ -445,7 +445,7 @@ void TemplatesViewModel::restore() {
     if (!shipped) return;
     draft_.system = QString::fromStdString(shipped->system);
     draft_.body = QString::fromStdString(shipped->body);
-    draft_.shape = text(core::toString(shipped->shape));
+    draft_.shape = templatesViewModelText(core::toString(shipped->shape));
     draft_.name = QString::fromStdString(shipped->name);
     Q_EMIT draftChanged();
 }

@@ -18,7 +18,7 @@ constexpr int kDailyMs = 86400000;
 constexpr qint64 kQuietMs = 86400000;
 constexpr const char* kSource = "updates";
 
-void log(core::LogLevel level, const std::string& message) {
+void updateViewModelLog(core::LogLevel level, const std::string& message) {
     core::Logger::instance().log(level, kSource, message);
 }
 
@@ -179,7 +179,7 @@ void UpdateViewModel::installWhenFree() {
         return;
     }
     heldBack_ = true;
-    log(core::LogLevel::info, "the new version is downloaded and the phone is busy; not restarting");
+    updateViewModelLog(core::LogLevel::info, "the new version is downloaded and the phone is busy; not restarting");
     Q_EMIT changed();
 }
 
@@ -189,14 +189,14 @@ void UpdateViewModel::install() {
     const QString image = QString::fromStdString(service_->image().string());
     std::string why;
     if (service_->apply(why)) {
-        log(core::LogLevel::info, image.isEmpty() ? "the installer has been started; closing so it can work"
+        updateViewModelLog(core::LogLevel::info, image.isEmpty() ? "the installer has been started; closing so it can work"
                                                   : "installed; restarting into the new version");
         Q_EMIT restartWanted(image);
         return;
     }
     complaint_ = QString::fromStdString(why);
     state_ = State::Failed;
-    log(core::LogLevel::error, "the update was not installed: " + why);
+    updateViewModelLog(core::LogLevel::error, "the update was not installed: " + why);
     Q_EMIT changed();
 }
 

@@ -5,7 +5,7 @@
 namespace kelvane::ui {
 namespace {
 
-core::AccountConfig account(std::string user, std::string domain) {
+core::AccountConfig refilingAccount(std::string user, std::string domain) {
     core::AccountConfig config;
     config.username = std::move(user);
     config.domain = std::move(domain);
@@ -13,14 +13,14 @@ core::AccountConfig account(std::string user, std::string domain) {
 }
 
 TEST(RefilingTest, MovesOnlyBetweenTwoKnownDifferentNames) {
-    auto moved = refilingFor("anna@pbx.example", account("anna", "voip.example"));
+    auto moved = refilingFor("anna@pbx.example", refilingAccount("anna", "voip.example"));
     ASSERT_TRUE(moved);
     EXPECT_EQ(moved->from, "anna@pbx.example");
     EXPECT_EQ(moved->to, "anna@voip.example");
 
-    EXPECT_FALSE(refilingFor("anna@pbx.example", account("anna", "pbx.example")));  // unchanged
-    EXPECT_FALSE(refilingFor("", account("anna", "pbx.example")));                   // nothing stored before
-    EXPECT_FALSE(refilingFor("anna@pbx.example", account("", "pbx.example")));       // no new name
+    EXPECT_FALSE(refilingFor("anna@pbx.example", refilingAccount("anna", "pbx.example")));  // unchanged
+    EXPECT_FALSE(refilingFor("", refilingAccount("anna", "pbx.example")));                   // nothing stored before
+    EXPECT_FALSE(refilingFor("anna@pbx.example", refilingAccount("", "pbx.example")));       // no new name
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ SipMessage message(std::string summary, std::string callId = "call-id-1", std::s
     return m;
 }
 
-CallMedia call(std::string id, bool withStats = true, std::uint32_t sent = 100, std::uint32_t received = 100) {
+CallMedia diagnosticsViewModelCall(std::string id, bool withStats = true, std::uint32_t sent = 100, std::uint32_t received = 100) {
     CallMedia media;
     media.callId = id;
     media.number = "200";
@@ -106,7 +106,7 @@ protected:
         const int n = model->rows()->rowCount();
         return n == 0 ? 0 : sequenceAt(n - 1);
     }
-    // The latest media request's function, as start-up would call it on the GUI thread.
+    // The latest media request's function, as start-up would diagnosticsViewModelCall it on the GUI thread.
     void take(std::vector<CallMedia> reading) {
         ASSERT_FALSE(readings.empty());
         readings.back()(std::move(reading));
@@ -247,8 +247,8 @@ TEST_F(Diagnostics, ClearingKeepsTheNumberingAndATextOnlyWhileTheTraceHoldsIt) {
 TEST_F(Diagnostics, StoppingDetachesBeforeClearingAndForgetsEverything) {
     model->watch(true);
     feedMany(3);
-    take({call("c1"), call("c2")});
-    take({call("c1")});
+    take({diagnosticsViewModelCall("c1"), diagnosticsViewModelCall("c2")});
+    take({diagnosticsViewModelCall("c1")});
     ASSERT_TRUE(shownUpTo(3));
     // At the detach the trace is still whole: a last message handed over then is cleared with the rest.
     onHook = [this](ISipTraceSink* sink) {
@@ -276,9 +276,9 @@ TEST_F(Diagnostics, StoppingDetachesBeforeClearingAndForgetsEverything) {
 
 TEST_F(Diagnostics, ACallThatEndsShowsItAndOneThatComesBackIsLiveAgain) {
     model->watch(true);
-    take({call("c1")});
+    take({diagnosticsViewModelCall("c1")});
     now += 5s;
-    take({call("c1", true, 200, 200)});
+    take({diagnosticsViewModelCall("c1", true, 200, 200)});
     now += 5s;
     take({});
     QVariantMap row = callRow("c1");
@@ -292,7 +292,7 @@ TEST_F(Diagnostics, ACallThatEndsShowsItAndOneThatComesBackIsLiveAgain) {
     take({});
     EXPECT_EQ(callRow("c1")["endedAtMs"].toLongLong(), 1700000010000);  // first found missing
 
-    take({call("c1", true, 300, 300)});
+    take({diagnosticsViewModelCall("c1", true, 300, 300)});
     row = callRow("c1");
     EXPECT_EQ(row["state"], static_cast<int>(CallState::active));
     EXPECT_EQ(row["live"], true);
@@ -302,13 +302,13 @@ TEST_F(Diagnostics, ACallThatEndsShowsItAndOneThatComesBackIsLiveAgain) {
 
 TEST_F(Diagnostics, AReadingWithoutStatisticsKeepsTheLastFiguresNoLongerLive) {
     model->watch(true);
-    take({call("c1", false)});
+    take({diagnosticsViewModelCall("c1", false)});
     QVariantMap row = callRow("c1");
     EXPECT_EQ(row["live"], false);
     EXPECT_EQ(row["everHadMedia"], false);
     EXPECT_EQ(row["payloadsDiffer"], false);
 
-    take({call("c1", true, 50, 70)});
+    take({diagnosticsViewModelCall("c1", true, 50, 70)});
     row = callRow("c1");
     EXPECT_EQ(row["live"], true);
     EXPECT_EQ(row["everHadMedia"], true);
@@ -317,7 +317,7 @@ TEST_F(Diagnostics, AReadingWithoutStatisticsKeepsTheLastFiguresNoLongerLive) {
     EXPECT_EQ(row["clockRate"], 8000);
     EXPECT_DOUBLE_EQ(row["receivedJitterMs"].toDouble(), 2.5);
 
-    CallMedia quiet = call("c1", false);
+    CallMedia quiet = diagnosticsViewModelCall("c1", false);
     quiet.connectedSeconds = 40;
     take({quiet});
     row = callRow("c1");
@@ -331,8 +331,8 @@ TEST_F(Diagnostics, AReadingWithoutStatisticsKeepsTheLastFiguresNoLongerLive) {
 
 TEST_F(Diagnostics, ARestartedStreamAddsWhatItHadCountedToTheTotals) {
     model->watch(true);
-    take({call("c1", true, 500, 900)});
-    take({call("c1", true, 10, 20)});
+    take({diagnosticsViewModelCall("c1", true, 500, 900)});
+    take({diagnosticsViewModelCall("c1", true, 10, 20)});
     const QVariantMap row = callRow("c1");
     EXPECT_EQ(row["receivedPackets"].toULongLong(), 20u);
     EXPECT_EQ(row["receivedPacketsTotal"].toULongLong(), 920u);
@@ -340,14 +340,14 @@ TEST_F(Diagnostics, ARestartedStreamAddsWhatItHadCountedToTheTotals) {
     EXPECT_EQ(row["receivedBytesTotal"].toULongLong(), 920u * 160u);
     EXPECT_EQ(row["sentBytesTotal"].toULongLong(), 510u * 160u);
 
-    take({call("c1", true, 30, 40)});  // counting on: no restart
+    take({diagnosticsViewModelCall("c1", true, 30, 40)});  // counting on: no restart
     EXPECT_EQ(callRow("c1")["receivedPacketsTotal"].toULongLong(), 940u);
 }
 
 TEST_F(Diagnostics, OnlyEndedCallsAreLetGoBeyondTwoHundred) {
     model->watch(true);
     std::vector<CallMedia> many;
-    for (int i = 1; i <= 201; ++i) many.push_back(call("c" + std::to_string(i)));
+    for (int i = 1; i <= 201; ++i) many.push_back(diagnosticsViewModelCall("c" + std::to_string(i)));
     take(many);
     EXPECT_EQ(model->calls().size(), 201);  // all live: none goes
     EXPECT_EQ(model->droppedCalls(), 0);
@@ -362,8 +362,8 @@ TEST_F(Diagnostics, OnlyEndedCallsAreLetGoBeyondTwoHundred) {
 
 TEST_F(Diagnostics, ClearingTheCallsKeepsTheLiveOnes) {
     model->watch(true);
-    take({call("a"), call("b"), call("c")});
-    take({call("b")});
+    take({diagnosticsViewModelCall("a"), diagnosticsViewModelCall("b"), diagnosticsViewModelCall("c")});
+    take({diagnosticsViewModelCall("b")});
     QSignalSpy calls(model.get(), &DiagnosticsViewModel::callsChanged);
     model->clearCalls();
     EXPECT_EQ(calls.count(), 1);
@@ -376,19 +376,19 @@ TEST_F(Diagnostics, AReadingForAWatchThatEndedIsIgnored) {
     model->watch(true);
     const Reading first = readings.back();
     model->watch(false);
-    first({call("late")});
+    first({diagnosticsViewModelCall("late")});
     EXPECT_TRUE(model->calls().isEmpty());
 
     model->watch(true);  // a new watch does not revive the old request
-    first({call("late")});
+    first({diagnosticsViewModelCall("late")});
     EXPECT_TRUE(model->calls().isEmpty());
-    take({call("now")});
+    take({diagnosticsViewModelCall("now")});
     EXPECT_EQ(model->calls().size(), 1);
 
     const Reading last = readings.back();
     tester.reset();
     model.reset();
-    last({call("after")});  // the view model is gone: dropped
+    last({diagnosticsViewModelCall("after")});  // the view model is gone: dropped
 }
 
 TEST_F(Diagnostics, CountersComeInTheFixedOrderWithOtherMetricsLast) {

@@ -28,7 +28,7 @@ const QString kMalformed =
     QStringLiteral("A code is lowercase letters, digits and hyphens — sales, vip, card-number-read-aloud.");
 const QString kTaken = QStringLiteral("Another entry in this list already answers to that code.");
 
-TaxonomyEntry entry(std::string id, TaxonomyKind kind, std::string code, std::string title,
+TaxonomyEntry taxonomyViewModelEntry(std::string id, TaxonomyKind kind, std::string code, std::string title,
                     std::optional<Severity> severity = std::nullopt, bool retired = false) {
     TaxonomyEntry e;
     e.id = std::move(id);
@@ -53,14 +53,14 @@ class Dictionaries : public ::testing::Test {
 protected:
     void SetUp() override {
         model.setClock([] { return kNow; });
-        model.showEntries({entry("c1", TaxonomyKind::category, "sales", "Sales"),
-                           entry("c2", TaxonomyKind::category, "support", ""),
-                           entry("t1", TaxonomyKind::tag, "vip", "Important caller"),
-                           entry("t2", TaxonomyKind::tag, "old", "Old tag", std::nullopt, true),
-                           entry("f1", TaxonomyKind::redFlag, "threat", "A threat", Severity::high),
-                           entry("f2", TaxonomyKind::redFlag, "threat", "A threat again", Severity::low),
-                           entry("f3", TaxonomyKind::redFlag, "rude", "Rudeness"),
-                           entry("i1", TaxonomyKind::instruction, "sales", "Say it plainly")},
+        model.showEntries({taxonomyViewModelEntry("c1", TaxonomyKind::category, "sales", "Sales"),
+                           taxonomyViewModelEntry("c2", TaxonomyKind::category, "support", ""),
+                           taxonomyViewModelEntry("t1", TaxonomyKind::tag, "vip", "Important caller"),
+                           taxonomyViewModelEntry("t2", TaxonomyKind::tag, "old", "Old tag", std::nullopt, true),
+                           taxonomyViewModelEntry("f1", TaxonomyKind::redFlag, "threat", "A threat", Severity::high),
+                           taxonomyViewModelEntry("f2", TaxonomyKind::redFlag, "threat", "A threat again", Severity::low),
+                           taxonomyViewModelEntry("f3", TaxonomyKind::redFlag, "rude", "Rudeness"),
+                           taxonomyViewModelEntry("i1", TaxonomyKind::instruction, "sales", "Say it plainly")},
                           {"sales"}, {"vip", "old"}, {"rude"});
     }
     void install() {
@@ -84,7 +84,7 @@ protected:
 
 TEST_F(Dictionaries, CodesAreRefusedWhenMalformedOrTakenInTheirOwnKind) {
     struct CodeCase {
-        const char* kind;  // of a new entry, or an id to edit
+        const char* kind;  // of a new taxonomyViewModelEntry, or an id to edit
         bool edit;
         QString code;
         QString refusal;
@@ -181,7 +181,7 @@ TEST_F(Dictionaries, ANewEntryLeavesTrimmedWithTheSeverityOnlyARedFlagHas) {
         EXPECT_FALSE(model.editing());
         EXPECT_EQ(model.editingKind(), "");
     }
-    // An edited entry keeps what the draft does not show.
+    // An edited taxonomyViewModelEntry keeps what the draft does not show.
     model.edit("f1");
     EXPECT_EQ(model.severity(), "high");
     model.edit("f3");
@@ -220,7 +220,7 @@ TEST_F(Dictionaries, RetiringStampsTheClockOnceAndClearingForgetsIt) {
 }
 
 TEST_F(Dictionaries, AShippedEntryStaysShippedUntilItsWordsChange) {
-    TaxonomyEntry shipped = entry("f9", TaxonomyKind::redFlag, "legal", "Legal threat ", Severity::medium);
+    TaxonomyEntry shipped = taxonomyViewModelEntry("f9", TaxonomyKind::redFlag, "legal", "Legal threat ", Severity::medium);
     shipped.builtIn = true;
     shipped.description = "Mentions a lawyer";
     install();

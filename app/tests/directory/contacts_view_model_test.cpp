@@ -19,7 +19,7 @@ using kelvane::core::LogLevel;
 using kelvane::ui::ContactsViewModel;
 using kelvane::ui::Dialling;
 
-AccountConfig line(std::string id, std::string uuid, std::string user, std::string domain, std::string display = {},
+AccountConfig contactsViewModelLine(std::string id, std::string uuid, std::string user, std::string domain, std::string display = {},
                    bool enabled = true) {
     AccountConfig account;
     account.id = std::move(id);
@@ -157,7 +157,7 @@ TEST_F(Contacts, AnIncompleteDraftIsNotSubmitted) {
 }
 
 TEST_F(Contacts, SavingAnEditedContactSubmitsTheTrimmedDraftOnTheChosenLine) {
-    model.setLines({line("home", "u1", "alice", "a.example"), line("work", "u2", "bob", "b.example", "", false)}, "home");
+    model.setLines({contactsViewModelLine("home", "u1", "alice", "a.example"), contactsViewModelLine("work", "u2", "bob", "b.example", "", false)}, "home");
     model.setContacts({contact("c1", "Anna", "0301", "u1", "alice@a.example")});
     std::vector<Contact> submitted;
     QObject::connect(&model, &ContactsViewModel::contactSubmitted, [&](const Contact& c) { submitted.push_back(c); });
@@ -167,7 +167,7 @@ TEST_F(Contacts, SavingAnEditedContactSubmitsTheTrimmedDraftOnTheChosenLine) {
     EXPECT_EQ(model.accountId(), "u1");
     model.setName("  Anna Schmidt ");
     model.setNumber(" 0301 234 ");
-    model.setAccountId("u2");  // a switched-off line still gives its address
+    model.setAccountId("u2");  // a switched-off contactsViewModelLine still gives its address
     ASSERT_TRUE(model.canSave());
     model.save();
 
@@ -179,8 +179,8 @@ TEST_F(Contacts, SavingAnEditedContactSubmitsTheTrimmedDraftOnTheChosenLine) {
 }
 
 TEST_F(Contacts, ANewContactWithoutALineCarriesNoAddress) {
-    // A line the interface has not given a uuid yet must not lend its address to a contact asking for none.
-    model.setLines({line("home", "", "alice", "a.example")}, "home");
+    // A contactsViewModelLine the interface has not given a uuid yet must not lend its address to a contact asking for none.
+    model.setLines({contactsViewModelLine("home", "", "alice", "a.example")}, "home");
     std::vector<Contact> submitted;
     QObject::connect(&model, &ContactsViewModel::contactSubmitted, [&](const Contact& c) { submitted.push_back(c); });
     model.addContact("0301", "Anna");
@@ -221,9 +221,9 @@ TEST_F(Contacts, RemovingTheEditedContactClosesTheEditorFirst) {
 
 TEST_F(Contacts, OffersOnlyUsableLines) {
     QSignalSpy lines(&model, &ContactsViewModel::linesChanged);
-    model.setLines({line("a", "u1", "alice", "a.example", "Alice"), line("b", "u2", "", "b.example"),
-                    line("c", "u3", "carl", "c.example", "", false), line("d", "", "dora", "d.example"),
-                    line("e", "u5", "eve", "e.example")},
+    model.setLines({contactsViewModelLine("a", "u1", "alice", "a.example", "Alice"), contactsViewModelLine("b", "u2", "", "b.example"),
+                    contactsViewModelLine("c", "u3", "carl", "c.example", "", false), contactsViewModelLine("d", "", "dora", "d.example"),
+                    contactsViewModelLine("e", "u5", "eve", "e.example")},
                    "a");
     EXPECT_EQ(lines.count(), 1);
     const QVariantList offered = model.lines();
@@ -236,14 +236,14 @@ TEST_F(Contacts, OffersOnlyUsableLines) {
 TEST_F(Contacts, LabelsARowsLineOnlyWhenThereIsAChoice) {
     model.setContacts({contact("c1", "Anna", "1", "u1"), contact("c2", "Bernd", "2", "", "bob@b.example"),
                        contact("c3", "Carla", "3"), contact("c4", "Dora", "4", "gone", "old@x.example")});
-    model.setLines({line("home", "u1", "alice", "a.example", "Home"), line("work", "u2", "bob", "b.example", "", false)},
+    model.setLines({contactsViewModelLine("home", "u1", "alice", "a.example", "Home"), contactsViewModelLine("work", "u2", "bob", "b.example", "", false)},
                    "home");
     EXPECT_EQ(rowOf("c1")["lineLabel"].toString(), "") << "one enabled line";
     EXPECT_EQ(rowOf("c2")["lineLabel"].toString(), "bob@b.example") << "its line is off: the stored address";
     EXPECT_EQ(rowOf("c3")["lineLabel"].toString(), "");
     EXPECT_EQ(rowOf("c4")["lineLabel"].toString(), "old@x.example");
 
-    model.setLines({line("home", "u1", "alice", "a.example", "Home"), line("work", "u2", "bob", "b.example")}, "home");
+    model.setLines({contactsViewModelLine("home", "u1", "alice", "a.example", "Home"), contactsViewModelLine("work", "u2", "bob", "b.example")}, "home");
     EXPECT_EQ(rowOf("c1")["lineLabel"].toString(), "Home");
     EXPECT_EQ(rowOf("c2")["lineLabel"].toString(), "bob@b.example");
     EXPECT_EQ(rowOf("c3")["lineLabel"].toString(), "");
@@ -253,7 +253,7 @@ TEST_F(Contacts, LabelsARowsLineOnlyWhenThereIsAChoice) {
 TEST_F(Contacts, DialsOnTheContactsLineOrFallsBackToTheDialAccount) {
     model.setContacts({contact("c1", "Anna", "0301", "u2"), contact("c2", "Bernd", "0302", "u1"),
                        contact("c3", "Carla", ""), contact("c4", "Dora", "0304")});
-    model.setLines({line("home", "u1", "alice", "a.example", "Home"), line("work", "u2", "bob", "b.example", "", false)},
+    model.setLines({contactsViewModelLine("home", "u1", "alice", "a.example", "Home"), contactsViewModelLine("work", "u2", "bob", "b.example", "", false)},
                    "home");
     std::vector<std::pair<QString, QString>> requested;
     std::vector<Dialling::Refusal> refused;
@@ -262,7 +262,7 @@ TEST_F(Contacts, DialsOnTheContactsLineOrFallsBackToTheDialAccount) {
     QObject::connect(&model, &ContactsViewModel::dialRefused, [&](Dialling::Refusal r) { refused.push_back(r); });
 
     model.dial("c2");
-    model.dial("c1");  // its line is switched off
+    model.dial("c1");  // its contactsViewModelLine is switched off
     EXPECT_TRUE(rowOf("c1")["lineMissing"].toBool());
     EXPECT_FALSE(rowOf("c2")["lineMissing"].toBool());
     EXPECT_FALSE(rowOf("c4")["lineMissing"].toBool()) << "asked for no line";
@@ -276,7 +276,7 @@ TEST_F(Contacts, DialsOnTheContactsLineOrFallsBackToTheDialAccount) {
     EXPECT_TRUE(warnings().empty());
 
     model.dial("c3");
-    model.setLines({line("work", "u2", "bob", "b.example", "", false)}, "");
+    model.setLines({contactsViewModelLine("work", "u2", "bob", "b.example", "", false)}, "");
     EXPECT_FALSE(rowOf("c1")["lineMissing"].toBool()) << "no line to fall back on";
     model.dial("c1");
     model.dial("nobody");
@@ -293,7 +293,7 @@ TEST_F(Contacts, FeedingLeavesTheEditorAlone) {
     model.edit("c1");
     QSignalSpy editor(&model, &ContactsViewModel::editorChanged);
     model.setContacts({});
-    model.setLines({line("home", "u1", "alice", "a.example")}, "home");
+    model.setLines({contactsViewModelLine("home", "u1", "alice", "a.example")}, "home");
     model.setLocale(QLocale(QLocale::French));
     model.setAvailable(false);
     EXPECT_EQ(editor.count(), 0);

@@ -25,19 +25,19 @@ using kelvane::ui::HistoryViewModel;
 using Filter = HistoryViewModel::Filter;
 using Stamp = HistoryViewModel::Stamp;
 
-AccountConfig line(std::string id, std::string uuid, std::string user, std::string domain, std::string display = {},
-                   bool enabled = true) {
+AccountConfig historyViewModelLine(std::string id, std::string uuid, std::string user, std::string domain, std::string display = {},
+                   bool historyViewModelEnabled = true) {
     AccountConfig account;
     account.id = std::move(id);
     account.uuid = std::move(uuid);
     account.username = std::move(user);
     account.domain = std::move(domain);
     account.displayName = std::move(display);
-    account.enabled = enabled;
+    account.enabled = historyViewModelEnabled;
     return account;
 }
 
-Contact known(std::string name, std::string number) {
+Contact historyViewModelKnown(std::string name, std::string number) {
     Contact contact;
     contact.id = "k1";
     contact.name = std::move(name);
@@ -180,7 +180,7 @@ TEST_F(History, StampsByLocalCalendarDays) {
 }
 
 TEST_F(History, MarksOutcomesAndNamesByTheDialledText) {
-    model.setContacts({known("Anna", "0301234567")});
+    model.setContacts({historyViewModelKnown("Anna", "0301234567")});
     auto declined = missedIn("d1", "555");
     declined.endReason = CallEndReason::declined;
     declined.name = "<b>far end</b>";
@@ -215,7 +215,7 @@ TEST_F(History, ContactsRenameTheRowsButNotTheStrip) {
     QSignalSpy calls(&model, &HistoryViewModel::callsChanged);
     QSignalSpy changed(model.rows(), &QAbstractItemModel::dataChanged);
 
-    model.setContacts({known("Anna", "030 1234567")});
+    model.setContacts({historyViewModelKnown("Anna", "030 1234567")});
 
     EXPECT_EQ(row(0)["name"].toString(), "Anna");
     EXPECT_EQ(model.newestAt(0)["name"].toString(), "Anna") << "read afresh";
@@ -227,7 +227,7 @@ TEST_F(History, ContactsRenameTheRowsButNotTheStrip) {
 TEST_F(History, LabelsARowsLineOnlyWhenThereIsAChoice) {
     model.setCalls({onLine(answeredIn("a1"), "u1", ""), onLine(answeredIn("a2"), "", "bob@b.example"),
                     onLine(answeredIn("a3"), "gone", "old@x.example"), answeredIn("a4")});
-    model.setLines({line("home", "u1", "alice", "a.example", "Home")}, "home");
+    model.setLines({historyViewModelLine("home", "u1", "alice", "a.example", "Home")}, "home");
     EXPECT_EQ(row(0)["lineLabel"].toString(), "");
     EXPECT_EQ(row(1)["lineLabel"].toString(), "bob@b.example");
     EXPECT_EQ(row(2)["lineLabel"].toString(), "old@x.example");
@@ -235,7 +235,7 @@ TEST_F(History, LabelsARowsLineOnlyWhenThereIsAChoice) {
     EXPECT_EQ(row(3)["lineLabel"].toString(), "");
     EXPECT_FALSE(row(3)["lineMissing"].toBool());
 
-    model.setLines({line("home", "u1", "alice", "a.example", "Home"), line("work", "u2", "bob", "b.example")}, "");
+    model.setLines({historyViewModelLine("home", "u1", "alice", "a.example", "Home"), historyViewModelLine("work", "u2", "bob", "b.example")}, "");
     EXPECT_EQ(row(0)["lineLabel"].toString(), "Home");
     EXPECT_EQ(row(1)["lineLabel"].toString(), "bob@b.example");
     EXPECT_FALSE(row(1)["lineMissing"].toBool());
@@ -249,7 +249,7 @@ TEST_F(History, CallsBackOrSaysWhyNot) {
     incoming.remoteUri = "sip:0302@b.example";
     model.setCalls({noNumber, outgoing});
     model.setNewest({incoming});
-    model.setLines({line("home", "u1", "alice", "a.example"), line("work", "u2", "bob", "b.example", "", false)},
+    model.setLines({historyViewModelLine("home", "u1", "alice", "a.example"), historyViewModelLine("work", "u2", "bob", "b.example", "", false)},
                    "home");
     std::vector<std::pair<QString, QString>> requested;
     std::vector<Dialling::Refusal> refused;
@@ -257,7 +257,7 @@ TEST_F(History, CallsBackOrSaysWhyNot) {
                      [&](const QString& n, const QString& a) { requested.emplace_back(n, a); });
     QObject::connect(&model, &HistoryViewModel::dialRefused, [&](Dialling::Refusal r) { refused.push_back(r); });
 
-    model.redial("p1");  // its line is off: the dial account
+    model.redial("p1");  // its historyViewModelLine is off: the dial account
     model.redial("a1");  // from the strip
     model.redial("x1");
     model.setLines({}, "");

@@ -60,7 +60,7 @@ TEST(KeyringStandingTest, EveryStatusOfEveryStore) {
     }
 }
 
-AccountConfig account(const std::string& id, const std::string& user) {
+AccountConfig linesAccount(const std::string& id, const std::string& user) {
     AccountConfig a;
     a.id = id;
     a.username = user;
@@ -75,10 +75,10 @@ struct StoredPasswords : Logged {
 };
 
 TEST_F(StoredPasswords, TheAccountWithAPasswordConnectsAndTheOtherIsLoggedAtInfo) {
-    const AccountConfig home = account("home", "anna"), office = account("office", "bert");
+    const AccountConfig home = linesAccount("home", "anna"), office = linesAccount("office", "bert");
     ASSERT_EQ(store->store(kelvane::core::credentialName(home), "s3cret-pass"), SecretStatus::ok);
 
-    const auto found = kelvane::ui::storedPasswords({home, office, account("nameless", "")}, *store);
+    const auto found = kelvane::ui::storedPasswords({home, office, linesAccount("nameless", "")}, *store);
     EXPECT_EQ(found, (std::vector<std::pair<std::string, SecretStatus>>{{"home", SecretStatus::ok},
                                                                        {"office", SecretStatus::notFound}}));
     ASSERT_EQ(log->lines.size(), 1u);
@@ -102,7 +102,7 @@ public:
 
 TEST_F(StoredPasswords, ALockedStoreIsLoggedAtWarningWithoutItsText) {
     RefusingStore refusing;
-    const auto found = kelvane::ui::storedPasswords({account("home", "anna")}, refusing);
+    const auto found = kelvane::ui::storedPasswords({linesAccount("home", "anna")}, refusing);
     EXPECT_EQ(found, (std::vector<std::pair<std::string, SecretStatus>>{{"home", SecretStatus::denied}}));
     ASSERT_EQ(log->lines.size(), 1u);
     EXPECT_EQ(log->lines[0].level, LogLevel::warning);

@@ -23,7 +23,7 @@ using kelvane::ui::trayStatus;
 using kelvane::ui::TrayViewModel;
 using Status = TrayViewModel::Status;
 
-CallInfo call(std::string id, CallState state, std::string name = {}) {
+CallInfo trayViewModelCall(std::string id, CallState state, std::string name = {}) {
     CallInfo c;
     c.id = std::move(id);
     c.state = state;
@@ -38,7 +38,7 @@ CallInfo held(CallInfo c, bool byUs) {
     return c;
 }
 
-// Shaped like the accounts and call view models as far as the tray reads them.
+// Shaped like the accounts and trayViewModelCall view models as far as the tray reads them.
 class FakeAccounts : public QObject {
     Q_OBJECT
 
@@ -111,7 +111,7 @@ TEST(TrayStatus, CondensesLinesAndCalls) {
         {"all connected", {on, on}, {}, state([](TrayState& s) { s.status = Status::Connected, s.lines = s.connected = 2; })},
         {"a call rings in beside an active one",
          {on},
-         {call("call-1", CallState::active, "Bob"), call("call-2", CallState::ringingIn, "<i>Anna</i>")},
+         {trayViewModelCall("call-1", CallState::active, "Bob"), trayViewModelCall("call-2", CallState::ringingIn, "<i>Anna</i>")},
          state([](TrayState& s) {
              s.status = Status::Ringing, s.lines = s.connected = 1;
              s.ringing = s.inCall = s.canAnswer = s.canReject = s.canHangUp = s.canMute = true;
@@ -119,7 +119,7 @@ TEST(TrayStatus, CondensesLinesAndCalls) {
          })},
         {"only a held call",
          {on},
-         {held(call("call-1", CallState::active), true)},
+         {held(trayViewModelCall("call-1", CallState::active), true)},
          state([](TrayState& s) {
              s.status = Status::Connected, s.lines = s.connected = 1;
              s.inCall = s.held = s.canHangUp = s.canMute = true;
@@ -127,8 +127,8 @@ TEST(TrayStatus, CondensesLinesAndCalls) {
          })},
         {"a talking call goes before one held by the far end",
          {on},
-         {held(call("call-1", CallState::active, "Far"), false), [] {
-              auto c = call("call-2", CallState::active, "Near");
+         {held(trayViewModelCall("call-1", CallState::active, "Far"), false), [] {
+              auto c = trayViewModelCall("call-2", CallState::active, "Near");
               c.muted = true;
               return c;
           }()},
@@ -139,13 +139,13 @@ TEST(TrayStatus, CondensesLinesAndCalls) {
          })},
         {"only an outgoing call still dialling",
          {on},
-         {call("call-1", CallState::ended), call("call-2", CallState::dialing, "Carl")},
+         {trayViewModelCall("call-1", CallState::ended), trayViewModelCall("call-2", CallState::dialing, "Carl")},
          state([](TrayState& s) {
              s.status = Status::Connected, s.lines = s.connected = 1;
              s.canHangUp = true;
              s.callLabel = "Carl";
          })},
-        {"ended and idle calls are nobody's", {}, {call("call-1", CallState::ended), call("call-2", CallState::idle)}, {}},
+        {"ended and idle calls are nobody's", {}, {trayViewModelCall("call-1", CallState::ended), trayViewModelCall("call-2", CallState::idle)}, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(trayStatus(c.lines, c.calls, 0, false), c.expected) << c.what;
 
@@ -168,8 +168,8 @@ TEST_F(TrayOverModels, AnnouncesEachRealChangeOnce) {
 
     // Changes that leave every derived value as it was.
     accounts.set({{"Home line", true, RegistrationState::registered}});
-    callModel.set({call("call-1", CallState::ended)});
-    callModel.set({call("call-1", CallState::ended)});
+    callModel.set({trayViewModelCall("call-1", CallState::ended)});
+    callModel.set({trayViewModelCall("call-1", CallState::ended)});
     EXPECT_EQ(changed.count(), 2);
 
     history.noteMissed();
@@ -181,7 +181,7 @@ TEST_F(TrayOverModels, AnnouncesEachRealChangeOnce) {
     EXPECT_EQ(changed.count(), 4);
 
     callModel.recordings = {"call-2", "call-3"};
-    callModel.set({call("call-2", CallState::active, "Anna")});
+    callModel.set({trayViewModelCall("call-2", CallState::active, "Anna")});
     EXPECT_EQ(changed.count(), 5);
     EXPECT_TRUE(tray.recording());
     EXPECT_EQ(tray.recordings(), 2);
@@ -195,7 +195,7 @@ TEST(TrayIcons, EveryStatusNamesADrawnResource) {
         {{{"a", true, RegistrationState::registered}, {"b", true, RegistrationState::failed}}, {}},
         {{{"b", true, RegistrationState::failed}}, {}},
         {{{"a", true, RegistrationState::registered}}, {}},
-        {{}, {call("call-1", CallState::ringingIn)}},
+        {{}, {trayViewModelCall("call-1", CallState::ringingIn)}},
     };
     const std::vector<std::string> words = {"offline", "degraded", "failing", "connected", "ringing"};
     for (std::size_t i = 0; i < inputs.size(); ++i) {

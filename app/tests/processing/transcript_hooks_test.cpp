@@ -28,7 +28,7 @@ using kelvane::core::JobState;
 using kelvane::core::StoreStatus;
 using Refusal = kelvane::ui::TranscriptViewModel::Refusal;
 
-void writeText(const std::filesystem::path& file, const std::string& text) {
+void transcriptHooksWriteText(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
@@ -165,8 +165,8 @@ TEST_F(TranscriptHooks, TheChosenTranscriptIsTheWantedThenThePrimaryThenTheFirst
     keep(library_test::recording("r1"));
     keep(library_test::recording("r2"));
     std::filesystem::create_directories(directory / "raw");
-    writeText(directory / "raw" / "second.json", "{}");
-    writeText(profile / "outside.json", "not the library's");
+    transcriptHooksWriteText(directory / "raw" / "second.json", "{}");
+    transcriptHooksWriteText(profile / "outside.json", "not the library's");
     const auto primary = keepTranscript("r1", true);
     const auto second = keepTranscript("r1", false, "raw/second.json");
     const auto third = keepTranscript("r1", false, "../outside.json");
@@ -269,7 +269,7 @@ TEST_F(TranscriptHooks, WorkIsPendingWithAQueuedJobOrAStoreThatCannotBeRead) {
 }
 
 TEST_F(TranscriptHooks, FilesNotSavedAreWarnedAboutWithTheirReason) {
-    writeText(directory / "2026" / "answer.json", "{\"text\":\"hi\"}");
+    transcriptHooksWriteText(directory / "2026" / "answer.json", "{\"text\":\"hi\"}");
     const auto good = profile / "transcript.txt";
     hooks->saveTranscriptText(QString::fromStdString(good.string()), QString::fromUtf8("Grüße"));
     std::ifstream in(good, std::ios::binary);
@@ -281,7 +281,7 @@ TEST_F(TranscriptHooks, FilesNotSavedAreWarnedAboutWithTheirReason) {
 
     const auto nowhere = (profile / "no such folder" / "x.txt").string();
     const auto target = (profile / "leak.json").string();
-    writeText(profile / "secret.json", "not the library's");
+    transcriptHooksWriteText(profile / "secret.json", "not the library's");
     hooks->saveTranscriptText(QString::fromStdString(nowhere), "text");
     hooks->saveRawAnswer("2026/answer.json", QString::fromStdString(nowhere));
     hooks->saveRawAnswer("../secret.json", QString::fromStdString(target));

@@ -16,7 +16,7 @@ using kelvane::core::JobState;
 using kelvane::core::StoreStatus;
 
 // A job store that cannot answer.
-class BrokenJobs final : public kelvane::core::IJobStore {
+class RecordingBusyBrokenJobs final : public kelvane::core::IJobStore {
 public:
     StoreStatus save(Job&) override { return StoreStatus::unavailable; }
     StoreStatus job(const std::string&, Job&) override { return StoreStatus::unavailable; }
@@ -81,7 +81,7 @@ TEST_F(RecordingBusy, TheNewestThirtyTwoJobsDecide) {
     // Without a job store nothing is held; a job store that cannot answer holds everything.
     JobsDoor missing(host, nullptr);
     EXPECT_FALSE(kelvane::ui::recordingBusyTest(missing)("r2"));
-    BrokenJobs broken;
+    RecordingBusyBrokenJobs broken;
     JobsDoor failing(host, &broken);
     EXPECT_TRUE(kelvane::ui::recordingBusyTest(failing)("r3"));
 }

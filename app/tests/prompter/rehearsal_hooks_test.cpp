@@ -50,7 +50,7 @@ QString sentenceFor(const char* code) {
     return model.trouble();
 }
 
-QString urlOf(const fs::path& file) {
+QString rehearsalHooksUrlOf(const fs::path& file) {
     return QUrl::fromLocalFile(QString::fromStdString(file.string())).toString();
 }
 
@@ -151,7 +151,7 @@ TEST_F(RehearsalHooks, TheKindFollowsTheLayoutAndTheChannelsAndTheWavesFollowThe
         SCOPED_TRACE(c.id.empty() ? "picked" : c.id);
         fs::path file = picked;
         if (c.id.empty()) {
-            prompter.rehearseFile(urlOf(picked));
+            prompter.rehearseFile(rehearsalHooksUrlOf(picked));
         } else {
             keepWithSound(c.id, c.layout, c.channels, c.same, c.id == "mono" ? "" : "Ann");
             file = directory / ("2026/" + c.id + ".mp3");
@@ -199,7 +199,7 @@ TEST_F(RehearsalHooks, APickedWavIsConvertedOnceAndAChangedOneGetsANewCopy) {
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        prompter.rehearseFile(urlOf(wav));
+        prompter.rehearseFile(rehearsalHooksUrlOf(wav));
         ASSERT_TRUE(settleAll());
         EXPECT_EQ(conversions.load(), 1);  // the second load finds the copy
         EXPECT_EQ(player.take(),
@@ -214,7 +214,7 @@ TEST_F(RehearsalHooks, APickedWavIsConvertedOnceAndAChangedOneGetsANewCopy) {
     writeWavOf(wav, 3 * kRate);
     const fs::path secondCopy = kelvane::ui::rehearsalCacheFile(wav);
     ASSERT_NE(secondCopy, firstCopy);
-    prompter.rehearseFile(urlOf(wav));
+    prompter.rehearseFile(rehearsalHooksUrlOf(wav));
     ASSERT_TRUE(settleAll());
     EXPECT_EQ(conversions.load(), 2);
     EXPECT_EQ(player.take(), std::vector<std::string>{"play " + secondCopy.string() + " standing " + kKey});
@@ -263,7 +263,7 @@ TEST_F(RehearsalHooks, WhatCannotBeRehearsedIsToldAndLeavesNothingBehind) {
         }
         prompter.setTrouble({}, {});
         if (c.id.empty())
-            prompter.rehearseFile(urlOf(c.picked));
+            prompter.rehearseFile(rehearsalHooksUrlOf(c.picked));
         else
             prompter.rehearse(QString::fromStdString(c.id));
         ASSERT_TRUE(settleAll());
@@ -348,7 +348,7 @@ TEST_F(RehearsalHooks, ARehearsalEndedWhileItsCopyIsMadeDoesNotComeBack) {
         return kelvane::media::convertToMp3(source, target);
     };
 
-    prompter.rehearseFile(urlOf(wav));
+    prompter.rehearseFile(rehearsalHooksUrlOf(wav));
     ASSERT_EQ(entered.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(prompter.rehearsalLoading());

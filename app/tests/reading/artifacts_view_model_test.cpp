@@ -24,7 +24,7 @@ using core::ArtifactStatus;
 using std::chrono::system_clock;
 using Ids = std::vector<std::string>;
 
-system_clock::time_point at(int minutes) {
+system_clock::time_point artifactsViewModelAt(int minutes) {
     return system_clock::time_point{std::chrono::hours(24 * 20000) + std::chrono::minutes(minutes)};
 }
 
@@ -32,7 +32,7 @@ Artifact artifact(std::string id, ArtifactKind kind, int minute, std::string tem
     Artifact a;
     a.id = std::move(id);
     a.kind = kind;
-    a.requestedAt = at(minute);
+    a.requestedAt = artifactsViewModelAt(minute);
     a.templateId = std::move(templateId);
     a.templateCode = a.templateId.substr(2);
     a.status = ArtifactStatus::done;
@@ -40,7 +40,7 @@ Artifact artifact(std::string id, ArtifactKind kind, int minute, std::string tem
     return a;
 }
 
-core::PromptTemplate prompt(std::string id, bool enabled, std::string body = "Summarise.") {
+core::PromptTemplate artifactsViewModelPrompt(std::string id, bool enabled, std::string body = "Summarise.") {
     core::PromptTemplate p;
     p.id = id;
     p.name = "Prompt " + id;
@@ -170,7 +170,7 @@ TEST_F(Artifacts, ARunOpensItsNewAnswerUnlessThePersonLooksElsewhere) {
     EXPECT_EQ(model.openId(), "fresh");
     EXPECT_TRUE(model.working());
 
-    // Looking at another tab before the answer is listed cancels the opening.
+    // Looking artifactsViewModelAt another tab before the answer is listed cancels the opening.
     model.run("t-topics", "");
     model.open("old");
     Artifact topics = artifact("topics-2", ArtifactKind::topics, 4, "t-topics");
@@ -278,9 +278,9 @@ TEST_F(Artifacts, CostAndMaker) {
 
 TEST_F(Artifacts, ChoicesAndWhyNothingCanRun) {
     EXPECT_EQ(model.refusal(), "No language model is set up yet. Add one in Settings, under Processing.");
-    model.showChoices({prompt("off", false)}, true);
+    model.showChoices({artifactsViewModelPrompt("off", false)}, true);
     EXPECT_EQ(model.refusal(), "Every prompt is switched off. Turn one on in Settings, under Processing.");
-    model.showChoices({prompt("off", false), prompt("ask", true, "Answer {{question}}"), prompt("sum", true)}, true);
+    model.showChoices({artifactsViewModelPrompt("off", false), artifactsViewModelPrompt("ask", true, "Answer {{question}}"), artifactsViewModelPrompt("sum", true)}, true);
     EXPECT_EQ(model.refusal(), "");
     const QVariantList list = model.choices();
     ASSERT_EQ(list.size(), 2);

@@ -30,7 +30,7 @@ system_clock::time_point day(int hours) {
     return system_clock::time_point{std::chrono::hours(24 * 20000 + hours)};
 }
 
-TranscriptSegment segment(int ordinal, std::int64_t from, std::int64_t to, std::string voice, std::string text,
+TranscriptSegment transcriptViewModelSegment(int ordinal, std::int64_t from, std::int64_t to, std::string voice, std::string text,
                           std::vector<core::TranscriptWord> words = {}) {
     TranscriptSegment s;
     s.ordinal = ordinal;
@@ -55,7 +55,7 @@ Transcript transcript(std::string id, std::vector<TranscriptSegment> segments = 
     return t;
 }
 
-QVariantMap line(const TranscriptViewModel& model, int index) { return model.lines().value(index).toMap(); }
+QVariantMap transcriptViewModelLine(const TranscriptViewModel& model, int index) { return model.lines().value(index).toMap(); }
 
 std::vector<int> ints(const QVariant& list) {
     std::vector<int> out;
@@ -103,28 +103,28 @@ protected:
 };
 
 TEST_F(Transcripts, LinesShowTheEditedTextAndWhoSpoke) {
-    TranscriptSegment corrected = segment(4, 2000, 3000, "far", "helo wrld", {});
+    TranscriptSegment corrected = transcriptViewModelSegment(4, 2000, 3000, "far", "helo wrld", {});
     corrected.edited_text = " Hello, world ";
     corrected.speaker = "S2";
-    model.showTranscripts({transcript("t", {segment(3, 0, 900, "near", "  fine thanks \n"), corrected,
-                                            segment(5, 3000, 4000, "mixed", "all"),
-                                            segment(6, 4000, 5000, "stem:desk", "desk"),
-                                            segment(7, 5000, 6000, "somebody", "odd")})},
+    model.showTranscripts({transcript("t", {transcriptViewModelSegment(3, 0, 900, "near", "  fine thanks \n"), corrected,
+                                            transcriptViewModelSegment(5, 3000, 4000, "mixed", "all"),
+                                            transcriptViewModelSegment(6, 4000, 5000, "stem:desk", "desk"),
+                                            transcriptViewModelSegment(7, 5000, 6000, "somebody", "odd")})},
                           {});
     ASSERT_EQ(model.count(), 5);
-    EXPECT_EQ(line(model, 0).value("text").toString(), "fine thanks");
-    EXPECT_EQ(line(model, 0).value("who").toString(), "You");
-    EXPECT_TRUE(line(model, 0).value("near").toBool());
-    EXPECT_EQ(line(model, 1).value("text").toString(), "Hello, world");
-    EXPECT_EQ(line(model, 1).value("who").toString(), "Them");
-    EXPECT_EQ(line(model, 1).value("speaker").toString(), "S2");
-    EXPECT_EQ(line(model, 1).value("ordinal").toInt(), 4);
-    EXPECT_EQ(line(model, 1).value("atMs").toLongLong(), 2000);
-    EXPECT_EQ(line(model, 1).value("endMs").toLongLong(), 3000);
-    EXPECT_FALSE(line(model, 1).value("near").toBool());
-    EXPECT_EQ(line(model, 2).value("who").toString(), "Everybody");
-    EXPECT_EQ(line(model, 3).value("who").toString(), "Them") << "a stem without a name is the far side";
-    EXPECT_EQ(line(model, 4).value("who").toString(), "somebody");
+    EXPECT_EQ(transcriptViewModelLine(model, 0).value("text").toString(), "fine thanks");
+    EXPECT_EQ(transcriptViewModelLine(model, 0).value("who").toString(), "You");
+    EXPECT_TRUE(transcriptViewModelLine(model, 0).value("near").toBool());
+    EXPECT_EQ(transcriptViewModelLine(model, 1).value("text").toString(), "Hello, world");
+    EXPECT_EQ(transcriptViewModelLine(model, 1).value("who").toString(), "Them");
+    EXPECT_EQ(transcriptViewModelLine(model, 1).value("speaker").toString(), "S2");
+    EXPECT_EQ(transcriptViewModelLine(model, 1).value("ordinal").toInt(), 4);
+    EXPECT_EQ(transcriptViewModelLine(model, 1).value("atMs").toLongLong(), 2000);
+    EXPECT_EQ(transcriptViewModelLine(model, 1).value("endMs").toLongLong(), 3000);
+    EXPECT_FALSE(transcriptViewModelLine(model, 1).value("near").toBool());
+    EXPECT_EQ(transcriptViewModelLine(model, 2).value("who").toString(), "Everybody");
+    EXPECT_EQ(transcriptViewModelLine(model, 3).value("who").toString(), "Them") << "a stem without a name is the far side";
+    EXPECT_EQ(transcriptViewModelLine(model, 4).value("who").toString(), "somebody");
     EXPECT_FALSE(model.karaoke());
     EXPECT_EQ(model.startOf(1), 2000);
     EXPECT_EQ(model.startOf(5), 0);
@@ -134,8 +134,8 @@ TEST_F(Transcripts, LinesShowTheEditedTextAndWhoSpoke) {
     const int before = lines.count();
     model.openRecording("stem", "Ann", {{"desk", "Front desk"}});
     EXPECT_EQ(lines.count(), before + 1);
-    EXPECT_EQ(line(model, 1).value("who").toString(), "Ann");
-    EXPECT_EQ(line(model, 3).value("who").toString(), "Front desk");
+    EXPECT_EQ(transcriptViewModelLine(model, 1).value("who").toString(), "Ann");
+    EXPECT_EQ(transcriptViewModelLine(model, 3).value("who").toString(), "Front desk");
 }
 
 TEST_F(Transcripts, WordsArePlacedInTheShownText) {
@@ -153,17 +153,17 @@ TEST_F(Transcripts, WordsArePlacedInTheShownText) {
     for (const auto& c : cases) {
         std::vector<core::TranscriptWord> words;
         for (const char* w : c.words) words.push_back({0, 0, w, 1.0});
-        model.showTranscripts({transcript("t", {segment(0, 0, 1000, "near", c.text, words)})}, {});
-        EXPECT_EQ(ints(line(model, 0).value("wordAt")), c.at) << c.text;
-        EXPECT_EQ(ints(line(model, 0).value("wordTo")), c.to) << c.text;
-        EXPECT_EQ(line(model, 0).value("words").toStringList().size(), static_cast<int>(c.words.size()));
+        model.showTranscripts({transcript("t", {transcriptViewModelSegment(0, 0, 1000, "near", c.text, words)})}, {});
+        EXPECT_EQ(ints(transcriptViewModelLine(model, 0).value("wordAt")), c.at) << c.text;
+        EXPECT_EQ(ints(transcriptViewModelLine(model, 0).value("wordTo")), c.to) << c.text;
+        EXPECT_EQ(transcriptViewModelLine(model, 0).value("words").toStringList().size(), static_cast<int>(c.words.size()));
         EXPECT_TRUE(model.karaoke());
     }
 }
 
 TEST_F(Transcripts, ThePlayheadFollowsLinesAndWords) {
-    model.showTranscripts({transcript("t", {segment(0, 1000, 2000, "near", "one two", {{1000, 1400, "one", 1}, {1500, 2000, "two", 1}}),
-                                            segment(1, 3000, 4000, "far", "three")})},
+    model.showTranscripts({transcript("t", {transcriptViewModelSegment(0, 1000, 2000, "near", "one two", {{1000, 1400, "one", 1}, {1500, 2000, "two", 1}}),
+                                            transcriptViewModelSegment(1, 3000, 4000, "far", "three")})},
                           {});
     const int start = playhead.count();
     struct Step {
@@ -173,7 +173,7 @@ TEST_F(Transcripts, ThePlayheadFollowsLinesAndWords) {
         bool announced;
     };
     const Step steps[] = {
-        {500, -1, -1, false},  // before the first line: as it was
+        {500, -1, -1, false},  // before the first transcriptViewModelLine: as it was
         {1200, 0, 0, true},    {1300, 0, 0, false}, {1450, 0, -1, true}, {1600, 0, 1, true},
         {2000, 0, -1, true},   // a word ends where the next moment begins
         {2500, 0, -1, false},  // between lines: the earlier one, no word
@@ -191,7 +191,7 @@ TEST_F(Transcripts, ThePlayheadFollowsLinesAndWords) {
     // A new list follows the playhead without announcing it.
     model.setPosition(1200);
     const int before = playhead.count();
-    model.showTranscripts({transcript("t", {segment(0, 1000, 2000, "near", "one", {{1300, 1400, "one", 1}})})}, {});
+    model.showTranscripts({transcript("t", {transcriptViewModelSegment(0, 1000, 2000, "near", "one", {{1300, 1400, "one", 1}})})}, {});
     EXPECT_EQ(model.currentLine(), 0);
     EXPECT_EQ(model.currentWord(), -1);
     EXPECT_EQ(playhead.count(), before);
@@ -254,8 +254,8 @@ TEST_F(Transcripts, ChoicesAreToldApartAndTheHeaderShowsTheOpenOne) {
 
 TEST_F(Transcripts, TheWantedTranscriptAndChoosing) {
     install();
-    Transcript a = transcript("a", {segment(0, 0, 1000, "near", "first")});
-    Transcript b = transcript("b", {segment(0, 0, 1000, "far", "second")});
+    Transcript a = transcript("a", {transcriptViewModelSegment(0, 0, 1000, "near", "first")});
+    Transcript b = transcript("b", {transcriptViewModelSegment(0, 0, 1000, "far", "second")});
     b.is_primary = true;
     model.showTranscripts({a, b}, "a");
     EXPECT_EQ(model.openId(), "a");
@@ -265,7 +265,7 @@ TEST_F(Transcripts, TheWantedTranscriptAndChoosing) {
     model.choose("b");
     EXPECT_EQ(heard, Ids{"choose b"});
     EXPECT_EQ(model.openId(), "b");
-    EXPECT_EQ(line(model, 0).value("text").toString(), "second");
+    EXPECT_EQ(transcriptViewModelLine(model, 0).value("text").toString(), "second");
     EXPECT_EQ(choices.count(), chosenBefore) << "only the store's answer announces the choices";
     model.makePrimary();
     EXPECT_EQ(heard.size(), 1u) << "already primary";
@@ -329,7 +329,7 @@ TEST_F(Transcripts, ExportsGoThroughTheHooksToALocalFileOnly) {
     model.exportTo(target, 0);
     EXPECT_TRUE(heard.empty()) << "nothing is shown";
 
-    Transcript t = transcript("t", {segment(0, 1000, 2500, "far", "Hello <b>there</b>")});
+    Transcript t = transcript("t", {transcriptViewModelSegment(0, 1000, 2500, "far", "Hello <b>there</b>")});
     model.showTranscripts({t}, {});
     model.openRecording("stem", "Ann", {});
     model.exportTo(target, 3);
@@ -362,7 +362,7 @@ TEST_F(Transcripts, ExportsGoThroughTheHooksToALocalFileOnly) {
 TEST_F(Transcripts, ClearForgetsTheRecordingButNotTheWork) {
     model.setWorking(true);
     model.showRefusal(Refusal::NoAudio);
-    model.showTranscripts({transcript("t", {segment(0, 0, 1000, "near", "x", {{0, 1000, "x", 1}})})}, {});
+    model.showTranscripts({transcript("t", {transcriptViewModelSegment(0, 0, 1000, "near", "x", {{0, 1000, "x", 1}})})}, {});
     model.showRefusal(Refusal::NoAudio);
     model.setPosition(500);
     const int linesBefore = lines.count();

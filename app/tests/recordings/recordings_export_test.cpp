@@ -18,13 +18,13 @@ namespace {
 
 using namespace recordings_test;
 
-std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+std::vector<std::string> recordingsExportNamesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
     return names;
 }
 
-QUrl urlOf(const std::filesystem::path& file) { return QUrl::fromLocalFile(QString::fromStdString(file.string())); }
+QUrl recordingsExportUrlOf(const std::filesystem::path& file) { return QUrl::fromLocalFile(QString::fromStdString(file.string())); }
 
 // Files may grow to `bytes` at most while it lives; the signal a larger write raises is ignored, so the
 // write fails as on a full disk.
@@ -73,7 +73,7 @@ struct RecordingsExport : ::testing::Test, RecordingsFixture {
 
 TEST_F(RecordingsExport, TheListIsWrittenAsCsvWithEveryCellKeptAsText) {
     const auto target = folder / "list.csv";
-    ASSERT_TRUE(model.saveListTo(urlOf(target)));
+    ASSERT_TRUE(model.saveListTo(recordingsExportUrlOf(target)));
     // Local times (Berlin, summer time in July); a caller named like a formula gets a "'" and quotes.
     EXPECT_EQ(readText(target),
               "When,Direction,Party,Number,Account,Seconds,Category,Tags,Flags,Language,Summary\r\n"
@@ -87,14 +87,14 @@ TEST_F(RecordingsExport, TheListIsWrittenAsCsvWithEveryCellKeptAsText) {
 TEST_F(RecordingsExport, AnExistingFileIsReplacedWhole) {
     const auto target = folder / "list.csv";
     writeText(target, std::string(4000, 'x'));
-    ASSERT_TRUE(model.saveListTo(urlOf(target)));
+    ASSERT_TRUE(model.saveListTo(recordingsExportUrlOf(target)));
     EXPECT_EQ(readText(target).rfind("When,", 0), 0u);
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"list.csv"});
+    EXPECT_EQ(recordingsExportNamesIn(folder.path()), std::vector<std::string>{"list.csv"});
 }
 
 TEST_F(RecordingsExport, AMissingFolderIsNoTarget) {
-    EXPECT_FALSE(model.saveListTo(urlOf(folder / "nowhere" / "list.csv")));
-    EXPECT_TRUE(namesIn(folder.path()).empty());
+    EXPECT_FALSE(model.saveListTo(recordingsExportUrlOf(folder / "nowhere" / "list.csv")));
+    EXPECT_TRUE(recordingsExportNamesIn(folder.path()).empty());
 }
 
 TEST_F(RecordingsExport, AWriteThatFailsKeepsTheOldFile) {
@@ -102,10 +102,10 @@ TEST_F(RecordingsExport, AWriteThatFailsKeepsTheOldFile) {
     writeText(target, "the list of last week\r\n");
     {
         FileSizeLimit limit(64);  // the new list is longer
-        EXPECT_FALSE(model.saveListTo(urlOf(target)));
+        EXPECT_FALSE(model.saveListTo(recordingsExportUrlOf(target)));
     }
     EXPECT_EQ(readText(target), "the list of last week\r\n");
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"list.csv"}) << "no half-written file is left";
+    EXPECT_EQ(recordingsExportNamesIn(folder.path()), std::vector<std::string>{"list.csv"}) << "no half-written file is left";
 }
 
 TEST_F(RecordingsExport, OnlyALocalFileIsATarget) {
@@ -116,7 +116,7 @@ TEST_F(RecordingsExport, OnlyALocalFileIsATarget) {
                                        QUrl("file:")};
     for (const auto& target : targets) EXPECT_FALSE(model.saveListTo(target)) << target.toString().toStdString();
     QDir::setCurrent(before);
-    EXPECT_TRUE(namesIn(folder.path()).empty());
+    EXPECT_TRUE(recordingsExportNamesIn(folder.path()).empty());
 }
 
 TEST_F(RecordingsExport, TheSuggestedNameCarriesTheLocalTime) {

@@ -33,7 +33,7 @@ using kelvane::core::StoreStatus;
 using kelvane::storage::SqliteStore;
 using std::chrono::system_clock;
 
-const system_clock::time_point kNow = system_clock::time_point{} + std::chrono::hours(24 * 20'000);
+const system_clock::time_point kRecordsNow = system_clock::time_point{} + std::chrono::hours(24 * 20'000);
 
 // A real database in the test's own folder with the collections the program declares.
 struct Records : ::testing::Test {
@@ -71,15 +71,15 @@ struct Records : ::testing::Test {
 };
 
 TEST_F(Records, TheSweepKeepsTheDaysAskedForAndSaysHowManyWent) {
-    for (int i = 0; i < 12; ++i) keep(CallDirection::incoming, true, kNow - 31 * 24h - i * 1h);
-    for (int i = 0; i < 5; ++i) keep(CallDirection::outgoing, true, kNow - 29 * 24h + i * 1h);
+    for (int i = 0; i < 12; ++i) keep(CallDirection::incoming, true, kRecordsNow - 31 * 24h - i * 1h);
+    for (int i = 0; i < 5; ++i) keep(CallDirection::outgoing, true, kRecordsNow - 29 * 24h + i * 1h);
 
-    EXPECT_FALSE(kelvane::ui::sweepCallLog(store, 0, kNow));
-    EXPECT_FALSE(kelvane::ui::sweepCallLog(store, -3, kNow));
+    EXPECT_FALSE(kelvane::ui::sweepCallLog(store, 0, kRecordsNow));
+    EXPECT_FALSE(kelvane::ui::sweepCallLog(store, -3, kRecordsNow));
     EXPECT_EQ(callCount(), 17);
     EXPECT_TRUE(log->lines.empty());
 
-    EXPECT_TRUE(kelvane::ui::sweepCallLog(store, 30, kNow));
+    EXPECT_TRUE(kelvane::ui::sweepCallLog(store, 30, kRecordsNow));
     EXPECT_EQ(callCount(), 5);
     const auto line = log->find("the call log kept 30 days: 12 older calls removed");
     ASSERT_TRUE(line);
@@ -87,7 +87,7 @@ TEST_F(Records, TheSweepKeepsTheDaysAskedForAndSaysHowManyWent) {
     EXPECT_EQ(line->source, "history");
 
     log->lines.clear();
-    EXPECT_FALSE(kelvane::ui::sweepCallLog(store, 30, kNow));  // nothing that old is left
+    EXPECT_FALSE(kelvane::ui::sweepCallLog(store, 30, kRecordsNow));  // nothing that old is left
     EXPECT_TRUE(log->lines.empty());
 }
 
@@ -115,14 +115,14 @@ TEST(MissedIncomingTest, OnlyAnIncomingCallNobodyTookIsNoted) {
 std::vector<std::string> all(const auto& codes) { return {codes.begin(), codes.end()}; }
 
 TEST_F(Records, OnlyTheNewest200IncomingCallsCountAndAnUnansweredOutgoingCallDoes) {
-    keep(CallDirection::incoming, true, kNow - 300h);
-    for (int i = 0; i < 249; ++i) keep(CallDirection::incoming, false, kNow - 200h + i * 1min);
+    keep(CallDirection::incoming, true, kRecordsNow - 300h);
+    for (int i = 0; i < 249; ++i) keep(CallDirection::incoming, false, kRecordsNow - 200h + i * 1min);
     EXPECT_TRUE(kelvane::ui::callDeeds(store, all(kelvane::ui::kCallDeeds)).empty());
 
-    keep(CallDirection::outgoing, false, kNow);
+    keep(CallDirection::outgoing, false, kRecordsNow);
     EXPECT_EQ(kelvane::ui::callDeeds(store, all(kelvane::ui::kCallDeeds)), std::vector<std::string>{"calls.outgoing"});
     EXPECT_TRUE(kelvane::ui::callDeeds(store, {"calls.incoming"}).empty());
-    keep(CallDirection::incoming, true, kNow);
+    keep(CallDirection::incoming, true, kRecordsNow);
     EXPECT_EQ(kelvane::ui::callDeeds(store, all(kelvane::ui::kCallDeeds)),
               (std::vector<std::string>{"calls.outgoing", "calls.incoming"}));
     EXPECT_EQ(kelvane::ui::callDeeds(store, {"calls.incoming"}), std::vector<std::string>{"calls.incoming"});
@@ -133,12 +133,12 @@ TEST_F(Records, ACapturedConversationAloneMarksOnlyTheCapture) {
     EXPECT_TRUE(kelvane::ui::recordingDeeds(store, wanted).empty());
     Recording captured;
     captured.source = RecordingSource::external;
-    captured.started_at = kNow;
+    captured.started_at = kRecordsNow;
     ASSERT_EQ(store.save(captured), StoreStatus::ok) << store.lastError();
     EXPECT_EQ(kelvane::ui::recordingDeeds(store, wanted), std::vector<std::string>{"capture.first"});
     Recording call;
     call.source = RecordingSource::native;
-    call.started_at = kNow;
+    call.started_at = kRecordsNow;
     ASSERT_EQ(store.save(call), StoreStatus::ok) << store.lastError();
     EXPECT_EQ(kelvane::ui::recordingDeeds(store, wanted), (std::vector<std::string>{"calls.recorded", "capture.first"}));
     EXPECT_EQ(kelvane::ui::recordingDeeds(store, {"capture.first"}), std::vector<std::string>{"capture.first"});
@@ -205,7 +205,7 @@ TEST_F(Arrivals, ThreeFilesOfWhichOneIsNoSoundAreCountedAfterTheFirstPageWasRead
                                             seen.push_back("imported " + std::to_string(c.brought) + " " +
                                                            std::to_string(c.refused));
                                         },
-                                        [] { return kNow; }};
+                                        [] { return kRecordsNow; }};
     EXPECT_EQ(import(store, paths), (kelvane::ui::ImportCount{2, 1}));
     ASSERT_EQ(seen.size(), 6u);
     EXPECT_EQ(seen[0].rfind("advance ", 0), 0u);

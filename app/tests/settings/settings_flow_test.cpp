@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kPatience = 10000;  // ms; only a deadline for a hang, never a measure
 
-core::AccountConfig line(const std::string& id) {
+core::AccountConfig settingsFlowLine(const std::string& id) {
     core::AccountConfig a;
     a.id = id;
     a.username = "alice";
@@ -44,7 +44,7 @@ protected:
     SettingsFlow() {
         backend.setCallObserver(&calls);
         core::StoredConfiguration start;
-        start.accounts = {line("line-1"), line("line-2")};
+        start.accounts = {settingsFlowLine("line-1"), settingsFlowLine("line-2")};
         sink = std::make_unique<ShellSettingsSink>(
             backend, backend, engine, calls, redial, nullptr, nullptr, nullptr,
             [this](const core::AccountConfig& account) {
@@ -69,7 +69,7 @@ protected:
     void removeLineOneDuring(std::vector<core::CallInfo> callsNow) {
         onEngine([this, callsNow] {
             core::StoredConfiguration wanted = controller->wanted();
-            wanted.accounts = {line("line-2")};
+            wanted.accounts = {settingsFlowLine("line-2")};
             controller->request(wanted, callsNow);
         });
     }
@@ -108,7 +108,7 @@ TEST_F(SettingsFlow, ARemovalWaitsForTheCallAndCanBeWithdrawnOrCarriedOut) {
     onEngine([this] { controller->callsChanged({}); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return vm.pendingCount() == 0 && !forgotten.empty(); }, kPatience));
     ASSERT_EQ(forgotten.size(), 1u);
-    EXPECT_EQ(forgotten[0], line("line-1"));
+    EXPECT_EQ(forgotten[0], settingsFlowLine("line-1"));
     EXPECT_EQ(forgotten[0].username, "alice");
 }
 

@@ -77,7 +77,7 @@ private:
     std::vector<std::string>& steps_;
 };
 
-class FakeAutostart : public IAutostart {
+class ShellSettingsSinkFakeAutostart : public IAutostart {
 public:
     AutostartState state() const override { return {}; }
     bool enable(bool minimised) override {
@@ -107,7 +107,7 @@ public:
     bool answer = true;
 };
 
-core::AudioDeviceInfo device(const std::string& name, int in, int out) {
+core::AudioDeviceInfo shellSettingsSinkDevice(const std::string& name, int in, int out) {
     core::AudioDeviceInfo d;
     d.driver = "pulse";
     d.name = name;
@@ -123,7 +123,7 @@ core::AudioDevice wanted(const std::string& name) {
     return d;
 }
 
-core::AccountConfig account(const std::string& id, bool enabled = true) {
+core::AccountConfig shellSettingsSinkAccount(const std::string& id, bool enabled = true) {
     core::AccountConfig a;
     a.id = id;
     a.username = "alice";
@@ -185,7 +185,7 @@ protected:
 
 TEST_F(ShellSink, AudioIsAppliedStepByStepAndReportedWithTheDevicesWorthOffering) {
     auto& s = make();
-    devices.list = {device("Headset", 1, 2), device("Speaker", 0, 2), device("alsa_output.monitor", 2, 0)};
+    devices.list = {shellSettingsSinkDevice("Headset", 1, 2), shellSettingsSinkDevice("Speaker", 0, 2), shellSettingsSinkDevice("alsa_output.monitor", 2, 0)};
     core::AudioSettings audio;
     audio.microphone = wanted("Headset");
     audio.volumes.speakers = 65;
@@ -268,7 +268,7 @@ TEST_F(ShellSink, AccountsAreRefusedSwitchedOffOrRegistered) {
     backend.take();
     messages();
 
-    core::AccountConfig broken = account("line-x");
+    core::AccountConfig broken = shellSettingsSinkAccount("line-x");
     broken.domain.clear();
     s.applyAccount(broken);
     EXPECT_TRUE(backend.take().empty());
@@ -279,14 +279,14 @@ TEST_F(ShellSink, AccountsAreRefusedSwitchedOffOrRegistered) {
                                     std::string(core::toString(core::validate(broken))));
     EXPECT_EQ(calls.accountPolicy("line-x"), core::AccountCallPolicy{});
 
-    core::AccountConfig off = account("line-off", false);
+    core::AccountConfig off = shellSettingsSinkAccount("line-off", false);
     off.dtmfTransport = core::DtmfTransport::sipInfo;
     s.applyAccount(off);
     EXPECT_EQ(calls.accountPolicy("line-off"), core::callPolicyFor(off));
     EXPECT_NE(calls.accountPolicy("line-off"), core::AccountCallPolicy{});
     EXPECT_FALSE(engine.hasAccount("line-off"));
 
-    s.applyAccount(account("line-1"));
+    s.applyAccount(shellSettingsSinkAccount("line-1"));
     EXPECT_TRUE(engine.hasAccount("line-1"));
     loop.runPending();
     EXPECT_FALSE(backend.matching("requestRegistration line-1").empty());
@@ -294,7 +294,7 @@ TEST_F(ShellSink, AccountsAreRefusedSwitchedOffOrRegistered) {
 
 TEST_F(ShellSink, ARemovedAccountIsForgottenAndTheListenerHearsItWhole) {
     auto& s = make();
-    core::AccountConfig one = account("line-1");
+    core::AccountConfig one = shellSettingsSinkAccount("line-1");
     one.dtmfTransport = core::DtmfTransport::sipInfo;
     s.applyAccount(one);
     loop.runPending();
@@ -306,8 +306,8 @@ TEST_F(ShellSink, ARemovedAccountIsForgottenAndTheListenerHearsItWhole) {
     ASSERT_EQ(forgotten.size(), 1u);
     EXPECT_EQ(forgotten[0], one);
 
-    // Told only the id, the listener hears an account holding only the id.
-    s.applyAccount(account("line-2"));
+    // Told only the id, the listener hears an shellSettingsSinkAccount holding only the id.
+    s.applyAccount(shellSettingsSinkAccount("line-2"));
     s.forgetAccount("line-2");
     EXPECT_FALSE(engine.hasAccount("line-2"));
     ASSERT_EQ(forgotten.size(), 2u);
@@ -409,7 +409,7 @@ TEST_F(ShellSink, TheWebhookAddressLineCarriesNoSecret) {
 }
 
 TEST_F(ShellSink, StartupWritesTheEntriesAndStillTellsWhenTheyFail) {
-    FakeAutostart autostart;
+    ShellSettingsSinkFakeAutostart autostart;
     FakeMenuEntry menu;
     auto& s = make(&autostart);
     s.setMenuEntryWriter(&menu);
@@ -501,7 +501,7 @@ TEST_F(ShellSink, AudioIsAppliedAgainOnlyWhenItChangedOrWasForgotten) {
 
 TEST_F(ShellSink, ADeviceListChangeReappliesOnlyWhenAStandingOrAFollowedDefaultMoved) {
     auto& s = make();
-    devices.list = {device("Headset", 1, 2), device("Speaker", 0, 2)};
+    devices.list = {shellSettingsSinkDevice("Headset", 1, 2), shellSettingsSinkDevice("Speaker", 0, 2)};
     core::AudioSettings audio;
     audio.microphone = wanted("Headset");
     devices.result = core::planRinger(
@@ -515,8 +515,8 @@ TEST_F(ShellSink, ADeviceListChangeReappliesOnlyWhenAStandingOrAFollowedDefaultM
         return std::count(steps.begin(), steps.end(), "applyAudio");
     };
 
-    // Another device comes: every role stands as it did, so only a report.
-    devices.list.push_back(device("Dock", 0, 2));
+    // Another shellSettingsSinkDevice comes: every role stands as it did, so only a report.
+    devices.list.push_back(shellSettingsSinkDevice("Dock", 0, 2));
     const auto reports = audioReports.size();
     devices.changed();
     EXPECT_EQ(applies(), 0);
@@ -532,7 +532,7 @@ TEST_F(ShellSink, ADeviceListChangeReappliesOnlyWhenAStandingOrAFollowedDefaultM
     devices.changed();
     EXPECT_EQ(applies(), 1);
 
-    // A lost device applies the wanted audio again.
+    // A lost shellSettingsSinkDevice applies the wanted audio again.
     devices.lost(DeviceRole::capture);
     EXPECT_EQ(applies(), 1);
     EXPECT_EQ(devices.applied->microphone, audio.microphone);

@@ -63,7 +63,7 @@ protected:
     std::filesystem::path plugins_ = profile_.folder() / "plugins";
 };
 
-std::vector<std::string> idsOf(const std::vector<std::string>& described) {
+std::vector<std::string> assemblyIdsOf(const std::vector<std::string>& described) {
     std::vector<std::string> ids;
     for (const auto& line : described) ids.push_back(line.substr(0, line.find(' ')));
     return ids;
@@ -72,7 +72,7 @@ std::vector<std::string> idsOf(const std::vector<std::string>& described) {
 TEST_F(Assembly, TheBuiltInsStartInTheirOrderAndOfferTheStorage) {
     auto assembly = assembled();
     const auto described = assembly->host().describe();
-    EXPECT_EQ(idsOf(described),
+    EXPECT_EQ(assemblyIdsOf(described),
               (std::vector<std::string>{"storage", "integration", "diagnostics", "kelvane", "application"}));
     for (const auto& line : described) EXPECT_NE(line.find("ready"), std::string::npos) << line;
     EXPECT_TRUE(kelvane::ui::telephoneWanted(assembly->host()));
@@ -103,7 +103,7 @@ TEST_F(Assembly, ATelephoneTurnedOffIsAddedButNeitherItNorTheStackStarts) {
     storeBeforehand({"kelvane"}, {});
     auto assembly = assembled();
     const auto described = assembly->host().describe();
-    const auto ids = idsOf(described);
+    const auto ids = assemblyIdsOf(described);
     ASSERT_NE(std::find(ids.begin(), ids.end(), "kelvane"), ids.end());
     for (const auto& line : described) {
         if (line.rfind("kelvane ", 0) == 0) {

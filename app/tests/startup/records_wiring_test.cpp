@@ -31,9 +31,9 @@ using kelvane::core::Contact;
 using kelvane::core::StoreStatus;
 using std::chrono::system_clock;
 
-const system_clock::time_point kNow = system_clock::time_point{} + std::chrono::hours(24 * 20'000);
+const system_clock::time_point kRecordsWiringNow = system_clock::time_point{} + std::chrono::hours(24 * 20'000);
 
-std::chrono::steady_clock::time_point steadyNow() { return std::chrono::steady_clock::now(); }
+std::chrono::steady_clock::time_point recordsWiringSteadyNow() { return std::chrono::steady_clock::now(); }
 
 // The info lines, from any thread.
 class InfoLines final : public kelvane::core::ILogSink {
@@ -129,7 +129,7 @@ protected:
                                                                     kelvane::core::defaultWallClock());
         calls = std::make_unique<kelvane::ui::CallViewModel>(
             *telephone->callController, *telephone->redialController,
-            [this](std::function<void()> work) { telephone->post(std::move(work)); }, steadyNow);
+            [this](std::function<void()> work) { telephone->post(std::move(work)); }, recordsWiringSteadyNow);
     }
     void TearDown() override {
         telephone->stop();
@@ -146,7 +146,7 @@ protected:
             config.settings.calls.historyDays = historyDays;
             return config;
         };
-        wiring->clock = [] { return kNow; };
+        wiring->clock = [] { return kRecordsWiringNow; };
         wiring->wire();
         settle();
         return wiring;
@@ -171,15 +171,15 @@ protected:
     library_test::CountingAccess counted{storage};
     std::unique_ptr<kelvane::core::CallHistorian> historian;
     kelvane::ui::ContactsViewModel contacts;
-    kelvane::ui::HistoryViewModel history{[] { return kNow; }};
+    kelvane::ui::HistoryViewModel history{[] { return kRecordsWiringNow; }};
     std::unique_ptr<kelvane::ui::CallViewModel> calls;
     kelvane::ui::RecordingsViewModel recordings;
     kelvane::ui::StorageViewModel storageModel;
 };
 
 TEST_F(DirectoryWiringPeer, TheStartReadsTheBookAndTheHistoryAndKeepsTheHistoryToItsDays) {
-    for (int i = 0; i < 12; ++i) keep(CallDirection::incoming, true, kNow - 31 * 24h - i * 1h);
-    for (int i = 0; i < 3; ++i) keep(CallDirection::outgoing, true, kNow - 2h + i * 1min);
+    for (int i = 0; i < 12; ++i) keep(CallDirection::incoming, true, kRecordsWiringNow - 31 * 24h - i * 1h);
+    for (int i = 0; i < 3; ++i) keep(CallDirection::outgoing, true, kRecordsWiringNow - 2h + i * 1min);
     storage.post([](kelvane::core::IContactStore& store, kelvane::core::ICallLog&) {
         Contact anna{"", "Anna Berg", "0301234", "", "", 0, 0};
         EXPECT_EQ(store.save(anna), StoreStatus::ok);
@@ -201,7 +201,7 @@ TEST_F(DirectoryWiringPeer, TheStartReadsTheBookAndTheHistoryAndKeepsTheHistoryT
 }
 
 TEST_F(DirectoryWiringPeer, NoDaysKeptMeansNoSweepIsPosted) {
-    keep(CallDirection::incoming, true, kNow - 400 * 24h);
+    keep(CallDirection::incoming, true, kRecordsWiringNow - 400 * 24h);
     settle();
     const int before = counted.queued();
     const auto wiring = wired(0);
@@ -211,8 +211,8 @@ TEST_F(DirectoryWiringPeer, NoDaysKeptMeansNoSweepIsPosted) {
 }
 
 TEST_F(DirectoryWiringPeer, EditsFromTheViewModelsReachTheStoreAndComeBackRead) {
-    keep(CallDirection::incoming, true, kNow - 1h);
-    keep(CallDirection::outgoing, true, kNow - 2h);
+    keep(CallDirection::incoming, true, kRecordsWiringNow - 1h);
+    keep(CallDirection::outgoing, true, kRecordsWiringNow - 2h);
     settle();
     const auto wiring = wired(0);
     ASSERT_EQ(history.shown(), 2);
@@ -282,13 +282,13 @@ protected:
         std::make_shared<kelvane::core::ProgressStore>(folder_ / "progress.json");
     kelvane::ui::DashboardViewModel deeds{progress};
     kelvane::ui::RecordingsViewModel recordings;
-    kelvane::ui::HistoryViewModel history{[] { return kNow; }};
+    kelvane::ui::HistoryViewModel history{[] { return kRecordsWiringNow; }};
     kelvane::ui::TelemetryViewModel telemetry;
     kelvane::ui::PrompterViewModel prompter;
 };
 
 TEST_F(DeedsWiringPeer, WhatTheStoresHoldIsFoundAtTheStartAndAfterTheListsAreShownAgain) {
-    keep(CallDirection::outgoing, false, kNow - 1h);
+    keep(CallDirection::outgoing, false, kRecordsWiringNow - 1h);
     storage.withRecordings([](kelvane::core::IRecordingStore& store) {
         auto captured = library_test::recording("rec-1", kelvane::core::RecordingSource::external);
         EXPECT_EQ(store.save(captured), StoreStatus::ok);
@@ -311,7 +311,7 @@ TEST_F(DeedsWiringPeer, WhatTheStoresHoldIsFoundAtTheStartAndAfterTheListsAreSho
     settle();
     EXPECT_TRUE(done("calls.recorded"));
     EXPECT_FALSE(done("calls.incoming"));
-    keep(CallDirection::incoming, true, kNow);
+    keep(CallDirection::incoming, true, kRecordsWiringNow);
     settle();
     Q_EMIT history.callsChanged();
     settle();

@@ -40,7 +40,7 @@ public:
     StoreStatus transcriptLanguages(std::vector<std::string>&) override { return StoreStatus::ok; }
 };
 
-class Pages : public kelvane::plugins::webui::IPageLanguage {
+class ServiceArmingPages : public kelvane::plugins::webui::IPageLanguage {
 public:
     void speak(std::string_view language) override { spoken.emplace_back(language); }
     std::vector<std::string> spoken;
@@ -81,7 +81,7 @@ protected:
     }
 
     NoTranscripts transcripts;
-    Pages pages;
+    ServiceArmingPages pages;
     OfferingPlugin transcription;
     OfferingPlugin lamps;
     OfferingPlugin webui;

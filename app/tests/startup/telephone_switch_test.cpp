@@ -17,7 +17,7 @@ namespace kelvane::ui {
 namespace {
 
 // Keeps the lines from any thread.
-class Lines : public core::ILogSink {
+class TelephoneSwitchLines : public core::ILogSink {
 public:
     void write(const core::LogRecord& record) override {
         std::lock_guard lock(mutex_);
@@ -62,7 +62,7 @@ struct Stack {
 };
 
 // Runs queued hand-overs until the condition holds; false after a generous deadline.
-bool settle(const std::function<bool()>& done) {
+bool telephoneSwitchSettle(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
@@ -84,7 +84,7 @@ protected:
                 [this] { steps.push_back("check passwords"); }};
     }
 
-    std::shared_ptr<Lines> lines = std::make_shared<Lines>();
+    std::shared_ptr<TelephoneSwitchLines> lines = std::make_shared<TelephoneSwitchLines>();
     QObject context;
     StartupState state;
     Stack stack;
@@ -105,7 +105,7 @@ TEST_F(TelephoneSwitchTest, OffStopsTheStackAndOnStartsItAgainThenAppliesWhatIsS
 
     phone.switchTelephone(true);
     EXPECT_FALSE(state.ready());
-    ASSERT_TRUE(settle([&] { return state.ready(); }));
+    ASSERT_TRUE(telephoneSwitchSettle([&] { return state.ready(); }));
     EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(steps, (std::vector<std::string>{"forget audio", "apply stored settings", "check passwords"}));
     EXPECT_EQ(stack.starts.load(), 1);
@@ -120,7 +120,7 @@ TEST_F(TelephoneSwitchTest, AStartThatFailsShowsWhyAndAppliesNothing) {
     stack.failure = "no sound system";
     TelephoneSwitch phone(stack.telephone(), after(), state, context);
     phone.switchTelephone(true);
-    ASSERT_TRUE(settle([&] { return !state.problem().isEmpty(); }));
+    ASSERT_TRUE(telephoneSwitchSettle([&] { return !state.problem().isEmpty(); }));
     EXPECT_FALSE(state.ready());
     EXPECT_EQ(state.problem(), QStringLiteral("no sound system"));
     EXPECT_TRUE(steps.empty());
@@ -138,7 +138,7 @@ TEST_F(TelephoneSwitchTest, SwitchesMadeWhileASlowStartRunsNeverOverlapIt) {
             phone.switchTelephone(true);  // waits, then finds it running
             QCoreApplication::processEvents();
         }
-        ASSERT_TRUE(settle([&] { return state.ready() && !steps.empty(); }));
+        ASSERT_TRUE(telephoneSwitchSettle([&] { return state.ready() && !steps.empty(); }));
         phone.switchTelephone(true);
         phone.switchTelephone(false);
         // Destroyed right after a start: the thread is joined and its outcome, not handed over yet, is dropped.

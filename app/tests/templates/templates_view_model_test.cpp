@@ -19,7 +19,7 @@ using core::ArtifactKind;
 using core::PromptTemplate;
 using Order = std::vector<std::pair<std::string, int>>;
 
-PromptTemplate stored(std::string id, std::string name, ArtifactKind kind = ArtifactKind::summary, int position = 0) {
+PromptTemplate templatesViewModelStored(std::string id, std::string name, ArtifactKind kind = ArtifactKind::summary, int position = 0) {
     PromptTemplate t;
     t.id = std::move(id);
     t.name = std::move(name);
@@ -39,7 +39,7 @@ core::TaxonomyEntry instruction(std::string code, std::string title, bool retire
     return e;
 }
 
-QStringList column(const QVariantList& rows, const char* key) {
+QStringList templatesViewModelColumn(const QVariantList& rows, const char* key) {
     QStringList values;
     for (const QVariant& row : rows) values << row.toMap().value(QString::fromLatin1(key)).toString();
     return values;
@@ -112,7 +112,7 @@ TEST_F(Templates, NewDraftsOpenWithTheirStartingTextsInTheirSignalOrder) {
 }
 
 TEST_F(Templates, EditCancelAndDuplicateEmitInTheirOrder) {
-    PromptTemplate summary = stored("t1", "Summary");
+    PromptTemplate summary = templatesViewModelStored("t1", "Summary");
     summary.code = "summary";
     summary.builtIn = true;
     summary.shape = AnswerShape::list;
@@ -229,8 +229,8 @@ TEST_F(Templates, NewTemplatesGoAfterTheHighestOfTheirOwnList) {
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved.back().position, 0);  // an empty list
 
-    model.showTemplates({stored("a", "A", ArtifactKind::summary, 7), stored("b", "B", ArtifactKind::qa, 3),
-                         stored("x", "X", ArtifactKind::realtime, 2)});
+    model.showTemplates({templatesViewModelStored("a", "A", ArtifactKind::summary, 7), templatesViewModelStored("b", "B", ArtifactKind::qa, 3),
+                         templatesViewModelStored("x", "X", ArtifactKind::realtime, 2)});
     model.add();
     model.setName("Ordinary");
     model.save();
@@ -250,8 +250,8 @@ TEST_F(Templates, NewTemplatesGoAfterTheHighestOfTheirOwnList) {
 }
 
 TEST_F(Templates, MovingSwapsOneNeighbourWithinItsOwnListAndSendsThatWholeList) {
-    model.showTemplates({stored("a", "A"), stored("x", "X", ArtifactKind::realtime), stored("b", "B"),
-                         stored("c", "C"), stored("y", "Y", ArtifactKind::realtime)});
+    model.showTemplates({templatesViewModelStored("a", "A"), templatesViewModelStored("x", "X", ArtifactKind::realtime), templatesViewModelStored("b", "B"),
+                         templatesViewModelStored("c", "C"), templatesViewModelStored("y", "Y", ArtifactKind::realtime)});
     model.move("b", 1);  // no hook yet
     install();
 
@@ -282,8 +282,8 @@ TEST_F(Templates, MovingSwapsOneNeighbourWithinItsOwnListAndSendsThatWholeList) 
         }
     }
     // The held order waits for the store.
-    EXPECT_EQ(column(model.rowsNow(), "id"), (QStringList{"a", "b", "c"}));
-    EXPECT_EQ(column(model.realtimeRows(), "id"), (QStringList{"x", "y"}));
+    EXPECT_EQ(templatesViewModelColumn(model.rowsNow(), "id"), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(templatesViewModelColumn(model.realtimeRows(), "id"), (QStringList{"x", "y"}));
     EXPECT_EQ(model.count(), 5);
 }
 
@@ -333,7 +333,7 @@ TEST_F(Templates, AShippedTemplateWithOneCharacterChangedIsEditedAndRestorable) 
 }
 
 TEST_F(Templates, AShapeInstructionRenamesItsShapeAndLeavesTheInstructionsList) {
-    PromptTemplate listed = stored("t1", "Steps");
+    PromptTemplate listed = templatesViewModelStored("t1", "Steps");
     listed.shape = AnswerShape::list;
     model.showTemplates({listed});
     EXPECT_EQ(model.rowsNow()[0].toMap().value("shapeLabel").toString(), "A list of things to do");
@@ -346,9 +346,9 @@ TEST_F(Templates, AShapeInstructionRenamesItsShapeAndLeavesTheInstructionsList) 
     EXPECT_EQ(draft.count(), 1);
 
     EXPECT_EQ(model.rowsNow()[0].toMap().value("shapeLabel").toString(), "Bullets");
-    EXPECT_EQ(column(model.shapes(), "id"),
+    EXPECT_EQ(templatesViewModelColumn(model.shapes(), "id"),
               (QStringList{"plain", "list", "labels", "score", "rubric", "flags", "qa", "json"}));
-    EXPECT_EQ(column(model.shapes(), "label"),
+    EXPECT_EQ(templatesViewModelColumn(model.shapes(), "label"),
               (QStringList{"A paragraph", "Bullets", "Codes from a dictionary", "A score, with reasons",
                            "Criteria judged one by one", "Occurrences, with the words and the moment",
                            "An answer, with what it rests on", "JSON of your own shape"}));
@@ -356,11 +356,11 @@ TEST_F(Templates, AShapeInstructionRenamesItsShapeAndLeavesTheInstructionsList) 
     EXPECT_EQ(model.shapeTitle("moments"), "moments");
 
     model.add();
-    EXPECT_EQ(column(model.instructions(), "id"), (QStringList{"be-brief", "shape-list", "shape-qa"}));
+    EXPECT_EQ(templatesViewModelColumn(model.instructions(), "id"), (QStringList{"be-brief", "shape-list", "shape-qa"}));
     EXPECT_EQ(model.shapeInstructionTitle(), "");
     model.setShape("list");
-    EXPECT_EQ(column(model.instructions(), "id"), (QStringList{"be-brief", "shape-qa"}));
-    EXPECT_EQ(column(model.instructions(), "label"), (QStringList{"Be brief", ""}));
+    EXPECT_EQ(templatesViewModelColumn(model.instructions(), "id"), (QStringList{"be-brief", "shape-qa"}));
+    EXPECT_EQ(templatesViewModelColumn(model.instructions(), "label"), (QStringList{"Be brief", ""}));
     EXPECT_EQ(model.shapeInstructionTitle(), "Bullets");
     model.setShape("zigzag");
     EXPECT_EQ(model.shapeInstructionTitle(), "");
@@ -371,11 +371,11 @@ TEST_F(Templates, AShapeInstructionRenamesItsShapeAndLeavesTheInstructionsList) 
     model.toggleInstruction("be-brief", true);
     model.toggleInstruction("shape-qa", true);
     EXPECT_EQ(draft.count(), 2);
-    EXPECT_EQ(column(model.instructions(), "chosen"), (QStringList{"true", "false", "true"}));
+    EXPECT_EQ(templatesViewModelColumn(model.instructions(), "chosen"), (QStringList{"true", "false", "true"}));
     model.toggleInstruction("be-brief", false);
     model.toggleInstruction("be-brief", false);
     EXPECT_EQ(draft.count(), 3);
-    EXPECT_EQ(column(model.instructions(), "chosen"), (QStringList{"false", "false", "true"}));
+    EXPECT_EQ(templatesViewModelColumn(model.instructions(), "chosen"), (QStringList{"false", "false", "true"}));
 }
 
 TEST_F(Templates, ModelAndRecogniserChoicesStartWithTheDefaultAndShowOnlyEnabledOnes) {
@@ -388,8 +388,8 @@ TEST_F(Templates, ModelAndRecogniserChoicesStartWithTheDefaultAndShowOnlyEnabled
         p.enabled = enabled;
         return p;
     };
-    EXPECT_EQ(column(model.models(), "id"), QStringList{""});
-    EXPECT_EQ(column(model.models(), "label"), QStringList{"Default"});
+    EXPECT_EQ(templatesViewModelColumn(model.models(), "id"), QStringList{""});
+    EXPECT_EQ(templatesViewModelColumn(model.models(), "label"), QStringList{"Default"});
 
     model.showModels({provider("m1", "Office model", "gpt-x", "openai", true),
                       provider("m2", "", "claude-y", "anthropic", true),
@@ -397,14 +397,14 @@ TEST_F(Templates, ModelAndRecogniserChoicesStartWithTheDefaultAndShowOnlyEnabled
     model.showRecognisers({provider("r1", "", "nova", "deepgram", true), provider("r2", "Fast", "", "xai", true),
                            provider("r3", "Off", "", "xai", false)});
     EXPECT_EQ(take(), (Signals{"models", "recognisers"}));
-    EXPECT_EQ(column(model.models(), "id"), (QStringList{"", "m1", "m2"}));
-    EXPECT_EQ(column(model.models(), "label"), (QStringList{"Default", "Office model", "claude-y"}));
-    EXPECT_EQ(column(model.recognisers(), "id"), (QStringList{"", "r1", "r2"}));
-    EXPECT_EQ(column(model.recognisers(), "label"), (QStringList{"Default", "deepgram", "Fast"}));
+    EXPECT_EQ(templatesViewModelColumn(model.models(), "id"), (QStringList{"", "m1", "m2"}));
+    EXPECT_EQ(templatesViewModelColumn(model.models(), "label"), (QStringList{"Default", "Office model", "claude-y"}));
+    EXPECT_EQ(templatesViewModelColumn(model.recognisers(), "id"), (QStringList{"", "r1", "r2"}));
+    EXPECT_EQ(templatesViewModelColumn(model.recognisers(), "label"), (QStringList{"Default", "deepgram", "Fast"}));
 }
 
 TEST_F(Templates, ADraftWithTextsNobodyKnowsKeepsTheStartingValues) {
-    PromptTemplate start = stored("t1", "Flags", ArtifactKind::redFlags);
+    PromptTemplate start = templatesViewModelStored("t1", "Flags", ArtifactKind::redFlags);
     start.shape = AnswerShape::flags;
     start.languagePolicy = core::LanguagePolicy::fixed;
     start.turnPolicy = core::TurnPolicy::silence;
@@ -460,7 +460,7 @@ TEST_F(Templates, ADraftWithTextsNobodyKnowsKeepsTheStartingValues) {
 }
 
 TEST_F(Templates, HooksAreCalledOnlyWhenInstalledAndClosingComesFirst) {
-    model.showTemplates({stored("t1", "One"), stored("t2", "Two")});
+    model.showTemplates({templatesViewModelStored("t1", "One"), templatesViewModelStored("t2", "Two")});
     // Without hooks: save still closes, remove still closes the draft it removes, the rest does nothing.
     model.edit("t1");
     model.save();
@@ -520,13 +520,13 @@ TEST_F(Templates, SettersAnnounceOnlyRealChangesAndTheLanguageOnlyANewOne) {
 
 TEST_F(Templates, TheTablesAndTheirTranslationContexts) {
     RecordingTranslator translator;
-    EXPECT_EQ(column(model.kinds(), "id"),
+    EXPECT_EQ(templatesViewModelColumn(model.kinds(), "id"),
               (QStringList{"summary", "super_summary", "action_items", "score", "categorise", "tags", "red_flags",
                            "topics", "entities", "translation", "qa", "custom"}));
-    EXPECT_EQ(column(model.policies(), "label"),
+    EXPECT_EQ(templatesViewModelColumn(model.policies(), "label"),
               (QStringList{"Whatever was spoken", "The language of this program", "One language, always"}));
-    EXPECT_EQ(column(model.turnPolicies(), "id"), (QStringList{"provider", "silence", "manual"}));
-    EXPECT_EQ(column(model.turnPolicies(), "label"),
+    EXPECT_EQ(templatesViewModelColumn(model.turnPolicies(), "id"), (QStringList{"provider", "silence", "manual"}));
+    EXPECT_EQ(templatesViewModelColumn(model.turnPolicies(), "label"),
               (QStringList{"The recogniser decides", "After a pause", "Only when I ask"}));
     const QStringList placeholders = model.placeholders();
     ASSERT_EQ(placeholders.size(), 15);
@@ -534,7 +534,7 @@ TEST_F(Templates, TheTablesAndTheirTranslationContexts) {
     EXPECT_EQ(placeholders.back(), "{{conversation}}");
     EXPECT_EQ(placeholders[12], "{{artifact:<kind>}}");
 
-    model.showTemplates({stored("x", "Live", ArtifactKind::realtime), stored("y", "Odd", ArtifactKind::custom)});
+    model.showTemplates({templatesViewModelStored("x", "Live", ArtifactKind::realtime), templatesViewModelStored("y", "Odd", ArtifactKind::custom)});
     EXPECT_EQ(model.realtimeRows()[0].toMap().value("kindLabel").toString(), "A live prompter");
     EXPECT_EQ(model.rowsNow()[0].toMap().value("kindLabel").toString(), "Something of your own");
     (void)model.shapes();

@@ -17,7 +17,7 @@ using kelvane::ui::AnswersALink;
 using kelvane::ui::LeavesWhenAsked;
 using kelvane::ui::TakesTheSplashAway;
 
-void settle() {
+void windowFiltersSettle() {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
     while (std::chrono::steady_clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
@@ -28,14 +28,14 @@ TEST(WindowFilters, OnlyAnotherWindowTakesTheSplashAwayAndOnlyOnce) {
     TakesTheSplashAway filter(&splash, [&closed] { ++closed; });
     qApp->installEventFilter(&filter);
     splash.show();
-    settle();
+    windowFiltersSettle();
     EXPECT_EQ(closed, 0);
 
     QQuickWindow notice;
     notice.show();
     QQuickWindow another;
     another.show();
-    settle();
+    windowFiltersSettle();
     qApp->removeEventFilter(&filter);
     EXPECT_TRUE(notice.isExposed());
     EXPECT_EQ(closed, 1);

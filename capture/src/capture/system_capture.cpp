@@ -7,11 +7,11 @@
 namespace kelvane::capture {
 namespace {
 
-constexpr float kSounding = 0.0005f;
+constexpr float kSystemCaptureSounding = 0.0005f;
 
 int scoreOf(const Device& device) {
     int score = device.inUse ? 8 : 0;
-    if (device.peak > kSounding) {
+    if (device.peak > kSystemCaptureSounding) {
         score += 4;
     } else if (device.isCommunicationsDefault) {
         score += 2;

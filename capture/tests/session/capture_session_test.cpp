@@ -9,7 +9,7 @@ namespace kelvane::capture {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using CaptureSessionClock = std::chrono::steady_clock;
 using core::EncoderStatus;
 using core::LogLevel;
 
@@ -19,7 +19,7 @@ std::vector<std::int16_t> block(std::int16_t value, std::size_t samples = 320) {
 
 class CaptureSessionTest : public ::testing::Test {
 protected:
-    void deliver(Side side, std::int16_t value, Clock::time_point at, std::size_t samples = 320) {
+    void deliver(Side side, std::int16_t value, CaptureSessionClock::time_point at, std::size_t samples = 320) {
         const auto samplesOf = block(value, samples);
         capture.deliver(side, samplesOf, at);
     }
@@ -33,7 +33,7 @@ protected:
     FakeCapture capture;
     core::testing::FakeEncoders encoders;
     CaptureSession session{capture, [this](const std::string& name) { return encoders.make(name); }};
-    const Clock::time_point t0 = Clock::now();
+    const CaptureSessionClock::time_point t0 = CaptureSessionClock::now();
 };
 
 TEST_F(CaptureSessionTest, TheHeldRingKeepsAsManyBlocksAsTheHoldHolds) {
@@ -50,7 +50,7 @@ TEST_F(CaptureSessionTest, TheHeldRingKeepsAsManyBlocksAsTheHoldHolds) {
         ASSERT_EQ(session.arm(request, c.hold), CaptureError::none);
         const auto step = std::chrono::microseconds(1'000'000 * c.samples / 16000);
         // Stamped well ahead of now, so the hold's age limit takes none of them however slowly the cases run.
-        const auto base = Clock::now() + 60s;
+        const auto base = CaptureSessionClock::now() + 60s;
         for (int i = 0; i < c.delivered; ++i)
             deliver(Side::near, static_cast<std::int16_t>(i + 1), base + i * step, c.samples);
         ASSERT_EQ(session.beginRecording(), EncoderStatus::ok);
@@ -136,7 +136,7 @@ TEST_F(CaptureSessionTest, QuietTimeRunsFromTheLastLoudBlockAndDeliveryTimesPerS
     EXPECT_EQ(session.quietFor(t0 + 1h), 0ms);
     EXPECT_EQ(session.sinceDelivery(Side::near, t0 + 1h), 0ms);
     ASSERT_EQ(session.arm(request, 1s), CaptureError::none);
-    const auto begun = Clock::now();
+    const auto begun = CaptureSessionClock::now();
     ASSERT_EQ(session.beginRecording(), EncoderStatus::ok);
     EXPECT_EQ(session.quietFor(begun), 0ms);
     EXPECT_GT(session.quietFor(begun + 10s), 9s);

@@ -12,7 +12,7 @@ namespace kelvane::capture {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using CaptureSessionThreadsClock = std::chrono::steady_clock;
 using core::EncoderStatus;
 
 // Counts what it is given and keeps nothing.
@@ -38,7 +38,7 @@ TEST(CaptureSessionThreads, BothSidesAtFullRateWhileRecordingsBeginAndEnd) {
     ASSERT_EQ(session.arm(CaptureRequest{}, 2s), CaptureError::none);
 
     std::atomic<bool> done{false};
-    const Clock::time_point start = Clock::now();
+    const CaptureSessionThreadsClock::time_point start = CaptureSessionThreadsClock::now();
     const auto side = [&](Side which, std::int16_t level) {
         std::vector<std::int16_t> samples(320, level);
         for (std::uint64_t i = 0; !done; ++i) {

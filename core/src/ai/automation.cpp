@@ -13,7 +13,7 @@ namespace {
 using group_json::stringAt;
 using model_text::textOf;
 using model_text::valueOf;
-using Ordered = nlohmann::ordered_json;
+using AutomationOrdered = nlohmann::ordered_json;
 
 constexpr std::array<std::string_view, 4> kActionTexts = {"transcribe", "generate", "tag", "stop"};
 constexpr std::array<std::string_view, 10> kFieldTexts = {"direction", "account", "duration", "number",
@@ -62,15 +62,15 @@ std::optional<ConditionOp> parseConditionOp(std::string_view text) {
 
 std::string encodeConditions(const std::vector<Condition>& conditions) {
     if (conditions.empty()) return {};
-    Ordered array = Ordered::array();
+    AutomationOrdered array = AutomationOrdered::array();
     for (const auto& condition : conditions) {
-        Ordered object = Ordered::object();
+        AutomationOrdered object = AutomationOrdered::object();
         object["field"] = toString(condition.field);
         object["op"] = toString(condition.op);
         object["value"] = condition.value;
         array.push_back(std::move(object));
     }
-    return array.dump(-1, ' ', false, Ordered::error_handler_t::replace);
+    return array.dump(-1, ' ', false, AutomationOrdered::error_handler_t::replace);
 }
 
 std::vector<Condition> decodeConditions(std::string_view text) {

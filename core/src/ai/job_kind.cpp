@@ -5,25 +5,25 @@
 namespace kelvane::core {
 namespace {
 
-constexpr std::array<std::string_view, 3> kKindTexts = {"transcribe", "generate", "delete"};
-constexpr std::array<std::string_view, 5> kStatusTexts = {"queued", "running", "done", "failed", "cancelled"};
+constexpr std::array<std::string_view, 3> kJobKindTexts = {"transcribe", "generate", "delete"};
+constexpr std::array<std::string_view, 5> kJobStatusTexts = {"queued", "running", "done", "failed", "cancelled"};
 
 }  // namespace
 
 std::string_view toString(JobKind kind) {
-    return model_text::textOf(kKindTexts, kind, kKindTexts[0]);
+    return model_text::textOf(kJobKindTexts, kind, kJobKindTexts[0]);
 }
 
 std::optional<JobKind> parseJobKind(std::string_view text) {
-    return model_text::valueOf<JobKind>(kKindTexts, text);
+    return model_text::valueOf<JobKind>(kJobKindTexts, text);
 }
 
 std::string_view toString(TranscriptStatus status) {
-    return model_text::textOf(kStatusTexts, status, kStatusTexts[0]);
+    return model_text::textOf(kJobStatusTexts, status, kJobStatusTexts[0]);
 }
 
 std::optional<TranscriptStatus> parseTranscriptStatus(std::string_view text) {
-    return model_text::valueOf<TranscriptStatus>(kStatusTexts, text);
+    return model_text::valueOf<TranscriptStatus>(kJobStatusTexts, text);
 }
 
 }  // namespace kelvane::core

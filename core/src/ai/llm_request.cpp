@@ -6,7 +6,7 @@ namespace kelvane::core {
 namespace {
 
 constexpr std::array<std::string_view, 3> kRoleTexts = {"system", "user", "assistant"};
-constexpr std::array<std::string_view, 10> kStatusTexts = {
+constexpr std::array<std::string_view, 10> kRequestStatusTexts = {
     "ok", "unauthorised", "rate-limited", "too-large", "unreachable",
     "refused", "unsupported", "malformed", "cancelled", "failed"};
 constexpr std::array<std::string_view, 3> kJsonAskTexts = {"words", "response_format", "prefill"};
@@ -23,7 +23,7 @@ std::optional<LlmRole> parseLlmRole(std::string_view text) {
 }
 
 std::string_view toString(LlmStatus status) {
-    return model_text::textOf(kStatusTexts, status, kStatusTexts[9]);
+    return model_text::textOf(kRequestStatusTexts, status, kRequestStatusTexts[9]);
 }
 
 bool worthRetrying(LlmStatus status) {

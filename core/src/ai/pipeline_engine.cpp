@@ -21,7 +21,7 @@ namespace kelvane::core {
 
 namespace {
 
-void logLine(LogLevel level, std::string_view message, std::initializer_list<LogAttribute> attributes) {
+void pipelineEngineLogLine(LogLevel level, std::string_view message, std::initializer_list<LogAttribute> attributes) {
     Logger::instance().log(level, "pipeline", message,
                            std::span<const LogAttribute>(attributes.begin(), attributes.size()));
 }
@@ -186,42 +186,42 @@ void PipelineEngine::advance(const std::string& recordingId) {
     const LogAttribute recording{"recording", recordingId};
 
     if (!settings.automatic) {
-        logLine(LogLevel::debug, "nothing runs by itself; the switch is off", {recording});
+        pipelineEngineLogLine(LogLevel::debug, "nothing runs by itself; the switch is off", {recording});
         return;
     }
     StoreStatus ledger = StoreStatus::ok;
     const Spend spent = spendUnder(settings, ledger);
     if (spent.reached) {
         if (ledger != StoreStatus::ok) {
-            logLine(LogLevel::warning, "the month's spending could not be read; nothing was queued",
+            pipelineEngineLogLine(LogLevel::warning, "the month's spending could not be read; nothing was queued",
                     {recording, {"status", toString(ledger)}});
         } else {
             const std::string cost = std::to_string(spent.totals.costMicros);
-            logLine(LogLevel::info, "the month's ceiling has been reached; nothing was queued",
+            pipelineEngineLogLine(LogLevel::info, "the month's ceiling has been reached; nothing was queued",
                     {recording, {"cost_micros", cost}});
         }
         return;
     }
     if (unfinished && unfinished(recordingId)) {
-        logLine(LogLevel::debug, "this conversation already has work of its own; the chain waits", {recording});
+        pipelineEngineLogLine(LogLevel::debug, "this conversation already has work of its own; the chain waits", {recording});
         return;
     }
 
     std::vector<Automation> rules;
     if (automations_.automations(rules) != StoreStatus::ok) {
-        logLine(LogLevel::warning, "the rules could not be read", {recording});
+        pipelineEngineLogLine(LogLevel::warning, "the rules could not be read", {recording});
         return;
     }
     std::vector<AutomationRun> runs;
     if (automations_.runsFor(recordingId, runs) != StoreStatus::ok) {
-        logLine(LogLevel::warning, "what has already run could not be read", {recording});
+        pipelineEngineLogLine(LogLevel::warning, "what has already run could not be read", {recording});
         return;
     }
     std::set<std::string> ran;
     for (const auto& run : runs) ran.insert(run.automationId);
     PipelineFacts facts;
     if (factsFor(recordingId, facts) != StoreStatus::ok) {
-        logLine(LogLevel::warning, "the conversation could not be read; no rule was considered", {recording});
+        pipelineEngineLogLine(LogLevel::warning, "the conversation could not be read; no rule was considered", {recording});
         return;
     }
 
@@ -230,37 +230,37 @@ void PipelineEngine::advance(const std::string& recordingId) {
         const LogAttribute named{"rule", ruleName(rule)};
         if (ran.count(rule.id) > 0) {
             if (rule.action == Action::stop) {
-                logLine(LogLevel::debug, "a rule stopped this chain earlier and it stays stopped", {recording, named});
+                pipelineEngineLogLine(LogLevel::debug, "a rule stopped this chain earlier and it stays stopped", {recording, named});
                 return;
             }
             continue;
         }
         if (!matches(rule.conditions, facts)) {
-            logLine(LogLevel::debug, "a rule's conditions do not hold yet; passed over", {recording, named});
+            pipelineEngineLogLine(LogLevel::debug, "a rule's conditions do not hold yet; passed over", {recording, named});
             continue;
         }
         if (rule.action == Action::generate) {
             Transcript transcript;
             const StoreStatus read = transcripts_.primaryTranscript(recordingId, transcript);
             if (read != StoreStatus::ok || transcript.status != TranscriptStatus::done) {
-                logLine(LogLevel::debug, "there is nothing to read yet; the chain waits",
+                pipelineEngineLogLine(LogLevel::debug, "there is nothing to read yet; the chain waits",
                         {recording, named, {"transcript", toString(read)}});
                 return;
             }
             if (transcript.word_count == 0) {
-                logLine(LogLevel::info, "the transcript is empty; the chain stops here", {recording, named});
+                pipelineEngineLogLine(LogLevel::info, "the transcript is empty; the chain stops here", {recording, named});
                 return;
             }
         }
         const AutomationRun run{rule.id, recordingId, clock_(), {}};
         if (rule.action == Action::stop) {
-            logLine(LogLevel::info, "a rule stopped the chain here", {recording, named});
+            pipelineEngineLogLine(LogLevel::info, "a rule stopped the chain here", {recording, named});
             automations_.noteRun(run);
             return;
         }
         // Noted before it acts, and only the call whose note was taken acts.
         if (automations_.noteRun(run) != StoreStatus::ok) continue;
-        logLine(LogLevel::info, "a rule fired",
+        pipelineEngineLogLine(LogLevel::info, "a rule fired",
                 {recording, named, {"action", toString(rule.action)}, {"prompt", rule.templateCode},
                  {"tag", rule.tagCode}});
         StoreStatus status = StoreStatus::ok;
@@ -276,10 +276,10 @@ void PipelineEngine::advance(const std::string& recordingId) {
                                         : StoreStatus::unavailable;
         }
         if (status != StoreStatus::ok)
-            logLine(LogLevel::warning, "a rule fired and nothing happened", {named, recording, {"status", toString(status)}});
+            pipelineEngineLogLine(LogLevel::warning, "a rule fired and nothing happened", {named, recording, {"status", toString(status)}});
         if (rule.action != Action::tag) return;
     }
-    logLine(LogLevel::debug, "every rule has run or been passed over; the chain is done", {recording});
+    pipelineEngineLogLine(LogLevel::debug, "every rule has run or been passed over; the chain is done", {recording});
 }
 
 }  // namespace kelvane::core

@@ -44,7 +44,7 @@ bool listHolds(ConditionOp op, const std::string& value, const std::vector<std::
     return false;
 }
 
-std::string textOf(ConditionField field, const PipelineFacts& facts) {
+std::string pipelineFactsTextOf(ConditionField field, const PipelineFacts& facts) {
     switch (field) {
         case ConditionField::direction: return facts.direction == CallDirection::incoming ? "in" : "out";
         case ConditionField::account: return facts.account;
@@ -96,7 +96,7 @@ bool holds(const Condition& condition, const PipelineFacts& facts) {
     if (condition.field == ConditionField::tag) return listHolds(condition.op, condition.value, facts.tags);
     if (condition.field == ConditionField::redFlag)
         return listHolds(condition.op, condition.value, facts.redFlags);
-    return textHolds(condition.op, condition.value, textOf(condition.field, facts));
+    return textHolds(condition.op, condition.value, pipelineFactsTextOf(condition.field, facts));
 }
 
 bool matches(const std::vector<Condition>& conditions, const PipelineFacts& facts) {

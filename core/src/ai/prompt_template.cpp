@@ -12,10 +12,10 @@ using group_json::stringAt;
 using model_text::textOf;
 using model_text::valueOf;
 
-constexpr std::array<std::string_view, 13> kKindTexts = {
+constexpr std::array<std::string_view, 13> kTemplateKindTexts = {
     "summary",   "super_summary", "action_items", "topics", "entities", "categorise", "tags",
     "red_flags", "translation",   "qa",           "score",  "custom",   "realtime"};
-constexpr std::array<std::string_view, 9> kShapeTexts = {"plain", "list", "labels", "score",  "rubric",
+constexpr std::array<std::string_view, 9> kTemplateShapeTexts = {"plain", "list", "labels", "score",  "rubric",
                                                          "flags", "qa",   "json",   "moments"};
 constexpr std::array<std::string_view, 3> kLanguageTexts = {"as_spoken", "interface", "fixed"};
 constexpr std::array<std::string_view, 4> kRealtimeTexts = {"subtitles", "prompt", "translate", "knowledge"};
@@ -24,10 +24,10 @@ constexpr std::array<std::string_view, 3> kTurnTexts = {"provider", "silence", "
 }  // namespace
 
 std::string_view toString(ArtifactKind kind) {
-    return textOf(kKindTexts, kind, kKindTexts[11]);
+    return textOf(kTemplateKindTexts, kind, kTemplateKindTexts[11]);
 }
 std::string_view toString(AnswerShape shape) {
-    return textOf(kShapeTexts, shape, kShapeTexts[0]);
+    return textOf(kTemplateShapeTexts, shape, kTemplateShapeTexts[0]);
 }
 std::string_view toString(LanguagePolicy policy) {
     return textOf(kLanguageTexts, policy, kLanguageTexts[0]);
@@ -40,10 +40,10 @@ std::string_view toString(TurnPolicy policy) {
 }
 
 std::optional<ArtifactKind> parseArtifactKind(std::string_view text) {
-    return valueOf<ArtifactKind>(kKindTexts, text);
+    return valueOf<ArtifactKind>(kTemplateKindTexts, text);
 }
 std::optional<AnswerShape> parseAnswerShape(std::string_view text) {
-    return valueOf<AnswerShape>(kShapeTexts, text);
+    return valueOf<AnswerShape>(kTemplateShapeTexts, text);
 }
 std::optional<LanguagePolicy> parseLanguagePolicy(std::string_view text) {
     return valueOf<LanguagePolicy>(kLanguageTexts, text);

@@ -5,28 +5,28 @@
 namespace kelvane::core {
 namespace {
 
-using Ordered = nlohmann::ordered_json;
+using StoredListsOrdered = nlohmann::ordered_json;
 
-Ordered parsedQuietly(std::string_view text) {
-    return Ordered::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/false);
+StoredListsOrdered parsedQuietly(std::string_view text) {
+    return StoredListsOrdered::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/false);
 }
 
-std::string compact(const Ordered& value) {
-    return value.dump(-1, ' ', false, Ordered::error_handler_t::replace);
+std::string compact(const StoredListsOrdered& value) {
+    return value.dump(-1, ' ', false, StoredListsOrdered::error_handler_t::replace);
 }
 
 }  // namespace
 
 std::string encodeParams(const Parameters& params) {
     if (params.empty()) return {};
-    Ordered object = Ordered::object();
+    StoredListsOrdered object = StoredListsOrdered::object();
     for (const auto& [name, value] : params) object[name] = value;
     return compact(object);
 }
 
 Parameters decodeParams(std::string_view text) {
     if (text.empty()) return {};
-    const Ordered parsed = parsedQuietly(text);
+    const StoredListsOrdered parsed = parsedQuietly(text);
     if (!parsed.is_object()) return {};
     Parameters params;
     for (const auto& [name, value] : parsed.items()) {
@@ -38,12 +38,12 @@ Parameters decodeParams(std::string_view text) {
 
 std::string encodeNames(const std::vector<std::string>& names) {
     if (names.empty()) return {};
-    return compact(Ordered(names));
+    return compact(StoredListsOrdered(names));
 }
 
 std::vector<std::string> decodeNames(std::string_view text) {
     if (text.empty()) return {};
-    const Ordered parsed = parsedQuietly(text);
+    const StoredListsOrdered parsed = parsedQuietly(text);
     if (!parsed.is_array()) return {};
     std::vector<std::string> names;
     for (const auto& element : parsed) {

@@ -7,7 +7,7 @@
 namespace kelvane::core {
 namespace {
 
-constexpr std::array<std::string_view, 4> kKindTexts = {"category", "tag", "red_flag", "instruction"};
+constexpr std::array<std::string_view, 4> kTaxonomyKindTexts = {"category", "tag", "red_flag", "instruction"};
 constexpr std::array<std::string_view, 3> kSeverityTexts = {"low", "medium", "high"};
 constexpr std::array<std::string_view, 2> kTagSourceTexts = {"llm", "manual"};
 constexpr std::size_t kLongestCode = 64;
@@ -19,11 +19,11 @@ bool codeCharacter(char c) {
 }  // namespace
 
 std::string_view toString(TaxonomyKind kind) {
-    return model_text::textOf(kKindTexts, kind, kKindTexts[0]);
+    return model_text::textOf(kTaxonomyKindTexts, kind, kTaxonomyKindTexts[0]);
 }
 
 std::optional<TaxonomyKind> parseTaxonomyKind(std::string_view text) {
-    return model_text::valueOf<TaxonomyKind>(kKindTexts, text);
+    return model_text::valueOf<TaxonomyKind>(kTaxonomyKindTexts, text);
 }
 
 std::string_view toString(TagSource source) {

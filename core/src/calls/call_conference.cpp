@@ -11,7 +11,7 @@ namespace kelvane::core {
 
 namespace {
 
-bool talking(const CallInfo& call) {
+bool isTalking(const CallInfo& call) {
     return call.state == CallState::active && !call.held;
 }
 
@@ -19,7 +19,7 @@ bool talking(const CallInfo& call) {
 
 void CallController::hold(const std::string& callId) {
     CallInfo* call = find(callId);
-    if (call == nullptr || !talking(*call)) return;
+    if (call == nullptr || !isTalking(*call)) return;
     call->held = true;
     note("held", callId, call->accountId);
     backend_.holdCall(callId);
@@ -31,7 +31,7 @@ void CallController::hold(const std::string& callId) {
 bool CallController::holdOthers(const std::string& callId) {
     std::vector<std::string> others;
     for (const auto& [id, call] : calls_)
-        if (id != callId && talking(call)) others.push_back(id);
+        if (id != callId && isTalking(call)) others.push_back(id);
     for (const auto& id : others) {
         CallInfo& call = calls_.at(id);
         call.held = true;
@@ -200,7 +200,7 @@ void CallController::onCallReplaced(const std::string& replacedCallId, const std
         call->seanceId = replaced->seanceId;
         backend_.noteSeance(newCallId, call->seanceId);
     }
-    const bool onHold = replaced && !talking(*replaced);
+    const bool onHold = replaced && !isTalking(*replaced);
     if (replaced) finish(replacedCallId, CallEndInfo{CallEndReason::replaced, 0, ""});
 
     call = find(newCallId);
@@ -236,7 +236,7 @@ void CallController::actOnSwitchRequest(const CallInfo& chosen, SwitchRequest re
     CallInfo* call = find(id);
     if (call == nullptr) return;
     if (request == SwitchRequest::hold) {
-        if (!talking(*call)) return;
+        if (!isTalking(*call)) return;
         note("the switch asked for hold", id, call->accountId);
         hold(id);
     } else if (call->state == CallState::ringingIn) {
@@ -253,10 +253,10 @@ void CallController::actOnSwitchRequest(const CallInfo& chosen, SwitchRequest re
 void CallController::refreshConference() {
     std::size_t talkingCount = 0;
     for (const auto& [id, call] : calls_)
-        if (talking(call)) ++talkingCount;
+        if (isTalking(call)) ++talkingCount;
     std::vector<std::string> changed;
     for (auto& [id, call] : calls_) {
-        const bool inConference = talkingCount >= 2 && talking(call);
+        const bool inConference = talkingCount >= 2 && isTalking(call);
         if (call.inConference == inConference) continue;
         call.inConference = inConference;
         changed.push_back(id);

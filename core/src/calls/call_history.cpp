@@ -10,7 +10,7 @@
 namespace kelvane::core {
 namespace {
 
-constexpr std::string_view kSource = "history";
+constexpr std::string_view kCallHistorySource = "history";
 
 Counter& outcomeCounter(CallOutcome written) {
     switch (written) {
@@ -129,7 +129,7 @@ void CallHistorian::observe(const CallInfo& call) {
     const std::string ownNumber = sipUserPart(context.accountAddress);
 
     const LogAttribute attributes[] = {{"call", call.id}, {"line", call.accountId}};
-    Logger::instance().log(LogLevel::debug, kSource,
+    Logger::instance().log(LogLevel::debug, kCallHistorySource,
                            "ended: reason=" + std::string(toString(call.end.reason)) +
                                " askedByThem=" + (call.transfer.referred ? "yes" : "no") +
                                " successor=" + call.transfer.otherCall +
@@ -172,7 +172,7 @@ void CallHistorian::record(const CallInfo& call, Sighting& sighting, const CallR
     sighting.recordId = row.id;
     if (lastStatus_ != StoreStatus::ok) {
         const LogAttribute attributes[] = {{"call", call.id}, {"row", row.id}};
-        Logger::instance().log(LogLevel::error, kSource,
+        Logger::instance().log(LogLevel::error, kCallHistorySource,
                                "the history row was not written: " + std::string(toString(lastStatus_)),
                                attributes);
         if (onNotWritten_) onNotWritten_(call, row, lastStatus_);

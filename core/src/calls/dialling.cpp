@@ -11,7 +11,7 @@ namespace mt = model_text;
 
 namespace {
 
-bool startsWith(std::string_view text, std::string_view prefix) {
+bool dialStartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
@@ -56,7 +56,7 @@ std::optional<SipAddress> pickAddress(const Values& values) {
     for (std::string_view value : values) {
         SipAddress address = identityAddress(value);
         if (address.uri.find(':') == std::string::npos) continue;
-        if (startsWith(address.uri, "sip:") || startsWith(address.uri, "sips:")) return address;
+        if (dialStartsWith(address.uri, "sip:") || dialStartsWith(address.uri, "sips:")) return address;
         if (!other) other = std::move(address);
     }
     return other;
@@ -70,15 +70,15 @@ std::string partyParameters(std::string_view value) {
     return {};
 }
 
-bool contains(std::string_view text, std::string_view part) {
+bool diallingContains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
 // The host of a URI, or nothing when the address names no host.
 std::optional<std::string> uriHost(std::string_view uri) {
-    if (startsWith(uri, "sips:"))
+    if (dialStartsWith(uri, "sips:"))
         uri.remove_prefix(5);
-    else if (startsWith(uri, "sip:"))
+    else if (dialStartsWith(uri, "sip:"))
         uri.remove_prefix(4);
     if (auto at = uri.find('@'); at != std::string_view::npos)
         uri.remove_prefix(at + 1);
@@ -145,7 +145,7 @@ std::string dialTarget(std::string_view typed, const AccountConfig& line) {
     typed = mt::trimBlanks(typed);
     if (typed.empty()) return {};
     std::string target;
-    if (startsWith(typed, "sip:") || startsWith(typed, "sips:") || startsWith(typed, "tel:")) {
+    if (dialStartsWith(typed, "sip:") || dialStartsWith(typed, "sips:") || dialStartsWith(typed, "tel:")) {
         target = std::string(typed);
     } else if (typed.find('@') != std::string_view::npos) {
         target = "sip:" + std::string(typed);
@@ -170,7 +170,7 @@ DialLink dialLink(std::string_view link) {
     }
     const bool callto = mt::equalsNoCase(scheme, "callto");
     if (!callto && !mt::equalsNoCase(scheme, "tel")) return {};
-    if (callto && startsWith(rest, "//")) rest.remove_prefix(2);
+    if (callto && dialStartsWith(rest, "//")) rest.remove_prefix(2);
     auto semi = rest.find(';');
     std::string number = percentDecoded(rest.substr(0, semi));
     if (!number.empty() && number.front() != '+' && semi != std::string_view::npos) {
@@ -219,14 +219,14 @@ std::optional<SipAddress> identityToShow(const AssertedIdentity& identity, CallD
     std::vector<std::string_view> candidates;
     for (const auto& value : identity.remotePartyIds) {
         const std::string parameters = partyParameters(value);
-        if (contains(parameters, ";privacy=full") || contains(parameters, ";privacy=uri")) continue;
-        if (contains(parameters, ";party=") && !contains(parameters, ourParty)) continue;
+        if (diallingContains(parameters, ";privacy=full") || diallingContains(parameters, ";privacy=uri")) continue;
+        if (diallingContains(parameters, ";party=") && !diallingContains(parameters, ourParty)) continue;
         candidates.push_back(value);
     }
     auto chosen = pickAddress(candidates);
     if (!chosen) return std::nullopt;
     for (std::string_view candidate : candidates) {
-        if (contains(partyParameters(candidate), ";privacy=name") &&
+        if (diallingContains(partyParameters(candidate), ";privacy=name") &&
             identityAddress(candidate).uri == chosen->uri) {
             chosen->displayName.clear();
             break;

@@ -8,19 +8,19 @@ namespace kelvane::core {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kOutcomeTexts = {"got-through", "cancelled", "refused", "gave-up"};
+constexpr std::array<std::string_view, 4> kRedialOutcomeTexts = {"got-through", "cancelled", "refused", "gave-up"};
 
 }  // namespace
 
 std::string_view toString(RedialOutcome outcome) {
     const auto index = static_cast<std::int64_t>(outcome);
-    if (index < 0 || index >= static_cast<std::int64_t>(kOutcomeTexts.size())) return "unknown";
-    return kOutcomeTexts[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= static_cast<std::int64_t>(kRedialOutcomeTexts.size())) return "unknown";
+    return kRedialOutcomeTexts[static_cast<std::size_t>(index)];
 }
 
 std::optional<RedialOutcome> parseRedialOutcome(std::string_view text) {
-    for (std::size_t i = 0; i < kOutcomeTexts.size(); ++i)
-        if (kOutcomeTexts[i] == text) return static_cast<RedialOutcome>(i);
+    for (std::size_t i = 0; i < kRedialOutcomeTexts.size(); ++i)
+        if (kRedialOutcomeTexts[i] == text) return static_cast<RedialOutcome>(i);
     return std::nullopt;
 }
 

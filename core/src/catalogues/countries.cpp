@@ -17,12 +17,12 @@ struct CountryCache {
     std::map<std::string, std::vector<Country>, std::less<>> lists;
 };
 
-CountryCache& cache() {
+CountryCache& countriesCache() {
     static CountryCache instance;
     return instance;
 }
 
-std::string textAt(const nlohmann::json& object, const char* key) {
+std::string countriesTextAt(const nlohmann::json& object, const char* key) {
     auto found = object.find(key);
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
@@ -36,7 +36,7 @@ std::vector<Country> readCatalogue(std::string_view bytes) {
     list.reserve(entries->size());
     for (const auto& entry : *entries) {
         if (!entry.is_object()) continue;
-        Country country{textAt(entry, "code"), textAt(entry, "name")};
+        Country country{countriesTextAt(entry, "code"), countriesTextAt(entry, "name")};
         if (!country.code.empty() && !country.name.empty()) list.push_back(std::move(country));
     }
     return list;
@@ -44,7 +44,7 @@ std::vector<Country> readCatalogue(std::string_view bytes) {
 
 // The language's own list, possibly empty.
 const std::vector<Country>& catalogue(std::string_view language) {
-    CountryCache& c = cache();
+    CountryCache& c = countriesCache();
     std::lock_guard lock(c.mutex);
     if (auto found = c.lists.find(language); found != c.lists.end()) return found->second;
     std::vector<Country> list =

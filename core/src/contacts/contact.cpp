@@ -9,7 +9,7 @@
 namespace kelvane::core {
 
 namespace {
-constexpr std::array<std::string_view, 3> kProblemTexts{"none", "missing-name", "missing-number"};
+constexpr std::array<std::string_view, 3> kContactProblemTexts{"none", "missing-name", "missing-number"};
 
 bool isSeparator(char c) {
     return c == ' ' || c == '\t' || c == '(' || c == ')' || c == '-' || c == '.';
@@ -17,11 +17,11 @@ bool isSeparator(char c) {
 }  // namespace
 
 std::string_view toString(ContactProblem problem) {
-    return model_text::textOf(kProblemTexts, problem, "unknown");
+    return model_text::textOf(kContactProblemTexts, problem, "unknown");
 }
 
 std::optional<ContactProblem> parseContactProblem(std::string_view text) {
-    return model_text::valueOf<ContactProblem>(kProblemTexts, text);
+    return model_text::valueOf<ContactProblem>(kContactProblemTexts, text);
 }
 
 ContactProblem validate(const Contact& contact) {

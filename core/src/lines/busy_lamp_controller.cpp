@@ -7,7 +7,7 @@
 namespace kelvane::core {
 namespace {
 
-constexpr std::string_view kSource = "buttons";
+constexpr std::string_view kBusyLampControllerSource = "buttons";
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void BusyLampController::reconcile() {
             const std::string why =
                 account.empty() ? "the key names no line and there is no dialling account to fall back on"
                                 : "line " + account + " is not registered";
-            Logger::instance().log(LogLevel::info, kSource, "not watching " + button.number + " yet: " + why);
+            Logger::instance().log(LogLevel::info, kBusyLampControllerSource, "not watching " + button.number + " yet: " + why);
             troubles[button.id] = WatchTrouble::noLine;
             continue;
         }
@@ -105,7 +105,7 @@ void BusyLampController::onLineState(const std::string& watchId, LineState state
 
 void BusyLampController::onWatchFailed(const std::string& watchId, int status) {
     const WatchTrouble trouble = troubleFrom(status);
-    Logger::instance().log(LogLevel::warning, kSource,
+    Logger::instance().log(LogLevel::warning, kBusyLampControllerSource,
                            "the switch will not report " + watchId + ": " + std::to_string(status) + " (" +
                                std::string(toString(trouble)) + ")");
     report(watchId, LampState{LineState::unknown, trouble});

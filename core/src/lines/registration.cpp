@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 11> kCategoryTexts = {"none",
                                                              "unknown"};
 
 template <typename Enum, std::size_t N>
-std::string_view textOf(const std::array<std::string_view, N>& texts, Enum value) {
+std::string_view registrationTextOf(const std::array<std::string_view, N>& texts, Enum value) {
     const auto index = static_cast<std::int64_t>(value);
     if (index < 0 || index >= static_cast<std::int64_t>(N)) return "unknown";
     return texts[static_cast<std::size_t>(index)];
@@ -39,7 +39,7 @@ std::optional<Enum> parseOf(const std::array<std::string_view, N>& texts, std::s
 }  // namespace
 
 std::string_view toString(RegistrationState state) {
-    return textOf(kStateTexts, state);
+    return registrationTextOf(kStateTexts, state);
 }
 
 std::optional<RegistrationState> parseRegistrationState(std::string_view text) {
@@ -47,7 +47,7 @@ std::optional<RegistrationState> parseRegistrationState(std::string_view text) {
 }
 
 std::string_view toString(RegistrationErrorCategory category) {
-    return textOf(kCategoryTexts, category);
+    return registrationTextOf(kCategoryTexts, category);
 }
 
 std::optional<RegistrationErrorCategory> parseRegistrationErrorCategory(std::string_view text) {

@@ -9,7 +9,7 @@ namespace kelvane::core {
 
 namespace {
 
-constexpr std::string_view kSource = "registration";
+constexpr std::string_view kRegistrationControllerSource = "registration";
 
 }  // namespace
 
@@ -180,7 +180,7 @@ void RegistrationController::disarmAll() {
 
 void RegistrationController::log(LogLevel level, const std::string& message) const {
     const LogAttribute attributes[] = {{"line", account_.id}};
-    Logger::instance().log(level, kSource, message, attributes);
+    Logger::instance().log(level, kRegistrationControllerSource, message, attributes);
 }
 
 }  // namespace kelvane::core

@@ -10,7 +10,7 @@
 namespace kelvane::core {
 namespace {
 
-constexpr std::string_view kSource = "recording";
+constexpr std::string_view kUpkeepSource = "recording";
 
 std::string_view layoutFor(std::uint32_t channels) {
     return channels > 1 ? "near-far" : "mixed";
@@ -62,7 +62,7 @@ RecordingLibrary::Report RecordingLibrary::finish() {
         }
     }
     if (report.closed > 0 || report.dropped > 0)
-        Logger::instance().log(LogLevel::info, kSource,
+        Logger::instance().log(LogLevel::info, kUpkeepSource,
                                "closed " + std::to_string(report.closed) +
                                    " recording(s) a previous run left open, and dropped " +
                                    std::to_string(report.dropped) + " with nothing in them");
@@ -138,7 +138,7 @@ RecordingLibrary::Report RecordingLibrary::recover() {
     }
     if (report.found > 0)
         Logger::instance().log(
-            LogLevel::info, kSource,
+            LogLevel::info, kUpkeepSource,
             "found " + std::to_string(report.found) + " recording(s) on the disk that no row knew about");
     return report;
 }

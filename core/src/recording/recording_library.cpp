@@ -19,7 +19,7 @@ namespace kelvane::core {
 namespace {
 
 constexpr std::string_view kImportSource = "recordings";
-constexpr std::string_view kSource = "recording";
+constexpr std::string_view kRecordingLibrarySource = "recording";
 constexpr std::uint64_t kMegabyte = 1048576;
 
 void warnAbout(std::string_view message, const std::filesystem::path& target) {
@@ -82,7 +82,7 @@ bool RecordingLibrary::unlink(const std::string& relative) {
     const LibraryFileDeletion done = deleteLibraryFile(directory_, relative);
     using Outcome = LibraryFileDeletion::Outcome;
     if (done.outcome != Outcome::deleted && done.outcome != Outcome::absent)
-        Logger::instance().log(LogLevel::warning, kSource,
+        Logger::instance().log(LogLevel::warning, kRecordingLibrarySource,
                                "could not delete " + readablePath(done.path) + ": " + done.error);
     return done.outcome == Outcome::deleted;
 }

@@ -10,8 +10,8 @@
 namespace kelvane::core {
 namespace {
 
-constexpr std::string_view kSource = "recording";
-constexpr std::uint64_t kMegabyte = 1048576;
+constexpr std::string_view kRetentionSource = "recording";
+constexpr std::uint64_t kRetentionMegabyte = 1048576;
 
 bool isLive(const RecordingStem& stem) {
     return stem.dropped_at.time_since_epoch().count() == 0 && !stem.file_path.empty();
@@ -68,7 +68,7 @@ RetentionVerdict sweepRecordings(std::span<const Recording> recordings, const Re
         if (!c.audio) sum += c.weight();
 
     if (policy.maxSizeMegabytes > 0) {
-        const std::uint64_t limit = static_cast<std::uint64_t>(policy.maxSizeMegabytes) * kMegabyte;
+        const std::uint64_t limit = static_cast<std::uint64_t>(policy.maxSizeMegabytes) * kRetentionMegabyte;
         for (auto& c : candidates) {
             if (sum <= limit) break;
             if (c.audio || c.recording->pinned) continue;
@@ -136,12 +136,12 @@ RecordingLibrary::Report RecordingLibrary::sweep(std::chrono::system_clock::time
     }
 
     if (report.swept > 0 || report.stemsDropped > 0)
-        Logger::instance().log(LogLevel::info, kSource,
+        Logger::instance().log(LogLevel::info, kRetentionSource,
                                "retention took " + std::to_string(report.swept) + " recording(s) and " +
                                    std::to_string(report.stemsDropped) + " set(s) of stems");
     if (report.overLimitPinned)
         Logger::instance().log(
-            LogLevel::warning, kSource,
+            LogLevel::warning, kRetentionSource,
             "the recordings are over the size limit and what is left is pinned; nothing more can be taken");
     return report;
 }

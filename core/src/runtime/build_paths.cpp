@@ -5,13 +5,13 @@
 namespace kelvane::core {
 namespace {
 
-bool isAsciiLetter(char c) {
+bool buildPathsIsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 bool isAsciiAlnum(char c) {
-    return isAsciiLetter(c) || (c >= '0' && c <= '9');
+    return buildPathsIsAsciiLetter(c) || (c >= '0' && c <= '9');
 }
-bool isSeparator(char c) {
+bool buildPathsIsSeparator(char c) {
     return c == '/' || c == '\\';
 }
 
@@ -33,8 +33,8 @@ bool endsPath(char c) {
 }
 
 bool driveAt(std::string_view text, std::size_t at) {
-    return text.size() - at > 2 && isAsciiLetter(text[at]) && text[at + 1] == ':' &&
-           isSeparator(text[at + 2]) && (at == 0 || !isAsciiAlnum(text[at - 1]));
+    return text.size() - at > 2 && buildPathsIsAsciiLetter(text[at]) && text[at + 1] == ':' &&
+           buildPathsIsSeparator(text[at + 2]) && (at == 0 || !isAsciiAlnum(text[at - 1]));
 }
 
 bool slashAt(std::string_view text, std::size_t at) {
@@ -57,7 +57,7 @@ std::string_view shortForm(std::string_view path) {
     // The SIP stack's own tree is kept from its top folder down.
     std::size_t pieceStart = 0;
     for (std::size_t i = 0; i <= path.size(); ++i) {
-        if (i == path.size() || isSeparator(path[i])) {
+        if (i == path.size() || buildPathsIsSeparator(path[i])) {
             const std::string_view piece = path.substr(pieceStart, i - pieceStart);
             if (piece.size() >= 2 && piece.starts_with("pj")) return path.substr(pieceStart);
             pieceStart = i + 1;

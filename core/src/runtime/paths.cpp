@@ -26,7 +26,7 @@ std::filesystem::path pathAt(const nlohmann::json& object, const char* key) {
     return fromUtf8(it->get_ref<const std::string&>());
 }
 
-bool isDirectory(const std::filesystem::path& path) {
+bool isExistingDirectory(const std::filesystem::path& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
@@ -35,7 +35,7 @@ bool isDirectory(const std::filesystem::path& path) {
 std::filesystem::path usableDirectory(const std::filesystem::path& named) {
     if (named.empty()) return {};
     makeOwnerOnlyDirectories(named);
-    return isDirectory(named) ? named : std::filesystem::path{};
+    return isExistingDirectory(named) ? named : std::filesystem::path{};
 }
 
 std::filesystem::path homeDirectory(const EnvironmentLookup& environment) {

@@ -15,11 +15,11 @@ constexpr std::array<std::string_view, 2> kAuthHeaders = {"proxy-authorization",
 constexpr std::array<std::string_view, 2> kChallengeHeaders = {"www-authenticate", "proxy-authenticate"};
 constexpr std::array<std::string_view, 3> kSchemes = {"bearer", "basic", "digest"};
 
-bool isAsciiAlnum(char c) {
+bool redactIsAsciiAlnum(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 bool isWordChar(char c) {
-    return isAsciiAlnum(c) || c == '_' || c == '-';
+    return redactIsAsciiAlnum(c) || c == '_' || c == '-';
 }
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -188,7 +188,7 @@ std::optional<Redaction> challengeHeader(std::string_view text, std::size_t at, 
         std::size_t i = skipBlanks(text, at + key.size());
         if (i >= text.size() || text[i] != ':') continue;
         i = skipBlanks(text, i + 1);
-        while (i < text.size() && isAsciiAlnum(text[i])) ++i;
+        while (i < text.size() && redactIsAsciiAlnum(text[i])) ++i;
         out.append(text.substr(at, i - at));
         return Redaction{i};
     }

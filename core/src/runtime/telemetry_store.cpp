@@ -15,7 +15,7 @@ namespace kelvane::core {
 namespace {
 
 using Json = nlohmann::json;
-using Clock = std::chrono::system_clock;
+using TelemetryStoreClock = std::chrono::system_clock;
 
 // A counter as the file holds it: a non-negative whole number, capped; anything else is 0.
 std::uint64_t counterFrom(const Json& counters, const char* key) {
@@ -26,15 +26,15 @@ std::uint64_t counterFrom(const Json& counters, const char* key) {
 
 // Whole seconds since 1970, kept within half of what the clock can hold, so that the time between it
 // and now can be reckoned without overflow.
-Clock::time_point timeFrom(const Json& seconds) {
+TelemetryStoreClock::time_point timeFrom(const Json& seconds) {
     constexpr std::int64_t most =
-        std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count() / 2;
+        std::chrono::duration_cast<std::chrono::seconds>(TelemetryStoreClock::duration::max()).count() / 2;
     std::int64_t value = 0;
     if (seconds.is_number_unsigned())
         value = static_cast<std::int64_t>(std::min<std::uint64_t>(seconds.get<std::uint64_t>(), most));
     else
         value = std::clamp<std::int64_t>(seconds.get<std::int64_t>(), -most, most);
-    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(value)));
+    return TelemetryStoreClock::time_point(std::chrono::duration_cast<TelemetryStoreClock::duration>(std::chrono::seconds(value)));
 }
 
 TelemetryState stateFrom(const Json& document) {

@@ -6,18 +6,18 @@
 namespace kelvane::core {
 namespace {
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+std::int64_t timeTextFloorDiv(std::int64_t a, std::int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
 // Calendar parts of seconds since 1970-01-01T00:00:00 in the proleptic Gregorian calendar.
 std::tm partsOf(std::int64_t seconds) {
-    const std::int64_t days = floorDiv(seconds, 86400);
+    const std::int64_t days = timeTextFloorDiv(seconds, 86400);
     const std::int64_t ofDay = seconds - days * 86400;
 
     // Days to civil date, eras of 400 years starting on 0000-03-01.
     const std::int64_t z = days + 719468;
-    const std::int64_t era = floorDiv(z, 146097);
+    const std::int64_t era = timeTextFloorDiv(z, 146097);
     const std::int64_t doe = z - era * 146097;
     const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
     const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);

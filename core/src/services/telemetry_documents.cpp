@@ -29,7 +29,7 @@ Json osOf(const Report& report) {
 }
 
 // Compact; a text that is not UTF-8 must not end the worker thread, so bad bytes are replaced.
-std::string compact(const Json& document) {
+std::string telemetryDocumentsCompact(const Json& document) {
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -105,7 +105,7 @@ std::string asJson(const UsageReport& report) {
         if (report.summary >= 0) settings["summary"] = report.summary;
         if (!settings.empty()) document["settings"] = std::move(settings);
     }
-    return compact(document);
+    return telemetryDocumentsCompact(document);
 }
 
 std::string asJson(const FeedbackReport& report) {
@@ -115,7 +115,7 @@ std::string asJson(const FeedbackReport& report) {
         {"name", report.name},       {"os", osOf(report)},        {"product", report.product},
         {"subject", report.subject}, {"unique_id", report.uniqueId}, {"version", report.version},
     };
-    return compact(document);
+    return telemetryDocumentsCompact(document);
 }
 
 std::vector<Attachment> attachmentsFor(const fs::path& logFile, const fs::path& stateDirectory) {

@@ -32,11 +32,11 @@ const CountryRow* rowFor(std::string_view country) {
     return nullptr;
 }
 
-bool isAsciiLetter(char c) {
+bool telemetryHostsIsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool isDigit(char c) {
+bool isHostDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -117,19 +117,19 @@ std::string sipServerKind(std::string_view text) {
     std::string name;
     bool hasLetter = false;
     for (char c : token) {
-        hasLetter = hasLetter || isAsciiLetter(c);
-        if (isAsciiLetter(c) || isDigit(c) || c == '-' || c == '_')
+        hasLetter = hasLetter || telemetryHostsIsAsciiLetter(c);
+        if (telemetryHostsIsAsciiLetter(c) || isHostDigit(c) || c == '-' || c == '_')
             name += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     }
     if (!hasLetter || name.empty()) return {};
 
     std::string version;
     std::size_t digit = tokenEnd;
-    while (digit < text.size() && !isDigit(text[digit])) ++digit;
+    while (digit < text.size() && !isHostDigit(text[digit])) ++digit;
     bool dotted = false;
     for (std::size_t i = digit; i < text.size(); ++i) {
         const char c = text[i];
-        if (isDigit(c)) {
+        if (isHostDigit(c)) {
             version += c;
         } else if (c == '.' && !dotted) {
             dotted = true;

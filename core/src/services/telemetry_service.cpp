@@ -15,7 +15,7 @@ namespace kelvane::core {
 
 namespace {
 
-constexpr std::string_view kSource = "telemetry";
+constexpr std::string_view kTelemetryServiceSource = "telemetry";
 constexpr std::int64_t kMessageTimeoutSeconds = 10;
 constexpr std::int64_t kFileTimeoutSeconds = 60;
 constexpr auto kDay = std::chrono::hours(24);
@@ -138,11 +138,11 @@ void TelemetryService::start() {
     std::lock_guard guard(mutex_);
     if (worker_.joinable() || stopping_) return;
     if (!reportsOnItsOwn_)
-        Logger::instance().log(LogLevel::debug, kSource,
+        Logger::instance().log(LogLevel::debug, kTelemetryServiceSource,
                                "this build reports nothing of its own; a message or a report asked for by hand "
                                "still goes");
     else if (telemetryHosts(country_).empty())
-        Logger::instance().log(LogLevel::debug, kSource, "no telemetry host: nothing can be sent");
+        Logger::instance().log(LogLevel::debug, kTelemetryServiceSource, "no telemetry host: nothing can be sent");
     worker_ = std::thread([this] { work(); });
 }
 
@@ -237,14 +237,14 @@ bool TelemetryService::send(const Cancelled& cancelled) {
             lastHost_ = host;
         }
         const LogAttribute attributes[] = {{"host", host}};
-        Logger::instance().log(LogLevel::debug, kSource, "a usage report was accepted", attributes);
+        Logger::instance().log(LogLevel::debug, kTelemetryServiceSource, "a usage report was accepted", attributes);
         return true;
     }
     {
         std::lock_guard guard(mutex_);
         ++failures_;
     }
-    Logger::instance().log(LogLevel::debug, kSource, "no telemetry host took the report");
+    Logger::instance().log(LogLevel::debug, kTelemetryServiceSource, "no telemetry host took the report");
     return false;
 }
 
@@ -273,11 +273,11 @@ bool TelemetryService::sendFeedback(FeedbackReport report, std::vector<Attachmen
         if (!answer.ok()) continue;
         const std::string host = hostOf(address);
         const LogAttribute attributes[] = {{"host", host}};
-        Logger::instance().log(LogLevel::info, kSource, "a message was delivered", attributes);
+        Logger::instance().log(LogLevel::info, kTelemetryServiceSource, "a message was delivered", attributes);
         if (!files.empty()) putTheFiles(host, answer.body, files, cancelled);
         return true;
     }
-    Logger::instance().log(LogLevel::warning, kSource, "no host took the message");
+    Logger::instance().log(LogLevel::warning, kTelemetryServiceSource, "no host took the message");
     return false;
 }
 
@@ -290,7 +290,7 @@ void TelemetryService::putTheFiles(const std::string& host, const std::string& a
                                    const std::vector<Attachment>& files, const Cancelled& cancelled) {
     const Somewhere route = somewhereFrom(answer);
     if (route.url.empty()) {
-        Logger::instance().log(LogLevel::debug, kSource, "the message was taken and no route for its files came back");
+        Logger::instance().log(LogLevel::debug, kTelemetryServiceSource, "the message was taken and no route for its files came back");
         return;
     }
     for (const auto& file : files) {
@@ -306,9 +306,9 @@ void TelemetryService::putTheFiles(const std::string& host, const std::string& a
         const std::string bytes = std::to_string(file.content.size());
         const LogAttribute attributes[] = {{"file", file.name}, {"bytes", bytes}};
         if (sent)
-            Logger::instance().log(LogLevel::debug, kSource, "a file went with the message", attributes);
+            Logger::instance().log(LogLevel::debug, kTelemetryServiceSource, "a file went with the message", attributes);
         else
-            Logger::instance().log(LogLevel::warning, kSource, "a file could not be sent with the message",
+            Logger::instance().log(LogLevel::warning, kTelemetryServiceSource, "a file could not be sent with the message",
                                    attributes);
     }
 }

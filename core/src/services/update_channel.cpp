@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::string_view kDeliveryTexts[] = {"source", "deb", "appimage", "installer", "dmg"};
 
-void addOnce(std::vector<std::string>& list, const std::vector<std::string>& more) {
+void updateChannelAddOnce(std::vector<std::string>& list, const std::vector<std::string>& more) {
     for (const auto& address : more)
         if (std::find(list.begin(), list.end(), address) == list.end()) list.push_back(address);
 }
@@ -54,15 +54,15 @@ bool UpdateChannel::selfReplacing() const {
 
 std::vector<std::string> UpdateChannel::hostsFor(const std::string& country) const {
     std::vector<std::string> list;
-    addOnce(list, hosts);
-    if (const auto* local = countryHosts(*this, country)) addOnce(list, *local);
+    updateChannelAddOnce(list, hosts);
+    if (const auto* local = countryHosts(*this, country)) updateChannelAddOnce(list, *local);
     return list;
 }
 
 std::vector<std::string> UpdateChannel::downloadHostsFor(const std::string& country) const {
     std::vector<std::string> list;
-    if (const auto* local = countryHosts(*this, country)) addOnce(list, *local);
-    addOnce(list, hosts);
+    if (const auto* local = countryHosts(*this, country)) updateChannelAddOnce(list, *local);
+    updateChannelAddOnce(list, hosts);
     return list;
 }
 

@@ -25,7 +25,7 @@ std::string systemText(int error) {
 }
 
 // Copies the bytes of `from` into the open `to` and syncs it; 0 or the errno that stopped it.
-int copyInto(const std::filesystem::path& from, const FileHandle& to) {
+int updateFilesCopyInto(const std::filesystem::path& from, const FileHandle& to) {
     const FileHandle source(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!source.valid()) return errno;
     std::vector<char> buffer(1 << 20);
@@ -105,7 +105,7 @@ bool replaceImageWith(const std::filesystem::path& file, const std::filesystem::
         why = sentence + systemText(error);
         return false;
     };
-    if (const int error = copyInto(file, copy); error != 0) return fail(notWritten, error);
+    if (const int error = updateFilesCopyInto(file, copy); error != 0) return fail(notWritten, error);
 
     const std::string notRunnable = "the new version could not be made runnable: ";
     struct stat old {};

@@ -8,7 +8,7 @@
 namespace kelvane::core {
 namespace {
 
-constexpr std::string_view kStateTexts[] = {"unconfigured", "idle",        "checking", "up-to-date",
+constexpr std::string_view kUpdateServiceStateTexts[] = {"unconfigured", "idle",        "checking", "up-to-date",
                                             "available",    "downloading", "ready",    "failed"};
 
 std::int64_t ticksNow() {
@@ -27,8 +27,8 @@ std::string trimmed(std::string_view text) {
 
 std::string_view toString(UpdateState state) {
     const auto index = static_cast<std::int32_t>(state);
-    if (index < 0 || index >= static_cast<std::int32_t>(std::size(kStateTexts))) return "idle";
-    return kStateTexts[index];
+    if (index < 0 || index >= static_cast<std::int32_t>(std::size(kUpdateServiceStateTexts))) return "idle";
+    return kUpdateServiceStateTexts[index];
 }
 
 UpdateService::UpdateService(UpdateChannel channel, Version running, IUpdateTransport& transport,

@@ -25,7 +25,7 @@ std::optional<Json> bodyObject(std::string_view body) {
     return parsed;
 }
 
-const Json* member(const Json& object, const char* key) {
+const Json* apiJsonMember(const Json& object, const char* key) {
     auto it = object.find(key);
     return it == object.end() ? nullptr : &*it;
 }
@@ -34,9 +34,9 @@ std::string wrongType(const char* key, std::string_view wanted) {
     return "the value of \"" + std::string(key) + "\" is not " + std::string(wanted);
 }
 
-// Each reader takes a present member of its type; another type is refused with the reason in `error`.
+// Each reader takes a present apiJsonMember of its type; another type is refused with the reason in `error`.
 bool readText(const Json& object, const char* key, std::string& field, std::string& error) {
-    const Json* found = member(object, key);
+    const Json* found = apiJsonMember(object, key);
     if (!found) return true;
     if (!found->is_string()) {
         error = wrongType(key, "a text");
@@ -47,7 +47,7 @@ bool readText(const Json& object, const char* key, std::string& field, std::stri
 }
 
 bool readFlag(const Json& object, const char* key, bool& field, std::string& error) {
-    const Json* found = member(object, key);
+    const Json* found = apiJsonMember(object, key);
     if (!found) return true;
     if (!found->is_boolean()) {
         error = wrongType(key, "true or false");
@@ -118,7 +118,7 @@ std::optional<AccountConfig> accountFromJson(std::string_view body, const Accoun
         error = problem;
         return std::nullopt;
     }
-    if (const Json* port = member(o, "port")) {
+    if (const Json* port = apiJsonMember(o, "port")) {
         std::optional<std::int64_t> number;
         if (port->is_boolean())
             number = port->get<bool>() ? 1 : 0;
@@ -140,7 +140,7 @@ std::optional<AccountConfig> accountFromJson(std::string_view body, const Accoun
         error = problem;
         return std::nullopt;
     }
-    if (const Json* transport = member(o, "transport"); transport && transport->is_string()) {
+    if (const Json* transport = apiJsonMember(o, "transport"); transport && transport->is_string()) {
         // A mistyped transport must not quietly turn a TLS line into plain UDP.
         auto parsed = parseTransport(transport->get_ref<const std::string&>());
         if (!parsed) {
@@ -154,16 +154,16 @@ std::optional<AccountConfig> accountFromJson(std::string_view body, const Accoun
         return std::nullopt;
     }
     group_json::readEnum(o, "media_encryption", parseMediaEncryption, account.mediaEncryption);
-    if (const Json* expiry = member(o, "expiry_s")) {
+    if (const Json* expiry = apiJsonMember(o, "expiry_s")) {
         // At full width, so that validate refuses what lies outside its range instead of a wrapped value.
         if (auto seconds = integerOf(*expiry)) account.expirySeconds = std::chrono::seconds(*seconds);
     }
-    if (const Json* dtmf = member(o, "dtmf"); dtmf && dtmf->is_string())
+    if (const Json* dtmf = apiJsonMember(o, "dtmf"); dtmf && dtmf->is_string())
         account.dtmfTransport =
             dtmf->get_ref<const std::string&>() == "info" ? DtmfTransport::sipInfo : DtmfTransport::rfc2833;
-    if (const Json* autoAnswer = member(o, "auto_answer"); autoAnswer && autoAnswer->is_boolean())
+    if (const Json* autoAnswer = apiJsonMember(o, "auto_answer"); autoAnswer && autoAnswer->is_boolean())
         account.autoAnswer = autoAnswer->get<bool>();
-    if (const Json* delay = member(o, "auto_answer_after_s")) {
+    if (const Json* delay = apiJsonMember(o, "auto_answer_after_s")) {
         if (auto seconds = integerOf(*delay)) {
             if (*seconds < 0 || *seconds > 20) {
                 error = "invalid-auto-answer-delay";

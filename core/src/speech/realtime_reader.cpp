@@ -8,7 +8,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr std::uint64_t kUnset = std::numeric_limits<std::uint64_t>::max();
+constexpr std::uint64_t kRealtimeReaderUnset = std::numeric_limits<std::uint64_t>::max();
 constexpr milliseconds kLongestSilence{200};
 
 std::uint32_t rateOr16k(std::uint32_t rate) {
@@ -18,7 +18,7 @@ std::uint32_t rateOr16k(std::uint32_t rate) {
 }  // namespace
 
 RealtimeReader::RealtimeReader(RealtimeRing& ring, std::uint32_t ringRate, AsrWireFormat wire, milliseconds chunk)
-    : ring_(ring), ringRate_(rateOr16k(ringRate)), wire_(wire), chunk_(chunk), base_(ring.clock() != 0 ? ring.clock() : kUnset) {
+    : ring_(ring), ringRate_(rateOr16k(ringRate)), wire_(wire), chunk_(chunk), base_(ring.clock() != 0 ? ring.clock() : kRealtimeReaderUnset) {
     wire_.sampleRate = rateOr16k(wire_.sampleRate);
     read_.resize(ringRate_ / 2);
     // One read resampled may come out a sample longer than its share.
@@ -36,7 +36,7 @@ milliseconds RealtimeReader::lengthOf(std::uint64_t wireSamples) const {
 }
 
 milliseconds RealtimeReader::sessionClock(std::uint64_t clock) {
-    if (base_ == kUnset) base_ = clock;
+    if (base_ == kRealtimeReaderUnset) base_ = clock;
     if (clock < base_) return milliseconds{0};
     return milliseconds{static_cast<std::int64_t>(static_cast<unsigned __int128>(clock - base_) * 1000 / ringRate_)};
 }
@@ -91,7 +91,7 @@ bool RealtimeReader::offer(IStreamingAsrSession& session, std::span<const std::i
 }
 
 bool RealtimeReader::quiet(IStreamingAsrSession& session, milliseconds now) {
-    if (ring_.begins() == kUnset) return false;
+    if (ring_.begins() == kRealtimeReaderUnset) return false;
     if (freshAudio_) {
         freshAudio_ = false;
         lag_ = std::max(lag_, now > audioUntil_ ? now - audioUntil_ : milliseconds{0});

@@ -77,7 +77,7 @@ std::string_view lookUp(const std::array<Named, N>& table, std::string_view type
     return {};
 }
 
-bool contains(const std::vector<std::string>& types, std::string_view type) {
+bool recogniserCatalogueContains(const std::vector<std::string>& types, std::string_view type) {
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
@@ -94,7 +94,7 @@ bool lists(std::string_view countries, std::string_view code) {
     return false;
 }
 
-char lowered(char c) {
+char recogniserCatalogueLowered(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
@@ -115,11 +115,11 @@ const std::vector<std::string>& transcribingTypes() {
 }
 
 bool canStreamType(std::string_view type) {
-    return contains(streamingTypes(), type);
+    return recogniserCatalogueContains(streamingTypes(), type);
 }
 
 bool canTranscribeType(std::string_view type) {
-    return contains(transcribingTypes(), type);
+    return recogniserCatalogueContains(transcribingTypes(), type);
 }
 
 bool runsOnThisMachine(std::string_view type) {
@@ -134,7 +134,7 @@ std::vector<std::string> knownModels(std::string_view type, bool live) {
 
 bool listensLive(std::string_view model) {
     std::string folded(model);
-    std::transform(folded.begin(), folded.end(), folded.begin(), lowered);
+    std::transform(folded.begin(), folded.end(), folded.begin(), recogniserCatalogueLowered);
     return folded.find("realtime") != std::string::npos || folded.find("live") != std::string::npos;
 }
 

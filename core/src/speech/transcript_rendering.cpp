@@ -8,7 +8,7 @@
 namespace kelvane::core {
 namespace {
 
-std::string_view trimmed(std::string_view text) {
+std::string_view transcriptRenderingTrimmed(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n";
     const auto begin = text.find_first_not_of(blanks);
     if (begin == std::string_view::npos) return {};
@@ -121,7 +121,7 @@ std::string renderTranscript(const Transcript& transcript, TranscriptFormat form
         return out;
     std::int64_t number = 0;
     for (const auto& line : transcript.segments) {
-        const std::string_view text = trimmed(line.edited_text.empty() ? line.text : line.edited_text);
+        const std::string_view text = transcriptRenderingTrimmed(line.edited_text.empty() ? line.text : line.edited_text);
         if (text.empty()) continue;
         std::string label = names.forVoice(line.voice);
         if (!line.speaker.empty()) label += " \xC2\xB7 " + line.speaker;  // a middle dot

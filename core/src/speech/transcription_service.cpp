@@ -18,7 +18,7 @@ namespace kelvane::core {
 
 namespace {
 
-using Ordered = nlohmann::ordered_json;
+using TranscriptionServiceOrdered = nlohmann::ordered_json;
 
 constexpr std::int64_t kShortestTimeout = 1200;
 constexpr std::int64_t kLongestTimeout = 14400;
@@ -26,7 +26,7 @@ constexpr std::string_view kRawFolder = "transcripts";
 constexpr std::string_view kNotKept = "the provider's own answer could not be kept";
 
 // The job's parameters: empty for no language, else {"language":"de"}.
-std::string paramsFor(const std::string& language) {
+std::string transcriptionServiceParamsFor(const std::string& language) {
     if (language.empty()) return {};
     return nlohmann::json{{"language", language}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -102,7 +102,7 @@ StoreStatus TranscriptionService::transcribe(const std::string& recordingId, con
     job.providerId = provider;
     job.priority = priority;
     job.automationId = automationId;
-    job.params = paramsFor(language);
+    job.params = transcriptionServiceParamsFor(language);
     return runner_.post(job);
 }
 
@@ -267,17 +267,17 @@ std::string TranscriptionService::keepRaw(const Recording& recording, const Tran
     }
     makeOwnerOnlyDirectories(file.parent_path());
 
-    Ordered answers = Ordered::array();
+    TranscriptionServiceOrdered answers = TranscriptionServiceOrdered::array();
     for (const auto& one : kept) {
-        Ordered entry = Ordered::object();
+        TranscriptionServiceOrdered entry = TranscriptionServiceOrdered::object();
         entry["voice"] = one.voice;
         entry["offset_ms"] = one.offset.count();
-        Ordered parsed = Ordered::parse(one.answer, nullptr, false);
+        TranscriptionServiceOrdered parsed = TranscriptionServiceOrdered::parse(one.answer, nullptr, false);
         // What is not JSON (invalid UTF-8 included) is kept as a string, so no answer can lose the transcript.
-        entry["answer"] = parsed.is_discarded() ? Ordered(validUtf8(one.answer)) : std::move(parsed);
+        entry["answer"] = parsed.is_discarded() ? TranscriptionServiceOrdered(validUtf8(one.answer)) : std::move(parsed);
         answers.push_back(std::move(entry));
     }
-    const std::string text = answers.dump(-1, ' ', false, Ordered::error_handler_t::replace);
+    const std::string text = answers.dump(-1, ' ', false, TranscriptionServiceOrdered::error_handler_t::replace);
     // Written whole through a name beside it and owner-only: it holds what was said.
     if (const FileOutcome written = replaceFile(file, text); !written.ok) {
         asr_log::line(LogLevel::warning, kNotKept, {{"transcript", transcript.id}});

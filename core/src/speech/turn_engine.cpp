@@ -25,7 +25,7 @@ Voice otherVoice(Voice voice) {
     return voice == Voice::near ? Voice::far : Voice::near;
 }
 
-std::string joined(const std::string& first, const std::string& second) {
+std::string turnEngineJoined(const std::string& first, const std::string& second) {
     if (first.empty()) return second;
     if (second.empty()) return first;
     return first + " " + second;
@@ -179,7 +179,7 @@ void TurnEngine::heard(const AsrTurn& settled) {
         if (!side.line.empty()) turn.start = std::min(side.lineBegan, turn.end);
         side.line.clear();
         if (!side.owed.empty()) {
-            turn.text = joined(side.owed, turn.text);
+            turn.text = turnEngineJoined(side.owed, turn.text);
             turn.start = side.owedSince;
             turn.key.reset();
             side.owed.clear();
@@ -250,12 +250,12 @@ AsrTurn TurnEngine::lineAsTurn(Voice voice, milliseconds end, TurnBoundary bound
     turn.text = std::move(side.line);
     turn.boundary = boundary;
     if (!turn.text.empty()) {
-        side.drawn = joined(side.drawn, turn.text);
+        side.drawn = turnEngineJoined(side.drawn, turn.text);
         side.drawnUntil = turn.end;
     }
     side.line.clear();
     if (!side.owed.empty()) {
-        turn.text = joined(side.owed, turn.text);
+        turn.text = turnEngineJoined(side.owed, turn.text);
         turn.start = side.owedSince;
         side.owed.clear();
     }
@@ -267,7 +267,7 @@ void TurnEngine::giveBackWhatWasHeld(Voice voice) {
     if (side.held.text.empty() || clock_ - side.heldSince >= rules_.join) return;
     record({TurnVerdict::joined, side.held.boundary, side.held.voice, side.held.start, side.lineBegan, clock_,
             wordsIn(side.held.text), notBelowZero(clock_ - side.heldSince), pending_.size()});
-    side.owed = joined(side.owed, side.held.text);
+    side.owed = turnEngineJoined(side.owed, side.held.text);
     side.owedSince = side.held.start;
     side.held = AsrTurn{};
 }
@@ -495,7 +495,7 @@ void TurnEngine::forget() {
 
 std::string TurnEngine::lineInHand(Voice voice) const {
     const Side& side = sideOf(voice);
-    return joined(side.owed, side.line);
+    return turnEngineJoined(side.owed, side.line);
 }
 
 milliseconds TurnEngine::lineBeganAt(Voice voice) const {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kHidden = "…";
 
-int hexValue(char c) {
+int websocketHexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -20,8 +20,8 @@ int hexValue(char c) {
 // The byte that `text` holds at `at` as "%" and two hex digits, if it does.
 std::optional<unsigned char> encodedAt(std::string_view text, std::size_t at) {
     if (at + 2 >= text.size() || text[at] != '%') return std::nullopt;
-    const int high = hexValue(text[at + 1]);
-    const int low = hexValue(text[at + 2]);
+    const int high = websocketHexValue(text[at + 1]);
+    const int low = websocketHexValue(text[at + 2]);
     if (high < 0 || low < 0) return std::nullopt;
     return static_cast<unsigned char>(high * 16 + low);
 }

@@ -6,7 +6,7 @@ using namespace kelvane::core;
 
 namespace {
 
-using Pairs = std::vector<std::pair<std::string, std::string>>;
+using LlmDialectPairs = std::vector<std::pair<std::string, std::string>>;
 
 struct Expected {
     std::string_view answerLimitField;
@@ -80,7 +80,7 @@ TEST(LlmDialects, TheFirstMatchingRowWins) {
 TEST(LlmDialects, StoredParametersAdjustTheRowOneByOne) {
     struct Case {
         std::string_view name;
-        Pairs params;
+        LlmDialectPairs params;
         Expected expected;
     };
     const Case cases[] = {
@@ -128,7 +128,7 @@ TEST(DialectCorrections, EachRuleGivesItsFixedPair) {
         std::string_view name;
         std::string_view refusal;
         const LlmDialect& dialect;
-        Pairs expected;
+        LlmDialectPairs expected;
     };
     const Case cases[] = {
         {"empty refusal", "", maxTokens, {}},
@@ -172,12 +172,12 @@ TEST(DialectCorrections, SeveralComeInTheirOrderAndNeverCopyTheRefusal) {
     const LlmDialect d = dialect("max_tokens", true, JsonAsk::responseFormat, Thinking::off);
     const std::string refusal =
         "Unsupported: thinking; response_format; temperature; max_tokens, use max_completion_tokens";
-    EXPECT_EQ(correctionsFor(refusal, d), (Pairs{{"dialect_answer_limit", "max_completion_tokens"},
+    EXPECT_EQ(correctionsFor(refusal, d), (LlmDialectPairs{{"dialect_answer_limit", "max_completion_tokens"},
                                                  {"dialect_temperature", "false"},
                                                  {"dialect_json", "words"},
                                                  {"dialect_thinking", "low"}}));
 
     // A refusal naming a limit field of its own choosing teaches nothing of it: only the fixed texts.
     EXPECT_EQ(correctionsFor("max_tokens is not supported, use max_tokens_v2\"; rm -rf", d),
-              (Pairs{{"dialect_answer_limit", ""}}));
+              (LlmDialectPairs{{"dialect_answer_limit", ""}}));
 }

@@ -49,7 +49,7 @@ std::string systemOf(const RenderedPrompt& rendered) {
                : "<no system message>";
 }
 
-std::string userOf(const RenderedPrompt& rendered) {
+std::string promptRenderingUserOf(const RenderedPrompt& rendered) {
     return rendered.messages.empty() || rendered.messages.back().role != LlmRole::user
                ? "<no user message>"
                : rendered.messages.back().text;
@@ -382,8 +382,8 @@ TEST(PromptRendering, EveryShippedTemplateRendersOverAnEmptyContext) {
         EXPECT_TRUE(rendered.usable());
         EXPECT_EQ(rendered.emptyPlaceholders, expected[i].second);
     }
-    EXPECT_NE(userOf(renderPrompt(shipped[0], {}, "en")).find("Length: 0:00\n"), std::string::npos);
-    EXPECT_EQ(userOf(renderPrompt(shipped[12], {}, "de")), "Translate into German:\n\n");
+    EXPECT_NE(promptRenderingUserOf(renderPrompt(shipped[0], {}, "en")).find("Length: 0:00\n"), std::string::npos);
+    EXPECT_EQ(promptRenderingUserOf(renderPrompt(shipped[12], {}, "de")), "Translate into German:\n\n");
 }
 
 TEST(PromptRendering, KnownPlaceholdersAreListedInTheEditorsOrder) {
@@ -585,7 +585,7 @@ TEST(PromptRendering, OutsideTextIsFilledInOnceAndNeverReachesTheSystemText) {
         EXPECT_EQ(systemOf(rendered), system);
         std::string expected;
         for (int i = 0; i < 7; ++i) expected += (i == 0 ? "" : "|") + text;
-        EXPECT_EQ(userOf(rendered), expected);
+        EXPECT_EQ(promptRenderingUserOf(rendered), expected);
     }
 }
 
@@ -620,7 +620,7 @@ TEST(PromptRendering, OnlyACodeIsTakenForALanguage) {
         EXPECT_EQ(answerLanguage(prompt, context, ""), c.answer);
         const RenderedPrompt rendered = renderPrompt(prompt, context, "");
         ASSERT_TRUE(rendered.usable());
-        EXPECT_EQ(userOf(rendered), "[" + c.named + "]");
+        EXPECT_EQ(promptRenderingUserOf(rendered), "[" + c.named + "]");
         const std::string languageLine =
             c.answer.empty()
                 ? kAsSpoken
@@ -657,7 +657,7 @@ TEST(PromptRendering, ConversationBytesAreWhatTheConversationAddsToTheUserText) 
         bare.transcript.clear();
         bare.transcriptNear.clear();
         bare.transcriptFar.clear();
-        EXPECT_EQ(conversationBytes(prompt, context), userOf(renderPrompt(prompt, context, "en")).size() -
-                                                          userOf(renderPrompt(prompt, bare, "en")).size());
+        EXPECT_EQ(conversationBytes(prompt, context), promptRenderingUserOf(renderPrompt(prompt, context, "en")).size() -
+                                                          promptRenderingUserOf(renderPrompt(prompt, bare, "en")).size());
     }
 }

@@ -8,7 +8,7 @@ using namespace kelvane::core;
 using namespace std::chrono_literals;
 
 namespace {
-CallInfo call(CallState state, CallDirection direction = CallDirection::incoming) {
+CallInfo callTonesCall(CallState state, CallDirection direction = CallDirection::incoming) {
     CallInfo info;
     info.state = state;
     info.direction = direction;
@@ -16,21 +16,21 @@ CallInfo call(CallState state, CallDirection direction = CallDirection::incoming
 }
 
 CallInfo autoAnswered(CallState state, std::chrono::seconds after) {
-    CallInfo info = call(state);
+    CallInfo info = callTonesCall(state);
     info.autoAnswer = AutoAnswer::invitation;
     info.autoAnswerAfter = after;
     return info;
 }
 
 CallInfo ringingOut(bool farEndRings) {
-    CallInfo info = call(CallState::ringingOut, CallDirection::outgoing);
+    CallInfo info = callTonesCall(CallState::ringingOut, CallDirection::outgoing);
     info.farEndRings = farEndRings;
     info.earlyMedia = !farEndRings;
     return info;
 }
 
 CallInfo ended(CallDirection direction, CallEndReason reason, bool connected) {
-    CallInfo info = call(CallState::ended, direction);
+    CallInfo info = callTonesCall(CallState::ended, direction);
     info.end.reason = reason;
     if (connected) info.connectedAt = std::chrono::steady_clock::time_point{} + 1s;
     return info;
@@ -46,9 +46,9 @@ TEST(CallTones, ContinuousTone) {
     };
     const std::vector<Case> cases{
         {"no calls", {}, CallTone::none},
-        {"ringing in", {call(CallState::ringingIn)}, CallTone::ringing},
+        {"ringing in", {callTonesCall(CallState::ringingIn)}, CallTone::ringing},
         {"ringing in beside a far end that rings",
-         {ringingOut(true), call(CallState::ringingIn)},
+         {ringingOut(true), callTonesCall(CallState::ringingIn)},
          CallTone::ringing},
         {"auto-answer later still rings", {autoAnswered(CallState::ringingIn, 3s)}, CallTone::ringing},
         {"auto-answer at once and a far end that rings",
@@ -62,7 +62,7 @@ TEST(CallTones, ContinuousTone) {
              return c;
          }()},
          CallTone::none},
-        {"active and ended calls", {call(CallState::active), call(CallState::ended)}, CallTone::none},
+        {"active and ended calls", {callTonesCall(CallState::active), callTonesCall(CallState::ended)}, CallTone::none},
     };
     for (const auto& c : cases) EXPECT_EQ(continuousTone(c.calls), c.tone) << c.what;
 
@@ -76,7 +76,7 @@ TEST(CallTones, ContinuousTone) {
 
 TEST(CallTones, AnswerIsAudible) {
     EXPECT_TRUE(answerIsAudible(autoAnswered(CallState::active, 0s)));
-    EXPECT_FALSE(answerIsAudible(call(CallState::active)));
+    EXPECT_FALSE(answerIsAudible(callTonesCall(CallState::active)));
     EXPECT_FALSE(answerIsAudible(autoAnswered(CallState::ringingIn, 0s)));
     CallInfo own = autoAnswered(CallState::active, 0s);
     own.fromOwnUser = true;
@@ -113,11 +113,11 @@ TEST(CallTones, FailureIsAudible) {
 
 TEST(CallTones, TestSoundAllowed) {
     EXPECT_TRUE(testSoundAllowed({}));
-    const std::vector<CallInfo> quiet{call(CallState::idle), call(CallState::ended)};
+    const std::vector<CallInfo> quiet{callTonesCall(CallState::idle), callTonesCall(CallState::ended)};
     EXPECT_TRUE(testSoundAllowed(quiet));
     for (auto busy : {CallState::dialing, CallState::ringingOut, CallState::ringingIn, CallState::active}) {
         std::vector<CallInfo> calls = quiet;
-        calls.push_back(call(busy));
+        calls.push_back(callTonesCall(busy));
         EXPECT_FALSE(testSoundAllowed(calls)) << toString(busy);
     }
 }

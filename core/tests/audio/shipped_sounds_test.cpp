@@ -46,7 +46,7 @@ fs::path sourceSounds() {
     return root ? fs::path(root) / "core" / "sounds" : fs::path();
 }
 
-std::string firstLineOf(const std::string& command) {
+std::string shippedSoundsFirstLineOf(const std::string& command) {
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return {};
     std::array<char, 256> buffer{};
@@ -57,7 +57,7 @@ std::string firstLineOf(const std::string& command) {
     return line;
 }
 
-std::uint32_t le32(const std::string& bytes, std::size_t at) {
+std::uint32_t shippedSoundsLe32(const std::string& bytes, std::size_t at) {
     std::uint32_t v = 0;
     for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + std::size_t(i)]);
     return v;
@@ -68,7 +68,7 @@ std::vector<double> samplesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        const std::uint32_t size = le32(bytes, at + 4);
+        const std::uint32_t size = shippedSoundsLe32(bytes, at + 4);
         if (bytes.compare(at, 4, "data") == 0) {
             std::vector<double> samples;
             for (std::size_t i = at + 8; i + 1 < at + 8 + size && i + 1 < bytes.size(); i += 2) {
@@ -113,12 +113,12 @@ TEST(ShippedSounds, EveryOneIsSixteenKilohertzMonoPcmOfASensibleLength) {
         ASSERT_TRUE(fs::is_regular_file(file));
         EXPECT_EQ(inspectRingtoneFile(file), RingtoneFault::none);
         const std::string quoted = "'" + file.string() + "'";
-        EXPECT_EQ(firstLineOf("soxi -t " + quoted + " 2>&1"), "wav");
-        EXPECT_EQ(firstLineOf("soxi -r " + quoted + " 2>&1"), "16000");
-        EXPECT_EQ(firstLineOf("soxi -c " + quoted + " 2>&1"), "1");
-        EXPECT_EQ(firstLineOf("soxi -b " + quoted + " 2>&1"), "16");
-        EXPECT_EQ(firstLineOf("soxi -e " + quoted + " 2>&1"), "Signed Integer PCM");
-        const double seconds = std::atof(firstLineOf("soxi -D " + quoted + " 2>&1").c_str());
+        EXPECT_EQ(shippedSoundsFirstLineOf("soxi -t " + quoted + " 2>&1"), "wav");
+        EXPECT_EQ(shippedSoundsFirstLineOf("soxi -r " + quoted + " 2>&1"), "16000");
+        EXPECT_EQ(shippedSoundsFirstLineOf("soxi -c " + quoted + " 2>&1"), "1");
+        EXPECT_EQ(shippedSoundsFirstLineOf("soxi -b " + quoted + " 2>&1"), "16");
+        EXPECT_EQ(shippedSoundsFirstLineOf("soxi -e " + quoted + " 2>&1"), "Signed Integer PCM");
+        const double seconds = std::atof(shippedSoundsFirstLineOf("soxi -D " + quoted + " 2>&1").c_str());
         EXPECT_GE(seconds, sound.shortest);
         EXPECT_LE(seconds, sound.longest);
     }

@@ -13,7 +13,7 @@ using kelvane::core::testing::CallControllerTest;
 
 namespace {
 
-using Strings = std::vector<std::string>;
+using CallControllerStrings = std::vector<std::string>;
 
 TEST_F(CallControllerTest, RefusalsOfAnIncomingCallComeInOrderAndAreReportedOnceAsEnded) {
     struct Case {
@@ -105,7 +105,7 @@ TEST_F(CallControllerTest, RefusalsOfAnIncomingCallComeInOrderAndAreReportedOnce
         EXPECT_EQ(backend.asked("rejectCall in-7 486"), c.backendAsked486);
         EXPECT_FALSE(call("in-7"));
         EXPECT_EQ(controller->calls().size(), 1u);
-        EXPECT_EQ(backend.matching("answerCall"), Strings{});
+        EXPECT_EQ(backend.matching("answerCall"), CallControllerStrings{});
 
         controller->hangUp(up);
         settle();
@@ -149,7 +149,7 @@ TEST_F(CallControllerTest, AnInvitationThatAsksForAnAnswerStillRingsWhenCallWait
 
 TEST_F(CallControllerTest, CallWaitingReachesTheBackendAtOnceAndWithEveryReport) {
     controller->setCallWaiting(CallWaiting::busy);
-    EXPECT_EQ(backend.take(), (Strings{"refuseSecondCalls false"}));
+    EXPECT_EQ(backend.take(), (CallControllerStrings{"refuseSecondCalls false"}));
     const std::string id = talkTo("sip:bob@example.org");
     EXPECT_TRUE(backend.refusingSecond);
     controller->setPolicy(CallPolicy{});
@@ -195,7 +195,7 @@ TEST_F(CallControllerTest, AnIncomingCallRingsIsAnsweredAndHungUp) {
     const CallInfo up = *call("in-1");
     EXPECT_EQ(up.state, CallState::active);
     EXPECT_TRUE(up.everConnected());
-    EXPECT_EQ(backend.routed, Strings{"in-1"});
+    EXPECT_EQ(backend.routed, CallControllerStrings{"in-1"});
     EXPECT_EQ(reports.back(), up);
     EXPECT_EQ(up.firstReportedAt, ringing.firstReportedAt);
     EXPECT_TRUE(log->find("connected"));
@@ -205,7 +205,7 @@ TEST_F(CallControllerTest, AnIncomingCallRingsIsAnsweredAndHungUp) {
     EXPECT_EQ(reports.back().state, CallState::ended);
     EXPECT_EQ(reports.back().end, (CallEndInfo{CallEndReason::localHangup, 0, ""}));
     EXPECT_TRUE(controller->calls().empty());
-    EXPECT_EQ(backend.routed, Strings{});
+    EXPECT_EQ(backend.routed, CallControllerStrings{});
     EXPECT_TRUE(log->find("ended: local-hangup, after 0s"));
 }
 
@@ -232,10 +232,10 @@ TEST_F(CallControllerTest, RejectingDeclinesWith603AndWrongStatesDoNothing) {
     controller->reject(out);
     controller->sendDtmf(out, 'x');
     controller->sendDtmf(out, 'a');
-    EXPECT_EQ(backend.actions(), Strings{});
+    EXPECT_EQ(backend.actions(), CallControllerStrings{});
     EXPECT_TRUE(reports.empty());
     controller->sendDtmf(out, '#');
-    EXPECT_EQ(backend.actions(), Strings{"sendDtmf call-1 # rfc2833"});
+    EXPECT_EQ(backend.actions(), CallControllerStrings{"sendDtmf call-1 # rfc2833"});
 }
 
 TEST_F(CallControllerTest, TheFarEndHangingUpIsClassified) {
@@ -257,15 +257,15 @@ TEST_F(CallControllerTest, TheFarEndHangingUpIsClassified) {
 }
 
 TEST_F(CallControllerTest, PlacingNamesCallsInOrderAndCallsListsThemByteWise) {
-    Strings ids;
+    CallControllerStrings ids;
     for (int i = 0; i < 10; ++i)
         ids.push_back(controller->place("line-1", "sip:" + std::to_string(i) + "@x", ""));
     EXPECT_EQ(ids.front(), "call-1");
     EXPECT_EQ(ids[1], "call-2");
     EXPECT_EQ(ids.back(), "call-10");
-    Strings listed;
+    CallControllerStrings listed;
     for (const auto& c : controller->calls()) listed.push_back(c.id);
-    EXPECT_EQ(listed, (Strings{"call-1", "call-10", "call-2", "call-3", "call-4", "call-5", "call-6",
+    EXPECT_EQ(listed, (CallControllerStrings{"call-1", "call-10", "call-2", "call-3", "call-4", "call-5", "call-6",
                                "call-7", "call-8", "call-9"}));
 }
 
@@ -280,7 +280,7 @@ TEST_F(CallControllerTest, PlacingRecordsTheCallAndTellsTheBackend) {
     EXPECT_EQ(c.attempt, 2);
     EXPECT_EQ(c.redialOf, "call-9");
     EXPECT_EQ(c.seanceId, seance);
-    EXPECT_EQ(backend.actions(), (Strings{"noteSeance " + id + " " + seance,
+    EXPECT_EQ(backend.actions(), (CallControllerStrings{"noteSeance " + id + " " + seance,
                                           "placeCall " + id + " line-1 sip:bob@example.org"}));
     EXPECT_EQ(controller->lastDialled(), "");  // a redial attempt leaves it alone
     EXPECT_TRUE(log->find("calling sip:bob@example.org"));
@@ -300,7 +300,7 @@ TEST_F(CallControllerTest, AFullControllerPlacesNothing) {
     forget();
     EXPECT_EQ(controller->place("line-1", "sip:c@x", ""), "");
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(backend.actions(), Strings{});
+    EXPECT_EQ(backend.actions(), CallControllerStrings{});
     auto line = log->find("not placing a call: 2 are already up");
     ASSERT_TRUE(line);
     EXPECT_EQ(line->level, LogLevel::warning);
@@ -312,7 +312,7 @@ TEST_F(CallControllerTest, ATargetBeyondItsBoundIsNeverPlaced) {
     const std::string longest = "sip:" + std::string(kLongestCallTarget - 4, 'u');
     EXPECT_EQ(controller->place("line-1", longest + "u", ""), "");
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(backend.actions(), Strings{});
+    EXPECT_EQ(backend.actions(), CallControllerStrings{});
     EXPECT_TRUE(log->find("not placing a call: its target is 2049 bytes long"));
     EXPECT_EQ(controller->place("line-1", longest, ""), "call-1");
 }
@@ -355,7 +355,7 @@ TEST_F(CallControllerTest, TheAutoAnswerTimerAnswersAndCanBeForestalled) {
     bool marker = false;
     loop.scheduleAfter(std::chrono::milliseconds(20), [&] { marker = true; });
     ASSERT_TRUE(waitFor([&] { return marker; }));
-    EXPECT_EQ(backend.matching("answerCall"), Strings{"answerCall in-2"});
+    EXPECT_EQ(backend.matching("answerCall"), CallControllerStrings{"answerCall in-2"});
     confirm("in-2");
     EXPECT_EQ(reports.back().autoAnswer, AutoAnswer::no);
     controller->hangUp("in-2");
@@ -368,7 +368,7 @@ TEST_F(CallControllerTest, TheAutoAnswerTimerAnswersAndCanBeForestalled) {
     marker = false;
     loop.scheduleAfter(std::chrono::milliseconds(20), [&] { marker = true; });
     ASSERT_TRUE(waitFor([&] { return marker; }));
-    EXPECT_EQ(backend.matching("answerCall"), Strings{});
+    EXPECT_EQ(backend.matching("answerCall"), CallControllerStrings{});
 }
 
 TEST_F(CallControllerTest, TheAutoAnswerTimerDoesNotBreakIntoACallThatCameUpMeanwhile) {
@@ -382,7 +382,7 @@ TEST_F(CallControllerTest, TheAutoAnswerTimerDoesNotBreakIntoACallThatCameUpMean
     backend.raiseProgress(other, CallStage::confirmed, 200);
     ASSERT_TRUE(waitFor([&] { return call("in-1")->autoAnswer == AutoAnswer::no; }));
     EXPECT_EQ(call("in-1")->state, CallState::ringingIn);
-    EXPECT_EQ(backend.matching("answerCall"), Strings{});
+    EXPECT_EQ(backend.matching("answerCall"), CallControllerStrings{});
     EXPECT_EQ(reports.back().id, "in-1");
     EXPECT_TRUE(log->find("not answering by itself \u2014 something else is up"));
 }
@@ -392,7 +392,7 @@ TEST_F(CallControllerTest, AnsweringWithEndTheOthersHangsThemUp) {
     ringIn("in-1");
     backend.take();
     controller->answer("in-1", AnswerMode::endTheOthers);
-    EXPECT_EQ(backend.actions(), (Strings{"hangUpCall " + first, "routeAudioTo", "answerCall in-1"}));
+    EXPECT_EQ(backend.actions(), (CallControllerStrings{"hangUpCall " + first, "routeAudioTo", "answerCall in-1"}));
     EXPECT_FALSE(call(first));
 }
 
@@ -406,7 +406,7 @@ TEST_F(CallControllerTest, OneReportPerDistinctChange) {
     EXPECT_TRUE(reports[0].heldByThem);
     EXPECT_TRUE(log->find("the far end put us on hold"));
     controller->sendDtmf(id, '1');  // not while the far end holds us
-    EXPECT_EQ(backend.matching("sendDtmf"), Strings{});
+    EXPECT_EQ(backend.matching("sendDtmf"), CallControllerStrings{});
 
     confirm(id);  // the same call confirmed again: nothing new to say
     EXPECT_EQ(reports.size(), 1u);
@@ -416,7 +416,7 @@ TEST_F(CallControllerTest, OneReportPerDistinctChange) {
     controller->setMuted(id, true);
     EXPECT_EQ(reports.size(), 2u);
     EXPECT_TRUE(log->lines.empty());
-    EXPECT_EQ(backend.matching("setCallMuted"), Strings{"setCallMuted " + id + " true"});
+    EXPECT_EQ(backend.matching("setCallMuted"), CallControllerStrings{"setCallMuted " + id + " true"});
 
     backend.raiseRemoteIdentity(id, SipAddress{"Bob", "sip:bob@example.org"});
     backend.raiseRemoteIdentity(id, SipAddress{"Bob", "sip:bob@example.org"});
@@ -451,7 +451,7 @@ TEST_F(CallControllerTest, EarlyMediaIsHeardOnlyWhileNoOtherCallHoldsTheDevice) 
     const std::string id = controller->place("line-1", "sip:bob@example.org", "");
     backend.raiseEarlyMedia(id, true);
     settle();
-    EXPECT_EQ(backend.routed, Strings{id});
+    EXPECT_EQ(backend.routed, CallControllerStrings{id});
     EXPECT_TRUE(call(id)->earlyMedia);
     confirm(id);
     backend.raiseEarlyMedia(id, false);
@@ -461,7 +461,7 @@ TEST_F(CallControllerTest, EarlyMediaIsHeardOnlyWhileNoOtherCallHoldsTheDevice) 
     controller->activate(id);
     backend.raiseEarlyMedia("call-2", true);
     settle();
-    EXPECT_EQ(backend.routed, Strings{id});
+    EXPECT_EQ(backend.routed, CallControllerStrings{id});
 }
 
 TEST_F(CallControllerTest, CurrentAndActivePickTheCallTheUserDealsWith) {
@@ -534,7 +534,7 @@ TEST_F(CallControllerTest, DestroyingTheControllerCancelsItsTimers) {
     bool marker = false;
     loop.scheduleAfter(std::chrono::milliseconds(40), [&] { marker = true; });
     ASSERT_TRUE(waitFor([&] { return marker; }));
-    EXPECT_EQ(backend.matching("hangUpCall"), Strings{});
+    EXPECT_EQ(backend.matching("hangUpCall"), CallControllerStrings{});
 }
 
 TEST(BackendRecords, StreamRestartAndLineStateTexts) {

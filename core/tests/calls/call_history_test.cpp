@@ -19,7 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::LineCatcher;
 
-// The call history kept in memory, with every write and removal noted in order.
+// The callHistoryCall history kept in memory, with every write and removal noted in order.
 class MemoryCallLog : public ICallLog {
 public:
     StoreStatus record(CallRecord& record) override {
@@ -63,7 +63,7 @@ public:
     std::chrono::steady_clock::time_point time = std::chrono::steady_clock::time_point{} + 1000h;
 };
 
-// The call counters as they stand, in a fixed order: incoming, outgoing, answered, missed, declined,
+// The callHistoryCall counters as they stand, in a fixed order: incoming, outgoing, answered, missed, declined,
 // failed, picked up elsewhere.
 std::vector<std::uint64_t> callCounters() {
     return {metrics::callsIncoming().value(),         metrics::callsOutgoing().value(),
@@ -81,7 +81,7 @@ std::vector<std::uint64_t> countedSince(const std::vector<std::uint64_t>& before
 const std::chrono::system_clock::time_point kMorning =
     std::chrono::sys_days{std::chrono::year{2026} / 12 / 14} + 8h;
 
-CallInfo call(std::string id, CallDirection direction, std::string remoteUri) {
+CallInfo callHistoryCall(std::string id, CallDirection direction, std::string remoteUri) {
     CallInfo c;
     c.id = id;
     c.uuid = "uuid-" + id;
@@ -94,7 +94,7 @@ CallInfo call(std::string id, CallDirection direction, std::string remoteUri) {
 
 TEST(CallRecordMaking, FieldsFromTheCallAndItsContext) {
     const auto end = std::chrono::steady_clock::time_point{} + 5000s;
-    CallInfo out = call("c1", CallDirection::outgoing, "sip:201@pbx.example.org");
+    CallInfo out = callHistoryCall("c1", CallDirection::outgoing, "sip:201@pbx.example.org");
     out.seanceId = "seance";
     out.dialed = "201";
     out.remoteName = "201";
@@ -119,9 +119,9 @@ TEST(CallRecordMaking, FieldsFromTheCallAndItsContext) {
     EXPECT_EQ(record.dialed, "201");
     EXPECT_EQ(outcome(record), CallOutcome::answered);
 
-    // A contact's name wins over the display name; an incoming call keeps no dialled text; a clock
+    // A contact's name wins over the display name; an incoming callHistoryCall keeps no dialled text; a clock
     // read before the connection never gives a negative duration.
-    CallInfo in = call("c2", CallDirection::incoming, "sip:202@pbx.example.org");
+    CallInfo in = callHistoryCall("c2", CallDirection::incoming, "sip:202@pbx.example.org");
     in.remoteName = "Shown Name";
     in.dialed = "ignored";
     in.connectedAt = end + 3s;
@@ -213,7 +213,7 @@ protected:
         Logger::instance().setLevel(LogLevel::info);
     }
 
-    // Reports the call as the controller would: once when it appears, then ended a little later.
+    // Reports the callHistoryCall as the controller would: once when it appears, then ended a little later.
     void seeThrough(CallInfo c, CallEndReason reason, bool connected = false) {
         historian.observe(c);
         wall += 5s;
@@ -255,7 +255,7 @@ TEST_F(CallHistorianTest, OneRowPerCallWithItsOutcome) {
     int n = 0;
     for (const auto& c : cases) {
         ++n;
-        CallInfo info = call("call-" + std::to_string(n), c.direction, "sip:20" + std::to_string(n) + "@pbx");
+        CallInfo info = callHistoryCall("call-" + std::to_string(n), c.direction, "sip:20" + std::to_string(n) + "@pbx");
         seeThrough(info, c.reason, c.connected);
         // An end reported again is not written again.
         info.state = CallState::ended;
@@ -292,8 +292,8 @@ TEST_F(CallHistorianTest, LookupsAndTheRecordedHook) {
     });
     historian.setOnRecorded([&](const CallRecord& record) { hooked.push_back(record); });
 
-    seeThrough(call("a", CallDirection::incoming, "sip:201@pbx"), CallEndReason::remoteHangup, true);
-    CallInfo anonymous = call("b", CallDirection::incoming, "");
+    seeThrough(callHistoryCall("a", CallDirection::incoming, "sip:201@pbx"), CallEndReason::remoteHangup, true);
+    CallInfo anonymous = callHistoryCall("b", CallDirection::incoming, "");
     anonymous.remoteName = "Withheld";
     anonymous.accountId = "line-gone";
     seeThrough(anonymous, CallEndReason::cancelled);
@@ -309,29 +309,29 @@ TEST_F(CallHistorianTest, LookupsAndTheRecordedHook) {
 
 TEST_F(CallHistorianTest, ACallThatWentOnElsewhereLeavesNoRow) {
     const auto before = callCounters();
-    seeThrough(call("a", CallDirection::incoming, "sip:201@pbx"), CallEndReason::replaced, true);
+    seeThrough(callHistoryCall("a", CallDirection::incoming, "sip:201@pbx"), CallEndReason::replaced, true);
     EXPECT_TRUE(callLog.rows.empty());
     EXPECT_EQ(countedSince(before), std::vector<std::uint64_t>(7, 0));
 }
 
 TEST_F(CallHistorianTest, IgnoresCallsWithoutAnId) {
-    seeThrough(call("", CallDirection::incoming, "sip:201@pbx"), CallEndReason::cancelled);
+    seeThrough(callHistoryCall("", CallDirection::incoming, "sip:201@pbx"), CallEndReason::cancelled);
     EXPECT_TRUE(callLog.rows.empty());
 }
 
 TEST_F(CallHistorianTest, TheSixtyFifthCallForgetsTheEarliestRecordedOne) {
     for (int i = 0; i < 64; ++i) {
-        seeThrough(call("call-" + std::to_string(100 + i), CallDirection::incoming, "sip:201@pbx"),
+        seeThrough(callHistoryCall("call-" + std::to_string(100 + i), CallDirection::incoming, "sip:201@pbx"),
                    CallEndReason::cancelled);
     }
-    historian.observe(call("call-new", CallDirection::incoming, "sip:202@pbx"));
+    historian.observe(callHistoryCall("call-new", CallDirection::incoming, "sip:202@pbx"));
 
-    // The forgotten call counts as never seen: a late end report of it is written again, the others not.
-    CallInfo second = call("call-101", CallDirection::incoming, "sip:201@pbx");
+    // The forgotten callHistoryCall counts as never seen: a late end report of it is written again, the others not.
+    CallInfo second = callHistoryCall("call-101", CallDirection::incoming, "sip:201@pbx");
     second.state = CallState::ended;
     historian.observe(second);
     EXPECT_EQ(callLog.rows.size(), 64u);
-    CallInfo first = call("call-100", CallDirection::incoming, "sip:201@pbx");
+    CallInfo first = callHistoryCall("call-100", CallDirection::incoming, "sip:201@pbx");
     first.state = CallState::ended;
     historian.observe(first);
     EXPECT_EQ(callLog.rows.size(), 65u);
@@ -339,7 +339,7 @@ TEST_F(CallHistorianTest, TheSixtyFifthCallForgetsTheEarliestRecordedOne) {
 
 TEST_F(CallHistorianTest, ARedialCampaignKeepsOneRow) {
     const auto before = callCounters();
-    CallInfo user = call("user", CallDirection::outgoing, "sip:201@pbx");
+    CallInfo user = callHistoryCall("user", CallDirection::outgoing, "sip:201@pbx");
     user.dialed = "201";
     seeThrough(user, CallEndReason::busy);
     ASSERT_EQ(callLog.rows.size(), 1u);
@@ -347,7 +347,7 @@ TEST_F(CallHistorianTest, ARedialCampaignKeepsOneRow) {
 
     std::vector<std::string> rowIds{userRow};
     for (int attempt = 1; attempt <= 3; ++attempt) {
-        CallInfo redial = call("redial-" + std::to_string(attempt), CallDirection::outgoing, "sip:201@pbx");
+        CallInfo redial = callHistoryCall("redial-" + std::to_string(attempt), CallDirection::outgoing, "sip:201@pbx");
         redial.dialed = "201";
         redial.attempt = attempt;
         if (attempt == 1) redial.redialOf = "user";
@@ -361,21 +361,21 @@ TEST_F(CallHistorianTest, ARedialCampaignKeepsOneRow) {
     EXPECT_EQ(row.startedAt, kMorning);
     EXPECT_EQ(outcome(row), CallOutcome::answered);
     EXPECT_EQ(row.callId, "uuid-redial-3");
-    // Every call made is counted, though the campaign keeps one row.
+    // Every callHistoryCall made is counted, though the campaign keeps one row.
     EXPECT_EQ(countedSince(before), (std::vector<std::uint64_t>{0, 4, 1, 0, 3, 0, 0}));
     EXPECT_EQ(callLog.ops,
               (std::vector<std::string>{"record " + rowIds[0], "record " + rowIds[1], "remove " + rowIds[0],
                                         "record " + rowIds[2], "remove " + rowIds[1], "record " + rowIds[3],
                                         "remove " + rowIds[2]}));
 
-    // The next call that is no redial attempt ends the campaign and gets a row of its own.
-    seeThrough(call("later", CallDirection::incoming, "sip:209@pbx"), CallEndReason::cancelled);
+    // The next callHistoryCall that is no redial attempt ends the campaign and gets a row of its own.
+    seeThrough(callHistoryCall("later", CallDirection::incoming, "sip:209@pbx"), CallEndReason::cancelled);
     EXPECT_EQ(callLog.rows.size(), 2u);
 }
 
 TEST_F(CallHistorianTest, ACampaignOfAnUnknownCallStandsAlone) {
-    seeThrough(call("earlier", CallDirection::incoming, "sip:209@pbx"), CallEndReason::cancelled);
-    CallInfo redial = call("redial-1", CallDirection::outgoing, "sip:201@pbx");
+    seeThrough(callHistoryCall("earlier", CallDirection::incoming, "sip:209@pbx"), CallEndReason::cancelled);
+    CallInfo redial = callHistoryCall("redial-1", CallDirection::outgoing, "sip:201@pbx");
     redial.attempt = 1;
     redial.redialOf = "placed-before-we-started";
     seeThrough(redial, CallEndReason::busy);
@@ -383,7 +383,7 @@ TEST_F(CallHistorianTest, ACampaignOfAnUnknownCallStandsAlone) {
     EXPECT_EQ(callLog.rows[1].attempts, 1);
     EXPECT_EQ(callLog.ops.size(), 2u);  // nothing removed
 
-    CallInfo second = call("redial-2", CallDirection::outgoing, "sip:201@pbx");
+    CallInfo second = callHistoryCall("redial-2", CallDirection::outgoing, "sip:201@pbx");
     second.attempt = 2;
     seeThrough(second, CallEndReason::busy);
     ASSERT_EQ(callLog.rows.size(), 2u);
@@ -393,10 +393,10 @@ TEST_F(CallHistorianTest, ACampaignOfAnUnknownCallStandsAlone) {
 }
 
 TEST_F(CallHistorianTest, AFailedWriteKeepsTheCampaignsRow) {
-    seeThrough(call("user", CallDirection::outgoing, "sip:201@pbx"), CallEndReason::busy);
+    seeThrough(callHistoryCall("user", CallDirection::outgoing, "sip:201@pbx"), CallEndReason::busy);
     const std::string userRow = callLog.rows[0].id;
 
-    CallInfo first = call("redial-1", CallDirection::outgoing, "sip:201@pbx");
+    CallInfo first = callHistoryCall("redial-1", CallDirection::outgoing, "sip:201@pbx");
     first.attempt = 1;
     first.redialOf = "user";
     callLog.failing = true;
@@ -411,7 +411,7 @@ TEST_F(CallHistorianTest, AFailedWriteKeepsTheCampaignsRow) {
     historian.observe(first);
     EXPECT_EQ(callLog.rows.size(), 1u);
 
-    CallInfo second = call("redial-2", CallDirection::outgoing, "sip:201@pbx");
+    CallInfo second = callHistoryCall("redial-2", CallDirection::outgoing, "sip:201@pbx");
     second.attempt = 2;
     seeThrough(second, CallEndReason::busy);
     ASSERT_EQ(callLog.rows.size(), 1u);
@@ -427,12 +427,12 @@ TEST_F(CallHistorianTest, ARowTheStoreDidNotTakeIsToldWithItsId) {
         StoreStatus status;
     };
     std::vector<Lost> lost;
-    historian.setOnNotWritten([&](const CallInfo& call, const CallRecord& row, StoreStatus status) {
-        lost.push_back({call.id, row.id, status});
+    historian.setOnNotWritten([&](const CallInfo& callHistoryCall, const CallRecord& row, StoreStatus status) {
+        lost.push_back({callHistoryCall.id, row.id, status});
     });
-    seeThrough(call("kept", CallDirection::incoming, "sip:201@pbx"), CallEndReason::remoteHangup, true);
+    seeThrough(callHistoryCall("kept", CallDirection::incoming, "sip:201@pbx"), CallEndReason::remoteHangup, true);
     callLog.failing = true;
-    seeThrough(call("lost", CallDirection::incoming, "sip:202@pbx"), CallEndReason::remoteHangup, true);
+    seeThrough(callHistoryCall("lost", CallDirection::incoming, "sip:202@pbx"), CallEndReason::remoteHangup, true);
 
     ASSERT_EQ(lost.size(), 1u);
     EXPECT_EQ(lost[0].call, "lost");
@@ -447,11 +447,11 @@ TEST_F(CallHistorianTest, ARowTheStoreDidNotTakeIsToldWithItsId) {
               (std::vector<std::pair<std::string, std::string>>{{"call", "lost"}, {"row", lost[0].row}}));
 }
 
-// The historian behind a real call controller, fed every report as the main program feeds it.
+// The historian behind a real callHistoryCall controller, fed every report as the main program feeds it.
 class HistoryOfRealCallsTest : public testing::CallControllerTest {
 protected:
     HistoryOfRealCallsTest() {
-        listener = [this](const CallInfo& call) { historian.observe(call); };
+        listener = [this](const CallInfo& callHistoryCall) { historian.observe(callHistoryCall); };
     }
 
     MemoryCallLog callLog;

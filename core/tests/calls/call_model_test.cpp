@@ -9,7 +9,7 @@ using namespace kelvane::core;
 using namespace std::chrono_literals;
 
 namespace {
-CallInfo call(std::string id, CallState state, std::string account = "a1", bool held = false) {
+CallInfo callModelCall(std::string id, CallState state, std::string account = "a1", bool held = false) {
     CallInfo info;
     info.id = std::move(id);
     info.state = state;
@@ -92,7 +92,7 @@ TEST(CallModel, RecordMembers) {
     named.remoteName = "alice";
     EXPECT_EQ(named.remoteDetail(), "");
 
-    CallInfo active = call("c1", CallState::active);
+    CallInfo active = callModelCall("c1", CallState::active);
     EXPECT_TRUE(active.holdsTheAudio());
     EXPECT_TRUE(active.canTransfer());
     EXPECT_TRUE(active.canSendDtmf());
@@ -111,7 +111,7 @@ TEST(CallModel, RecordMembers) {
 }
 
 TEST(CallModel, EqualityCoversEveryField) {
-    const CallInfo base = call("c1", CallState::active);
+    const CallInfo base = callModelCall("c1", CallState::active);
     CallInfo other = base;
     EXPECT_EQ(other, base);
     other.connectedAt = std::chrono::steady_clock::time_point{};
@@ -128,7 +128,7 @@ TEST(CallModel, EqualityCoversEveryField) {
 }
 
 TEST(CallModel, Standing) {
-    CallInfo c = call("c1", CallState::active);
+    CallInfo c = callModelCall("c1", CallState::active);
     EXPECT_EQ(standingOf(c), "active");
     c.heldByThem = true;
     EXPECT_EQ(standingOf(c), "onhold");
@@ -136,18 +136,18 @@ TEST(CallModel, Standing) {
     EXPECT_EQ(standingOf(c), "hold");
     c.inConference = true;
     EXPECT_EQ(standingOf(c), "conference");
-    EXPECT_EQ(standingOf(call("c2", CallState::ringingOut)), "ringing-out");
-    EXPECT_EQ(standingOf(call("c3", static_cast<CallState>(42))), "unknown");
-    EXPECT_TRUE(sameStanding(call("x", CallState::ended), call("y", CallState::ended)));
-    EXPECT_FALSE(sameStanding(call("x", CallState::active), call("y", CallState::active, "a1", true)));
+    EXPECT_EQ(standingOf(callModelCall("c2", CallState::ringingOut)), "ringing-out");
+    EXPECT_EQ(standingOf(callModelCall("c3", static_cast<CallState>(42))), "unknown");
+    EXPECT_TRUE(sameStanding(callModelCall("x", CallState::ended), callModelCall("y", CallState::ended)));
+    EXPECT_FALSE(sameStanding(callModelCall("x", CallState::active), callModelCall("y", CallState::active, "a1", true)));
 }
 
 TEST(CallModel, CallsForSwitchRequests) {
     const std::vector<CallInfo> calls{
-        call("other-line", CallState::active, "a2"),
-        call("held", CallState::active, "a1", true),
-        call("talking", CallState::active, "a1"),
-        call("ringing", CallState::ringingIn, "a1"),
+        callModelCall("other-line", CallState::active, "a2"),
+        callModelCall("held", CallState::active, "a1", true),
+        callModelCall("talking", CallState::active, "a1"),
+        callModelCall("ringing", CallState::ringingIn, "a1"),
     };
     EXPECT_EQ(callToHold(calls, "a1")->id, "talking");
     EXPECT_EQ(callToTalk(calls, "a1")->id, "ringing");
@@ -155,30 +155,30 @@ TEST(CallModel, CallsForSwitchRequests) {
     EXPECT_EQ(callToTalk(calls, "a2"), std::nullopt);
     EXPECT_EQ(callToHold(calls, "a3"), std::nullopt);
     EXPECT_TRUE(aCallIsUp(calls));
-    EXPECT_FALSE(aCallIsUp(std::vector{call("x", CallState::idle), call("y", CallState::ended)}));
+    EXPECT_FALSE(aCallIsUp(std::vector{callModelCall("x", CallState::idle), callModelCall("y", CallState::ended)}));
 }
 
 TEST(CallModel, ConferenceCandidates) {
-    auto a = call("a", CallState::active);
-    auto b = call("b", CallState::active);
+    auto a = callModelCall("a", CallState::active);
+    auto b = callModelCall("b", CallState::active);
     EXPECT_TRUE(conferenceCandidates(std::vector{a, b}).empty());
     b.held = true;
     EXPECT_EQ(ids(conferenceCandidates(std::vector{a, b})), (std::vector<std::string>{"a", "b"}));
-    auto moving = call("m", CallState::active);
+    auto moving = callModelCall("m", CallState::active);
     moving.transfer.state = TransferState::requested;
-    auto ringing = call("r", CallState::ringingIn);
+    auto ringing = callModelCall("r", CallState::ringingIn);
     EXPECT_EQ(ids(conferenceCandidates(std::vector{moving, a, ringing, b})),
               (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(conferenceCandidates(std::vector{b}).empty());
 }
 
 TEST(CallModel, TransferCandidates) {
-    auto first = call("first", CallState::active);
-    auto same = call("same", CallState::active, "a1", true);
-    auto otherLine = call("other-line", CallState::active, "a2");
-    auto conf = call("conf", CallState::active);
+    auto first = callModelCall("first", CallState::active);
+    auto same = callModelCall("same", CallState::active, "a1", true);
+    auto otherLine = callModelCall("other-line", CallState::active, "a2");
+    auto conf = callModelCall("conf", CallState::active);
     conf.inConference = true;
-    auto ringing = call("ringing", CallState::ringingIn);
+    auto ringing = callModelCall("ringing", CallState::ringingIn);
     const std::vector calls{first, otherLine, conf, ringing, same};
     EXPECT_EQ(ids(transferCandidates(calls, "first")), (std::vector<std::string>{"same"}));
     EXPECT_TRUE(transferCandidates(calls, "conf").empty());
@@ -186,7 +186,7 @@ TEST(CallModel, TransferCandidates) {
 }
 
 TEST(CallModel, CarriesTheTransferInto) {
-    auto c = call("new", CallState::active);
+    auto c = callModelCall("new", CallState::active);
     c.fromOwnUser = true;
     c.transfer = {TransferState::ringing, "", "", 0, "old", true, false};
     EXPECT_TRUE(carriesTheTransferInto(c, "old"));
@@ -197,7 +197,7 @@ TEST(CallModel, CarriesTheTransferInto) {
 
 TEST(CallModel, ContinuedElsewhere) {
     const auto now = std::chrono::steady_clock::time_point{} + 1h;
-    auto transferred = call("c", CallState::ended);
+    auto transferred = callModelCall("c", CallState::ended);
     transferred.remoteUri = "sip:300@pbx";
     transferred.end.reason = CallEndReason::transferred;
     transferred.transfer.referred = true;
@@ -219,14 +219,14 @@ TEST(CallModel, ContinuedElsewhere) {
     notReferred.connectedAt.reset();
     EXPECT_FALSE(continuedElsewhere(notReferred, now, "100"));
 
-    auto replaced = call("r", CallState::ended);
+    auto replaced = callModelCall("r", CallState::ended);
     replaced.end.reason = CallEndReason::replaced;
     EXPECT_TRUE(continuedElsewhere(replaced, now, ""));
-    EXPECT_FALSE(continuedElsewhere(call("h", CallState::ended), now, ""));
+    EXPECT_FALSE(continuedElsewhere(callModelCall("h", CallState::ended), now, ""));
 }
 
 TEST(CallModel, OurselvesAndDtmfDigits) {
-    auto c = call("c", CallState::active);
+    auto c = callModelCall("c", CallState::active);
     c.remoteUri = "sip:Bob@pbx";
     EXPECT_TRUE(talkingToOurselves(c, "bob"));
     EXPECT_FALSE(talkingToOurselves(c, ""));

@@ -12,7 +12,7 @@ using namespace kelvane::core;
 using namespace std::chrono_literals;
 
 namespace {
-AccountConfig line(std::string registrar, std::string proxy, std::uint16_t port, SipTransport transport) {
+AccountConfig accountsLine(std::string registrar, std::string proxy, std::uint16_t port, SipTransport transport) {
     AccountConfig account;
     account.id = "a1";
     account.username = "bob";
@@ -72,14 +72,14 @@ TEST(Accounts, EffectiveOutboundProxy) {
         std::string expected;
     };
     const std::vector<Case> cases{
-        {line("pbx", "", 5080, SipTransport::tcp), "sip:pbx:5080;transport=tcp"},
-        {line("pbx", "", 5060, SipTransport::udp), ""},
-        {line("", "", 5061, SipTransport::tls), ""},
-        {line("", "", 5061, SipTransport::udp), "sip:example.org:5061"},
-        {line("pbx", "", 0, SipTransport::tcp), ""},
-        {line("pbx", "proxy.example.org", 5060, SipTransport::udp), "sip:proxy.example.org"},
-        {line("pbx", "sips:proxy:5071", 5060, SipTransport::tls), "sips:proxy:5071"},
-        {line("pbx", "sip:proxy;lr", 5060, SipTransport::tls), "sip:proxy;lr;transport=tls"},
+        {accountsLine("pbx", "", 5080, SipTransport::tcp), "sip:pbx:5080;transport=tcp"},
+        {accountsLine("pbx", "", 5060, SipTransport::udp), ""},
+        {accountsLine("", "", 5061, SipTransport::tls), ""},
+        {accountsLine("", "", 5061, SipTransport::udp), "sip:example.org:5061"},
+        {accountsLine("pbx", "", 0, SipTransport::tcp), ""},
+        {accountsLine("pbx", "proxy.example.org", 5060, SipTransport::udp), "sip:proxy.example.org"},
+        {accountsLine("pbx", "sips:proxy:5071", 5060, SipTransport::tls), "sips:proxy:5071"},
+        {accountsLine("pbx", "sip:proxy;lr", 5060, SipTransport::tls), "sip:proxy;lr;transport=tls"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.account.effectiveOutboundProxy(), c.expected) << c.expected;
 }
@@ -90,12 +90,12 @@ TEST(Accounts, SwitchHost) {
         std::string expected;
     };
     const std::vector<Case> cases{
-        {line("", "sip:proxy:5070;lr", 5060, SipTransport::udp), "proxy"},
-        {line("sips:[2001:db8::1]:5061", "", 5061, SipTransport::tls), "2001:db8::1"},
-        {line("sip:bob@pbx:5060", "", 5060, SipTransport::udp), "pbx"},
-        {line("", "", 5060, SipTransport::udp), "example.org"},
-        {line("pbx.lan", "", 5080, SipTransport::udp), "pbx.lan"},
-        {line("", "sip:edge?x=1", 5060, SipTransport::udp), "edge"},
+        {accountsLine("", "sip:proxy:5070;lr", 5060, SipTransport::udp), "proxy"},
+        {accountsLine("sips:[2001:db8::1]:5061", "", 5061, SipTransport::tls), "2001:db8::1"},
+        {accountsLine("sip:bob@pbx:5060", "", 5060, SipTransport::udp), "pbx"},
+        {accountsLine("", "", 5060, SipTransport::udp), "example.org"},
+        {accountsLine("pbx.lan", "", 5080, SipTransport::udp), "pbx.lan"},
+        {accountsLine("", "sip:edge?x=1", 5060, SipTransport::udp), "edge"},
     };
     for (const auto& c : cases) EXPECT_EQ(switchHost(c.account), c.expected) << c.expected;
 }
@@ -134,7 +134,7 @@ TEST(Accounts, ChooseAccount) {
 }
 
 TEST(Accounts, ValidateTakesTheFirstFailingRule) {
-    AccountConfig good = line("", "", 5060, SipTransport::udp);
+    AccountConfig good = accountsLine("", "", 5060, SipTransport::udp);
     struct Case {
         void (*change)(AccountConfig&);
         ConfigProblem expected;
@@ -165,7 +165,7 @@ TEST(Accounts, ValidateTakesTheFirstFailingRule) {
 
 // What reaches the SIP stack stays within bounds its parser copes with; at the bound itself all is well.
 TEST(Accounts, NamesAndServersBeyondTheirBoundsAreTooLong) {
-    const AccountConfig good = line("", "", 5060, SipTransport::udp);
+    const AccountConfig good = accountsLine("", "", 5060, SipTransport::udp);
     const std::vector<std::pair<std::string AccountConfig::*, std::size_t>> bounds{
         {&AccountConfig::username, 256},       {&AccountConfig::authUser, 256},
         {&AccountConfig::domain, 256},         {&AccountConfig::registrar, 1024},

@@ -58,7 +58,7 @@ RegistrationOutcome refused(int status, std::string reason,
     return outcome;
 }
 
-AccountConfig line(const std::string& id, std::chrono::seconds expiry = 300s) {
+AccountConfig registrationLine(const std::string& id, std::chrono::seconds expiry = 300s) {
     AccountConfig account;
     account.id = id;
     account.username = "alice";
@@ -82,8 +82,8 @@ protected:
         engine->setListener(&reports);
     }
 
-    // Adds the line and switches it on.
-    void switchOn(const AccountConfig& account = line("line-1")) {
+    // Adds the registrationLine and switches it on.
+    void switchOn(const AccountConfig& account = registrationLine("line-1")) {
         ASSERT_EQ(engine->addAccount(account), ConfigProblem::none);
         ASSERT_TRUE(engine->startRegistration(account.id));
     }
@@ -230,7 +230,7 @@ TEST_F(RegistrationTest, WhichFailuresAreRetried) {
 TEST_F(RegistrationTest, AFailureIsLoggedWithCategoryStatusAndReason) {
     switchOn();
     answer(refused(403, "Forbidden"));
-    switchOn(line("line-2"));
+    switchOn(registrationLine("line-2"));
     answer(refused(401, "Unauthorized"), "line-2");
     EXPECT_EQ(warnings(), (std::vector<std::string>{
                               "failed: forbidden (403) \u2014 Forbidden, not trying again",
@@ -246,7 +246,7 @@ TEST_F(RegistrationTest, SelfRefreshGoesOutAtNineTenthsOfTheExpiry) {
     const std::tuple<long, long> cases[] = {{300, 270000}, {31, 27900}, {3600, 3240000}};
     for (auto [expiry, refresh] : cases) {
         build();
-        switchOn(line("line-1", std::chrono::seconds(expiry)));
+        switchOn(registrationLine("line-1", std::chrono::seconds(expiry)));
         answer(accepted());
         EXPECT_TRUE(timers.waitingWith(std::chrono::milliseconds(refresh))) << "expiry " << expiry;
     }
@@ -273,8 +273,8 @@ TEST_F(RegistrationTest, WithoutSelfRefreshNoRefreshWaits) {
     answer(accepted());
     EXPECT_TRUE(timers.waiting().empty());
 
-    // A line added afterwards takes the engine's choice.
-    switchOn(line("line-2"));
+    // A registrationLine added afterwards takes the engine's choice.
+    switchOn(registrationLine("line-2"));
     answer(accepted(), "line-2");
     EXPECT_TRUE(timers.waiting().empty());
 }
@@ -288,7 +288,7 @@ TEST_F(RegistrationTest, SwitchingOffARegisteredLineUnregistersIt) {
     EXPECT_EQ(backend.take(), (std::vector<std::string>{"requestUnregistration line-1"}));
     EXPECT_EQ(engine->registrationState("line-1"), RegistrationState::unregistering);
     EXPECT_TRUE(timers.waiting().empty());
-    // Whatever the answer says, the line is then offline.
+    // Whatever the answer says, the registrationLine is then offline.
     answer(refused(500, "Server Internal Error"));
     EXPECT_EQ(engine->registrationState("line-1"), RegistrationState::offline);
     EXPECT_EQ(reports.seen, (std::vector<Report>{{"line-1", RegistrationState::unregistering, {}},
@@ -363,7 +363,7 @@ TEST_F(RegistrationTest, TheServerListenerHearsSuccessfulOutcomesFirst) {
     engine->startRegistration("line-1");
     answer(accepted("Asterisk PBX 20"));
     answer(accepted());
-    answer(accepted("Nobody"), "line-9");  // an unknown line still tells who the server is
+    answer(accepted("Nobody"), "line-9");  // an unknown registrationLine still tells who the server is
     EXPECT_EQ(engine->registrationState("line-1"), RegistrationState::registered);
     EXPECT_EQ(heard, (std::vector<std::tuple<std::string, std::string, RegistrationState>>{
                          {"line-1", "Asterisk PBX 20", RegistrationState::registering},
@@ -377,7 +377,7 @@ TEST_F(RegistrationTest, AddingAnAccountAgainReplacesItsController) {
     ASSERT_TRUE(retry);
     backend.take();
 
-    ASSERT_EQ(engine->addAccount(line("line-1")), ConfigProblem::none);
+    ASSERT_EQ(engine->addAccount(registrationLine("line-1")), ConfigProblem::none);
     EXPECT_EQ(engine->registrationState("line-1"), RegistrationState::offline);
     EXPECT_FALSE(engine->retryPending("line-1"));
     EXPECT_TRUE(timers.waiting().empty());
@@ -385,7 +385,7 @@ TEST_F(RegistrationTest, AddingAnAccountAgainReplacesItsController) {
     EXPECT_TRUE(backend.take().empty());
 
     // An invalid account is refused and the engine keeps what it had.
-    AccountConfig broken = line("line-1");
+    AccountConfig broken = registrationLine("line-1");
     broken.domain.clear();
     EXPECT_EQ(engine->addAccount(broken), ConfigProblem::missingDomain);
     ASSERT_TRUE(engine->startRegistration("line-1"));
@@ -418,8 +418,8 @@ TEST_F(RegistrationTest, OutcomesAreCounted) {
 
 TEST_F(RegistrationTest, TheEngineForgetsEveryLineAndDetachesWhenDestroyed) {
     EXPECT_EQ(backend.sipObserver, engine.get());
-    ASSERT_EQ(engine->addAccount(line("line-b")), ConfigProblem::none);
-    ASSERT_EQ(engine->addAccount(line("line-a")), ConfigProblem::none);
+    ASSERT_EQ(engine->addAccount(registrationLine("line-b")), ConfigProblem::none);
+    ASSERT_EQ(engine->addAccount(registrationLine("line-a")), ConfigProblem::none);
     EXPECT_EQ(engine->accountIds(), (std::vector<std::string>{"line-a", "line-b"}));
     engine->startRegistration("line-a");
     answer(accepted(), "line-a");

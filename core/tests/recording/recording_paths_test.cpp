@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::chrono::system_clock::time_point at(std::int64_t unixSeconds) {
+std::chrono::system_clock::time_point recordingPathsAt(std::int64_t unixSeconds) {
     return std::chrono::system_clock::time_point(std::chrono::seconds(unixSeconds));
 }
 
@@ -36,7 +36,7 @@ private:
     std::optional<std::string> was_;
 };
 
-const auto kMidJune = at(1718445600);  // 2024-06-15T10:00:00Z
+const auto kMidJune = recordingPathsAt(1718445600);  // 2024-06-15T10:00:00Z
 
 }  // namespace
 
@@ -63,7 +63,7 @@ TEST(RecordingPaths, NamesAreCleanedByteByByte) {
 }
 
 TEST(RecordingPaths, TheFolderIsTheLocalDateAcrossAYearBoundary) {
-    const auto lastSecond = at(1704063599);  // 2023-12-31T22:59:59Z, 23:59:59 in Central Europe
+    const auto lastSecond = recordingPathsAt(1704063599);  // 2023-12-31T22:59:59Z, 23:59:59 in Central Europe
     {
         const ZoneFor zone("CET-1CEST,M3.5.0,M10.5.0/3");
         EXPECT_EQ(RecordingController::relativePath("r", lastSecond, ""), "2023/12/31/r.mp3");
@@ -73,6 +73,6 @@ TEST(RecordingPaths, TheFolderIsTheLocalDateAcrossAYearBoundary) {
     {
         const ZoneFor zone("UTC0");
         EXPECT_EQ(RecordingController::relativePath("r", lastSecond + 1s, ""), "2023/12/31/r.mp3");
-        EXPECT_EQ(RecordingController::relativePath("r", at(1704067200), ""), "2024/01/01/r.mp3");
+        EXPECT_EQ(RecordingController::relativePath("r", recordingPathsAt(1704067200), ""), "2024/01/01/r.mp3");
     }
 }

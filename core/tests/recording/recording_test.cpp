@@ -9,7 +9,7 @@ using kelvane::core::testing::expectRoundTrip;
 
 namespace {
 
-std::chrono::system_clock::time_point at(std::int64_t unixSeconds) {
+std::chrono::system_clock::time_point recordingAt(std::int64_t unixSeconds) {
     return std::chrono::system_clock::time_point(std::chrono::seconds(unixSeconds));
 }
 
@@ -38,7 +38,7 @@ TEST(Recording, DefaultsDescribeATwoChannelNativeMp3) {
     EXPECT_EQ(recording.source, RecordingSource::native);
     EXPECT_EQ(recording.direction, CallDirection::outgoing);
     EXPECT_TRUE(recording.id.empty());
-    EXPECT_EQ(recording.started_at, at(0));
+    EXPECT_EQ(recording.started_at, recordingAt(0));
     EXPECT_FALSE(recording.hasAudio());
     EXPECT_FALSE(recording.isDeleted());
 
@@ -64,7 +64,7 @@ TEST(Recording, HasAudioOnlyWhileNotDeletedAndAFileIsSet) {
     for (const Case& c : cases) {
         Recording recording;
         recording.file_path = c.path;
-        recording.deleted_at = at(c.deletedAt);
+        recording.deleted_at = recordingAt(c.deletedAt);
         EXPECT_EQ(recording.hasAudio(), c.hasAudio) << c.path << " " << c.deletedAt;
         EXPECT_EQ(recording.isDeleted(), c.deleted) << c.path << " " << c.deletedAt;
     }
@@ -96,10 +96,10 @@ TEST(Recording, KeepWhatAPersonChangedKeepsTitlePinAndTheNameOfForeignRecordings
 TEST(Recording, ComparesEveryMemberIncludingLegsAndStems) {
     Recording a;
     a.legs.push_back(RecordingLeg{"c1", 0, 1500, "100", "sip:100@pbx", "Ann"});
-    a.stems.push_back(RecordingStem{"s1", "c1", "2024/01/02/r/c1.mp3", 0, 1500, 2048, "100", "Ann", at(0)});
+    a.stems.push_back(RecordingStem{"s1", "c1", "2024/01/02/r/c1.mp3", 0, 1500, 2048, "100", "Ann", recordingAt(0)});
     Recording b = a;
     EXPECT_EQ(a, b);
-    b.stems[0].dropped_at = at(1700000000);
+    b.stems[0].dropped_at = recordingAt(1700000000);
     EXPECT_NE(a, b);
     b = a;
     b.legs[0].left_ms = 1600;

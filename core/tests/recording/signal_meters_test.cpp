@@ -14,10 +14,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::counting;
-using Samples = std::vector<std::int16_t>;
+using SignalMetersSamples = std::vector<std::int16_t>;
 
-Samples sine(double hz, double amplitude, std::uint32_t rate, std::size_t count, std::size_t from = 0) {
-    Samples out(count);
+SignalMetersSamples sine(double hz, double amplitude, std::uint32_t rate, std::size_t count, std::size_t from = 0) {
+    SignalMetersSamples out(count);
     for (std::size_t i = 0; i < count; ++i)
         out[i] = static_cast<std::int16_t>(
             std::lround(amplitude * 32767 * std::sin(2 * std::numbers::pi * hz * double(from + i) / rate)));
@@ -28,10 +28,10 @@ const double kMinus20 = std::pow(10.0, -20.0 / 20);  // −20 dBFS, as a peak am
 
 TEST(SignalRing, KeepsTheNewestSamplesForAReaderThatFellBehind) {
     SignalRing ring;
-    const Samples many = counting(10000, 1);
+    const SignalMetersSamples many = counting(10000, 1);
     ring.write(many.data(), many.size());
     EXPECT_EQ(ring.waiting(), 8192u);
-    Samples out(10000);
+    SignalMetersSamples out(10000);
     ASSERT_EQ(ring.read(out.data(), out.size()), 8192u);
     EXPECT_TRUE(std::equal(out.begin(), out.begin() + 8192, many.end() - 8192));
     EXPECT_EQ(ring.waiting(), 0u);
@@ -52,14 +52,14 @@ TEST(SignalRing, KeepsTheNewestSamplesForAReaderThatFellBehind) {
 
 TEST(SignalLevel, MapsRmsFromMinus60To0DbfsOntoZeroToOne) {
     const struct {
-        Samples samples;
+        SignalMetersSamples samples;
         double level;
     } cases[] = {
         {{}, 0},
-        {Samples(800, 0), 0},
-        {Samples(800, -32768), 1},
-        {Samples(800, 1036), 0.5},                             // −30 dBFS RMS
-        {Samples(800, 32), 0},                                 // below −60 dBFS
+        {SignalMetersSamples(800, 0), 0},
+        {SignalMetersSamples(800, -32768), 1},
+        {SignalMetersSamples(800, 1036), 0.5},                             // −30 dBFS RMS
+        {SignalMetersSamples(800, 32), 0},                                 // below −60 dBFS
         {sine(1000, kMinus20, 16000, 800), 1 - 23.0103 / 60},  // a sine's RMS is 3 dB below its peak
     };
     for (const auto& c : cases) EXPECT_NEAR(signalLevel(c.samples), c.level, 0.002);
@@ -102,7 +102,7 @@ TEST(SignalChannel, ASineAtMinus20DbfsAndThenSilence) {
     SignalChannel channel(0);  // 16000
     const double level = 1 - 23.0103 / 60;
     for (std::size_t slice = 0; slice < 4; ++slice) {
-        const Samples tone = sine(1000, kMinus20, 16000, 800, slice * 800);
+        const SignalMetersSamples tone = sine(1000, kMinus20, 16000, 800, slice * 800);
         channel.ring().write(tone.data(), tone.size());
         ASSERT_EQ(channel.poll(50ms, true), 1u);
     }
@@ -117,7 +117,7 @@ TEST(SignalChannel, ASineAtMinus20DbfsAndThenSilence) {
     EXPECT_LT(bands[0], 0.3);
     EXPECT_LT(bands[21], 0.3);
 
-    const Samples quiet(8000, 0);
+    const SignalMetersSamples quiet(8000, 0);
     channel.ring().write(quiet.data(), quiet.size());
     EXPECT_EQ(channel.poll(500ms, true), 10u);
     EXPECT_NEAR(channel.meter().reading(), level - 0.6, 0.005);  // falling 0.06 a slice
@@ -135,7 +135,7 @@ TEST(SignalChannel, ASineAtMinus20DbfsAndThenSilence) {
 
 TEST(SignalChannel, AClearRequestedElsewhereIsCarriedOutByTheNextPoll) {
     SignalChannel channel(0);
-    const Samples tone = sine(1000, kMinus20, 16000, 800);
+    const SignalMetersSamples tone = sine(1000, kMinus20, 16000, 800);
     channel.ring().write(tone.data(), tone.size());
     ASSERT_EQ(channel.poll(50ms, false), 1u);
     ASSERT_GT(channel.meter().reading(), 0);
@@ -148,10 +148,10 @@ TEST(SignalChannel, AClearRequestedElsewhereIsCarriedOutByTheNextPoll) {
     EXPECT_EQ(channel.trail().values().back(), 0);  // the tone written before the request went too
 
     SignalRing ring;
-    const Samples some(100, 7);
+    const SignalMetersSamples some(100, 7);
     ring.write(some.data(), some.size());
     ring.requestClear();
-    Samples into(200);
+    SignalMetersSamples into(200);
     EXPECT_EQ(ring.read(into.data(), into.size()), 0u);
     ring.write(some.data(), some.size());
     EXPECT_EQ(ring.read(into.data(), into.size()), 100u);
@@ -169,10 +169,10 @@ TEST(SignalChannel, AClearRequestedElsewhereIsCarriedOutByTheNextPoll) {
 
 TEST(SignalChannel, ThePeakHoldsEighteenSlicesThenFallsNeverBelowTheMeter) {
     SignalChannel channel(16000);
-    const Samples loud(800, -32768);
+    const SignalMetersSamples loud(800, -32768);
     channel.ring().write(loud.data(), loud.size());
     channel.poll(50ms, false);
-    const Samples nearlyLoud(800, 26634);  // level 0.97
+    const SignalMetersSamples nearlyLoud(800, 26634);  // level 0.97
     std::vector<double> peaks;
     for (int slice = 0; slice < 21; ++slice) {
         channel.ring().write(nearlyLoud.data(), nearlyLoud.size());
@@ -196,7 +196,7 @@ TEST(SignalChannel, TheBandsEndAt7800HzOrAtHalfTheRate) {
         SignalChannel channel(rate);
         const std::size_t slice = rate / 20;
         for (std::size_t i = 0; i < 4; ++i) {
-            const Samples tone = sine(hz, 0.5, rate, slice, i * slice);
+            const SignalMetersSamples tone = sine(hz, 0.5, rate, slice, i * slice);
             channel.ring().write(tone.data(), tone.size());
             channel.poll(50ms, true);
         }

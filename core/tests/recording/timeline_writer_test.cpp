@@ -16,14 +16,14 @@ using testing::counting;
 using testing::FakeEncoder;
 using testing::Tape;
 
-using Samples = std::vector<std::int16_t>;
+using TimelineWriterSamples = std::vector<std::int16_t>;
 
-Samples zeros(std::size_t n) {
-    return Samples(n, 0);
+TimelineWriterSamples zeros(std::size_t n) {
+    return TimelineWriterSamples(n, 0);
 }
 
-Samples join(const Samples& a, const Samples& b) {
-    Samples out = a;
+TimelineWriterSamples timelineWriterJoin(const TimelineWriterSamples& a, const TimelineWriterSamples& b) {
+    TimelineWriterSamples out = a;
     out.insert(out.end(), b.begin(), b.end());
     return out;
 }
@@ -54,15 +54,15 @@ TEST_F(TimelineWriterTest, PiecesLandAtTheirPlacesWithSilenceAround) {
     writer.offer(1, 0, counting(480, 1));  // only the far side
     writer.offer(0, 1000, counting(320, 5));
     writer.offer(0, 1100, counting(20, 900));  // replaces what the earlier offer put there
-    writer.offer(0, 500, Samples{});           // empty: nothing
+    writer.offer(0, 500, TimelineWriterSamples{});           // empty: nothing
     EXPECT_EQ(writer.advance(1320), EncoderStatus::ok);
 
-    Samples nearSide = zeros(1000);
-    Samples piece = counting(320, 5);
+    TimelineWriterSamples nearSide = zeros(1000);
+    TimelineWriterSamples piece = counting(320, 5);
     std::copy_n(counting(20, 900).begin(), 20, piece.begin() + 100);
-    nearSide = join(nearSide, piece);
+    nearSide = timelineWriterJoin(nearSide, piece);
     EXPECT_EQ(tape->first, nearSide);
-    EXPECT_EQ(tape->second, join(counting(480, 1), zeros(840)));
+    EXPECT_EQ(tape->second, timelineWriterJoin(counting(480, 1), zeros(840)));
     EXPECT_EQ(writer.written(), 1320u);
 }
 
@@ -72,7 +72,7 @@ TEST_F(TimelineWriterTest, LateAudioIsCutOrDropped) {
     writer.offer(0, 100, counting(320, 1));  // its first 100 samples come too late
     writer.offer(0, 0, counting(150, 1));    // all of it too late
     writer.advance(420);
-    EXPECT_EQ(tape->first, join(zeros(200), counting(220, 101)));
+    EXPECT_EQ(tape->first, timelineWriterJoin(zeros(200), counting(220, 101)));
 }
 
 TEST_F(TimelineWriterTest, WritesAtMost16000SamplesAtATime) {
@@ -92,7 +92,7 @@ TEST_F(TimelineWriterTest, MutedStretchesAreSilence) {
     writer.offer(0, 0, counting(1000, 1));
     writer.offer(1, 0, counting(1000, 1));
     writer.advance(1000);
-    Samples nearSide = counting(1000, 1);
+    TimelineWriterSamples nearSide = counting(1000, 1);
     std::fill(nearSide.begin() + 400, nearSide.begin() + 700, 0);
     EXPECT_EQ(tape->first, nearSide);
     EXPECT_EQ(tape->second, counting(1000, 1));
@@ -146,7 +146,7 @@ TEST_F(TimelineWriterTest, FinishWritesWhatIsHeldPaddedAlike) {
     writer.offer(1, 0, counting(200, 1));
     EXPECT_EQ(writer.finish(), EncoderStatus::ok);
     EXPECT_EQ(tape->blocks, (std::vector<std::size_t>{600}));
-    EXPECT_EQ(tape->second, join(counting(200, 1), zeros(400)));
+    EXPECT_EQ(tape->second, timelineWriterJoin(counting(200, 1), zeros(400)));
     EXPECT_EQ(tape->finishes, 1);
 }
 
@@ -157,7 +157,7 @@ TEST_F(TimelineWriterTest, FinishLeavesOutTheFinalMutedStretch) {
     writer.mute(1000, true);
     writer.finish();
     EXPECT_EQ(writer.written(), 1000u);
-    EXPECT_EQ(tape->first, join(zeros(900), counting(100, 1)));
+    EXPECT_EQ(tape->first, timelineWriterJoin(zeros(900), counting(100, 1)));
 }
 
 TEST_F(TimelineWriterTest, AJumpFarAheadIsSkippedNotFilledWithSilence) {
@@ -170,8 +170,8 @@ TEST_F(TimelineWriterTest, AJumpFarAheadIsSkippedNotFilledWithSilence) {
     EXPECT_EQ(writer.skipped(), 4400u);
     EXPECT_EQ(writer.written(), 600u);  // what was held before the jump
     writer.advance(5200);
-    EXPECT_EQ(tape->first, join(join(counting(300, 1), zeros(300)), counting(200, 7)));
-    EXPECT_EQ(tape->second, join(join(zeros(500), counting(100, 1)), zeros(200)));
+    EXPECT_EQ(tape->first, timelineWriterJoin(timelineWriterJoin(counting(300, 1), zeros(300)), counting(200, 7)));
+    EXPECT_EQ(tape->second, timelineWriterJoin(timelineWriterJoin(zeros(500), counting(100, 1)), zeros(200)));
 
     writer.advance(9000);  // a clock jump with nothing held: skipped too
     EXPECT_EQ(writer.skipped(), 4400u + 3800u);

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::seconds;
-using Clock = std::chrono::system_clock;
+using TelemetryStoreClock = std::chrono::system_clock;
 
 constexpr char kId[] = "0f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0";
 
@@ -73,7 +73,7 @@ TEST_F(StateFiles, TelemetryFileIsReadMemberByMember) {
         EXPECT_EQ(state.instanceId, kId);
         EXPECT_EQ(state.counters, (TelemetryCounters{c.calls, c.captures}));
         EXPECT_EQ(state.sipServers, c.servers);
-        EXPECT_EQ(state.lastAccepted, Clock::time_point(seconds(c.lastAccepted)));
+        EXPECT_EQ(state.lastAccepted, TelemetryStoreClock::time_point(seconds(c.lastAccepted)));
         EXPECT_EQ(state.noticeSeen, c.noticeSeen);
     }
     EXPECT_TRUE(lines->lines.empty());
@@ -100,7 +100,7 @@ TEST_F(StateFiles, AFileWithoutAValidIdentifierStartsAgainAndIsKeptAside) {
         EXPECT_TRUE(isUuid(state.instanceId)) << state.instanceId;
         EXPECT_EQ(state.counters, TelemetryCounters{});
         EXPECT_TRUE(state.sipServers.empty());
-        EXPECT_EQ(state.lastAccepted, Clock::time_point{});
+        EXPECT_EQ(state.lastAccepted, TelemetryStoreClock::time_point{});
         EXPECT_EQ(state.noticeSeen, "");
         ASSERT_EQ(lines->lines.size(), 1u);
         EXPECT_EQ(lines->lines[0].level, LogLevel::debug);
@@ -150,7 +150,7 @@ TEST_F(StateFiles, TheTelemetryFileIsWrittenWholeInKeyOrderOwnerOnly) {
 
     // Sub-second parts are dropped; an empty list stays a list.
     store.forgetCounters();
-    store.accepted({}, Clock::time_point(seconds(1700000100) + std::chrono::milliseconds(900)));
+    store.accepted({}, TelemetryStoreClock::time_point(seconds(1700000100) + std::chrono::milliseconds(900)));
     store.noteNoticeSeen("3");
     const std::string after = std::string("{\n"
                                           "  \"counters\": {\n"
@@ -165,7 +165,7 @@ TEST_F(StateFiles, TheTelemetryFileIsWrittenWholeInKeyOrderOwnerOnly) {
                               "  \"sipServers\": []\n"
                               "}\n";
     EXPECT_EQ(readText(telemetry()), after);
-    EXPECT_EQ(TelemetryStore(telemetry()).state().lastAccepted, Clock::time_point(seconds(1700000100)));
+    EXPECT_EQ(TelemetryStore(telemetry()).state().lastAccepted, TelemetryStoreClock::time_point(seconds(1700000100)));
     EXPECT_EQ(modeByStatTool(telemetry()), "600");
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"telemetry.json"});  // no ".new" left behind
 }
@@ -180,10 +180,10 @@ TEST_F(StateFiles, CountersStopAtTheirCeilingAndAcceptanceTakesOffWhatWasSent) {
     store.countCapture();
     EXPECT_EQ(store.state().counters.captures, 5u);
 
-    store.accepted({3, 9}, Clock::time_point(seconds(1700000000)));
+    store.accepted({3, 9}, TelemetryStoreClock::time_point(seconds(1700000000)));
     const TelemetryState state = TelemetryStore(telemetry()).state();
     EXPECT_EQ(state.counters, (TelemetryCounters{kMostCounted - 3, 0}));
-    EXPECT_EQ(state.lastAccepted, Clock::time_point(seconds(1700000000)));
+    EXPECT_EQ(state.lastAccepted, TelemetryStoreClock::time_point(seconds(1700000000)));
     EXPECT_EQ(state.sipServers, std::vector<std::string>{"x"});
 }
 

@@ -28,7 +28,7 @@ std::string utf8(char32_t c) {
     return out;
 }
 
-std::chrono::system_clock::time_point at(std::int64_t unixSeconds, std::chrono::milliseconds extra = 0ms) {
+std::chrono::system_clock::time_point textAt(std::int64_t unixSeconds, std::chrono::milliseconds extra = 0ms) {
     return std::chrono::system_clock::time_point(std::chrono::seconds(unixSeconds)) + extra;
 }
 
@@ -99,17 +99,17 @@ TEST(ValidUtf8, ReplacesEachMaximalSubpartOfAnIllFormedSequence) {
         {"\xF0\x9F\x98" "A\xC3", r + "A" + r},
         {"\xE2\x82\xE2\x82\xAC", r + "\xE2\x82\xAC"},  // cut short by the next character's lead
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(validUtf8(in), out) << testing::PrintToString(in);
+    for (const auto& [in, out] : cases) EXPECT_EQ(validUtf8(in), out) << ::testing::PrintToString(in);
 }
 
 TEST(TimeText, UtcPartsAndIsoTextAroundTheEpoch) {
-    EXPECT_EQ(isoUtc(at(0)), "1970-01-01T00:00:00Z");
-    EXPECT_EQ(isoUtc(at(0, -1ms)), "1969-12-31T23:59:59Z");
-    EXPECT_EQ(isoUtc(at(1709251199)), "2024-02-29T23:59:59Z");
-    EXPECT_EQ(isoUtc(at(-8515238400)), "1700-03-01T00:00:00Z");  // 1700 is no leap year
-    EXPECT_EQ(isoUtc(at(7289654399)), "2200-12-31T23:59:59Z");
+    EXPECT_EQ(isoUtc(textAt(0)), "1970-01-01T00:00:00Z");
+    EXPECT_EQ(isoUtc(textAt(0, -1ms)), "1969-12-31T23:59:59Z");
+    EXPECT_EQ(isoUtc(textAt(1709251199)), "2024-02-29T23:59:59Z");
+    EXPECT_EQ(isoUtc(textAt(-8515238400)), "1700-03-01T00:00:00Z");  // 1700 is no leap year
+    EXPECT_EQ(isoUtc(textAt(7289654399)), "2200-12-31T23:59:59Z");
 
-    const std::tm leap = utcParts(at(1709251199, 999ms));
+    const std::tm leap = utcParts(textAt(1709251199, 999ms));
     EXPECT_EQ(leap.tm_year, 124);
     EXPECT_EQ(leap.tm_mon, 1);
     EXPECT_EQ(leap.tm_mday, 29);
@@ -117,35 +117,35 @@ TEST(TimeText, UtcPartsAndIsoTextAroundTheEpoch) {
     EXPECT_EQ(leap.tm_yday, 59);
     EXPECT_EQ(leap.tm_isdst, -1);
 
-    const std::tm before = utcParts(at(-1));
+    const std::tm before = utcParts(textAt(-1));
     EXPECT_EQ(before.tm_wday, 3);
     EXPECT_EQ(before.tm_yday, 364);
     EXPECT_EQ(before.tm_hour, 23);
 }
 
 TEST(TimeText, UnixMillisecondsTruncatesAndLeavesTheEpochEmpty) {
-    EXPECT_EQ(unixMilliseconds(at(0)), "");
-    EXPECT_EQ(unixMilliseconds(at(0, -1ms)), "-1");
+    EXPECT_EQ(unixMilliseconds(textAt(0)), "");
+    EXPECT_EQ(unixMilliseconds(textAt(0, -1ms)), "-1");
     EXPECT_EQ(unixMilliseconds(std::chrono::system_clock::time_point(500us)), "0");
-    EXPECT_EQ(unixMilliseconds(at(1700000000, 123ms)), "1700000000123");
+    EXPECT_EQ(unixMilliseconds(textAt(1700000000, 123ms)), "1700000000123");
 }
 
 TEST(TimeText, LocalPartsFollowTheTimeZone) {
     ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     ::tzset();
-    const std::tm summer = localParts(at(1719835200));  // 2024-07-01T12:00:00Z
+    const std::tm summer = localParts(textAt(1719835200));  // 2024-07-01T12:00:00Z
     EXPECT_EQ(summer.tm_hour, 14);
     EXPECT_EQ(summer.tm_isdst, -1);
-    const std::tm winter = localParts(at(1704110400));  // 2024-01-01T12:00:00Z
+    const std::tm winter = localParts(textAt(1704110400));  // 2024-01-01T12:00:00Z
     EXPECT_EQ(winter.tm_hour, 13);
-    const std::tm newYear = localParts(at(1704063600));  // 2023-12-31T23:00:00Z
+    const std::tm newYear = localParts(textAt(1704063600));  // 2023-12-31T23:00:00Z
     EXPECT_EQ(newYear.tm_year, 124);
     EXPECT_EQ(newYear.tm_yday, 0);
     EXPECT_EQ(newYear.tm_hour, 0);
 
     ::setenv("TZ", "UTC0", 1);
     ::tzset();
-    EXPECT_EQ(localParts(at(1719835200)).tm_hour, 12);
+    EXPECT_EQ(localParts(textAt(1719835200)).tm_hour, 12);
 }
 
 TEST(Uuid, HasTheVersionFourFormAndIsAccepted) {

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-std::vector<std::string> keysOf(const Json& object) {
+std::vector<std::string> telemetryDocumentsKeysOf(const Json& object) {
     std::vector<std::string> keys;
     for (const auto& item : object.items()) keys.push_back(item.key());
     return keys;
@@ -41,7 +41,7 @@ TEST(TelemetryDocuments, BasicAndExtendedReportsCarryTheirKeysOnly) {
     report.summary = 2;
     report.layout = "compact";
     const Json basic = Json::parse(asJson(report));
-    EXPECT_EQ(keysOf(basic), (std::vector<std::string>{"ext", "instance_id", "language", "method", "os", "product",
+    EXPECT_EQ(telemetryDocumentsKeysOf(basic), (std::vector<std::string>{"ext", "instance_id", "language", "method", "os", "product",
                                                        "unique_id", "version"}));
     EXPECT_EQ(basic["method"], "usage");
     EXPECT_EQ(basic["product"], "kelvane");
@@ -68,7 +68,7 @@ TEST(TelemetryDocuments, BasicAndExtendedReportsCarryTheirKeysOnly) {
         std::vector<std::string> keys{"counters", "ext", "instance_id", "language", "method", "os", "product"};
         if (c.settings) keys.push_back("settings");
         keys.insert(keys.end(), {"sipServers", "unique_id", "version"});
-        EXPECT_EQ(keysOf(extended), keys);
+        EXPECT_EQ(telemetryDocumentsKeysOf(extended), keys);
         EXPECT_EQ(extended["counters"], (Json{{"calls", 3}, {"captures", 1}}));
         EXPECT_EQ(extended["sipServers"], Json::array({"asterisk/18.2"}));
         if (c.settings) {
@@ -84,12 +84,12 @@ TEST(TelemetryDocuments, FeedbackCarriesEveryKeyAlsoWhenEmpty) {
     report.subject = "Echo";
     report.message = "Grüße\nzwei Zeilen";
     const Json document = Json::parse(asJson(report));
-    EXPECT_EQ(keysOf(document),
+    EXPECT_EQ(telemetryDocumentsKeysOf(document),
               (std::vector<std::string>{"email", "ext", "instance_id", "language", "message", "method", "name", "os",
                                         "product", "subject", "unique_id", "version"}));
     EXPECT_EQ(document["method"], "feedback");
     EXPECT_EQ(document["email"], "");
-    EXPECT_EQ(keysOf(document["os"]),
+    EXPECT_EQ(telemetryDocumentsKeysOf(document["os"]),
               (std::vector<std::string>{"arch", "country", "family", "locale", "timezone", "version"}));
 }
 

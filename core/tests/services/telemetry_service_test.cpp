@@ -17,7 +17,7 @@ namespace kelvane::core {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::system_clock;
+using TelemetryServiceClock = std::chrono::system_clock;
 using Json = nlohmann::json;
 
 // Answers every request in memory with the status the test chose; nothing leaves the process.
@@ -59,7 +59,7 @@ protected:
     }
     std::unique_ptr<TelemetryService> service(std::chrono::steady_clock::duration checkEvery = 60s) {
         return std::make_unique<TelemetryService>(
-            store, client, [this] { return Clock::time_point(Clock::duration(now.load())); }, checkEvery);
+            store, client, [this] { return TelemetryServiceClock::time_point(TelemetryServiceClock::duration(now.load())); }, checkEvery);
     }
     // A service that may report on its own: notice answered, basic mode.
     std::unique_ptr<TelemetryService> consenting(std::chrono::steady_clock::duration checkEvery = 60s) {
@@ -68,14 +68,14 @@ protected:
         made->setNoticeAnswered(true);
         return made;
     }
-    void setNow(Clock::time_point time) { now = time.time_since_epoch().count(); }
-    Clock::time_point at() const { return Clock::time_point(Clock::duration(now.load())); }
+    void setNow(TelemetryServiceClock::time_point time) { now = time.time_since_epoch().count(); }
+    TelemetryServiceClock::time_point at() const { return TelemetryServiceClock::time_point(TelemetryServiceClock::duration(now.load())); }
 
     testing::EnvironmentVariable hosts{"KELVANE_TELEMETRY_HOSTS", std::string(kFirst) + " " + kSecond};
     TestFolder folder;
     TelemetryStore store{folder / "telemetry.json"};
     FakeHttpClient client;
-    std::atomic<Clock::rep> now{(Clock::time_point() + 24h * 20000).time_since_epoch().count()};
+    std::atomic<TelemetryServiceClock::rep> now{(TelemetryServiceClock::time_point() + 24h * 20000).time_since_epoch().count()};
     std::shared_ptr<testing::LineCatcher> lines = std::make_shared<testing::LineCatcher>();
 };
 
@@ -256,7 +256,7 @@ TEST_F(TelemetryServiceTest, StartsOneWorkerOnceAndStopsAtOnce) {
     {
         // Every try fails and the fake clock moves on a day, so each check finds a report due.
         client.status = 500;
-        client.onSend = [this] { now += std::chrono::duration_cast<Clock::duration>(24h).count(); };
+        client.onSend = [this] { now += std::chrono::duration_cast<TelemetryServiceClock::duration>(24h).count(); };
         auto telemetry = consenting(1ms);
         telemetry->start();
         telemetry->start();

@@ -7,7 +7,7 @@
 namespace kelvane::core {
 namespace {
 
-using Strings = std::vector<std::string>;
+using UpdateChannelStrings = std::vector<std::string>;
 
 std::string manifestWith(const std::string& packages, const std::string& version = "\"1.2.0\"") {
     return "{\"version\":" + version + ",\"notes\":\"fixes\",\"packages\":" + packages + "}";
@@ -112,11 +112,11 @@ TEST(UpdateChannelAddresses, ReadsBlankSeparatedTexts) {
     const auto read = readChannelAddresses("  https://a/m.json https://b/m.json  ",
                                            "RU= =x RU=https://r1/m.json  DE=https://d/m.json RU=https://r2/m.json "
                                            "nothing x==y");
-    EXPECT_EQ(read.hosts, (Strings{"https://a/m.json", "https://b/m.json"}));
+    EXPECT_EQ(read.hosts, (UpdateChannelStrings{"https://a/m.json", "https://b/m.json"}));
     ASSERT_EQ(read.hostsByCountry.size(), 3u);
-    EXPECT_EQ(read.hostsByCountry.at("RU"), (Strings{"https://r1/m.json", "https://r2/m.json"}));
-    EXPECT_EQ(read.hostsByCountry.at("DE"), (Strings{"https://d/m.json"}));
-    EXPECT_EQ(read.hostsByCountry.at("x"), (Strings{"=y"}));
+    EXPECT_EQ(read.hostsByCountry.at("RU"), (UpdateChannelStrings{"https://r1/m.json", "https://r2/m.json"}));
+    EXPECT_EQ(read.hostsByCountry.at("DE"), (UpdateChannelStrings{"https://d/m.json"}));
+    EXPECT_EQ(read.hostsByCountry.at("x"), (UpdateChannelStrings{"=y"}));
 
     const auto empty = readChannelAddresses("", "RU= =x ");
     EXPECT_TRUE(empty.hosts.empty());
@@ -127,10 +127,10 @@ TEST(UpdateChannelAddresses, ARepeatedAddressKeepsItsFirstPlace) {
     UpdateChannel channel;
     channel.hosts = {"https://a", "https://b", "https://a"};
     channel.hostsByCountry["RU"] = {"https://r", "https://b"};
-    EXPECT_EQ(channel.hostsFor("RU"), (Strings{"https://a", "https://b", "https://r"}));
-    EXPECT_EQ(channel.downloadHostsFor("RU"), (Strings{"https://r", "https://b", "https://a"}));
-    EXPECT_EQ(channel.hostsFor(""), (Strings{"https://a", "https://b"}));
-    EXPECT_EQ(channel.downloadHostsFor("DE"), (Strings{"https://a", "https://b"}));
+    EXPECT_EQ(channel.hostsFor("RU"), (UpdateChannelStrings{"https://a", "https://b", "https://r"}));
+    EXPECT_EQ(channel.downloadHostsFor("RU"), (UpdateChannelStrings{"https://r", "https://b", "https://a"}));
+    EXPECT_EQ(channel.hostsFor(""), (UpdateChannelStrings{"https://a", "https://b"}));
+    EXPECT_EQ(channel.downloadHostsFor("DE"), (UpdateChannelStrings{"https://a", "https://b"}));
 }
 
 TEST(UpdateChannelAddresses, ConfiguredAndSelfReplacing) {
@@ -193,7 +193,7 @@ TEST(ShippedUpdateChannel, TwoSecureDefaultsOneCountryAndAKey) {
     EXPECT_NE(channel.hosts[0], channel.hosts[1]);
     ASSERT_EQ(channel.hostsByCountry.size(), 1u);
     ASSERT_EQ(channel.hostsByCountry.count("RU"), 1u);
-    const Strings russian = channel.hostsByCountry.at("RU");
+    const UpdateChannelStrings russian = channel.hostsByCountry.at("RU");
     ASSERT_EQ(russian.size(), 1u);
     EXPECT_TRUE(russian[0].starts_with("https://"));
     EXPECT_TRUE(russian[0].ends_with("/downloads/linux/manifest.json"));
@@ -201,8 +201,8 @@ TEST(ShippedUpdateChannel, TwoSecureDefaultsOneCountryAndAKey) {
     EXPECT_EQ(base64Bytes(channel.publicKey), 32u);
     EXPECT_TRUE(channel.configured());
 
-    EXPECT_EQ(channel.hostsFor("RU"), (Strings{channel.hosts[0], channel.hosts[1], russian[0]}));
-    EXPECT_EQ(channel.downloadHostsFor("RU"), (Strings{russian[0], channel.hosts[0], channel.hosts[1]}));
+    EXPECT_EQ(channel.hostsFor("RU"), (UpdateChannelStrings{channel.hosts[0], channel.hosts[1], russian[0]}));
+    EXPECT_EQ(channel.downloadHostsFor("RU"), (UpdateChannelStrings{russian[0], channel.hosts[0], channel.hosts[1]}));
     EXPECT_EQ(channel.hostsFor(""), channel.hosts);
     EXPECT_EQ(channel.hostsFor("DE"), channel.hosts);
 }

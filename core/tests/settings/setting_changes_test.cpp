@@ -9,7 +9,7 @@ using namespace kelvane::core;
 
 namespace {
 
-AccountConfig account(std::string id) {
+AccountConfig settingChangesAccount(std::string id) {
     AccountConfig config;
     config.id = std::move(id);
     config.username = "100";
@@ -17,7 +17,7 @@ AccountConfig account(std::string id) {
     return config;
 }
 
-CallInfo call(std::string id, std::string accountId, CallState state) {
+CallInfo settingChangesCall(std::string id, std::string accountId, CallState state) {
     CallInfo info;
     info.id = std::move(id);
     info.accountId = std::move(accountId);
@@ -27,15 +27,15 @@ CallInfo call(std::string id, std::string accountId, CallState state) {
 
 StoredConfiguration twoAccounts() {
     StoredConfiguration config;
-    config.accounts = {account("account-1"), account("account-2")};
+    config.accounts = {settingChangesAccount("account-1"), settingChangesAccount("account-2")};
     config.settings.calls.codecs = {{"opus/48000/2", true}, {"PCMU/8000/1", true}};
     config.owned["alpha"] = {"application", "{}"};
     config.owned["zeta"] = {"application", R"({"a":1})"};
     return config;
 }
 
-SettingChange now(SettingArea area, std::string account = {}) {
-    return {area, ApplySchedule::now, std::move(account), {}};
+SettingChange now(SettingArea area, std::string settingChangesAccount = {}) {
+    return {area, ApplySchedule::now, std::move(settingChangesAccount), {}};
 }
 
 using Changes = std::vector<SettingChange>;
@@ -91,12 +91,12 @@ TEST(SettingChanges, CodecsWaitForTheNextCallWhileACallIsUp) {
     StoredConfiguration wanted = base;
     std::swap(wanted.settings.calls.codecs[0], wanted.settings.calls.codecs[1]);
 
-    const std::vector<CallInfo> ringing{call("7", "account-1", CallState::ringingIn)};
+    const std::vector<CallInfo> ringing{settingChangesCall("7", "account-1", CallState::ringingIn)};
     EXPECT_EQ(settingChanges(base, wanted, ringing),
               (Changes{{SettingArea::codecs, ApplySchedule::nextCall, "", {}}}));
 
-    const std::vector<CallInfo> over{call("7", "account-1", CallState::ended),
-                                     call("8", "account-1", CallState::idle)};
+    const std::vector<CallInfo> over{settingChangesCall("7", "account-1", CallState::ended),
+                                     settingChangesCall("8", "account-1", CallState::idle)};
     EXPECT_EQ(settingChanges(base, wanted, over), (Changes{now(SettingArea::codecs)}));
 
     wanted.settings.calls.codecs.pop_back();
@@ -109,12 +109,12 @@ TEST(SettingChanges, RemovingAnAccountWaitsForItsCallsToEnd) {
     wanted.accounts.erase(wanted.accounts.begin());
 
     const std::vector<CallInfo> onIt{
-        call("12", "account-1", CallState::active), call("3", "account-1", CallState::dialing),
-        call("5", "account-1", CallState::ended), call("9", "account-2", CallState::active)};
+        settingChangesCall("12", "account-1", CallState::active), settingChangesCall("3", "account-1", CallState::dialing),
+        settingChangesCall("5", "account-1", CallState::ended), settingChangesCall("9", "account-2", CallState::active)};
     EXPECT_EQ(settingChanges(base, wanted, onIt),
               (Changes{{SettingArea::account, ApplySchedule::whenCallsEnd, "account-1", {"12", "3"}}}));
 
-    const std::vector<CallInfo> elsewhere{call("9", "account-2", CallState::active)};
+    const std::vector<CallInfo> elsewhere{settingChangesCall("9", "account-2", CallState::active)};
     EXPECT_EQ(settingChanges(base, wanted, elsewhere), (Changes{now(SettingArea::account, "account-1")}));
 }
 
@@ -125,12 +125,12 @@ TEST(SettingChanges, ReorderingIsNotAnAccountChangeAndAddingIsNotAReordering) {
     EXPECT_EQ(settingChanges(base, swapped, {}), (Changes{now(SettingArea::accountOrder)}));
 
     StoredConfiguration added = base;
-    added.accounts.push_back(account("account-3"));
+    added.accounts.push_back(settingChangesAccount("account-3"));
     EXPECT_EQ(settingChanges(base, added, {}), (Changes{now(SettingArea::account, "account-3")}));
 
     // Added in front: the order of the others moved, but not among the same accounts.
     StoredConfiguration inFront = base;
-    inFront.accounts.insert(inFront.accounts.begin(), account("account-0"));
+    inFront.accounts.insert(inFront.accounts.begin(), settingChangesAccount("account-0"));
     EXPECT_EQ(settingChanges(base, inFront, {}), (Changes{now(SettingArea::account, "account-0")}));
 }
 
@@ -141,7 +141,7 @@ TEST(SettingChanges, OwnedGroupsByNameThenAccountsById) {
     wanted.owned.erase("alpha");
     wanted.owned["beta"] = {"integration", "{}"};
     wanted.accounts.erase(wanted.accounts.begin() + 1);
-    wanted.accounts.push_back(account("account-10"));
+    wanted.accounts.push_back(settingChangesAccount("account-10"));
     wanted.accounts[0].uuid = "0b5c4e46-56a1-4f0c-9d5e-9d4f3f51a2c1";
 
     EXPECT_EQ(settingChanges(base, wanted, {}),

@@ -32,8 +32,8 @@ public:
     void applyCalls(const CallSettings& calls) override {
         note("calls " + std::to_string(calls.codecs.size()) + " codecs");
     }
-    void applyAccount(const AccountConfig& account) override {
-        note("account " + account.id + " " + account.displayName + " " + account.uuid);
+    void applyAccount(const AccountConfig& settingsControllerAccount) override {
+        note("account " + settingsControllerAccount.id + " " + settingsControllerAccount.displayName + " " + settingsControllerAccount.uuid);
     }
     void forgetAccount(const std::string& accountId) override { note("forget " + accountId); }
     void applyOwned(const std::string& group, const std::string& text) override {
@@ -50,7 +50,7 @@ private:
     Events& events_;
 };
 
-AccountConfig account(const std::string& id, const std::string& name = "") {
+AccountConfig settingsControllerAccount(const std::string& id, const std::string& name = "") {
     AccountConfig made;
     made.id = id;
     made.displayName = name.empty() ? id : name;
@@ -59,7 +59,7 @@ AccountConfig account(const std::string& id, const std::string& name = "") {
     return made;
 }
 
-CallInfo call(const std::string& id, const std::string& accountId, CallState state) {
+CallInfo settingsControllerCall(const std::string& id, const std::string& accountId, CallState state) {
     CallInfo made;
     made.id = id;
     made.accountId = accountId;
@@ -69,7 +69,7 @@ CallInfo call(const std::string& id, const std::string& accountId, CallState sta
 
 StoredConfiguration startingConfiguration() {
     StoredConfiguration config;
-    config.accounts = {account("account-1"), account("account-2")};
+    config.accounts = {settingsControllerAccount("account-1"), settingsControllerAccount("account-2")};
     config.accounts[0].uuid = "uuid-1";
     config.nextAccountNumber = 3;
     config.owned["appearance"] = {"application", R"({"theme":"dark"})"};
@@ -175,7 +175,7 @@ TEST_F(SettingsControllerOnLoop, ChangesThatMayApplyNowReachTheSinkOnTheLoopThre
     config.owned["zeta"].text = "2";
     config.owned.erase("appearance");
     config.accounts[1].displayName = "Home";
-    config.accounts.push_back(account("account-0"));
+    config.accounts.push_back(settingsControllerAccount("account-0"));
     config.nextAccountNumber = 5;
 
     const auto changes = request(config);
@@ -191,7 +191,7 @@ TEST_F(SettingsControllerOnLoop, ChangesThatMayApplyNowReachTheSinkOnTheLoopThre
     EXPECT_EQ(inEffect().nextAccountNumber, 5);
     EXPECT_EQ(saves_.back(), config);
 
-    // The new account was appended; the next pass puts the accounts in the wanted order, telling no one.
+    // The new settingsControllerAccount was appended; the next pass puts the accounts in the wanted order, telling no one.
     EXPECT_EQ(inEffect().accounts.back().id, "account-0");
     callsChanged({});
     EXPECT_TRUE(takeEvents().empty());
@@ -209,7 +209,7 @@ TEST_F(SettingsControllerOnLoop, AnAccountKeepsItsUuidWhenTheEditCarriesNone) {
 TEST_F(SettingsControllerOnLoop, CodecsChangedDuringACallApplyAtOnceForTheNextCall) {
     StoredConfiguration config = startingConfiguration();
     config.settings.calls.codecs = {{"opus/48000/2", true}};
-    const auto changes = request(config, {call("c1", "account-1", CallState::active)});
+    const auto changes = request(config, {settingsControllerCall("c1", "account-1", CallState::active)});
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].schedule, ApplySchedule::nextCall);
     EXPECT_EQ(takeEvents(), (Events{"calls 1 codecs", "save"}));
@@ -219,9 +219,9 @@ TEST_F(SettingsControllerOnLoop, CodecsChangedDuringACallApplyAtOnceForTheNextCa
 TEST_F(SettingsControllerOnLoop, RemovalWaitsUntilTheCallsOnTheAccountEnd) {
     StoredConfiguration config = startingConfiguration();
     config.accounts.erase(config.accounts.begin());
-    const std::vector<CallInfo> up{call("c2", "account-1", CallState::active),
-                                   call("c1", "account-1", CallState::ringingIn),
-                                   call("c9", "account-2", CallState::active)};
+    const std::vector<CallInfo> up{settingsControllerCall("c2", "account-1", CallState::active),
+                                   settingsControllerCall("c1", "account-1", CallState::ringingIn),
+                                   settingsControllerCall("c9", "account-2", CallState::active)};
 
     const auto changes = request(config, up);
     const SettingChange waiting{SettingArea::account, ApplySchedule::whenCallsEnd, "account-1", {"c1", "c2"}};
@@ -233,9 +233,9 @@ TEST_F(SettingsControllerOnLoop, RemovalWaitsUntilTheCallsOnTheAccountEnd) {
 
     callsChanged(up);
     EXPECT_TRUE(takeEvents().empty());
-    callsChanged({call("c1", "account-1", CallState::ended), call("c2", "account-1", CallState::active)});
-    EXPECT_EQ(takeEvents(), Events{"pending 1"});  // waits for one call fewer
-    callsChanged({call("c9", "account-2", CallState::active)});
+    callsChanged({settingsControllerCall("c1", "account-1", CallState::ended), settingsControllerCall("c2", "account-1", CallState::active)});
+    EXPECT_EQ(takeEvents(), Events{"pending 1"});  // waits for one settingsControllerCall fewer
+    callsChanged({settingsControllerCall("c9", "account-2", CallState::active)});
     EXPECT_EQ(takeEvents(), (Events{"forget account-1", "pending 0"}));
     EXPECT_EQ(inEffect().accounts, config.accounts);
     EXPECT_EQ(saves_.size(), 1u);
@@ -244,7 +244,7 @@ TEST_F(SettingsControllerOnLoop, RemovalWaitsUntilTheCallsOnTheAccountEnd) {
 TEST_F(SettingsControllerOnLoop, AskingForTheAccountBackDropsTheWaitingRemoval) {
     StoredConfiguration without = startingConfiguration();
     without.accounts.erase(without.accounts.begin());
-    const std::vector<CallInfo> up{call("c1", "account-1", CallState::active)};
+    const std::vector<CallInfo> up{settingsControllerCall("c1", "account-1", CallState::active)};
     request(without, up);
     takeEvents();
 
@@ -260,7 +260,7 @@ TEST_F(SettingsControllerOnLoop, WithdrawingGivesUpEveryWaitingChange) {
 
     StoredConfiguration without = startingConfiguration();
     without.accounts.erase(without.accounts.begin());
-    request(without, {call("c1", "account-1", CallState::active)});
+    request(without, {settingsControllerCall("c1", "account-1", CallState::active)});
     takeEvents();
 
     onLoop([this] { controller_->withdrawPending(); });
@@ -282,10 +282,10 @@ TEST_F(SettingsControllerOnLoop, WhatWaitedWhenTheProgramQuitIsInEffectAtTheNext
     });
     StoredConfiguration without = startingConfiguration();
     without.accounts.erase(without.accounts.begin());
-    request(without, {call("c1", "account-1", CallState::active)});
+    request(without, {settingsControllerCall("c1", "account-1", CallState::active)});
     EXPECT_EQ(pending().size(), 1u);
 
-    // The program quits with the call still up; the next start builds its controller from the store.
+    // The program quits with the settingsControllerCall still up; the next start builds its controller from the store.
     StoredConfiguration loaded;
     ASSERT_EQ(store.load(loaded), ConfigStoreStatus::ok);
     start(loaded);

@@ -10,7 +10,7 @@ using namespace kelvane::core;
 
 namespace {
 
-using Strings = std::vector<std::string>;
+using SettingsGroupsStrings = std::vector<std::string>;
 
 // Texts that hold no usable object: every object group reads them as all defaults.
 const std::string_view kNoObject[] = {
@@ -199,14 +199,14 @@ TEST(SettingsGroups, ApiPortIsTakenOnlyWhenItIsAPort) {
 }
 
 TEST(SettingsGroups, ApiReadsTheOlderPerAreaBooleans) {
-    EXPECT_EQ(apiFrom(R"({"contacts":false,"metrics":false})").disabled, (Strings{"contacts", "metrics"}));
+    EXPECT_EQ(apiFrom(R"({"contacts":false,"metrics":false})").disabled, (SettingsGroupsStrings{"contacts", "metrics"}));
     EXPECT_EQ(apiFrom(R"({"metrics":false,"calls":false,"history":true,"accounts":false,"settings":false})")
                   .disabled,
-              (Strings{"calls", "accounts", "settings", "metrics"}));
+              (SettingsGroupsStrings{"calls", "accounts", "settings", "metrics"}));
     EXPECT_TRUE(apiFrom(R"({"contacts":false,"metrics":false,"disabled":[]})").disabled.empty());
-    EXPECT_EQ(apiFrom(R"({"contacts":false,"disabled":"calls"})").disabled, (Strings{"contacts"}));
+    EXPECT_EQ(apiFrom(R"({"contacts":false,"disabled":"calls"})").disabled, (SettingsGroupsStrings{"contacts"}));
     EXPECT_EQ(apiFrom(R"({"disabled":["calls",3,null,"calls","Unknown"]})").disabled,
-              (Strings{"calls", "calls", "Unknown"}));
+              (SettingsGroupsStrings{"calls", "calls", "Unknown"}));
 }
 
 TEST(SettingsGroups, RangedNumbersAreClampedNeverWrapped) {
@@ -301,7 +301,7 @@ TEST(SettingsGroups, RecordingListsAndPolicy) {
     const RecordingSettings read =
         recordingFrom(R"({"policy":"these-accounts","accounts":["account-1",2,"account-2",null]})");
     EXPECT_EQ(read.policy, RecordingPolicy::theseAccounts);
-    EXPECT_EQ(read.accounts, (Strings{"account-1", "account-2"}));
+    EXPECT_EQ(read.accounts, (SettingsGroupsStrings{"account-1", "account-2"}));
     EXPECT_EQ(recordingFrom(R"({"policy":"Always"})").policy, RecordingPolicy::never);
 
     const RecordingSettings limits =
@@ -342,11 +342,11 @@ TEST(SettingsGroups, TelemetryModeFallsBackToOff) {
 }
 
 TEST(SettingsGroups, WebhooksReadTheOlderEventBooleansAndRenamePlaceholders) {
-    EXPECT_EQ(webhooksFrom(R"({"onEnded":false})").silenced, (Strings{"call-ended"}));
+    EXPECT_EQ(webhooksFrom(R"({"onEnded":false})").silenced, (SettingsGroupsStrings{"call-ended"}));
     EXPECT_EQ(webhooksFrom(R"({"onStateChanged":false,"onStarted":false,"onEnded":true})").silenced,
-              (Strings{"call-started", "call-state-changed"}));
+              (SettingsGroupsStrings{"call-started", "call-state-changed"}));
     EXPECT_EQ(webhooksFrom(R"({"onEnded":false,"silenced":["call-started",1]})").silenced,
-              (Strings{"call-started"}));
+              (SettingsGroupsStrings{"call-started"}));
 
     EXPECT_EQ(webhooksFrom(R"({"method":"PUT"})").method, HttpMethod::post);
     EXPECT_EQ(webhooksFrom(R"({"method":"get"})").method, HttpMethod::get);

@@ -14,7 +14,7 @@ using kelvane::core::testing::writeAll;
 namespace {
 
 // Samples until the ring stops accepting single-sample runs or single samples, whichever binds.
-std::uint64_t accepted(RealtimeRing& ring, std::uint64_t clockStep) {
+std::uint64_t realtimeRingAccepted(RealtimeRing& ring, std::uint64_t clockStep) {
     const std::int16_t one = 1;
     std::uint64_t n = 0;
     while (ring.lost() == 0) ring.write(n++ * clockStep, &one, 1);
@@ -30,9 +30,9 @@ TEST(RealtimeRing, CapacitiesAreRoundedUpToPowersOfTwo) {
     } const cases[] = {{64000, 64, 65536, 64}, {0, 0, 1, 1}, {1, 1, 1, 1}, {3, 3, 4, 4}};
     for (const Case& c : cases) {
         RealtimeRing touching(c.samples, c.frames);
-        EXPECT_EQ(accepted(touching, 1), c.sampleSlots) << c.samples;
+        EXPECT_EQ(realtimeRingAccepted(touching, 1), c.sampleSlots) << c.samples;
         RealtimeRing apart(c.samples, c.frames);
-        EXPECT_EQ(accepted(apart, 2), std::min(c.sampleSlots, c.runSlots)) << c.frames;
+        EXPECT_EQ(realtimeRingAccepted(apart, 2), std::min(c.sampleSlots, c.runSlots)) << c.frames;
     }
     EXPECT_EQ(RealtimeRing::roomFor(16000, 4), 64000u);
     EXPECT_EQ(RealtimeRing::roomFor(4000000000u, 4), 16000000000u);

@@ -12,15 +12,15 @@
 namespace kelvane::core {
 namespace {
 
-using Strings = std::vector<std::string>;
+using RecogniserCatalogueStrings = std::vector<std::string>;
 
-const Strings kEveryType{"xai",        "elevenlabs", "deepgram", "openai",       "speechmatics", "soniox",
+const RecogniserCatalogueStrings kEveryType{"xai",        "elevenlabs", "deepgram", "openai",       "speechmatics", "soniox",
                          "assemblyai", "yandex",     "vosk",     "whisper-live", "riva"};
 
 TEST(RecogniserCatalogue, ListsTheElevenTypesInEachOrder) {
     EXPECT_EQ(streamingTypes(), kEveryType);
     EXPECT_EQ(transcribingTypes(),
-              (Strings{"openai", "deepgram", "elevenlabs", "speechmatics", "xai", "yandex", "vosk",
+              (RecogniserCatalogueStrings{"openai", "deepgram", "elevenlabs", "speechmatics", "xai", "yandex", "vosk",
                        "whisper-live", "riva", "assemblyai", "soniox"}));
     for (const auto& type : kEveryType) {
         EXPECT_TRUE(canStreamType(type)) << type;
@@ -35,17 +35,17 @@ TEST(RecogniserCatalogue, ListsTheElevenTypesInEachOrder) {
 struct TypeFacts {
     std::string type;
     bool local;
-    Strings fileModels;
-    Strings liveModels;
+    RecogniserCatalogueStrings fileModels;
+    RecogniserCatalogueStrings liveModels;
     std::string preferredFile;
     std::string preferredLive;
     std::string liveModel;
 };
 
 TEST(RecogniserCatalogue, KnowsEachTypesModelsAndWhereItRuns) {
-    const Strings deepgram{"nova-3", "nova-2", "nova-2-phonecall", "flux-general-multi", "flux-general-en"};
-    const Strings speechmatics{"standard", "enhanced", "melia-1"};
-    const Strings xai{"grok-voice-transcribe-2.0", "grok-voice-transcribe-1.0"};
+    const RecogniserCatalogueStrings deepgram{"nova-3", "nova-2", "nova-2-phonecall", "flux-general-multi", "flux-general-en"};
+    const RecogniserCatalogueStrings speechmatics{"standard", "enhanced", "melia-1"};
+    const RecogniserCatalogueStrings xai{"grok-voice-transcribe-2.0", "grok-voice-transcribe-1.0"};
     const std::vector<TypeFacts> facts{
         {"deepgram", false, deepgram, deepgram, "nova-3", "nova-3", ""},
         {"openai", false, {}, {"gpt-live-transcribe"}, "", "", "gpt-live-transcribe"},
@@ -170,7 +170,7 @@ struct ChoiceCase {
     std::string name;
     std::vector<ProviderConfig> providers;
     std::string named;
-    Strings refused;  // ids the predicate turns down
+    RecogniserCatalogueStrings refused;  // ids the predicate turns down
     RecogniserChoice choice;
     std::string chosen;
 };

@@ -26,7 +26,7 @@ Drained drain(RealtimeRing& ring) {
     return out;
 }
 
-std::vector<std::int16_t> ramp(std::size_t count, std::int16_t from) {
+std::vector<std::int16_t> rehearsalFeedRamp(std::size_t count, std::int16_t from) {
     std::vector<std::int16_t> out(count);
     for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<std::int16_t>(from + static_cast<int>(i % 1000));
     return out;
@@ -56,8 +56,8 @@ TEST(RehearsalFeed, ExpectedSidesAreFilledUpToTheirLength) {
     EXPECT_FALSE(feed.ready());
     EXPECT_EQ(feed.length(), 0ms);
 
-    const auto near = ramp(30000, 1);
-    const auto far = ramp(30000, -2000);
+    const auto near = rehearsalFeedRamp(30000, 1);
+    const auto far = rehearsalFeedRamp(30000, -2000);
     feed.feedSides(near, far);
     EXPECT_TRUE(feed.ready());
     feed.feedSides(near, far);  // only 10000 more fit
@@ -77,7 +77,7 @@ TEST(RehearsalFeed, ExpectedSidesAreFilledUpToTheirLength) {
 }
 
 TEST(RehearsalFeed, OneChannelRehearsesBothSidesAndOneSideOnlyTheFar) {
-    const auto block = ramp(1600, 5);
+    const auto block = rehearsalFeedRamp(1600, 5);
     RehearsalFeed mono(16000);
     mono.expect(100ms, false);
     mono.feedSides(block, {});
@@ -87,7 +87,7 @@ TEST(RehearsalFeed, OneChannelRehearsesBothSidesAndOneSideOnlyTheFar) {
 
     RehearsalFeed oneSide(16000);
     oneSide.expect(100ms, true);
-    oneSide.feedSides(block, ramp(1600, -5));
+    oneSide.feedSides(block, rehearsalFeedRamp(1600, -5));
     oneSide.upTo(100ms);
     EXPECT_EQ(drain(*oneSide.farListening()).samples, block);
     EXPECT_EQ(drain(*oneSide.nearListening()).samples, std::vector<std::int16_t>(1600, 0));
@@ -95,8 +95,8 @@ TEST(RehearsalFeed, OneChannelRehearsesBothSidesAndOneSideOnlyTheFar) {
 
 TEST(RehearsalFeed, PlayingForwardWritesJumpsSkipAndMovingBackPlaysAgain) {
     RehearsalFeed feed(16000);
-    const auto far = ramp(160000, 0);
-    const auto near = ramp(160000, 3000);
+    const auto far = rehearsalFeedRamp(160000, 0);
+    const auto near = rehearsalFeedRamp(160000, 3000);
     feed.loadSides(near, far);
     RealtimeRing& farRing = *feed.farListening();
     RealtimeRing& nearRing = *feed.nearListening();
@@ -130,7 +130,7 @@ TEST(RehearsalFeed, PlayingForwardWritesJumpsSkipAndMovingBackPlaysAgain) {
 
 TEST(RehearsalFeed, ANearSideShorterThanThePositionOnlyMovesItsRingsClock) {
     RehearsalFeed feed(16000);
-    feed.loadSides(ramp(2400, 1), ramp(3200, 1));
+    feed.loadSides(rehearsalFeedRamp(2400, 1), rehearsalFeedRamp(3200, 1));
     feed.upTo(100ms);
     feed.upTo(200ms);
     EXPECT_EQ(feed.nearListening()->waiting(), 1600u);
@@ -168,7 +168,7 @@ TEST(RehearsalFeed, LoadingTakesChannelsAtTheFeedsRate) {
 
 TEST(RehearsalFeed, RewindAndLoadingStartOver) {
     RehearsalFeed feed(16000);
-    feed.loadSides(ramp(32000, 1), ramp(32000, 2));
+    feed.loadSides(rehearsalFeedRamp(32000, 1), rehearsalFeedRamp(32000, 2));
     feed.upTo(1000ms);
     feed.upTo(1500ms);
     EXPECT_EQ(feed.sentSamples(), 24000u);
@@ -180,21 +180,21 @@ TEST(RehearsalFeed, RewindAndLoadingStartOver) {
     feed.upTo(500ms);
     const Drained heard = drain(*feed.farListening());
     EXPECT_EQ(heard.frames.at(0).clock, 0u);
-    EXPECT_EQ(heard.samples, ramp(8000, 2));
+    EXPECT_EQ(heard.samples, rehearsalFeedRamp(8000, 2));
 }
 
 TEST(RehearsalFeed, ALengthTooLargeToHoldLeavesTheFeedEmpty) {
     RehearsalFeed feed(16000);
-    feed.loadSides(ramp(1600, 1), {});
+    feed.loadSides(rehearsalFeedRamp(1600, 1), {});
     feed.expect(std::chrono::milliseconds{std::numeric_limits<std::int64_t>::max()}, false);
-    feed.feedSides(ramp(1600, 1), ramp(1600, 1));
+    feed.feedSides(rehearsalFeedRamp(1600, 1), rehearsalFeedRamp(1600, 1));
     EXPECT_FALSE(feed.ready());
     EXPECT_EQ(feed.length(), 0ms);
     feed.upTo(100ms);
     EXPECT_EQ(feed.farListening()->waiting(), 0u);
 
     feed.expect(-5ms, false);
-    feed.feedSides(ramp(1600, 1), {});
+    feed.feedSides(rehearsalFeedRamp(1600, 1), {});
     EXPECT_FALSE(feed.ready());
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
-using Clock = std::chrono::steady_clock;
+using StreamedTranscriptionClock = std::chrono::steady_clock;
 
 // What the fake recogniser is told and does, shared with the test.
 struct Script {
@@ -25,7 +25,7 @@ struct Script {
     AsrResult result;          // what it finishes with
     std::vector<milliseconds> gaps;
     std::vector<std::int64_t> spends;
-    std::function<Clock::time_point()> clock = [] { return Clock::now(); };
+    std::function<StreamedTranscriptionClock::time_point()> clock = [] { return StreamedTranscriptionClock::now(); };
 
     std::mutex lock;
     int made = 0;
@@ -33,10 +33,10 @@ struct Script {
     struct Sent {
         milliseconds at;
         std::size_t count;
-        Clock::time_point when;
+        StreamedTranscriptionClock::time_point when;
     };
     std::vector<Sent> sent;
-    std::optional<Clock::time_point> drained;
+    std::optional<StreamedTranscriptionClock::time_point> drained;
     std::vector<std::string> ends;  // "session", then "recogniser"
 
     std::size_t sentCount() {
@@ -106,8 +106,8 @@ private:
 struct TestClock {
     std::atomic<std::int64_t> nanos{0};
     std::chrono::nanoseconds step{0};
-    Clock::time_point operator()() {
-        return Clock::time_point{} + 1h + std::chrono::nanoseconds{nanos.fetch_add(step.count()) + step.count()};
+    StreamedTranscriptionClock::time_point operator()() {
+        return StreamedTranscriptionClock::time_point{} + 1h + std::chrono::nanoseconds{nanos.fetch_add(step.count()) + step.count()};
     }
 };
 
@@ -150,7 +150,7 @@ StreamedTranscription::SteadyClock steppingBy(TestClock& clock, std::chrono::nan
     return [&clock] { return clock(); };
 }
 
-AsrResult run(StreamedTranscription& transcription, const AsrEndpoint& endpoint = endpointAt(),
+AsrResult streamedTranscriptionRun(StreamedTranscription& transcription, const AsrEndpoint& endpoint = endpointAt(),
               const CancelPredicate& cancelled = [] { return false; }) {
     AsrInput input;
     input.path = "recordings/call.mp3";
@@ -206,7 +206,7 @@ TEST(StreamedTranscription, FailuresBeforeAnyAudio) {
         script.capabilities = c.capabilities;
         script.opens = c.opens;
         StreamedTranscription transcription("vosk", c.factory, c.reader);
-        const AsrResult result = run(transcription, endpointAt(c.address));
+        const AsrResult result = streamedTranscriptionRun(transcription, endpointAt(c.address));
         EXPECT_EQ(result, failure(c.status, c.error));
         EXPECT_EQ(script.made, c.made);
         EXPECT_TRUE(script.sent.empty());
@@ -238,7 +238,7 @@ TEST(StreamedTranscription, TenSecondsGoAsFiftyChunksAtMostEightTimesRealTime) {
     Script script;
     script.result.segments = {{0ms, 900ms, "hallo", std::nullopt, "", 0.9, {}}};
     StreamedTranscription transcription("vosk", factoryFor(script), secondsOf(10));
-    const AsrResult result = run(transcription);
+    const AsrResult result = streamedTranscriptionRun(transcription);
     EXPECT_EQ(result.status, AsrStatus::ok);
     EXPECT_EQ(result.segments, script.result.segments);
     EXPECT_EQ(result.error, "");
@@ -261,7 +261,7 @@ TEST(StreamedTranscription, TheSessionIsOpenedWithTheRequestsOptionsAndTheChosen
     std::uint32_t askedRate = 0;
     StreamedTranscription transcription("vosk", factoryFor(script), secondsOf(0.45, &askedRate),
                                         steppingBy(clock, 1s, script));
-    EXPECT_EQ(run(transcription).status, AsrStatus::ok);
+    EXPECT_EQ(streamedTranscriptionRun(transcription).status, AsrStatus::ok);
     EXPECT_EQ(askedRate, 8000u);
     StreamingOptions expected;
     expected.language = "de";
@@ -276,7 +276,7 @@ TEST(StreamedTranscription, TheSessionIsOpenedWithTheRequestsOptionsAndTheChosen
     EXPECT_EQ(script.sent[2].at, 400ms);
 
     script.capabilities.diarisation = true;
-    run(transcription);
+    streamedTranscriptionRun(transcription);
     EXPECT_TRUE(script.openedWith->diarise);
 }
 
@@ -311,7 +311,7 @@ TEST(StreamedTranscription, GapsSpendAndTheModelShapeTheResult) {
         script.result.model = c.model;
         TestClock clock;
         StreamedTranscription transcription("vosk", factoryFor(script), secondsOf(1), steppingBy(clock, 1s, script));
-        const AsrResult result = run(transcription);
+        const AsrResult result = streamedTranscriptionRun(transcription);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.error, c.error);
         EXPECT_EQ(result.costMicros, c.resultCost);
@@ -325,7 +325,7 @@ TEST(StreamedTranscription, ASessionThatNeverListensEndsAfterThirtySeconds) {
     script.listens = false;
     TestClock clock;
     StreamedTranscription transcription("vosk", factoryFor(script), secondsOf(1), steppingBy(clock, 1s, script));
-    const AsrResult result = run(transcription);
+    const AsrResult result = streamedTranscriptionRun(transcription);
     EXPECT_EQ(result, failure(AsrStatus::unavailable, "this recogniser stopped taking audio part way through"));
     EXPECT_TRUE(script.sent.empty());
     EXPECT_GE(clock.nanos.load(), std::chrono::nanoseconds{30s}.count());
@@ -341,7 +341,7 @@ TEST(StreamedTranscription, ASessionThatListensLateIsWaitedFor) {
         std::this_thread::sleep_for(100ms);
         script.listens = true;
     });
-    const AsrResult result = run(transcription, endpointAt(), [] { return false; });
+    const AsrResult result = streamedTranscriptionRun(transcription, endpointAt(), [] { return false; });
     opener.join();
     EXPECT_EQ(result.status, AsrStatus::ok);
     EXPECT_EQ(script.sentCount(), 5u);
@@ -352,7 +352,7 @@ TEST(StreamedTranscription, WithoutAnAnswerTheCallGivesUpAtTheDeadlineAfterDrain
     script.finishes = false;
     TestClock clock;
     StreamedTranscription transcription("vosk", factoryFor(script), secondsOf(1), steppingBy(clock, 30s, script));
-    const AsrResult result = run(transcription);
+    const AsrResult result = streamedTranscriptionRun(transcription);
     EXPECT_EQ(result, failure(AsrStatus::unavailable, "this recogniser did not finish inside its deadline"));
     ASSERT_TRUE(script.drained);
     const auto gaveUp = clock();
@@ -391,7 +391,7 @@ TEST(StreamedTranscription, ACancelEndsEachWait) {
             }
             return ++calls >= c.cancelAtCall;
         };
-        const AsrResult result = run(transcription, endpointAt(), cancelled);
+        const AsrResult result = streamedTranscriptionRun(transcription, endpointAt(), cancelled);
         EXPECT_EQ(result, failure(AsrStatus::cancelled, "cancelled"));
         EXPECT_EQ(script.sent.size(), c.sent);
         expectClosedInOrder(script);
@@ -404,7 +404,7 @@ TEST(StreamedTranscription, TextsReachTheTranscriptAsValidUtf8) {
     TestClock clock;
     StreamedTranscription transcription("vosk", factoryFor(script), secondsOf(0.2), steppingBy(clock, 1s, script));
     AsrRun asked;
-    asked.result = run(transcription);
+    asked.result = streamedTranscriptionRun(transcription);
     const auto lines = mergeRuns({asked});
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "gr\xC3\xBC\xEF\xBF\xBD \xEF\xBF\xBD");

@@ -16,9 +16,9 @@ using testing::LineCatcher;
 using testing::ScriptedRecogniser;
 using Attributes = std::vector<std::pair<std::string, std::string>>;
 
-const auto kStart = std::chrono::system_clock::time_point(std::chrono::seconds(1700000000));
+const auto kTranscriberStart = std::chrono::system_clock::time_point(std::chrono::seconds(1700000000));
 
-AsrSegment said(std::int64_t start, std::int64_t end, std::string text) {
+AsrSegment transcriberSaid(std::int64_t start, std::int64_t end, std::string text) {
     AsrSegment segment;
     segment.start = std::chrono::milliseconds(start);
     segment.end = std::chrono::milliseconds(end);
@@ -74,7 +74,7 @@ protected:
         };
     }
     Transcriber::Clock clock() {
-        return [this] { return kStart + std::chrono::seconds(ticks++); };
+        return [this] { return kTranscriberStart + std::chrono::seconds(ticks++); };
     }
     Transcriber::SpeechFinder finder() {
         return [this](const std::filesystem::path& file, std::chrono::milliseconds duration) {
@@ -104,10 +104,10 @@ protected:
 };
 
 TEST_F(TranscriberTest, JoinsTheAnswersOfEveryRequestIntoOneTranscript) {
-    AsrResult near = answer({said(0, 1000, "hello there")}, R"({"text":"hello there"})", 60000, 100);
+    AsrResult near = answer({transcriberSaid(0, 1000, "hello there")}, R"({"text":"hello there"})", 60000, 100);
     near.language = "de";
     near.model = "answered-model";
-    AsrResult far = answer({said(500, 1500, "hi")}, "hi, not JSON", 60000, 50);
+    AsrResult far = answer({transcriberSaid(500, 1500, "hi")}, "hi, not JSON", 60000, 50);
     far.language = "fr";
     ScriptedRecogniser recogniser({}, {near, far});
 
@@ -124,8 +124,8 @@ TEST_F(TranscriberTest, JoinsTheAnswersOfEveryRequestIntoOneTranscript) {
     EXPECT_EQ(t.requested_language, "");
     EXPECT_EQ(t.detected_language, "de");
     EXPECT_EQ(t.status, TranscriptStatus::done);
-    EXPECT_EQ(t.requested_at, kStart);
-    EXPECT_EQ(t.completed_at, kStart + 1s);
+    EXPECT_EQ(t.requested_at, kTranscriberStart);
+    EXPECT_EQ(t.completed_at, kTranscriberStart + 1s);
     EXPECT_EQ(t.audio_ms, 120000);
     EXPECT_EQ(t.cost_micros, 150);
     EXPECT_EQ(t.word_count, 3u);
@@ -195,7 +195,7 @@ TEST_F(TranscriberTest, APlanCutAtPausesStampsEachLineWhereItsPieceWasSent) {
     spans = {{0u, 2000ms, 5000ms}, {1u, 30000ms, 34000ms}, {std::nullopt, 2000ms, 34000ms}};
     AsrCapabilities untimed;
     untimed.timed = false;
-    AsrResult words = answer({said(0, 0, "one two")}, "");
+    AsrResult words = answer({transcriberSaid(0, 0, "one two")}, "");
     words.timed = false;
     ScriptedRecogniser recogniser(untimed, {words, words});
     const auto outcome = over(recogniser).run(callOf(recording), {});
@@ -214,7 +214,7 @@ TEST_F(TranscriberTest, APlanCutAtPausesStampsEachLineWhereItsPieceWasSent) {
 }
 
 TEST_F(TranscriberTest, UntimedAnswersToAnUncutPlanAreWarnedOfOnceAtTheEnd) {
-    AsrResult words = answer({said(0, 0, "one")}, "");
+    AsrResult words = answer({transcriberSaid(0, 0, "one")}, "");
     words.timed = false;
     AsrResult renamed = words;
     renamed.notes = {{"response_format", "text"}};
@@ -244,13 +244,13 @@ TEST_F(TranscriberTest, ACancelledRunSendsNothing) {
     EXPECT_FALSE(outcome.retry);
     EXPECT_EQ(outcome.transcript.status, TranscriptStatus::cancelled);
     EXPECT_EQ(outcome.transcript.error, "cancelled");
-    EXPECT_EQ(outcome.transcript.completed_at, kStart + 1s);
+    EXPECT_EQ(outcome.transcript.completed_at, kTranscriberStart + 1s);
     EXPECT_TRUE(recogniser.calls().empty());
     EXPECT_TRUE(prepared.empty());
 }
 
 TEST_F(TranscriberTest, AFailingRequestKeepsWhatCameBeforeAndTellsWhetherToTryAgain) {
-    AsrResult first = answer({said(0, 1000, "hello")}, "first", 60000, 100);
+    AsrResult first = answer({transcriberSaid(0, 1000, "hello")}, "first", 60000, 100);
     first.language = "de";
     const std::pair<AsrStatus, bool> cases[] = {{AsrStatus::timeout, true},
                                                 {AsrStatus::unavailable, true},
@@ -314,7 +314,7 @@ TEST_F(TranscriberTest, WhatCannotBePlannedIsUnsupported) {
     EXPECT_EQ(empty.status, AsrStatus::unsupported);
     EXPECT_EQ(empty.error, "the recording has no audio to send");
     EXPECT_EQ(empty.transcript.status, TranscriptStatus::failed);
-    EXPECT_TRUE(catcher->lines.empty());  // nothing was sent, so "transcribing" was never said
+    EXPECT_TRUE(catcher->lines.empty());  // nothing was sent, so "transcribing" was never transcriberSaid
 }
 
 }  // namespace

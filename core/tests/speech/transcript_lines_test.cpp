@@ -23,7 +23,7 @@ AsrSegment segment(std::chrono::milliseconds start, std::chrono::milliseconds en
     return s;
 }
 
-AsrRun run(Voice voice, std::string name, std::chrono::milliseconds at, std::vector<AsrSegment> segments) {
+AsrRun transcriptLinesRun(Voice voice, std::string name, std::chrono::milliseconds at, std::vector<AsrSegment> segments) {
     AsrRun r;
     r.input.voice = voice;
     r.input.name = std::move(name);
@@ -44,10 +44,10 @@ std::vector<Row> rows(const std::vector<TranscriptSegment>& lines) {
 
 TEST(MergeRuns, OrdersByStartEndAndVoiceKeepingTheOrderOfEqualLines) {
     const std::vector<AsrRun> runs = {
-        run(Voice::near, "", 1000ms,
+        transcriptLinesRun(Voice::near, "", 1000ms,
             {segment(500ms, 900ms, "b"), segment(0ms, 400ms, "a"), segment(200ms, 100ms, "back")}),
-        run(Voice::stem, "anna", 0ms, {segment(1000ms, 1400ms, "e")}),
-        run(Voice::far, "", 1000ms,
+        transcriptLinesRun(Voice::stem, "anna", 0ms, {segment(1000ms, 1400ms, "e")}),
+        transcriptLinesRun(Voice::far, "", 1000ms,
             {segment(0ms, 400ms, "c"), segment(0ms, 400ms, "d"), segment(-1500ms, 0ms, "early")}),
     };
     const std::vector<Row> expected = {
@@ -61,7 +61,7 @@ TEST(MergeRuns, OrdersByStartEndAndVoiceKeepingTheOrderOfEqualLines) {
 }
 
 TEST(MergeRuns, TakesEachChannelsVoiceFromTheRequest) {
-    AsrRun twoVoices = run(Voice::mixed, "", 0ms, {});
+    AsrRun twoVoices = transcriptLinesRun(Voice::mixed, "", 0ms, {});
     twoVoices.input.voices = {Voice::near, Voice::far};
     const std::pair<std::optional<std::int32_t>, std::string> cases[] = {
         {0, "near"},
@@ -77,7 +77,7 @@ TEST(MergeRuns, TakesEachChannelsVoiceFromTheRequest) {
         twoVoices.result.segments.push_back(segment(std::chrono::milliseconds(start++), 10s, voice, channel));
     // Without per-channel voices every line has the request's own voice, whatever its channel says.
     const AsrRun stem =
-        run(Voice::stem, "bob", 20s, {segment(0ms, 1s, "stem:bob", 1), segment(1s, 2s, "stem:bob", -1)});
+        transcriptLinesRun(Voice::stem, "bob", 20s, {segment(0ms, 1s, "stem:bob", 1), segment(1s, 2s, "stem:bob", -1)});
 
     for (const auto& line : mergeRuns({twoVoices, stem})) EXPECT_EQ(line.voice, line.text) << line.ordinal;
 }
@@ -87,7 +87,7 @@ TEST(MergeRuns, MovesWordsByTheRunsPlaceAndKeepsTheRest) {
     spoken.speaker = "2";
     spoken.confidence = 0.75;
     spoken.words = {{100ms, 400ms, "hi", 0.9}, {500ms, 450ms, "there", 0.6}};
-    const auto lines = mergeRuns({run(Voice::far, "", 2000ms, {spoken})});
+    const auto lines = mergeRuns({transcriptLinesRun(Voice::far, "", 2000ms, {spoken})});
 
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].speaker, "2");
@@ -111,7 +111,7 @@ TEST(MergeRuns, StoresOnlyValidUtf8) {
     broken.words = {{0ms, 1s, "\xE2\x82", 0.5}, {0ms, 1s, valid, 0.5}};
     AsrSegment fine = segment(2s, 3s, valid);
     fine.speaker = valid;
-    const auto lines = mergeRuns({run(Voice::near, "", 0ms, {broken, fine})});
+    const auto lines = mergeRuns({transcriptLinesRun(Voice::near, "", 0ms, {broken, fine})});
 
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "caf" + kReplacement + " ok " + kReplacement + kReplacement);
@@ -132,11 +132,11 @@ TEST(WordCounts, SplitAtTheirOwnSeparators) {
         {"form\ffeed", 1, 2}, {"vertical\vtab", 1, 2},  {"\xE6\x8E\xA5\xE7\xBA\xBF\xE5\x91\x98 \xFF", 2, 2},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(wordsIn(c.text), c.wordsIn) << testing::PrintToString(c.text);
+        EXPECT_EQ(wordsIn(c.text), c.wordsIn) << ::testing::PrintToString(c.text);
         TranscriptSegment line;
         line.text = c.text;
         line.edited_text = "not counted at all";
-        EXPECT_EQ(countWords({line}), c.countWords) << testing::PrintToString(c.text);
+        EXPECT_EQ(countWords({line}), c.countWords) << ::testing::PrintToString(c.text);
     }
     std::vector<TranscriptSegment> lines(3);
     lines[0].text = "one two";

@@ -41,15 +41,15 @@ TEST(TranscriptRendering, NamesEachVoice) {
     EXPECT_EQ(TranscriptNames{}.forVoice("mixed"), "Mixed");
 }
 
-TranscriptSegment line(std::int64_t start, std::int64_t end, std::string voice, std::string text,
-                       std::string speaker = {}, std::string edited = {}) {
+TranscriptSegment transcriptRenderingLine(std::int64_t start, std::int64_t end, std::string voice, std::string text,
+                       std::string speaker = {}, std::string transcriptRenderingEdited = {}) {
     TranscriptSegment s;
     s.start_ms = start;
     s.end_ms = end;
     s.voice = std::move(voice);
     s.text = std::move(text);
     s.speaker = std::move(speaker);
-    s.edited_text = std::move(edited);
+    s.edited_text = std::move(transcriptRenderingEdited);
     return s;
 }
 
@@ -60,23 +60,23 @@ TEST(TranscriptRendering, WithoutLines) {
     EXPECT_EQ(renderTranscript(empty, TranscriptFormat::vtt, {}), "WEBVTT\n\n");
 
     Transcript one;
-    one.segments = {line(0, 1000, "near", "hello")};
+    one.segments = {transcriptRenderingLine(0, 1000, "near", "hello")};
     EXPECT_EQ(renderTranscript(one, static_cast<TranscriptFormat>(3), {}), "");
 }
 
-class TranscriptRenderingBytes : public testing::Test {
+class TranscriptRenderingBytes : public ::testing::Test {
 protected:
     TranscriptRenderingBytes() {
         names.stems = {{"a", "Anna"}};
         transcript.segments = {
-            line(2000, 2500, "far", " \t "),  // empty: neither written nor numbered
-            line(0, 1500, "near", " Hello there \r\n"),
-            line(3000, 4200, "near", "recognised", "2", "Edited\n\nline --> <b>bold</b> & co"),
-            line(3723004, 3725500, "stem:a", "Anna speaks"),
-            line(4000, 4100, "far", "said", "", " \n"),  // the edited text wins, and it is empty
-            line(5400000, 5401000, "stem:zed", "no pair"),
-            line(-20, 10, "operator", "odd voice"),
-            line(5401000, 5402000, "far", "hm", "S\r\n1 <x>"),
+            transcriptRenderingLine(2000, 2500, "far", " \t "),  // empty: neither written nor numbered
+            transcriptRenderingLine(0, 1500, "near", " Hello there \r\n"),
+            transcriptRenderingLine(3000, 4200, "near", "recognised", "2", "Edited\n\nline --> <b>bold</b> & co"),
+            transcriptRenderingLine(3723004, 3725500, "stem:a", "Anna speaks"),
+            transcriptRenderingLine(4000, 4100, "far", "said", "", " \n"),  // the transcriptRenderingEdited text wins, and it is empty
+            transcriptRenderingLine(5400000, 5401000, "stem:zed", "no pair"),
+            transcriptRenderingLine(-20, 10, "operator", "odd voice"),
+            transcriptRenderingLine(5401000, 5402000, "far", "hm", "S\r\n1 <x>"),
         };
     }
 

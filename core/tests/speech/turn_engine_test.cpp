@@ -26,7 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 
-const std::string kReplacement = "\xEF\xBF\xBD";
+const std::string kTurnEngineReplacement = "\xEF\xBF\xBD";
 
 // Drives an engine as the live prompter's session does: results as they come, the reader's tick every 50 ms
 // of stream time, and callbacks that only record what they were given.
@@ -234,7 +234,7 @@ protected:
     std::shared_ptr<testing::LineCatcher> lines = std::make_shared<testing::LineCatcher>();
 };
 
-using Attributes = std::vector<std::pair<std::string, std::string>>;
+using TurnEngineAttributes = std::vector<std::pair<std::string, std::string>>;
 
 TEST_F(TurnEngineLog, APartialShowsOnlyWhatFollowsTheDrawnTextUntilItStopsContinuingIt) {
     Logger::instance().setLevel(LogLevel::debug);
@@ -264,7 +264,7 @@ TEST_F(TurnEngineLog, APartialShowsOnlyWhatFollowsTheDrawnTextUntilItStopsContin
     EXPECT_EQ(forgotten[0].level, LogLevel::debug);
     EXPECT_EQ(forgotten[0].source, "realtime");
     EXPECT_EQ(forgotten[0].attributes,
-              (Attributes{{"drew", "hello there friend"}, {"now", "well hello there friend how are you"}}));
+              (TurnEngineAttributes{{"drew", "hello there friend"}, {"now", "well hello there friend how are you"}}));
 }
 
 TEST_F(TurnEngineLog, EachReadingIsATraceLineWithItsNumbersInOrder) {
@@ -277,7 +277,7 @@ TEST_F(TurnEngineLog, EachReadingIsATraceLineWithItsNumbersInOrder) {
     ASSERT_EQ(closed.size(), 2u);
     EXPECT_EQ(closed[0].level, LogLevel::trace);
     EXPECT_EQ(closed[0].source, "realtime");
-    EXPECT_EQ(closed[0].attributes, (Attributes{{"verdict", "our-side"},
+    EXPECT_EQ(closed[0].attributes, (TurnEngineAttributes{{"verdict", "our-side"},
                                                 {"boundary", "provider"},
                                                 {"side", "near"},
                                                 {"span_ms", "200..800"},
@@ -285,7 +285,7 @@ TEST_F(TurnEngineLog, EachReadingIsATraceLineWithItsNumbersInOrder) {
                                                 {"quiet_ms", "800"},
                                                 {"words", "3"},
                                                 {"pending", "0"}}));
-    EXPECT_EQ(closed[1].attributes, (Attributes{{"verdict", "asked"},
+    EXPECT_EQ(closed[1].attributes, (TurnEngineAttributes{{"verdict", "asked"},
                                                 {"boundary", "provider"},
                                                 {"side", "far"},
                                                 {"span_ms", "250..1500"},
@@ -621,18 +621,18 @@ TEST(TurnEngine, ForgettingWhileAQuestionIsOutStillAsksWhatWasPending) {
 TEST(TurnEngine, RecognisedTextsThatAreNotUtf8AreRepairedBeforeAnythingKeepsThem) {
     Conversation c(providerRules());
     c.partial(kFar, 500ms, "caf\xC3 au lait");
-    EXPECT_EQ(c.engine.lineInHand(kFar), "caf" + kReplacement + " au lait");
+    EXPECT_EQ(c.engine.lineInHand(kFar), "caf" + kTurnEngineReplacement + " au lait");
     c.turn(kNear, 0ms, 800ms, "d\xE9j\xE0 vu, indeed");
     c.turn(kFar, 0ms, 1000ms, " caf\xC3 au lait \xFF\xFE ok\x80");
 
     const std::string repaired =
-        "caf" + kReplacement + " au lait " + kReplacement + kReplacement + " ok" + kReplacement;
+        "caf" + kTurnEngineReplacement + " au lait " + kTurnEngineReplacement + kTurnEngineReplacement + " ok" + kTurnEngineReplacement;
     ASSERT_EQ(c.engine.replies().size(), 2u);
     EXPECT_EQ(c.engine.replies()[1].text, repaired);
     ASSERT_EQ(c.asked.size(), 1u);
     EXPECT_EQ(c.asked[0].text, repaired);
     EXPECT_EQ(c.asked[0].turns[0].text, repaired);
-    EXPECT_EQ(c.asked[0].context, "Operator: d" + kReplacement + "j" + kReplacement + " vu, indeed");
+    EXPECT_EQ(c.asked[0].context, "Operator: d" + kTurnEngineReplacement + "j" + kTurnEngineReplacement + " vu, indeed");
     for (const auto& reply : c.engine.replies()) EXPECT_EQ(validUtf8(reply.text), reply.text);
 }
 

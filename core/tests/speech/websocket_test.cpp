@@ -7,7 +7,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-WebSocketEndpoint at(std::string url, std::string secret) {
+WebSocketEndpoint websocketAt(std::string url, std::string secret) {
     WebSocketEndpoint endpoint;
     endpoint.url = std::move(url);
     endpoint.secret = std::move(secret);
@@ -26,7 +26,7 @@ TEST(WebSocketEndpoints, RedactedAddresses) {
         {"wss://h/v1", "short", "wss://h/v1"},
         {"wss://h/v1?model=other", key, "wss://h/v1?model=other"},
     };
-    for (const auto& c : cases) EXPECT_EQ(at(c.url, c.secret).redacted(), c.logged) << c.url;
+    for (const auto& c : cases) EXPECT_EQ(websocketAt(c.url, c.secret).redacted(), c.logged) << c.url;
 }
 
 TEST(WebSocketEndpoints, RedactedAddressesCarryNoCredential) {
@@ -52,7 +52,7 @@ TEST(WebSocketEndpoints, RedactedAddressesCarryNoCredential) {
         {"wss://user:pw@h/v1?token=abc&model=x", "short", "wss://…@h/v1?…"},
         {"wss://user:pw@h/v1", "", "wss://…@h/v1"},
     };
-    for (const auto& c : cases) EXPECT_EQ(at(c.url, c.secret).redacted(), c.logged) << c.url;
+    for (const auto& c : cases) EXPECT_EQ(websocketAt(c.url, c.secret).redacted(), c.logged) << c.url;
 }
 
 TEST(WebSocketEndpoints, ReconnectWaits) {

@@ -13,7 +13,7 @@ using core::AsrStatus;
 
 constexpr std::string_view kType = "deepgram";
 
-const std::vector<core::ProviderKnob>& knobs() {
+const std::vector<core::ProviderKnob>& deepgramAsrProviderKnobs() {
     static const std::vector<core::ProviderKnob> list = core::knobsFor(core::ProviderKind::asr, kType);
     return list;
 }
@@ -56,7 +56,7 @@ std::string queryFor(const core::AsrEndpoint& endpoint, const core::AsrInput& in
     if (input.channels > 1) item("multichannel", "true");
     if (options.diarise) item("diarize", "true");
     for (const auto& [name, value] : endpoint.params)
-        if (!core::isKnob(knobs(), name)) item(name, value);
+        if (!core::isKnob(deepgramAsrProviderKnobs(), name)) item(name, value);
     return query;
 }
 
@@ -70,15 +70,15 @@ core::AsrCapabilities DeepgramAsrProvider::capabilities(const core::AsrEndpoint&
     const auto& params = endpoint.params;
     core::AsrCapabilities caps;
     caps.formats = kCommonAudioFormats;
-    caps.multichannel = knobSwitch(params, knobs(), "multichannel", true);
-    caps.diarisation = knobSwitch(params, knobs(), "diarisation", true);
+    caps.multichannel = knobSwitch(params, deepgramAsrProviderKnobs(), "multichannel", true);
+    caps.diarisation = knobSwitch(params, deepgramAsrProviderKnobs(), "diarisation", true);
     caps.wordTimestamps = true;
     caps.takesLanguage = true;
     caps.tellsLanguage = true;
     caps.timed = true;
-    caps.maxBytes = knobNumber(params, knobs(), "max_bytes", 2147483648);
-    caps.maxSeconds = durationOf(knobNumber(params, knobs(), "max_duration", 0));
-    caps.maxConcurrent = concurrencyOf(knobNumber(params, knobs(), "max_concurrent", 2));
+    caps.maxBytes = knobNumber(params, deepgramAsrProviderKnobs(), "max_bytes", 2147483648);
+    caps.maxSeconds = durationOf(knobNumber(params, deepgramAsrProviderKnobs(), "max_duration", 0));
+    caps.maxConcurrent = concurrencyOf(knobNumber(params, deepgramAsrProviderKnobs(), "max_concurrent", 2));
     return caps;
 }
 

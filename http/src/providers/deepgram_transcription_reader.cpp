@@ -16,7 +16,7 @@ using core::AsrWord;
 using nlohmann::json;
 using streaming::readOr;
 
-std::vector<AsrWord> wordsOf(const json& holder) {
+std::vector<AsrWord> deepgramTranscriptionReaderWordsOf(const json& holder) {
     std::vector<AsrWord> words;
     const json* list = arrayAt(holder, "words");
     if (list == nullptr) return words;
@@ -40,7 +40,7 @@ AsrSegment utteranceOf(const json& element) {
     segment.confidence = clampConfidence(readOr<double>(element, "confidence", 0));
     segment.speaker = numberedSpeakerAt(element, "speaker");
     segment.channel = int32At(element, "channel");
-    segment.words = wordsOf(element);
+    segment.words = deepgramTranscriptionReaderWordsOf(element);
     return segment;
 }
 
@@ -57,7 +57,7 @@ void readChannels(const json& channels, std::int64_t durationMs, std::vector<Asr
         segment.confidence = clampConfidence(readOr<double>(best, "confidence", 0));
         if (position <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
             segment.channel = static_cast<std::int32_t>(position);
-        segment.words = wordsOf(best);
+        segment.words = deepgramTranscriptionReaderWordsOf(best);
         if (segment.words.empty()) {
             segment.end = std::chrono::milliseconds(durationMs);
         } else {

@@ -14,15 +14,15 @@ namespace {
 using core::AsrStatus;
 using nlohmann::json;
 
-constexpr std::string_view kType = "elevenlabs";
+constexpr std::string_view kElevenlabsAsrProviderType = "elevenlabs";
 constexpr std::string_view kDefaultModel = "scribe_v1";
 
-const std::vector<core::ProviderKnob>& knobs() {
-    static const std::vector<core::ProviderKnob> list = core::knobsFor(core::ProviderKind::asr, kType);
+const std::vector<core::ProviderKnob>& elevenlabsAsrProviderKnobs() {
+    static const std::vector<core::ProviderKnob> list = core::knobsFor(core::ProviderKind::asr, kElevenlabsAsrProviderType);
     return list;
 }
 
-core::HeaderPairs authorizationFor(const core::AsrEndpoint& endpoint) {
+core::HeaderPairs elevenlabsAsrProviderAuthorizationFor(const core::AsrEndpoint& endpoint) {
     return authorization("xi-api-key", "", endpoint.secret);
 }
 
@@ -31,7 +31,7 @@ core::HttpRequest requestFor(const core::AsrEndpoint& endpoint, const core::AsrI
     core::HttpRequest request;
     request.url = joinAddress(endpoint.address, "speech-to-text");
     request.timeoutSeconds = endpoint.timeoutSeconds;
-    request.headers = authorizationFor(endpoint);
+    request.headers = elevenlabsAsrProviderAuthorizationFor(endpoint);
     request.parts.push_back({"file", input.path.filename().string(), input.format, {}, input.path});
     const auto field = [&](std::string_view name, std::string value) {
         request.parts.push_back({std::string(name), {}, {}, std::move(value), {}});
@@ -41,7 +41,7 @@ core::HttpRequest requestFor(const core::AsrEndpoint& endpoint, const core::AsrI
     field("timestamps_granularity", "word");
     if (!options.language.empty()) field("language_code", options.language);
     for (const auto& [name, value] : endpoint.params)
-        if (!core::isKnob(knobs(), name)) field(name, value);
+        if (!core::isKnob(elevenlabsAsrProviderKnobs(), name)) field(name, value);
     return request;
 }
 
@@ -52,19 +52,19 @@ core::AsrCapabilities ElevenLabsAsrProvider::capabilities(const core::AsrEndpoin
     core::AsrCapabilities caps;
     caps.formats = kCommonAudioFormats;
     caps.multichannel = false;
-    caps.diarisation = knobSwitch(params, knobs(), "diarisation", true);
+    caps.diarisation = knobSwitch(params, elevenlabsAsrProviderKnobs(), "diarisation", true);
     caps.wordTimestamps = true;
     caps.takesLanguage = true;
     caps.tellsLanguage = true;
-    caps.maxBytes = knobNumber(params, knobs(), "max_bytes", 1073741824);
-    caps.maxSeconds = durationOf(knobNumber(params, knobs(), "max_duration", 0));
-    caps.maxConcurrent = concurrencyOf(knobNumber(params, knobs(), "max_concurrent", 2));
+    caps.maxBytes = knobNumber(params, elevenlabsAsrProviderKnobs(), "max_bytes", 1073741824);
+    caps.maxSeconds = durationOf(knobNumber(params, elevenlabsAsrProviderKnobs(), "max_duration", 0));
+    caps.maxConcurrent = concurrencyOf(knobNumber(params, elevenlabsAsrProviderKnobs(), "max_concurrent", 2));
     return caps;
 }
 
 core::AsrProbe ElevenLabsAsrProvider::probe(const core::AsrEndpoint& endpoint) {
     ProbeAnswer answer =
-        runProbe(client_, endpoint, "models", authorizationFor(endpoint), elevenLabsErrorText);
+        runProbe(client_, endpoint, "models", elevenlabsAsrProviderAuthorizationFor(endpoint), elevenLabsErrorText);
     if (!answer.probe.ok) return answer.probe;
     const json body = parseJson(answer.response.body);
     if (body.is_array())
@@ -89,7 +89,7 @@ core::AsrResult ElevenLabsAsrProvider::transcribe(const core::AsrEndpoint& endpo
     if (status != AsrStatus::ok)
         return failedAnswer(status, errorSentence(response, elevenLabsErrorText(response.body)),
                             response.body, endpoint.secret);
-    const auto gap = turnGapOf(knobNumber(endpoint.params, knobs(), "turn_gap_ms", 1500));
+    const auto gap = turnGapOf(knobNumber(endpoint.params, elevenlabsAsrProviderKnobs(), "turn_gap_ms", 1500));
     core::AsrResult result = readElevenLabsTranscription(response.body, gap);
     if (result.model.empty())
         result.model = endpoint.model.empty() ? std::string(kDefaultModel) : endpoint.model;

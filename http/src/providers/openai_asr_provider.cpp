@@ -16,12 +16,12 @@ using core::AsrAnswerShape;
 using core::AsrStatus;
 using nlohmann::json;
 
-constexpr std::string_view kType = "openai";
+constexpr std::string_view kOpenaiAsrProviderType = "openai";
 constexpr std::string_view kFormatName = "response_format";
 constexpr std::string_view kGranularities = "timestamp_granularities[]";
 
-const std::vector<core::ProviderKnob>& knobs() {
-    static const std::vector<core::ProviderKnob> list = core::knobsFor(core::ProviderKind::asr, kType);
+const std::vector<core::ProviderKnob>& openaiAsrProviderKnobs() {
+    static const std::vector<core::ProviderKnob> list = core::knobsFor(core::ProviderKind::asr, kOpenaiAsrProviderType);
     return list;
 }
 
@@ -38,7 +38,7 @@ std::string_view formatFor(AsrAnswerShape shape) {
 
 // The first endpoint parameter of that name that is not a knob.
 const std::string* parameterNamed(const core::AsrEndpoint& endpoint, std::string_view name) {
-    if (core::isKnob(knobs(), name)) return nullptr;
+    if (core::isKnob(openaiAsrProviderKnobs(), name)) return nullptr;
     for (const auto& [key, value] : endpoint.params)
         if (key == name) return &value;
     return nullptr;
@@ -89,7 +89,7 @@ std::string routeSentence(std::string_view address, const std::string& model, co
     return sentence;
 }
 
-core::HttpRequest requestFor(const core::AsrEndpoint& endpoint, const core::AsrInput& input,
+core::HttpRequest openaiAsrProviderRequestFor(const core::AsrEndpoint& endpoint, const core::AsrInput& input,
                              const core::AsrOptions& options, const std::string& format) {
     core::HttpRequest request;
     request.url = joinAddress(endpoint.address, "audio/transcriptions");
@@ -107,7 +107,7 @@ core::HttpRequest requestFor(const core::AsrEndpoint& endpoint, const core::AsrI
         field(kGranularities, "word");
     }
     for (const auto& [name, value] : endpoint.params)
-        if (!core::isKnob(knobs(), name) && name != kFormatName && name != kGranularities) field(name, value);
+        if (!core::isKnob(openaiAsrProviderKnobs(), name) && name != kFormatName && name != kGranularities) field(name, value);
     return request;
 }
 
@@ -115,20 +115,20 @@ core::HttpRequest requestFor(const core::AsrEndpoint& endpoint, const core::AsrI
 
 core::AsrCapabilities OpenAiAsrProvider::capabilities(const core::AsrEndpoint& endpoint) const {
     const auto& params = endpoint.params;
-    const AsrAnswerShape shape = core::answerShapeFor(kType, endpoint.model);
+    const AsrAnswerShape shape = core::answerShapeFor(kOpenaiAsrProviderType, endpoint.model);
     core::AsrCapabilities caps;
     caps.formats = kCommonAudioFormats;
-    caps.multichannel = knobSwitch(params, knobs(), "multichannel", false);
-    caps.diarisation = knobSwitch(params, knobs(), "diarisation", false);
+    caps.multichannel = knobSwitch(params, openaiAsrProviderKnobs(), "multichannel", false);
+    caps.diarisation = knobSwitch(params, openaiAsrProviderKnobs(), "diarisation", false);
     caps.wordTimestamps =
-        knobSwitch(params, knobs(), "word_timestamps", true) && shape == AsrAnswerShape::standard;
+        knobSwitch(params, openaiAsrProviderKnobs(), "word_timestamps", true) && shape == AsrAnswerShape::standard;
     caps.takesLanguage = true;
     caps.tellsLanguage = true;
     caps.timed = shape != AsrAnswerShape::textOnly;
-    caps.maxBytes = knobNumber(params, knobs(), "max_bytes", 26214400);
-    caps.maxSeconds = durationOf(knobNumber(params, knobs(), "max_duration", 0));
-    if (caps.maxSeconds.count() == 0) caps.maxSeconds = core::longestAtOnceFor(kType, endpoint.model);
-    caps.maxConcurrent = concurrencyOf(knobNumber(params, knobs(), "max_concurrent", 1));
+    caps.maxBytes = knobNumber(params, openaiAsrProviderKnobs(), "max_bytes", 26214400);
+    caps.maxSeconds = durationOf(knobNumber(params, openaiAsrProviderKnobs(), "max_duration", 0));
+    if (caps.maxSeconds.count() == 0) caps.maxSeconds = core::longestAtOnceFor(kOpenaiAsrProviderType, endpoint.model);
+    caps.maxConcurrent = concurrencyOf(knobNumber(params, openaiAsrProviderKnobs(), "max_concurrent", 1));
     return caps;
 }
 
@@ -161,11 +161,11 @@ core::AsrResult OpenAiAsrProvider::transcribe(const core::AsrEndpoint& endpoint,
     const std::string* callersFormat = parameterNamed(endpoint, kFormatName);
     std::string format = callersFormat != nullptr
                              ? *callersFormat
-                             : std::string(formatFor(core::answerShapeFor(kType, endpoint.model)));
+                             : std::string(formatFor(core::answerShapeFor(kOpenaiAsrProviderType, endpoint.model)));
     std::vector<std::string> askedFor{format};
     core::NamedValues notes;
     for (int secondTries = 0;; ++secondTries) {
-        const core::HttpRequest request = requestFor(endpoint, input, options, format);
+        const core::HttpRequest request = openaiAsrProviderRequestFor(endpoint, input, options, format);
         const core::HttpResponse response = client_.send(request, cancelled);
         if (cancelledNow(cancelled)) return asrFailure(AsrStatus::cancelled, "cancelled");
 

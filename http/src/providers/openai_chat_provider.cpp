@@ -21,7 +21,7 @@ using nlohmann::ordered_json;
 using streaming::readOr;
 
 // Every dialect is phrased as the "openai" family; only the knobs and headers differ.
-constexpr std::string_view kFamily = "openai";
+constexpr std::string_view kOpenaiChatProviderFamily = "openai";
 
 const std::vector<core::ProviderKnob>& knobsOf(std::string_view dialect) {
     static const auto openai = core::knobsFor(core::ProviderKind::llm, "openai");
@@ -32,7 +32,7 @@ const std::vector<core::ProviderKnob>& knobsOf(std::string_view dialect) {
     return openai;
 }
 
-LlmStatus statusOf(const core::HttpResponse& response) {
+LlmStatus openaiChatProviderStatusOf(const core::HttpResponse& response) {
     const int status = response.status;
     if (status == 0 || status >= 500) return LlmStatus::unreachable;
     if (status >= 200 && status <= 299) return LlmStatus::ok;
@@ -65,9 +65,9 @@ std::string modelNameFor(std::string_view dialect, const core::LlmEndpoint& endp
     return "gpt://" + folder + "/" + endpoint.model;
 }
 
-LlmAnswer readAnswer(const core::HttpResponse& response, const core::LlmEndpoint& endpoint,
+LlmAnswer openaiChatProviderReadAnswer(const core::HttpResponse& response, const core::LlmEndpoint& endpoint,
                      const std::string& request) {
-    const LlmStatus status = statusOf(response);
+    const LlmStatus status = openaiChatProviderStatusOf(response);
     if (status != LlmStatus::ok)
         return chat::failedExchange(status, response, openAiErrorText(response.body), request,
                                     endpoint.secret);
@@ -113,7 +113,7 @@ core::LlmCapabilities OpenAiChatProvider::capabilities(const core::LlmEndpoint& 
     caps.outputTokens = chat::wholeNumber(knob("max_output"), 0);
     caps.jsonMode =
         knobSwitch(knob("json_mode"), false) &&
-        core::dialectFor(kFamily, endpoint.model, endpoint.params).jsonAsk == core::JsonAsk::responseFormat;
+        core::dialectFor(kOpenaiChatProviderFamily, endpoint.model, endpoint.params).jsonAsk == core::JsonAsk::responseFormat;
     caps.prefill = false;
     caps.concurrency = std::max(chat::wholeNumber(knob("max_concurrent"), 2), 1);
     return caps;
@@ -132,7 +132,7 @@ core::LlmAnswer OpenAiChatProvider::ask(const core::LlmEndpoint& endpoint,
                                         const std::function<bool()>& cancelled) {
     return core::askLearning(
         [&](const core::LlmEndpoint& attempt) { return askOnce(attempt, messages, options, cancelled); },
-        kFamily, endpoint);
+        kOpenaiChatProviderFamily, endpoint);
 }
 
 core::LlmAnswer OpenAiChatProvider::askOnce(const core::LlmEndpoint& endpoint,
@@ -144,7 +144,7 @@ core::LlmAnswer OpenAiChatProvider::askOnce(const core::LlmEndpoint& endpoint,
 
     const auto& knobs = knobsOf(dialect_);
     const core::LlmCapabilities caps = capabilities(endpoint);
-    const core::LlmDialect dialect = core::dialectFor(kFamily, endpoint.model, endpoint.params);
+    const core::LlmDialect dialect = core::dialectFor(kOpenaiChatProviderFamily, endpoint.model, endpoint.params);
 
     ordered_json body = ordered_json::object();
     if (std::string model = modelNameFor(dialect_, endpoint, knobs); !model.empty()) body["model"] = model;
@@ -167,7 +167,7 @@ core::LlmAnswer OpenAiChatProvider::askOnce(const core::LlmEndpoint& endpoint,
     const core::HttpResponse response =
         client_.send(chat::postOf(endpoint, "chat/completions", headersFor(endpoint), sent), cancelled);
     if (auto answer = chat::cancelledAnswer(response, cancelled, sent)) return *answer;
-    return readAnswer(response, endpoint, sent);
+    return openaiChatProviderReadAnswer(response, endpoint, sent);
 }
 
 core::LlmProbe OpenAiChatProvider::probe(const core::LlmEndpoint& endpoint) {
@@ -176,12 +176,12 @@ core::LlmProbe OpenAiChatProvider::probe(const core::LlmEndpoint& endpoint) {
     options.maxTokens = 256;
     chat::ProbeSteps steps;
     steps.headers = headersFor(endpoint);
-    steps.statusOf = statusOf;
+    steps.statusOf = openaiChatProviderStatusOf;
     steps.errorOf = openAiErrorText;
     steps.askTest = [&](const core::LlmEndpoint& test) {
         return core::askLearning(
             [&](const core::LlmEndpoint& attempt) { return askOnce(attempt, question, options, {}); },
-            kFamily, test);
+            kOpenaiChatProviderFamily, test);
     };
     return chat::probeChat(client_, endpoint, steps);
 }

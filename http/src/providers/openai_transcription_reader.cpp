@@ -38,7 +38,7 @@ AsrWord wordOf(const json& element) {
     return word;
 }
 
-std::vector<AsrWord> wordsOf(const json& list) {
+std::vector<AsrWord> openaiTranscriptionReaderWordsOf(const json& list) {
     std::vector<AsrWord> words;
     words.reserve(list.size());
     for (const json& element : list)
@@ -54,7 +54,7 @@ AsrSegment segmentOf(const json& element) {
     segment.speaker = stringAt(element, "speaker");
     const double logProbability = readOr<double>(element, "avg_logprob", 1);
     segment.confidence = std::isfinite(logProbability) ? std::min(std::exp(logProbability), 1.0) : 0;
-    if (const json* words = arrayAt(element, "words")) segment.words = wordsOf(*words);
+    if (const json* words = arrayAt(element, "words")) segment.words = openaiTranscriptionReaderWordsOf(*words);
     return segment;
 }
 
@@ -133,7 +133,7 @@ core::AsrResult readOpenAiTranscription(std::string_view body, std::int64_t audi
     }
     const json* words = arrayAt(answer, "words");
     if (words != nullptr && !words->empty() && !result.segments.empty() && noSegmentHasWords(result.segments))
-        placeWords(result.segments, wordsOf(*words));
+        placeWords(result.segments, openaiTranscriptionReaderWordsOf(*words));
 
     if (result.segments.empty()) {
         std::string text = stringAt(answer, "text");

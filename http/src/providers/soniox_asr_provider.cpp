@@ -21,7 +21,7 @@ using std::chrono::milliseconds;
 constexpr milliseconds kFirstSleep{2000};
 constexpr milliseconds kLongestSleep{20000};
 constexpr std::int64_t kCreationTimeoutSeconds = 60;
-constexpr std::int64_t kStatusTimeoutSeconds = 30;
+constexpr std::int64_t kSonioxAsrProviderStatusTimeoutSeconds = 30;
 constexpr std::int64_t kTranscriptTimeoutSeconds = 60;
 
 // Settings of ours and the names the request sets itself: never copied from the parameters.
@@ -50,7 +50,7 @@ std::string transcriptionRequest(const core::AsrEndpoint& endpoint, const core::
     return dumpJson(request);
 }
 
-core::AsrResult failed(AsrStatus status, const core::HttpResponse& response,
+core::AsrResult sonioxAsrProviderFailed(AsrStatus status, const core::HttpResponse& response,
                        const core::AsrEndpoint& endpoint) {
     const std::string error = errorSentence(response, sonioxErrorText(response.body));
     return failedAnswer(status, error, response.body, endpoint.secret);
@@ -107,7 +107,7 @@ core::AsrResult SonioxAsrProvider::transcribe(const core::AsrEndpoint& endpoint,
     const core::HttpResponse uploaded = client_.send(upload, cancelled);
     if (cancelledNow(cancelled)) return cancelledCall();
     if (const AsrStatus status = asrStatusFor(uploaded); status != AsrStatus::ok)
-        return failed(status, uploaded, endpoint);
+        return sonioxAsrProviderFailed(status, uploaded, endpoint);
     const std::string fileId = streaming::readOr<std::string>(parseJson(uploaded.body), "id", {});
     if (fileId.empty()) return asrFailure(AsrStatus::malformed, "the upload answered no identifier");
 
@@ -120,7 +120,7 @@ core::AsrResult SonioxAsrProvider::transcribe(const core::AsrEndpoint& endpoint,
     const core::HttpResponse created = client_.send(creation, cancelled);
     if (cancelledNow(cancelled)) return cancelledCall();
     if (const AsrStatus status = asrStatusFor(created); status != AsrStatus::ok)
-        return failed(status, created, endpoint);
+        return sonioxAsrProviderFailed(status, created, endpoint);
     const std::string id = streaming::readOr<std::string>(parseJson(created.body), "id", {});
     if (id.empty()) return asrFailure(AsrStatus::malformed, "the job was accepted without an identifier");
     const std::string transcription = joinAddress(endpoint.address, "v1/transcriptions/" + percentEncoded(id));
@@ -129,7 +129,7 @@ core::AsrResult SonioxAsrProvider::transcribe(const core::AsrEndpoint& endpoint,
     asking.method = core::HttpMethod::get;
     asking.url = transcription;
     asking.headers = bearer(endpoint);
-    asking.timeoutSeconds = kStatusTimeoutSeconds;
+    asking.timeoutSeconds = kSonioxAsrProviderStatusTimeoutSeconds;
     const milliseconds deadline = jobDeadline(endpoint.timeoutSeconds);
     milliseconds waited{0};
     milliseconds sleep = kFirstSleep;
@@ -139,11 +139,11 @@ core::AsrResult SonioxAsrProvider::transcribe(const core::AsrEndpoint& endpoint,
         // A status request the client abandoned on cancel has no answer worth reporting.
         if (cancelledNow(cancelled)) return cancelledCall();
         if (const AsrStatus status = asrStatusFor(answered); status != AsrStatus::ok)
-            return failed(status, answered, endpoint);
+            return sonioxAsrProviderFailed(status, answered, endpoint);
 
         const std::string status = streaming::readOr<std::string>(parseJson(answered.body), "status", {});
         if (status == "completed") break;
-        if (status == "error") return failed(AsrStatus::failed, answered, endpoint);
+        if (status == "error") return sonioxAsrProviderFailed(AsrStatus::failed, answered, endpoint);
         if (waited >= deadline) return asrFailure(AsrStatus::timeout, "the provider did not finish in time");
         if (sleepUnlessCancelled(std::min(sleep, deadline - waited), cancelled)) return cancelledCall();
         waited += sleep;
@@ -158,7 +158,7 @@ core::AsrResult SonioxAsrProvider::transcribe(const core::AsrEndpoint& endpoint,
     const core::HttpResponse transcript = client_.send(fetch, cancelled);
     if (cancelledNow(cancelled)) return cancelledCall();
     if (const AsrStatus status = asrStatusFor(transcript); status != AsrStatus::ok)
-        return failed(status, transcript, endpoint);
+        return sonioxAsrProviderFailed(status, transcript, endpoint);
     core::AsrResult result = readSonioxTranscription(transcript.body);
     result.model = endpoint.model;
     return result;

@@ -25,7 +25,7 @@ std::string languageAt(const json& object) {
     return language;
 }
 
-void walkWords(const json& words, std::chrono::milliseconds turnGap, std::optional<std::int32_t> channel,
+void xaiTranscriptionReaderWalkWords(const json& words, std::chrono::milliseconds turnGap, std::optional<std::int32_t> channel,
                std::vector<AsrSegment>& segments) {
     TurnWalk walk({turnGap, true, false}, channel, segments);
     for (const json& element : words) {
@@ -47,7 +47,7 @@ void walkWords(const json& words, std::chrono::milliseconds turnGap, std::option
 void readHolder(const json& holder, std::chrono::milliseconds turnGap, std::optional<std::int32_t> channel,
                 std::vector<AsrSegment>& segments) {
     if (const json* words = arrayAt(holder, "words"); words != nullptr && !words->empty()) {
-        walkWords(*words, turnGap, channel, segments);
+        xaiTranscriptionReaderWalkWords(*words, turnGap, channel, segments);
     } else if (std::string text = readOr<std::string>(holder, "text", {}); !text.empty()) {
         AsrSegment& segment = segments.emplace_back();
         segment.channel = channel;

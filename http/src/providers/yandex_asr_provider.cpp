@@ -22,22 +22,22 @@ using core::AsrStatus;
 using nlohmann::json;
 using std::chrono::milliseconds;
 
-constexpr std::string_view kType = "yandex";
-constexpr milliseconds kFirstWait{1000};
-constexpr milliseconds kLongestWait{10000};
+constexpr std::string_view kYandexAsrProviderType = "yandex";
+constexpr milliseconds kYandexAsrProviderFirstWait{1000};
+constexpr milliseconds kYandexAsrProviderLongestWait{10000};
 constexpr std::int64_t kOperationTimeoutSeconds = 30;
 
-const std::vector<core::ProviderKnob>& knobs() {
-    static const std::vector<core::ProviderKnob> list = core::knobsFor(core::ProviderKind::asr, kType);
+const std::vector<core::ProviderKnob>& yandexAsrProviderKnobs() {
+    static const std::vector<core::ProviderKnob> list = core::knobsFor(core::ProviderKind::asr, kYandexAsrProviderType);
     return list;
 }
 
-core::HeaderPairs headersFor(const core::AsrEndpoint& endpoint) {
-    return yandexHeaders(endpoint.secret, core::knobValue(endpoint.params, knobs(), "folder_id"));
+core::HeaderPairs yandexAsrProviderHeadersFor(const core::AsrEndpoint& endpoint) {
+    return yandexHeaders(endpoint.secret, core::knobValue(endpoint.params, yandexAsrProviderKnobs(), "folder_id"));
 }
 
 std::uint64_t maxBytesOf(const core::AsrEndpoint& endpoint) {
-    return knobNumber(endpoint.params, knobs(), "max_bytes", 45000000);
+    return knobNumber(endpoint.params, yandexAsrProviderKnobs(), "max_bytes", 45000000);
 }
 
 std::string containerFor(const std::string& mime) {
@@ -51,7 +51,7 @@ std::string recognitionRequest(const core::AsrEndpoint& endpoint, const core::As
     json model = json::object();
     if (!endpoint.model.empty()) model["model"] = endpoint.model;
     model["audioFormat"] = {{"containerAudio", {{"containerAudioType", containerFor(input.format)}}}};
-    const bool normalised = knobSwitch(endpoint.params, knobs(), "text_normalization", true);
+    const bool normalised = knobSwitch(endpoint.params, yandexAsrProviderKnobs(), "text_normalization", true);
     model["textNormalization"] = {
         {"textNormalization", normalised ? "TEXT_NORMALIZATION_ENABLED" : "TEXT_NORMALIZATION_DISABLED"},
         {"profanityFilter", false},
@@ -65,7 +65,7 @@ std::string recognitionRequest(const core::AsrEndpoint& endpoint, const core::As
     request["content"] = std::move(content);
     request["recognitionModel"] = std::move(model);
     for (const auto& [name, value] : endpoint.params)
-        if (!core::isKnob(knobs(), name)) request[name] = jsonValueOf(value);
+        if (!core::isKnob(yandexAsrProviderKnobs(), name)) request[name] = jsonValueOf(value);
     return dumpJson(request);
 }
 
@@ -98,13 +98,13 @@ Audio readAudio(const std::filesystem::path& path, std::uint64_t maxBytes) {
     return audio;
 }
 
-core::AsrResult failed(AsrStatus status, const core::HttpResponse& response,
+core::AsrResult yandexAsrProviderFailed(AsrStatus status, const core::HttpResponse& response,
                        const core::AsrEndpoint& endpoint, bool keepBody) {
     const std::string error = errorSentence(response, yandexErrorText(response.body));
     return failedAnswer(status, error, keepBody ? response.body : std::string(), endpoint.secret);
 }
 
-core::AsrResult cancelledCall() {
+core::AsrResult yandexAsrProviderCancelledCall() {
     return asrFailure(AsrStatus::cancelled, "cancelled");
 }
 
@@ -149,14 +149,14 @@ core::AsrCapabilities YandexAsrProvider::capabilities(const core::AsrEndpoint& e
     caps.takesLanguage = true;
     caps.tellsLanguage = true;
     caps.maxBytes = maxBytesOf(endpoint);
-    caps.maxSeconds = durationOf(knobNumber(params, knobs(), "max_duration", 14400));
-    caps.maxConcurrent = concurrencyOf(knobNumber(params, knobs(), "max_concurrent", 2));
+    caps.maxSeconds = durationOf(knobNumber(params, yandexAsrProviderKnobs(), "max_duration", 14400));
+    caps.maxConcurrent = concurrencyOf(knobNumber(params, yandexAsrProviderKnobs(), "max_concurrent", 2));
     return caps;
 }
 
 core::AsrProbe YandexAsrProvider::probe(const core::AsrEndpoint& endpoint) {
     ProbeAnswer answer = runProbe(client_, endpoint, "stt/v3/getRecognition?operationId=probe",
-                                  headersFor(endpoint), yandexErrorText);
+                                  yandexAsrProviderHeadersFor(endpoint), yandexErrorText);
     const int status = answer.response.status;
     if (status != 0 && status != 401 && status != 403) answer.probe = core::AsrProbe{true, AsrStatus::ok, {}, {}};
     return answer.probe;
@@ -167,7 +167,7 @@ core::AsrResult YandexAsrProvider::transcribe(const core::AsrEndpoint& endpoint,
                                               const core::CancelPredicate& cancelled) {
     if (const auto refusal = addressRefusal(endpoint.address))
         return asrFailure(AsrStatus::unsupported, withoutSecret(*refusal, endpoint.secret));
-    const std::string operations = core::knobValue(endpoint.params, knobs(), "operations_url");
+    const std::string operations = core::knobValue(endpoint.params, yandexAsrProviderKnobs(), "operations_url");
     if (const auto refusal = operationsRefusal(operations))
         return asrFailure(AsrStatus::unsupported, withoutSecret(*refusal, endpoint.secret));
 
@@ -176,7 +176,7 @@ core::AsrResult YandexAsrProvider::transcribe(const core::AsrEndpoint& endpoint,
 
     core::HttpRequest recognition;
     recognition.url = joinAddress(endpoint.address, "stt/v3/recognizeFileAsync");
-    recognition.headers = headersFor(endpoint);
+    recognition.headers = yandexAsrProviderHeadersFor(endpoint);
     // The file, its text and the body are each as large as a recording: hold at most two at once.
     std::string content = base64Of(audio.bytes);
     audio.bytes = std::string();
@@ -185,27 +185,27 @@ core::AsrResult YandexAsrProvider::transcribe(const core::AsrEndpoint& endpoint,
     recognition.timeoutSeconds = endpoint.timeoutSeconds;
     const core::HttpResponse requested = client_.send(recognition, cancelled);
     recognition.body = std::string();
-    if (cancelledNow(cancelled)) return cancelledCall();
+    if (cancelledNow(cancelled)) return yandexAsrProviderCancelledCall();
     if (const AsrStatus status = asrStatusFor(requested); status != AsrStatus::ok)
-        return failed(status, requested, endpoint, true);
+        return yandexAsrProviderFailed(status, requested, endpoint, true);
     const std::string id = streaming::readOr<std::string>(parseJson(requested.body), "id", {});
     if (id.empty()) return asrFailure(AsrStatus::malformed, "the recognition was accepted without an operation");
 
     core::HttpRequest asking;
     asking.method = core::HttpMethod::get;
     asking.url = joinAddress(operations, "operations/" + percentEncoded(id));
-    asking.headers = headersFor(endpoint);
+    asking.headers = yandexAsrProviderHeadersFor(endpoint);
     asking.timeoutSeconds = kOperationTimeoutSeconds;
     const milliseconds deadline = jobDeadline(endpoint.timeoutSeconds);
     milliseconds waited{0};
-    milliseconds wait = kFirstWait;
+    milliseconds wait = kYandexAsrProviderFirstWait;
     for (;;) {
-        if (cancelledNow(cancelled)) return cancelledCall();
+        if (cancelledNow(cancelled)) return yandexAsrProviderCancelledCall();
         const core::HttpResponse answered = client_.send(asking, cancelled);
         // An operation request the client abandoned on cancel has no answer worth reporting.
-        if (cancelledNow(cancelled)) return cancelledCall();
+        if (cancelledNow(cancelled)) return yandexAsrProviderCancelledCall();
         if (const AsrStatus status = asrStatusFor(answered); status != AsrStatus::ok)
-            return failed(status, answered, endpoint, false);
+            return yandexAsrProviderFailed(status, answered, endpoint, false);
 
         const json operation = parseJson(answered.body);
         if (!operation.is_object())
@@ -222,21 +222,21 @@ core::AsrResult YandexAsrProvider::transcribe(const core::AsrEndpoint& endpoint,
         if (wait_) {
             wait_(wait);
         } else if (sleepUnlessCancelled(wait, cancelled)) {
-            return cancelledCall();
+            return yandexAsrProviderCancelledCall();
         }
         waited += wait;
-        wait = std::min(wait * 2, kLongestWait);
+        wait = std::min(wait * 2, kYandexAsrProviderLongestWait);
     }
 
     core::HttpRequest fetch;
     fetch.method = core::HttpMethod::get;
     fetch.url = joinAddress(endpoint.address, "stt/v3/getRecognition?operationId=" + percentEncoded(id));
-    fetch.headers = headersFor(endpoint);
+    fetch.headers = yandexAsrProviderHeadersFor(endpoint);
     fetch.timeoutSeconds = endpoint.timeoutSeconds;
     const core::HttpResponse fetched = client_.send(fetch, cancelled);
-    if (cancelledNow(cancelled)) return cancelledCall();
+    if (cancelledNow(cancelled)) return yandexAsrProviderCancelledCall();
     if (const AsrStatus status = asrStatusFor(fetched); status != AsrStatus::ok)
-        return failed(status, fetched, endpoint, true);
+        return yandexAsrProviderFailed(status, fetched, endpoint, true);
     core::AsrResult result = readYandexTranscription(fetched.body);
     if (result.language.empty()) result.language = options.language;
     result.model = endpoint.model.empty() ? std::string("general") : endpoint.model;

@@ -66,7 +66,7 @@ const json* objectAt(const json& object, std::string_view key) {
     return member != object.end() && member->is_object() ? &*member : nullptr;
 }
 
-AsrSegment segmentOf(const json& alternative) {
+AsrSegment yandexTranscriptionReaderSegmentOf(const json& alternative) {
     AsrSegment segment;
     segment.text = readOr<std::string>(alternative, "text", {});
     segment.start = milliseconds(wholeAt(alternative, "startTimeMs"));
@@ -87,7 +87,7 @@ AsrSegment segmentOf(const json& alternative) {
 }
 
 // The alternative's first language as a bare lower-case code; "auto" says none was told apart.
-std::string languageOf(const json& alternative) {
+std::string yandexTranscriptionReaderLanguageOf(const json& alternative) {
     const auto languages = alternative.find("languages");
     if (languages == alternative.end() || !languages->is_array() || languages->empty() ||
         !languages->front().is_object())
@@ -118,8 +118,8 @@ core::AsrResult readYandexTranscription(std::string_view body) {
             std::int64_t index = counted++;
             if (const json* cursors = objectAt(content, "audioCursors"); cursors && cursors->contains("finalIndex"))
                 index = wholeAt(*cursors, "finalIndex");
-            AsrSegment segment = segmentOf(*alternative);
-            if (result.language.empty()) result.language = languageOf(*alternative);
+            AsrSegment segment = yandexTranscriptionReaderSegmentOf(*alternative);
+            if (result.language.empty()) result.language = yandexTranscriptionReaderLanguageOf(*alternative);
             if (!segment.text.empty()) finals[index] = std::move(segment);
             continue;
         }

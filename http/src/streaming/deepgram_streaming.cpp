@@ -12,7 +12,7 @@ using nlohmann::json;
 using streaming::readOr;
 
 // The service's own address, for endpoints that name none.
-constexpr std::string_view kPublicAddress = "wss://api.deepgram.com";
+constexpr std::string_view kDeepgramStreamingPublicAddress = "wss://api.deepgram.com";
 
 core::StreamingCapabilities deepgramCapabilities() {
     core::StreamingCapabilities caps;
@@ -113,7 +113,7 @@ public:
 
     std::string address(const core::AsrEndpoint& endpoint, const core::StreamingOptions& options) const override {
         std::string address = streaming::asSocket(
-            endpoint.address.empty() ? std::string(kPublicAddress) : endpoint.address, "/v1/listen");
+            endpoint.address.empty() ? std::string(kDeepgramStreamingPublicAddress) : endpoint.address, "/v1/listen");
         address += "?encoding=";
         address += options.wire.encoding == core::AsrEncoding::mulaw ? "mulaw" : "linear16";
         address += "&sample_rate=" + std::to_string(options.wire.sampleRate);

@@ -12,7 +12,7 @@ using nlohmann::json;
 using streaming::firstString;
 using streaming::readOr;
 
-constexpr std::string_view kPublicAddress = "wss://api.elevenlabs.io";
+constexpr std::string_view kElevenlabsStreamingPublicAddress = "wss://api.elevenlabs.io";
 constexpr std::string_view kAudioPrefix = R"({"message_type":"input_audio_chunk","audio_base_64":")";
 constexpr std::string_view kAudioSuffix = R"("})";
 constexpr std::string_view kRefused = "the recogniser refused the session";
@@ -50,7 +50,7 @@ public:
 
     std::string address(const core::AsrEndpoint& endpoint, const core::StreamingOptions& options) const override {
         std::string address = streaming::asSocket(
-            endpoint.address.empty() ? std::string(kPublicAddress) : endpoint.address, "/v1/speech-to-text/realtime");
+            endpoint.address.empty() ? std::string(kElevenlabsStreamingPublicAddress) : endpoint.address, "/v1/speech-to-text/realtime");
         address += '?';
         if (!endpoint.model.empty()) address += "model_id=" + percentEncoded(endpoint.model) + "&";
         address += "audio_format=";

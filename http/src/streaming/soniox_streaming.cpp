@@ -9,8 +9,8 @@ namespace {
 using nlohmann::json;
 using streaming::readOr;
 
-constexpr std::string_view kPublicAddress = "wss://stt-rt.soniox.com";
-constexpr std::string_view kRefused = "the recogniser refused the session";
+constexpr std::string_view kSonioxStreamingPublicAddress = "wss://stt-rt.soniox.com";
+constexpr std::string_view kSonioxStreamingRefused = "the recogniser refused the session";
 // The token the service sends when the speaker finished a turn.
 constexpr std::string_view kEndMarker = "<end>";
 
@@ -96,7 +96,7 @@ public:
     }
 
     std::string address(const core::AsrEndpoint& endpoint, const core::StreamingOptions&) const override {
-        return streaming::asSocket(endpoint.address.empty() ? std::string(kPublicAddress) : endpoint.address,
+        return streaming::asSocket(endpoint.address.empty() ? std::string(kSonioxStreamingPublicAddress) : endpoint.address,
                                    "/transcribe-websocket");
     }
 
@@ -136,7 +136,7 @@ public:
             heard.message = streaming::firstString(message, "error_message", "error_type");
             const int code = readOr<int>(message, "error_code", 0);
             heard.failure = code == 401 || code == 403 ? core::AsrStatus::unauthorised : core::AsrStatus::failed;
-            if (heard.message.empty()) heard.message = kRefused;
+            if (heard.message.empty()) heard.message = kSonioxStreamingRefused;
             return;
         }
         if (!message.contains("tokens")) {

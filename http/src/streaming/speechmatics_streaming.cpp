@@ -13,7 +13,7 @@ using streaming::readOr;
 
 // The region of an endpoint goes in front of this host: "eu2" makes "eu2.rt.speechmatics.com".
 constexpr std::string_view kPublicHost = "rt.speechmatics.com";
-constexpr std::string_view kRefused = "the recogniser refused the session";
+constexpr std::string_view kSpeechmaticsStreamingRefused = "the recogniser refused the session";
 
 core::StreamingCapabilities speechmaticsCapabilities() {
     core::StreamingCapabilities caps;
@@ -102,7 +102,7 @@ public:
                 heard.failure = core::AsrStatus::unsupported;
             else
                 heard.failure = core::AsrStatus::failed;
-            if (heard.message.empty()) heard.message = kRefused;
+            if (heard.message.empty()) heard.message = kSpeechmaticsStreamingRefused;
         } else if (kind == "EndOfTranscript") {
             heard.understood = true;
             settleUtterance(heard);

@@ -7,7 +7,7 @@
 namespace kelvane::http::streaming {
 namespace {
 
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kStreamingHelpersAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::size_t base64Size(std::size_t bytes) {
     return (bytes + 2) / 3 * 4;
@@ -19,16 +19,16 @@ void encodeInto(char* out, std::span<const std::uint8_t> bytes) {
     std::size_t left = bytes.size();
     for (; left >= 3; left -= 3, in += 3, out += 4) {
         const std::uint32_t group = (std::uint32_t{in[0]} << 16) | (std::uint32_t{in[1]} << 8) | in[2];
-        out[0] = kAlphabet[group >> 18];
-        out[1] = kAlphabet[(group >> 12) & 0x3F];
-        out[2] = kAlphabet[(group >> 6) & 0x3F];
-        out[3] = kAlphabet[group & 0x3F];
+        out[0] = kStreamingHelpersAlphabet[group >> 18];
+        out[1] = kStreamingHelpersAlphabet[(group >> 12) & 0x3F];
+        out[2] = kStreamingHelpersAlphabet[(group >> 6) & 0x3F];
+        out[3] = kStreamingHelpersAlphabet[group & 0x3F];
     }
     if (left == 0) return;
     const std::uint32_t group = (std::uint32_t{in[0]} << 16) | (left == 2 ? std::uint32_t{in[1]} << 8 : 0);
-    out[0] = kAlphabet[group >> 18];
-    out[1] = kAlphabet[(group >> 12) & 0x3F];
-    out[2] = left == 2 ? kAlphabet[(group >> 6) & 0x3F] : '=';
+    out[0] = kStreamingHelpersAlphabet[group >> 18];
+    out[1] = kStreamingHelpersAlphabet[(group >> 12) & 0x3F];
+    out[2] = left == 2 ? kStreamingHelpersAlphabet[(group >> 6) & 0x3F] : '=';
     out[3] = '=';
 }
 

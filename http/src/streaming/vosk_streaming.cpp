@@ -25,7 +25,7 @@ core::StreamingCapabilities voskCapabilities() {
     return caps;
 }
 
-std::vector<core::AsrWord> wordsOf(const json& message) {
+std::vector<core::AsrWord> voskStreamingWordsOf(const json& message) {
     std::vector<core::AsrWord> words;
     const auto result = message.find("result");
     if (result == message.end() || !result->is_array()) return words;
@@ -78,7 +78,7 @@ public:
             core::AsrTurn turn;
             turn.text = readOr<std::string>(message, "text", {});
             if (turn.text.empty()) return;
-            turn.words = wordsOf(message);
+            turn.words = voskStreamingWordsOf(message);
             double sum = 0;
             for (const auto& word : turn.words) sum += word.confidence;
             if (!turn.words.empty()) {

@@ -18,8 +18,8 @@ using nlohmann::json;
 using streaming::firstString;
 using streaming::readOr;
 
-constexpr std::string_view kPublicAddress = "wss://api.x.ai";
-constexpr std::string_view kRefused = "the recogniser refused the session";
+constexpr std::string_view kXaiStreamingPublicAddress = "wss://api.x.ai";
+constexpr std::string_view kXaiStreamingRefused = "the recogniser refused the session";
 
 core::StreamingCapabilities xaiCapabilities() {
     core::StreamingCapabilities caps;
@@ -79,7 +79,7 @@ public:
 
     std::string address(const core::AsrEndpoint& endpoint, const core::StreamingOptions& options) const override {
         std::string address =
-            streaming::asSocket(endpoint.address.empty() ? std::string(kPublicAddress) : endpoint.address, "/v1/stt");
+            streaming::asSocket(endpoint.address.empty() ? std::string(kXaiStreamingPublicAddress) : endpoint.address, "/v1/stt");
         if (address.empty()) return address;
         if (!endpoint.model.empty()) appendItem(address, "model=" + percentEncoded(endpoint.model));
         appendItem(address, options.wire.encoding == core::AsrEncoding::mulaw ? "encoding=mulaw" : "encoding=pcm");
@@ -112,7 +112,7 @@ public:
             heard.understood = true;
             heard.failure = core::AsrStatus::failed;
             heard.message = firstString(message, "message", "error", "detail");
-            if (heard.message.empty()) heard.message = kRefused;
+            if (heard.message.empty()) heard.message = kXaiStreamingRefused;
         } else if (kind == "transcript.created") {
             heard.understood = true;
             heard.ready = true;

@@ -14,13 +14,13 @@ using core::AsrStatus;
 using core::LogLevel;
 using std::chrono::milliseconds;
 
-constexpr std::string_view kSource = "realtime";
+constexpr std::string_view kYandexSessionSource = "realtime";
 // SpeechKit's public gRPC address, for endpoints that name none.
-constexpr std::string_view kPublicAddress = "https://stt.api.cloud.yandex.net:443";
+constexpr std::string_view kYandexSessionPublicAddress = "https://stt.api.cloud.yandex.net:443";
 constexpr std::string_view kMethod = "/speechkit.stt.v3.Recognizer/RecognizeStreaming";
 
-void log(LogLevel level, std::string_view message) {
-    core::Logger::instance().log(level, kSource, message);
+void yandexSessionLog(LogLevel level, std::string_view message) {
+    core::Logger::instance().log(level, kYandexSessionSource, message);
 }
 
 AsrStatus statusFor(int code) {
@@ -63,7 +63,7 @@ YandexSession::YandexSession(core::IGrpcTransport& transport, const core::AsrEnd
                              core::CancelPredicate cancelled)
     : sink_(sink), options_(options), cancelled_(std::move(cancelled)), model_(endpoint.model) {
     core::IGrpcTransport::Call call;
-    call.address = endpoint.address.empty() ? std::string(kPublicAddress) : endpoint.address;
+    call.address = endpoint.address.empty() ? std::string(kYandexSessionPublicAddress) : endpoint.address;
     call.path = kMethod;
     call.metadata = metadataFor(endpoint);
     const std::string first = sessionOptions(endpoint, options_);
@@ -128,12 +128,12 @@ void YandexSession::message(std::string_view body) {
         std::string line = std::string(core::toString(options_.voice)) + " yandex ← " + heard.shape;
         if (!heard.text.empty()) line += ": " + heard.text;
         if (heard.refines) line += " (refines " + std::to_string(*heard.refines) + ")";
-        log(LogLevel::trace, line);
+        yandexSessionLog(LogLevel::trace, line);
     }
     if (!heard.understood) {
         std::lock_guard hold(lock_);
         if (firstTime(shapesReported_, heard.shape))
-            log(LogLevel::warning,
+            yandexSessionLog(LogLevel::warning,
                 "yandex: nothing in this adapter reads a message of shape '" + heard.shape + "' — the protocol may have moved");
         return;
     }
@@ -141,7 +141,7 @@ void YandexSession::message(std::string_view body) {
     {
         std::lock_guard hold(lock_);
         if (!heard.remark.empty() && firstTime(remarksLogged_, heard.remark))
-            log(LogLevel::info, "yandex remarked, and went on: " + heard.remark);
+            yandexSessionLog(LogLevel::info, "yandex remarked, and went on: " + heard.remark);
         if (heard.final) {
             // A final without text still uses up its number.
             turn.key = heard.refines ? static_cast<std::uint32_t>(*heard.refines) : nextFinal_++;

@@ -27,7 +27,7 @@ std::string_view viewOf(const std::uint8_t* data, std::size_t length) {
 }
 
 // A status that does not read as a number counts as gRPC's "unknown", never as success.
-int statusOf(std::string_view text, int unreadable) {
+int grpcStreamStatusOf(std::string_view text, int unreadable) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? value : unreadable;
@@ -330,9 +330,9 @@ int Stream::onHeader(nghttp2_session*, const nghttp2_frame* frame, const std::ui
     const auto key = viewOf(name, nameLength);
     const auto text = viewOf(value, valueLength);
     if (key == ":status") {
-        stream.httpStatus_ = statusOf(text, 0);
+        stream.httpStatus_ = grpcStreamStatusOf(text, 0);
     } else if (key == "grpc-status") {
-        stream.grpcStatus_ = statusOf(text, 2);
+        stream.grpcStatus_ = grpcStreamStatusOf(text, 2);
     } else if (key == "grpc-message") {
         stream.grpcMessage_ = percentDecoded(text);
     } else if (key == "content-type") {

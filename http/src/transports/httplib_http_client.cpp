@@ -40,7 +40,7 @@ struct Flight {
     std::atomic<bool> abandoned{false};
 };
 
-HttpResponse failed(std::string error) {
+HttpResponse httplibHttpClientFailed(std::string error) {
     HttpResponse response;
     response.error = std::move(error);
     return response;
@@ -142,11 +142,11 @@ HttpResponse answered(httplib::Response& answer) {
 }  // namespace
 
 HttpResponse HttplibHttpClient::send(const HttpRequest& request, const std::function<bool()>& cancelled) {
-    if (cancelled && cancelled()) return failed("cancelled before it was sent");
+    if (cancelled && cancelled()) return httplibHttpClientFailed("cancelled before it was sent");
     const SplitUrl address = split(request.url);
     if (!address.ok) {
         // The request itself is at fault, as a server would say of it; nothing was sent.
-        HttpResponse refused = failed("not an address this phone can send to: " + request.url);
+        HttpResponse refused = httplibHttpClientFailed("not an address this phone can send to: " + request.url);
         refused.status = 400;
         return refused;
     }
@@ -167,7 +167,7 @@ HttpResponse HttplibHttpClient::send(const HttpRequest& request, const std::func
             flight->abandoned = true;
             guard.unlock();
             stopAside(flight);
-            return failed("cancelled while it was in flight");
+            return httplibHttpClientFailed("cancelled while it was in flight");
         }
         flight->woken.wait_for(guard, kCancelPoll);
     }
@@ -175,9 +175,9 @@ HttpResponse HttplibHttpClient::send(const HttpRequest& request, const std::func
     const httplib::Error error = flight->error;
     guard.unlock();
 
-    if (cancelled && cancelled()) return failed("cancelled while it was in flight");
+    if (cancelled && cancelled()) return httplibHttpClientFailed("cancelled while it was in flight");
     if (answer) return answered(*answer);
-    return failed(httplib::to_string(error));
+    return httplibHttpClientFailed(httplib::to_string(error));
 }
 
 }  // namespace kelvane::http

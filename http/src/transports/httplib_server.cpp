@@ -22,7 +22,7 @@ using core::ApiResponse;
 using core::Logger;
 using core::LogLevel;
 
-constexpr std::string_view kSource = "api";
+constexpr std::string_view kHttplibServerSource = "api";
 constexpr std::string_view kHost = "127.0.0.1";
 constexpr auto kLongestStartWait = std::chrono::seconds(5);
 constexpr const char* kFailedBody = R"({"error":"the phone could not answer this request"})";
@@ -166,7 +166,7 @@ struct HttplibServer::Impl {
     // The exception's text stays in the log: it may say more than a caller should read.
     static void failed(httplib::Response& res, std::string_view what) {
         Logger::instance().log(
-            LogLevel::error, kSource,
+            LogLevel::error, kHttplibServerSource,
             "a request handler failed: " + std::string(what) + "; the caller was told 500");
         res.status = 500;
         res.set_content(kFailedBody, "application/json");
@@ -208,7 +208,7 @@ bool HttplibServer::start(std::uint16_t port) {
     const std::string host(kHost);
     int bound = port == 0 ? server->bind_to_any_port(host) : (server->bind_to_port(host, port) ? port : -1);
     if (bound <= 0) {
-        Logger::instance().log(LogLevel::warning, kSource,
+        Logger::instance().log(LogLevel::warning, kHttplibServerSource,
                                "port " + std::to_string(port) + " is taken; the local API is not running");
         return false;
     }
@@ -222,7 +222,7 @@ bool HttplibServer::start(std::uint16_t port) {
     const auto deadline = std::chrono::steady_clock::now() + kLongestStartWait;
     while (!impl_->server->is_running() && !impl_->loopEnded && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Logger::instance().log(LogLevel::info, kSource, "listening on 127.0.0.1:" + std::to_string(bound));
+    Logger::instance().log(LogLevel::info, kHttplibServerSource, "listening on 127.0.0.1:" + std::to_string(bound));
     return true;
 }
 

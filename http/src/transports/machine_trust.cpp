@@ -20,10 +20,10 @@ namespace {
 using core::Logger;
 using core::LogLevel;
 
-constexpr std::string_view kSource = "http";
+constexpr std::string_view kMachineTrustSource = "http";
 
 void debug(std::string_view message) {
-    Logger::instance().log(LogLevel::debug, kSource, message);
+    Logger::instance().log(LogLevel::debug, kMachineTrustSource, message);
 }
 
 // The machine's trusted certificates: OpenSSL's default file and directory (Debian's ca-certificates),
@@ -91,7 +91,7 @@ bool askTheMachine(X509* leaf, STACK_OF(X509) * chain, const std::string& host) 
         char code[16];
         std::snprintf(code, sizeof code, "%08x",
                       static_cast<unsigned>(X509_STORE_CTX_get_error(context.get())));
-        Logger::instance().log(LogLevel::warning, kSource,
+        Logger::instance().log(LogLevel::warning, kMachineTrustSource,
                                std::string("the certificate was refused by this machine: error 0x") + code);
         return false;
     }

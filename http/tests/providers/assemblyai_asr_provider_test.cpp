@@ -19,7 +19,7 @@ using testing::FakeJobService;
 using testing::NotingClient;
 using testing::ReceivedRequest;
 
-constexpr std::string_view kSecret = "aai-test-0123456789abcdef";
+constexpr std::string_view kAssemblyaiAsrProviderSecret = "aai-test-0123456789abcdef";
 const std::string kUpload = "/v2/upload";
 const std::string kTranscript = "/v2/transcript";
 const std::string kQueued = R"({"id":"t1","status":"queued"})";
@@ -31,7 +31,7 @@ protected:
     AsrEndpoint endpoint(std::string model = {}, NamedValues params = {}) const {
         AsrEndpoint e;
         e.address = fake.address() + "/";
-        e.secret = std::string(kSecret);
+        e.secret = std::string(kAssemblyaiAsrProviderSecret);
         e.model = std::move(model);
         e.params = std::move(params);
         e.timeoutSeconds = 30;
@@ -94,7 +94,7 @@ TEST_F(AssemblyAiAsrProviderTest, UploadsTheFileThenAsksForTheJob) {
     EXPECT_EQ(requests[2].method, "GET");
     EXPECT_EQ(requests[2].target, kTranscript + "/t1");
     // The key itself, with no scheme before it, on every request; nothing goes to the upload's address.
-    for (const auto& request : requests) EXPECT_EQ(request.header("Authorization"), kSecret);
+    for (const auto& request : requests) EXPECT_EQ(request.header("Authorization"), kAssemblyaiAsrProviderSecret);
     EXPECT_TRUE(fake.requestsTo("/cdn/upload-1").empty());
 }
 
@@ -307,7 +307,7 @@ TEST_F(AssemblyAiAsrProviderTest, ProbeAsksForOneTranscript) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].target, kTranscript + "?limit=1");
-    EXPECT_EQ(requests[0].header("Authorization"), kSecret);
+    EXPECT_EQ(requests[0].header("Authorization"), kAssemblyaiAsrProviderSecret);
 }
 
 TEST_F(AssemblyAiAsrProviderTest, CapabilitiesFromTheEndpointsOwnParameters) {

@@ -17,7 +17,7 @@ using core::NamedValues;
 using testing::AudioFile;
 using testing::FakeService;
 
-constexpr std::string_view kSecret = "dg-test-0123456789abcdef";
+constexpr std::string_view kDeepgramAsrProviderSecret = "dg-test-0123456789abcdef";
 
 const std::string kAnswer = R"({"metadata":{"duration":2.5,"model_info":{"m1":{"name":"nova-2-general"}}},
   "results":{"channels":[{"alternatives":[{"transcript":"hallo","confidence":0.9,
@@ -28,7 +28,7 @@ protected:
     AsrEndpoint endpoint(std::string model, NamedValues params = {}) const {
         AsrEndpoint e;
         e.address = fake.address();
-        e.secret = std::string(kSecret);
+        e.secret = std::string(kDeepgramAsrProviderSecret);
         e.model = std::move(model);
         e.params = std::move(params);
         e.timeoutSeconds = 30;
@@ -67,7 +67,7 @@ TEST_F(DeepgramAsrProviderTest, PostsTheFileAsTheBodyWithTheOptionsInTheQuery) {
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.path, "/v1/listen");
     EXPECT_EQ(request.query, "model=nova-2&language=de&utterances=true&smart_format=true&diarize=true");
-    EXPECT_EQ(request.header("Authorization"), "Token " + std::string(kSecret));
+    EXPECT_EQ(request.header("Authorization"), "Token " + std::string(kDeepgramAsrProviderSecret));
     EXPECT_EQ(request.header("Content-Type"), "audio/ogg");
     EXPECT_EQ(request.body, AudioFile::bytes());
 }
@@ -166,7 +166,7 @@ TEST_F(DeepgramAsrProviderTest, ProbeAsksForTheProjectsAndReadsNothingOfThem) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].path, "/v1/projects");
-    EXPECT_EQ(requests[0].header("Authorization"), "Token " + std::string(kSecret));
+    EXPECT_EQ(requests[0].header("Authorization"), "Token " + std::string(kDeepgramAsrProviderSecret));
 }
 
 TEST_F(DeepgramAsrProviderTest, CapabilitiesFollowTheKnobs) {

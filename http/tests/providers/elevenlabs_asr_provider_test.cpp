@@ -20,10 +20,10 @@ using testing::FormSection;
 using testing::sectionsOf;
 using testing::textFieldsOf;
 
-constexpr std::string_view kSecret = "xi-test-0123456789abcdef";
+constexpr std::string_view kElevenlabsAsrProviderSecret = "xi-test-0123456789abcdef";
 
 // Two words 1.2 s apart: one segment under the usual turn gap.
-const std::string kAnswer = R"({"language_code":"deu","text":"Hallo Welt","words":[
+const std::string kElevenlabsAsrProviderAnswer = R"({"language_code":"deu","text":"Hallo Welt","words":[
   {"text":"Hallo","type":"word","start":0.1,"end":0.5,"speaker_id":"speaker_0","logprob":0},
   {"text":" ","type":"spacing","start":0.5,"end":1.7,"speaker_id":"speaker_0"},
   {"text":"Welt","type":"word","start":1.7,"end":2.0,"speaker_id":"speaker_0","logprob":0}]})";
@@ -33,7 +33,7 @@ protected:
     AsrEndpoint endpoint(std::string model, NamedValues params = {}) const {
         AsrEndpoint e;
         e.address = fake.address();
-        e.secret = std::string(kSecret);
+        e.secret = std::string(kElevenlabsAsrProviderSecret);
         e.model = std::move(model);
         e.params = std::move(params);
         e.timeoutSeconds = 30;
@@ -83,19 +83,19 @@ TEST_F(ElevenLabsAsrProviderTest, SendsTheFormAndReadsTheWords) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
-        fake.script({{200, kAnswer}});
+        fake.script({{200, kElevenlabsAsrProviderAnswer}});
         const auto result = provider.transcribe(endpoint(c.model, c.params), input(), c.options, {});
         ASSERT_EQ(result.status, AsrStatus::ok) << result.error;
         EXPECT_EQ(result.model, c.reported);
         EXPECT_EQ(result.language, "de");
-        EXPECT_EQ(result.raw, kAnswer);
+        EXPECT_EQ(result.raw, kElevenlabsAsrProviderAnswer);
         // The turn gap knob splits the two words when it is below their silence.
         EXPECT_EQ(result.segments.size(), c.segments);
 
         const auto request = fake.requests().at(i);
         EXPECT_EQ(request.method, "POST");
         EXPECT_EQ(request.path, "/v1/speech-to-text");
-        EXPECT_EQ(request.header("xi-api-key"), kSecret);
+        EXPECT_EQ(request.header("xi-api-key"), kElevenlabsAsrProviderSecret);
         EXPECT_FALSE(request.hasHeader("Authorization"));
         EXPECT_EQ(textFieldsOf(request), c.fields);
         const auto sections = sectionsOf(request);
@@ -141,7 +141,7 @@ TEST_F(ElevenLabsAsrProviderTest, ProbeListsTheScribeModelsInOrder) {
     ASSERT_EQ(requests.size(), 4u);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].path, "/v1/models");
-    EXPECT_EQ(requests[0].header("xi-api-key"), kSecret);
+    EXPECT_EQ(requests[0].header("xi-api-key"), kElevenlabsAsrProviderSecret);
 }
 
 TEST_F(ElevenLabsAsrProviderTest, CapabilitiesFollowTheKnobs) {

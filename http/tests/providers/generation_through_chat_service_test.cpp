@@ -21,7 +21,7 @@ namespace {
 using core::StoreStatus;
 using nlohmann::json;
 
-const std::string kSecret = "sk-chat-e2e-5a4b3c2d1e";
+const std::string kGenerationThroughChatServiceSecret = "sk-chat-e2e-5a4b3c2d1e";
 
 class GenerationThroughChatServiceTest : public ::testing::Test {
 protected:
@@ -82,7 +82,7 @@ TEST_F(GenerationThroughChatServiceTest, OneJobIsAskedOverTheWireAndStoredWithIt
 
     // The service echoes the key it was sent into its answer.
     const std::string reply =
-        R"({"id":"chatcmpl-)" + kSecret + R"(","model":"gpt-4o-2024-08-06","choices":[{"index":0,"message":)"
+        R"({"id":"chatcmpl-)" + kGenerationThroughChatServiceSecret + R"(","model":"gpt-4o-2024-08-06","choices":[{"index":0,"message":)"
         R"({"role":"assistant","content":"The parcel was lost."},"finish_reason":"stop"}],)"
         R"("usage":{"prompt_tokens":120,"completion_tokens":9}})";
     fake.script({{200, reply}});
@@ -92,7 +92,7 @@ TEST_F(GenerationThroughChatServiceTest, OneJobIsAskedOverTheWireAndStoredWithIt
         if (c.type != "openai") return nullptr;
         return std::make_shared<OpenAiChatProvider>(client, c.type);
     });
-    service.setSecretLookup([](const std::string& id) { return id == "chat-e2e" ? kSecret : std::string(); });
+    service.setSecretLookup([](const std::string& id) { return id == "chat-e2e" ? kGenerationThroughChatServiceSecret : std::string(); });
     service.attach();
     service.arm(true);
     ASSERT_EQ(service.generate(recording.id, summary.id, "", 1, "", ""), StoreStatus::ok);
@@ -111,7 +111,7 @@ TEST_F(GenerationThroughChatServiceTest, OneJobIsAskedOverTheWireAndStoredWithIt
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].path, "/v1/chat/completions");
-    EXPECT_EQ(requests[0].header("Authorization"), "Bearer " + kSecret);
+    EXPECT_EQ(requests[0].header("Authorization"), "Bearer " + kGenerationThroughChatServiceSecret);
     EXPECT_NE(requests[0].body.find("[800 ms] Caller: My parcel never came."), std::string::npos) << requests[0].body;
 
     core::ArtifactQuery query;
@@ -124,11 +124,11 @@ TEST_F(GenerationThroughChatServiceTest, OneJobIsAskedOverTheWireAndStoredWithIt
     EXPECT_EQ(artifact.content, "The parcel was lost.");
     EXPECT_EQ(artifact.model, "gpt-4o-2024-08-06");
     EXPECT_EQ(artifact.costMicros, cost);
-    EXPECT_EQ(artifact.raw.find(kSecret), std::string::npos) << artifact.raw;
+    EXPECT_EQ(artifact.raw.find(kGenerationThroughChatServiceSecret), std::string::npos) << artifact.raw;
 
     // The exchange log holds the body the service received, and its answer without the key.
     const std::string kept = core::exchange::readBack(artifact.id);
-    EXPECT_EQ(kept.find(kSecret), std::string::npos) << kept;
+    EXPECT_EQ(kept.find(kGenerationThroughChatServiceSecret), std::string::npos) << kept;
     const json document = json::parse(kept);
     ASSERT_EQ(document["steps"].size(), 1u);
     EXPECT_EQ(document["steps"][0]["request"], json::parse(requests[0].body));

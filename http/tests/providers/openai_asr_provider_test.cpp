@@ -23,7 +23,7 @@ using testing::FormSection;
 using testing::ScriptedAnswer;
 using testing::sectionsOf;
 
-constexpr std::string_view kSecret = "sk-test-0123456789abcdef";
+constexpr std::string_view kOpenaiAsrProviderSecret = "sk-test-0123456789abcdef";
 
 const std::string kVerboseAnswer = R"({"language":"english","duration":2.5,"text":"hello there",
   "segments":[{"start":0.0,"end":2.5,"text":" hello there","avg_logprob":-0.1}],
@@ -34,7 +34,7 @@ protected:
     AsrEndpoint endpoint(std::string model, NamedValues params = {}) const {
         AsrEndpoint e;
         e.address = fake.address() + "/";
-        e.secret = std::string(kSecret);
+        e.secret = std::string(kOpenaiAsrProviderSecret);
         e.model = std::move(model);
         e.params = std::move(params);
         e.timeoutSeconds = 30;
@@ -96,12 +96,12 @@ TEST_F(OpenAiAsrProviderTest, ProbeListsTranscriptionModelsElseEveryId) {
     ASSERT_EQ(requests.size(), 4u);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].path, "/v1/models");
-    EXPECT_EQ(requests[0].header("Authorization"), "Bearer " + std::string(kSecret));
+    EXPECT_EQ(requests[0].header("Authorization"), "Bearer " + std::string(kOpenaiAsrProviderSecret));
 }
 
 TEST_F(OpenAiAsrProviderTest, ProbeRefusedTellsTheServicesMessageWithoutTheSecret) {
     fake.script(
-        {{401, R"({"error":{"message":"Incorrect API key provided: )" + std::string(kSecret) + R"(."}})"}});
+        {{401, R"({"error":{"message":"Incorrect API key provided: )" + std::string(kOpenaiAsrProviderSecret) + R"(."}})"}});
     const core::AsrProbe probe = provider.probe(endpoint("whisper-1"));
     EXPECT_FALSE(probe.ok);
     EXPECT_EQ(probe.status, AsrStatus::unauthorised);
@@ -161,7 +161,7 @@ TEST_F(OpenAiAsrProviderTest, SendsThePartsInOrder) {
         EXPECT_EQ(request.method, "POST");
         EXPECT_EQ(request.path, "/v1/audio/transcriptions");
         EXPECT_EQ(request.query, "");
-        EXPECT_EQ(request.header("Authorization"), "Bearer " + std::string(kSecret));
+        EXPECT_EQ(request.header("Authorization"), "Bearer " + std::string(kOpenaiAsrProviderSecret));
         const auto sections = sectionsOf(request);
         ASSERT_FALSE(sections.empty());
         // Text fields go out before the file.
@@ -283,13 +283,13 @@ TEST_F(OpenAiAsrProviderTest, ANotFoundThatQuotesTheRouteSaysTheModelIsNotServed
 }
 
 TEST_F(OpenAiAsrProviderTest, AFailedAnswerQuotingTheSecretIsStoredWithoutIt) {
-    const std::string body = R"({"error":{"message":"key )" + std::string(kSecret) +
+    const std::string body = R"({"error":{"message":"key )" + std::string(kOpenaiAsrProviderSecret) +
                              R"( has no quota left: insufficient_quota"}})";
     fake.script({{429, body}});
     const auto result = transcribe(endpoint("whisper-1"));
     EXPECT_EQ(result.status, AsrStatus::unauthorised);
     EXPECT_EQ(result.error, "key \u2026 has no quota left: insufficient_quota");
-    EXPECT_EQ(result.raw.find(kSecret), std::string::npos);
+    EXPECT_EQ(result.raw.find(kOpenaiAsrProviderSecret), std::string::npos);
     EXPECT_NE(result.raw.find("key \u2026 has"), std::string::npos);
 }
 

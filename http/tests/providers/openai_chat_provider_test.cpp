@@ -24,18 +24,18 @@ using testing::FakeService;
 using testing::RecordingClient;
 using testing::ScriptedAnswer;
 
-constexpr std::string_view kSecret = "sk-chat-0123456789abcdef";
-const std::string kReply =
+constexpr std::string_view kOpenaiChatProviderSecret = "sk-chat-0123456789abcdef";
+const std::string kOpenaiChatProviderReply =
     R"({"id":"c1","model":"gpt-4o-2024-08-06","choices":[{"index":0,"message":{"role":"assistant",)"
     R"("content":"Hello back"},"finish_reason":"stop"}],"usage":{"prompt_tokens":12,"completion_tokens":3}})";
-const std::string kHi = R"("messages":[{"role":"user","content":"Hi"}])";
+const std::string kOpenaiChatProviderHi = R"("messages":[{"role":"user","content":"Hi"}])";
 
 class OpenAiChatProviderTest : public ::testing::Test {
 protected:
     LlmEndpoint endpoint(std::string model, Parameters params = {}) const {
         LlmEndpoint e;
         e.address = fake.address() + "/";
-        e.secret = std::string(kSecret);
+        e.secret = std::string(kOpenaiChatProviderSecret);
         e.model = std::move(model);
         e.params = std::move(params);
         e.timeoutSeconds = 30;
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(OpenAiChatProviderTest, SendsTheOpenAiDefaultsByteForByteAndReadsTheReply) {
-    fake.script({{200, kReply}});
+    fake.script({{200, kOpenaiChatProviderReply}});
     const LlmAnswer answer = ask(endpoint("gpt-4o"), {{LlmRole::system, "Be brief."},
                                                       {LlmRole::user, "Hello"},
                                                       {LlmRole::assistant, "Hi"},
@@ -68,7 +68,7 @@ TEST_F(OpenAiChatProviderTest, SendsTheOpenAiDefaultsByteForByteAndReadsTheReply
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].path, "/v1/chat/completions");
     EXPECT_EQ(requests[0].header("Content-Type"), "application/json");
-    EXPECT_EQ(requests[0].header("Authorization"), "Bearer " + std::string(kSecret));
+    EXPECT_EQ(requests[0].header("Authorization"), "Bearer " + std::string(kOpenaiChatProviderSecret));
     EXPECT_EQ(requests[0].body, expected);
     EXPECT_EQ(client.sent().at(0).timeoutSeconds, 30);
 
@@ -79,7 +79,7 @@ TEST_F(OpenAiChatProviderTest, SendsTheOpenAiDefaultsByteForByteAndReadsTheReply
     EXPECT_EQ(answer.usage.inputTokens, 12);
     EXPECT_EQ(answer.usage.outputTokens, 3);
     EXPECT_EQ(answer.request, expected);
-    EXPECT_EQ(answer.response, kReply);
+    EXPECT_EQ(answer.response, kOpenaiChatProviderReply);
     EXPECT_TRUE(answer.learned.empty());
 }
 
@@ -95,59 +95,59 @@ TEST_F(OpenAiChatProviderTest, PhrasesTheBodyByModelKnobsOptionsAndParameters) {
          "gpt-5-mini",
          {},
          {},
-         R"({"model":"gpt-5-mini",)" + kHi + R"(,"max_completion_tokens":4096})"},
+         R"({"model":"gpt-5-mini",)" + kOpenaiChatProviderHi + R"(,"max_completion_tokens":4096})"},
         {"max_output cleared",
          "gpt-4o",
          {{"max_output", ""}},
          {500, false, ""},
-         R"({"model":"gpt-4o","temperature":0,)" + kHi + "}"},
+         R"({"model":"gpt-4o","temperature":0,)" + kOpenaiChatProviderHi + "}"},
         {"the options' limit",
          "gpt-4o",
          {},
          {100, false, ""},
-         R"({"model":"gpt-4o","temperature":0,)" + kHi + R"(,"max_tokens":100})"},
+         R"({"model":"gpt-4o","temperature":0,)" + kOpenaiChatProviderHi + R"(,"max_tokens":100})"},
         {"max_output set",
          "gpt-4o",
          {{"max_output", "2048"}},
          {},
-         R"({"model":"gpt-4o","temperature":0,)" + kHi + R"(,"max_tokens":2048})"},
+         R"({"model":"gpt-4o","temperature":0,)" + kOpenaiChatProviderHi + R"(,"max_tokens":2048})"},
         {"no limit of 0",
          "gpt-4o",
          {{"max_output", "0"}},
          {},
-         R"({"model":"gpt-4o","temperature":0,)" + kHi + "}"},
+         R"({"model":"gpt-4o","temperature":0,)" + kOpenaiChatProviderHi + "}"},
         {"no limit field",
          "gpt-4o",
          {{"dialect_answer_limit", ""}},
          {},
-         R"({"model":"gpt-4o","temperature":0,)" + kHi + "}"},
+         R"({"model":"gpt-4o","temperature":0,)" + kOpenaiChatProviderHi + "}"},
         {"JSON asked for",
          "gpt-4o",
          {},
          {0, true, ""},
-         R"({"model":"gpt-4o","temperature":0,)" + kHi +
+         R"({"model":"gpt-4o","temperature":0,)" + kOpenaiChatProviderHi +
              R"(,"max_tokens":4096,"response_format":{"type":"json_object"}})"},
         {"JSON mode off",
          "gpt-4o",
          {{"json_mode", "false"}},
          {0, true, ""},
-         R"({"model":"gpt-4o","temperature":0,)" + kHi + R"(,"max_tokens":4096})"},
+         R"({"model":"gpt-4o","temperature":0,)" + kOpenaiChatProviderHi + R"(,"max_tokens":4096})"},
         {"JSON by words",
          "gpt-4o",
          {{"dialect_json", "words"}},
          {0, true, ""},
-         R"({"model":"gpt-4o","temperature":0,)" + kHi + R"(,"max_tokens":4096})"},
+         R"({"model":"gpt-4o","temperature":0,)" + kOpenaiChatProviderHi + R"(,"max_tokens":4096})"},
         {"a temperature",
          "gpt-4o",
          {{"temperature", "0.7"}},
          {},
-         R"({"model":"gpt-4o","temperature":0.7,)" + kHi + R"(,"max_tokens":4096})"},
+         R"({"model":"gpt-4o","temperature":0.7,)" + kOpenaiChatProviderHi + R"(,"max_tokens":4096})"},
         {"temperature cleared",
          "gpt-4o",
          {{"temperature", ""}},
          {},
-         R"({"model":"gpt-4o",)" + kHi + R"(,"max_tokens":4096})"},
-        {"no model", "", {}, {}, R"({"temperature":0,)" + kHi + R"(,"max_tokens":4096})"},
+         R"({"model":"gpt-4o",)" + kOpenaiChatProviderHi + R"(,"max_tokens":4096})"},
+        {"no model", "", {}, {}, R"({"temperature":0,)" + kOpenaiChatProviderHi + R"(,"max_tokens":4096})"},
         {"extra parameters, knobs and dialect parameters",
          "gpt-4o",
          {{"seed", "42"},
@@ -160,12 +160,12 @@ TEST_F(OpenAiChatProviderTest, PhrasesTheBodyByModelKnobsOptionsAndParameters) {
           {"dialect_thinking", "off"},
           {"stop", R"(["\n"])"}},
          {},
-         R"({"model":"gpt-4o-mini","temperature":0,)" + kHi +
+         R"({"model":"gpt-4o-mini","temperature":0,)" + kOpenaiChatProviderHi +
              R"(,"max_tokens":4096,"seed":42,"user":"abc","stop":["\n"]})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fake.script({{200, kReply}});
+        fake.script({{200, kOpenaiChatProviderReply}});
         const LlmAnswer answer = ask(endpoint(c.model, c.params), {{LlmRole::user, "Hi"}}, c.options);
         EXPECT_EQ(lastBody(), c.body);
         EXPECT_EQ(answer.request, c.body);
@@ -184,17 +184,17 @@ TEST_F(OpenAiChatProviderTest, HeadersAndModelNamesFollowTheDialect) {
         std::string sentModel;
     } cases[] = {
         {"openai",
-         std::string(kSecret),
+         std::string(kOpenaiChatProviderSecret),
          "gpt-4o",
          {},
-         {{"Authorization", "Bearer " + std::string(kSecret)}},
+         {{"Authorization", "Bearer " + std::string(kOpenaiChatProviderSecret)}},
          "gpt-4o"},
         {"openai", "", "gpt-4o", {{"folder_id", "b1g"}}, {}, "gpt-4o"},
         {"xai",
-         std::string(kSecret),
+         std::string(kOpenaiChatProviderSecret),
          "grok-4",
          {},
-         {{"Authorization", "Bearer " + std::string(kSecret)}},
+         {{"Authorization", "Bearer " + std::string(kOpenaiChatProviderSecret)}},
          "grok-4"},
         {"yandex",
          "AQVNkey0123456789",
@@ -222,7 +222,7 @@ TEST_F(OpenAiChatProviderTest, HeadersAndModelNamesFollowTheDialect) {
         OpenAiChatProvider dialect{client, c.dialect};
         LlmEndpoint e = endpoint(c.model, c.params);
         e.secret = c.secret;
-        fake.script({{200, kReply}});
+        fake.script({{200, kOpenaiChatProviderReply}});
         EXPECT_EQ(dialect.ask(e, {{LlmRole::user, "Hi"}}, {}, {}).status, LlmStatus::ok);
         EXPECT_EQ(client.sent().back().headers, c.headers);
         const auto received = fake.requests().back();
@@ -363,12 +363,12 @@ TEST_F(OpenAiChatProviderTest, ARefusedTemperatureIsLearnedAndAskedAgainWithout)
         {{400,
           R"({"error":{"message":"Unsupported value: 'temperature' does not support 0 with this model.",)"
           R"("param":"temperature"}})"},
-         {200, kReply}});
+         {200, kOpenaiChatProviderReply}});
     const LlmAnswer answer = ask(endpoint("gpt-4o"));
     const auto requests = fake.requests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].body, R"({"model":"gpt-4o","temperature":0,)" + kHi + R"(,"max_tokens":4096})");
-    EXPECT_EQ(requests[1].body, R"({"model":"gpt-4o",)" + kHi + R"(,"max_tokens":4096})");
+    EXPECT_EQ(requests[0].body, R"({"model":"gpt-4o","temperature":0,)" + kOpenaiChatProviderHi + R"(,"max_tokens":4096})");
+    EXPECT_EQ(requests[1].body, R"({"model":"gpt-4o",)" + kOpenaiChatProviderHi + R"(,"max_tokens":4096})");
     EXPECT_EQ(answer.status, LlmStatus::ok);
     EXPECT_EQ(answer.learned, (Parameters{{"dialect_temperature", "false"}}));
     EXPECT_EQ(answer.request, requests[1].body);
@@ -389,7 +389,7 @@ TEST_F(OpenAiChatProviderTest, ProbeListsModelsAndAsksItsTestQuestion) {
     } cases[] = {
         {"answered",
          "gpt-4o",
-         {{200, models}, {200, kReply}},
+         {{200, models}, {200, kOpenaiChatProviderReply}},
          true,
          LlmStatus::ok,
          "",
@@ -442,7 +442,7 @@ TEST_F(OpenAiChatProviderTest, ProbeListsModelsAndAsksItsTestQuestion) {
     const auto sent = client.sent();
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].path, "/v1/models");
-    EXPECT_EQ(requests[0].header("Authorization"), "Bearer " + std::string(kSecret));
+    EXPECT_EQ(requests[0].header("Authorization"), "Bearer " + std::string(kOpenaiChatProviderSecret));
     EXPECT_EQ(sent[0].timeoutSeconds, 20);
     EXPECT_EQ(requests[1].path, "/v1/chat/completions");
     EXPECT_EQ(requests[1].body, R"({"model":"gpt-4o","temperature":0,"messages":[{"role":"user",)"
@@ -476,7 +476,7 @@ TEST_F(OpenAiChatProviderTest, NothingIsSentWithoutAnAddressOrAQuestion) {
 }
 
 TEST_F(OpenAiChatProviderTest, TextThatIsNotUtf8GoesOutReplaced) {
-    fake.script({{200, kReply}});
+    fake.script({{200, kOpenaiChatProviderReply}});
     const LlmAnswer answer = ask(endpoint("gpt-4o"), {{LlmRole::user, "caf\xc3\xa9 \xff end"}});
     EXPECT_EQ(answer.status, LlmStatus::ok);
     const std::string received = lastBody();
@@ -488,7 +488,7 @@ TEST_F(OpenAiChatProviderTest, TextThatIsNotUtf8GoesOutReplaced) {
 
 TEST_F(OpenAiChatProviderTest, ACancelIsCancelledAndNotAskedAgain) {
     // In flight: the fake holds its answer until the caller gives up.
-    fake.script({{200, kReply, true}});
+    fake.script({{200, kOpenaiChatProviderReply, true}});
     const auto arrived = [this] { return !fake.requests().empty(); };
     LlmAnswer answer = ask(endpoint("gpt-4o"), {{LlmRole::user, "Hi"}}, {}, arrived);
     EXPECT_EQ(answer.status, LlmStatus::cancelled);
@@ -507,22 +507,22 @@ TEST_F(OpenAiChatProviderTest, ACancelIsCancelledAndNotAskedAgain) {
 
 TEST_F(OpenAiChatProviderTest, TheSecretTravelsInItsHeaderOnly) {
     const std::string echo =
-        R"({"error":{"message":"Incorrect API key provided: )" + std::string(kSecret) + R"("}})";
+        R"({"error":{"message":"Incorrect API key provided: )" + std::string(kOpenaiChatProviderSecret) + R"("}})";
     fake.script({{401, echo}, {200, R"({"data":[]})"}});
     const LlmAnswer answer = ask(endpoint("gpt-4o"));
     const core::LlmProbe probe = provider.probe(endpoint(""));
     EXPECT_EQ(answer.status, LlmStatus::unauthorised);
     EXPECT_EQ(answer.error, "Incorrect API key provided: \u2026");
     for (const std::string* text : {&answer.error, &answer.response, &answer.request, &probe.error})
-        EXPECT_EQ(text->find(kSecret), std::string::npos) << *text;
+        EXPECT_EQ(text->find(kOpenaiChatProviderSecret), std::string::npos) << *text;
     for (const auto& request : fake.requests()) {
-        EXPECT_EQ(request.body.find(kSecret), std::string::npos);
-        EXPECT_EQ(request.path.find(kSecret), std::string::npos);
+        EXPECT_EQ(request.body.find(kOpenaiChatProviderSecret), std::string::npos);
+        EXPECT_EQ(request.path.find(kOpenaiChatProviderSecret), std::string::npos);
         for (const auto& [name, value] : request.headers)
-            if (value.find(kSecret) != std::string::npos) {
+            if (value.find(kOpenaiChatProviderSecret) != std::string::npos) {
                 EXPECT_EQ(name, "Authorization");
             }
-        EXPECT_EQ(request.header("Authorization"), "Bearer " + std::string(kSecret));
+        EXPECT_EQ(request.header("Authorization"), "Bearer " + std::string(kOpenaiChatProviderSecret));
     }
 }
 

@@ -21,7 +21,7 @@ using core::AsrStatus;
 using testing::AudioFile;
 using testing::FakeService;
 
-constexpr std::string_view kSecret = "key-test-0123456789abcdef";
+constexpr std::string_view kProviderSafeFormsSecret = "key-test-0123456789abcdef";
 
 struct Provider {
     std::string name;
@@ -34,7 +34,7 @@ struct Provider {
 };
 
 std::vector<Provider> providers() {
-    const std::string key(kSecret);
+    const std::string key(kProviderSafeFormsSecret);
     return {
         {"deepgram", [](core::IHttpClient& c) { return std::make_unique<DeepgramAsrProvider>(c); },
          "Authorization", R"({"results":{"channels":[]}})",
@@ -52,7 +52,7 @@ protected:
     AsrEndpoint endpoint() const {
         AsrEndpoint e;
         e.address = fake.address();
-        e.secret = std::string(kSecret);
+        e.secret = std::string(kProviderSafeFormsSecret);
         e.model = "a-model";
         e.timeoutSeconds = 30;
         return e;
@@ -117,7 +117,7 @@ TEST_F(ProviderSafeForms, AFailedAnswerQuotingTheSecretIsStoredWithoutIt) {
         const auto result = asr->transcribe(endpoint(), input(), {}, {});
         EXPECT_EQ(result.status, AsrStatus::unauthorised);
         EXPECT_EQ(result.error, provider.said);
-        EXPECT_EQ(result.raw.find(kSecret), std::string::npos);
+        EXPECT_EQ(result.raw.find(kProviderSafeFormsSecret), std::string::npos);
         EXPECT_NE(result.raw.find("key \u2026 is"), std::string::npos);
         EXPECT_EQ(asr->probe(endpoint()),
                   (core::AsrProbe{false, AsrStatus::unauthorised, provider.said, {}}));

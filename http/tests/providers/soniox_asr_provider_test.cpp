@@ -20,12 +20,12 @@ using testing::NotingClient;
 using testing::ReceivedRequest;
 using testing::ScriptedAnswer;
 
-constexpr std::string_view kSecret = "soniox-test-0123456789abcdef";
+constexpr std::string_view kSonioxAsrProviderSecret = "soniox-test-0123456789abcdef";
 const std::string kFiles = "/v1/files";
 const std::string kTranscriptions = "/v1/transcriptions";
-const std::string kQueued = R"({"id":"t1","status":"queued"})";
-const std::string kCompleted = R"({"id":"t1","status":"completed"})";
-const std::string kTranscript = R"({"id":"t1","text":"Hello there","tokens":[
+const std::string kSonioxAsrProviderQueued = R"({"id":"t1","status":"queued"})";
+const std::string kSonioxAsrProviderCompleted = R"({"id":"t1","status":"completed"})";
+const std::string kSonioxAsrProviderTranscript = R"({"id":"t1","text":"Hello there","tokens":[
   {"text":"Hello","start_ms":100,"end_ms":400,"confidence":0.9,"language":"en"},
   {"text":" there","start_ms":450,"end_ms":800,"confidence":0.7,"language":"en"}]})";
 
@@ -34,7 +34,7 @@ protected:
     AsrEndpoint endpoint(std::string model = {}, NamedValues params = {}) const {
         AsrEndpoint e;
         e.address = fake.address() + "/";
-        e.secret = std::string(kSecret);
+        e.secret = std::string(kSonioxAsrProviderSecret);
         e.model = std::move(model);
         e.params = std::move(params);
         e.timeoutSeconds = 30;
@@ -52,7 +52,7 @@ protected:
     }
     // A file accepted as "f1", a transcription created as `id`, its polls answered by `polls`.
     void scriptJob(const std::string& id, std::vector<ScriptedAnswer> polls,
-                   const std::string& transcript = kTranscript) {
+                   const std::string& transcript = kSonioxAsrProviderTranscript) {
         fake.script(kFiles, {{201, R"({"id":"f1","filename":"call 7.mp3"})"}});
         fake.script(kTranscriptions, {{201, R"({"id":")" + id + R"(","status":"queued"})"}});
         fake.script(kTranscriptions + "/" + id, std::move(polls));
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(SonioxAsrProviderTest, UploadsCreatesPollsAndFetchesTheTranscript) {
-    scriptJob("t1", {{200, kCompleted}});
+    scriptJob("t1", {{200, kSonioxAsrProviderCompleted}});
     const NamedValues params{{"max_bytes", "1"},
                              {"max_duration", "2"},
                              {"max_concurrent", "3"},
@@ -84,7 +84,7 @@ TEST_F(SonioxAsrProviderTest, UploadsCreatesPollsAndFetchesTheTranscript) {
     ASSERT_EQ(result.status, AsrStatus::ok) << result.error;
     EXPECT_EQ(result.model, "stt-async-v3");
     EXPECT_EQ(result.language, "en");
-    EXPECT_EQ(result.raw, kTranscript);
+    EXPECT_EQ(result.raw, kSonioxAsrProviderTranscript);
     ASSERT_EQ(result.segments.size(), 1u);
     EXPECT_EQ(result.segments[0].text, "Hello there");
 
@@ -115,11 +115,11 @@ TEST_F(SonioxAsrProviderTest, UploadsCreatesPollsAndFetchesTheTranscript) {
     EXPECT_EQ(requests[2].target, kTranscriptions + "/t1");
     EXPECT_EQ(requests[3].method, "GET");
     EXPECT_EQ(requests[3].target, kTranscriptions + "/t1/transcript");
-    for (const auto& request : requests) EXPECT_EQ(request.header("Authorization"), "Bearer " + std::string(kSecret));
+    for (const auto& request : requests) EXPECT_EQ(request.header("Authorization"), "Bearer " + std::string(kSonioxAsrProviderSecret));
 }
 
 TEST_F(SonioxAsrProviderTest, TheCreationBodyWithoutOptionsAndWithoutAKey) {
-    scriptJob("t1", {{200, kCompleted}});
+    scriptJob("t1", {{200, kSonioxAsrProviderCompleted}});
     AsrEndpoint e = endpoint();
     e.secret.clear();
     const core::AsrResult result = transcribe(e);
@@ -132,7 +132,7 @@ TEST_F(SonioxAsrProviderTest, TheCreationBodyWithoutOptionsAndWithoutAKey) {
 }
 
 TEST_F(SonioxAsrProviderTest, AStatusAnswerWithoutAStatusCountsAsRunning) {
-    scriptJob("t1", {{200, R"({"id":"t1"})"}, {200, kCompleted}});
+    scriptJob("t1", {{200, R"({"id":"t1"})"}, {200, kSonioxAsrProviderCompleted}});
     AsrEndpoint e = endpoint();
     e.timeoutSeconds = 1;  // the first sleep of 2 s is cut to the second that remains
     noting.leastTimeout(30);
@@ -171,10 +171,10 @@ TEST_F(SonioxAsrProviderTest, FailuresOfTheTranscriptionAndItsRequests) {
          {}, {}, {{502, "<html>bad gateway</html>"}}, {},
          AsrStatus::unavailable, "the provider answered 502", true},
         {"a failed transcript",
-         {}, {}, {{200, kCompleted}}, {{404, R"({"detail":"no transcript yet"})"}},
+         {}, {}, {{200, kSonioxAsrProviderCompleted}}, {{404, R"({"detail":"no transcript yet"})"}},
          AsrStatus::unsupported, "no transcript yet", true},
         {"a transcript that is not an object",
-         {}, {}, {{200, kCompleted}}, {{200, "[]"}},
+         {}, {}, {{200, kSonioxAsrProviderCompleted}}, {{200, "[]"}},
          AsrStatus::malformed, "the answer was not an object", false},
     };
     for (const auto& c : cases) {
@@ -195,7 +195,7 @@ TEST_F(SonioxAsrProviderTest, FailuresOfTheTranscriptionAndItsRequests) {
 }
 
 TEST_F(SonioxAsrProviderTest, AnIdentifierGoesOutAsOneEncodedSegment) {
-    scriptJob("a%2Fb%3Fc", {{200, kCompleted}});
+    scriptJob("a%2Fb%3Fc", {{200, kSonioxAsrProviderCompleted}});
     fake.script(kTranscriptions, {{201, R"({"id":"a/b?c"})"}});
     EXPECT_EQ(transcribe(endpoint()).status, AsrStatus::ok);
     const auto requests = fake.requests();
@@ -205,7 +205,7 @@ TEST_F(SonioxAsrProviderTest, AnIdentifierGoesOutAsOneEncodedSegment) {
 }
 
 TEST_F(SonioxAsrProviderTest, ATimeOutOfZeroAsksOnce) {
-    scriptJob("t1", {{200, kQueued}});
+    scriptJob("t1", {{200, kSonioxAsrProviderQueued}});
     noting.leastTimeout(30);
     AsrEndpoint e = endpoint();
     e.timeoutSeconds = 0;
@@ -217,7 +217,7 @@ TEST_F(SonioxAsrProviderTest, ATimeOutOfZeroAsksOnce) {
 }
 
 TEST_F(SonioxAsrProviderTest, ATimeOutOfThreeAsksThriceAfterSleepsOfTwoAndOne) {
-    scriptJob("t1", {{200, kQueued}});
+    scriptJob("t1", {{200, kSonioxAsrProviderQueued}});
     AsrEndpoint e = endpoint();
     e.timeoutSeconds = 3;
     const core::AsrResult result = transcribe(e);
@@ -233,7 +233,7 @@ TEST_F(SonioxAsrProviderTest, ATimeOutOfThreeAsksThriceAfterSleepsOfTwoAndOne) {
 }
 
 TEST_F(SonioxAsrProviderTest, ACancelDuringASleepEndsItWithinASlice) {
-    scriptJob("t1", {{200, kQueued}});
+    scriptJob("t1", {{200, kSonioxAsrProviderQueued}});
     // Upload, creation and the first status request have returned: the first sleep of 2 s has begun.
     const auto cancel = [this] {
         if (noting.returned() < 3) return false;
@@ -248,7 +248,7 @@ TEST_F(SonioxAsrProviderTest, ACancelDuringASleepEndsItWithinASlice) {
 }
 
 TEST_F(SonioxAsrProviderTest, AnAbandonedStatusRequestIsCancelled) {
-    scriptJob("t1", {{200, kQueued, true}});
+    scriptJob("t1", {{200, kSonioxAsrProviderQueued, true}});
     const core::AsrResult result =
         transcribe(endpoint(), {}, [this] { return !fake.requestsTo(kTranscriptions + "/t1").empty(); });
     EXPECT_EQ(result.status, AsrStatus::cancelled);
@@ -297,7 +297,7 @@ TEST_F(SonioxAsrProviderTest, ProbeListsTheModels) {
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].target, "/v1/models");
-    EXPECT_EQ(requests[0].header("Authorization"), "Bearer " + std::string(kSecret));
+    EXPECT_EQ(requests[0].header("Authorization"), "Bearer " + std::string(kSonioxAsrProviderSecret));
 }
 
 TEST_F(SonioxAsrProviderTest, CapabilitiesFromTheEndpointsOwnParameters) {
@@ -323,15 +323,15 @@ TEST(SonioxAsrProviderOverTls, TranscribesAndProbes) {
     FakeJobService fake(FakeJobService::Wire::tls);
     fake.script("/v1/files", {{201, R"({"id":"f1"})"}});
     fake.script("/v1/transcriptions", {{201, R"({"id":"t1"})"}});
-    fake.script("/v1/transcriptions/t1", {{200, kCompleted}});
-    fake.script("/v1/transcriptions/t1/transcript", {{200, kTranscript}});
+    fake.script("/v1/transcriptions/t1", {{200, kSonioxAsrProviderCompleted}});
+    fake.script("/v1/transcriptions/t1/transcript", {{200, kSonioxAsrProviderTranscript}});
     fake.script("/v1/models", {{200, R"({"models":["stt-async-v3"]})"}});
     testing::JobAudioFile audio("soniox-tls");
     HttplibHttpClient client;
     SonioxAsrProvider provider(client);
     AsrEndpoint e;
     e.address = fake.address();
-    e.secret = std::string(kSecret);
+    e.secret = std::string(kSonioxAsrProviderSecret);
     core::AsrInput in;
     in.path = audio.path;
     const core::AsrResult result = provider.transcribe(e, in, {}, {});

@@ -24,11 +24,11 @@ using testing::NotingClient;
 using testing::ReceivedRequest;
 using testing::sectionsOf;
 
-constexpr std::string_view kSecret = "sm-test-0123456789abcdef";
+constexpr std::string_view kSpeechmaticsAsrProviderSecret = "sm-test-0123456789abcdef";
 const std::string kJobs = "/v2/jobs";
 const std::string kRunning = R"({"job":{"id":"j1","status":"running"}})";
 const std::string kDone = R"({"job":{"id":"j1","status":"done"}})";
-const std::string kTranscript = R"({"results":[{"type":"word","start_time":0.5,"end_time":1.0,
+const std::string kSpeechmaticsAsrProviderTranscript = R"({"results":[{"type":"word","start_time":0.5,"end_time":1.0,
   "alternatives":[{"content":"hello","confidence":0.9,"speaker":"S1"}]}]})";
 
 class SpeechmaticsAsrProviderTest : public ::testing::Test {
@@ -36,7 +36,7 @@ protected:
     AsrEndpoint endpoint(std::string model = {}, NamedValues params = {}) const {
         AsrEndpoint e;
         e.address = fake.address() + "/v2/";
-        e.secret = std::string(kSecret);
+        e.secret = std::string(kSpeechmaticsAsrProviderSecret);
         e.model = std::move(model);
         e.params = std::move(params);
         e.timeoutSeconds = 30;
@@ -53,7 +53,7 @@ protected:
         return provider.transcribe(e, input(), options, cancel);
     }
     // A job that is accepted as `id`, runs `running` polls and is then done with `transcript`.
-    void scriptJob(const std::string& id, int running, const std::string& transcript = kTranscript) {
+    void scriptJob(const std::string& id, int running, const std::string& transcript = kSpeechmaticsAsrProviderTranscript) {
         fake.script(kJobs, {{201, R"({"id":")" + id + "\"}"}});
         std::vector<testing::ScriptedAnswer> polls(static_cast<std::size_t>(running), {200, kRunning});
         polls.push_back({200, kDone});
@@ -151,7 +151,7 @@ TEST_F(SpeechmaticsAsrProviderTest, DoneFetchesTheTranscriptWithTheKeyOnEveryReq
     ASSERT_EQ(result.segments.size(), 1u);
     EXPECT_EQ(result.segments[0].text, "hello");
     EXPECT_EQ(result.segments[0].speaker, "S1");
-    EXPECT_EQ(result.raw, kTranscript);
+    EXPECT_EQ(result.raw, kSpeechmaticsAsrProviderTranscript);
     // The transcript names neither: the options' language and the endpoint's model.
     EXPECT_EQ(result.language, "fr");
     EXPECT_EQ(result.model, "enhanced");
@@ -168,7 +168,7 @@ TEST_F(SpeechmaticsAsrProviderTest, DoneFetchesTheTranscriptWithTheKeyOnEveryReq
     for (std::size_t i = 0; i < requests.size(); ++i) {
         EXPECT_EQ(requests[i].method, expected[i].first);
         EXPECT_EQ(requests[i].target, expected[i].second);
-        EXPECT_EQ(requests[i].header("Authorization"), "Bearer " + std::string(kSecret));
+        EXPECT_EQ(requests[i].header("Authorization"), "Bearer " + std::string(kSpeechmaticsAsrProviderSecret));
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(SpeechmaticsAsrProviderTest, AJobThatEndsBadly) {
          "the job said nothing about itself"},
         {"an empty status", 200, R"({"job":{"status":""}})", AsrStatus::malformed,
          "the job said nothing about itself"},
-        {"refused, quoting the key", 401, R"({"error":"bad key )" + std::string(kSecret) + "\"}",
+        {"refused, quoting the key", 401, R"({"error":"bad key )" + std::string(kSpeechmaticsAsrProviderSecret) + "\"}",
          AsrStatus::unauthorised, "bad key \u2026"},
     };
     for (const auto& c : cases) {
@@ -233,7 +233,7 @@ TEST_F(SpeechmaticsAsrProviderTest, ASubmissionWithoutAnIdentifier) {
 TEST_F(SpeechmaticsAsrProviderTest, AnIdentifierGoesOutAsOneEncodedSegment) {
     fake.script(kJobs, {{201, R"({"id":"a/../b?x#y"})"}});
     fake.script(kJobs + "/a%2F..%2Fb%3Fx%23y", {{200, kDone}});
-    fake.script(kJobs + "/a%2F..%2Fb%3Fx%23y/transcript", {{200, kTranscript}});
+    fake.script(kJobs + "/a%2F..%2Fb%3Fx%23y/transcript", {{200, kSpeechmaticsAsrProviderTranscript}});
     EXPECT_EQ(transcribe(endpoint()).status, AsrStatus::ok);
     const auto requests = fake.requests();
     ASSERT_EQ(requests.size(), 3u);
@@ -323,7 +323,7 @@ TEST_F(SpeechmaticsAsrProviderTest, ProbeAsksForOneJob) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].target, kJobs + "?limit=1");
-    EXPECT_EQ(requests[0].header("Authorization"), "Bearer " + std::string(kSecret));
+    EXPECT_EQ(requests[0].header("Authorization"), "Bearer " + std::string(kSpeechmaticsAsrProviderSecret));
 }
 
 TEST_F(SpeechmaticsAsrProviderTest, Capabilities) {

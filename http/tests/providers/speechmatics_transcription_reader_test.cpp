@@ -17,7 +17,7 @@ std::string element(std::string type, std::string content, double start, double 
            std::to_string(end) + more + R"(,"alternatives":[{"content":")" + content + "\"" + alternative +
            "}]}";
 }
-std::string word(std::string content, double start, double end, std::string more = {}) {
+std::string speechmaticsTranscriptionReaderWord(std::string content, double start, double end, std::string more = {}) {
     return element("word", std::move(content), start, end, std::move(more), R"(,"confidence":0.5)");
 }
 std::string transcript(const std::vector<std::string>& results) {
@@ -29,7 +29,7 @@ std::string transcript(const std::vector<std::string>& results) {
 AsrWord at(std::int64_t start, std::int64_t end, std::string text, double confidence = 0.5) {
     return {milliseconds(start), milliseconds(end), std::move(text), confidence};
 }
-AsrSegment segment(std::vector<AsrWord> words, std::string text, double confidence = 0.5,
+AsrSegment speechmaticsTranscriptionReaderSegment(std::vector<AsrWord> words, std::string text, double confidence = 0.5,
                    std::string speaker = {}, std::optional<std::int32_t> channel = {}) {
     AsrSegment s;
     s.start = words.front().start;
@@ -49,38 +49,38 @@ TEST(SpeechmaticsReader, WordsAndPunctuationIntoSegments) {
         std::vector<AsrSegment> segments;
     } cases[] = {
         {"punctuation joins the word and the segment",
-         {word("Hello", 0, 0.5), element("punctuation", ",", 0.5, 0.55), word("world", 0.6, 1.0),
+         {speechmaticsTranscriptionReaderWord("Hello", 0, 0.5), element("punctuation", ",", 0.5, 0.55), speechmaticsTranscriptionReaderWord("world", 0.6, 1.0),
           element("punctuation", ".", 1.0, 1.0)},
-         {segment({at(0, 550, "Hello,"), at(600, 1000, "world.")}, "Hello, world.")}},
+         {speechmaticsTranscriptionReaderSegment({at(0, 550, "Hello,"), at(600, 1000, "world.")}, "Hello, world.")}},
         {"punctuation before the first word is dropped",
-         {element("punctuation", "-", 0, 0.1), word("Hi", 0.2, 0.4)},
-         {segment({at(200, 400, "Hi")}, "Hi")}},
+         {element("punctuation", "-", 0, 0.1), speechmaticsTranscriptionReaderWord("Hi", 0.2, 0.4)},
+         {speechmaticsTranscriptionReaderSegment({at(200, 400, "Hi")}, "Hi")}},
         {"channels split one speaker",
-         {word("yes", 0, 0.3, R"(,"channel":"channel_1")"), word("no", 0.4, 0.6, R"(,"channel":"channel_2")"),
-          word("maybe", 0.7, 0.9, R"(,"channel":"channel_2")")},
-         {segment({at(0, 300, "yes")}, "yes", 0.5, "", 0),
-          segment({at(400, 600, "no"), at(700, 900, "maybe")}, "no maybe", 0.5, "", 1)}},
+         {speechmaticsTranscriptionReaderWord("yes", 0, 0.3, R"(,"channel":"channel_1")"), speechmaticsTranscriptionReaderWord("no", 0.4, 0.6, R"(,"channel":"channel_2")"),
+          speechmaticsTranscriptionReaderWord("maybe", 0.7, 0.9, R"(,"channel":"channel_2")")},
+         {speechmaticsTranscriptionReaderSegment({at(0, 300, "yes")}, "yes", 0.5, "", 0),
+          speechmaticsTranscriptionReaderSegment({at(400, 600, "no"), at(700, 900, "maybe")}, "no maybe", 0.5, "", 1)}},
         {"a missing confidence counts as 0",
          {element("word", "one", 0, 0.2, {}, R"(,"confidence":1.0)"), element("word", "two", 0.3, 0.5)},
-         {segment({at(0, 200, "one", 1.0), at(300, 500, "two", 0)}, "one two", 0.5)}},
+         {speechmaticsTranscriptionReaderSegment({at(0, 200, "one", 1.0), at(300, 500, "two", 0)}, "one two", 0.5)}},
         {"a speaker change and a silence beyond the turn gap open segments",
          {element("word", "a", 0, 0.5, {}, R"(,"speaker":"S1")"),
           element("word", "b", 0.6, 1.0, {}, R"(,"speaker":"S2")"),
           element("word", "c", 2.5, 3.0, {}, R"(,"speaker":"S2")"),
           element("word", "d", 4.501, 5.0, {}, R"(,"speaker":"S2")")},
-         {segment({at(0, 500, "a", 0)}, "a", 0, "S1"),
-          segment({at(600, 1000, "b", 0), at(2500, 3000, "c", 0)}, "b c", 0, "S2"),
-          segment({at(4501, 5000, "d", 0)}, "d", 0, "S2")}},
+         {speechmaticsTranscriptionReaderSegment({at(0, 500, "a", 0)}, "a", 0, "S1"),
+          speechmaticsTranscriptionReaderSegment({at(600, 1000, "b", 0), at(2500, 3000, "c", 0)}, "b c", 0, "S2"),
+          speechmaticsTranscriptionReaderSegment({at(4501, 5000, "d", 0)}, "d", 0, "S2")}},
         {"unreadable elements are skipped, other types ignored",
          {R"("text")", R"({"type":"word","alternatives":[]})",
           R"({"type":"word","alternatives":[{"content":""}]})", element("entity", "x", 0, 1),
-          word("kept", 1, 2)},
-         {segment({at(1000, 2000, "kept")}, "kept")}},
+          speechmaticsTranscriptionReaderWord("kept", 1, 2)},
+         {speechmaticsTranscriptionReaderSegment({at(1000, 2000, "kept")}, "kept")}},
         {"out-of-range numbers",
          {element("word", "far", 1e300, -1, R"(,"channel":"channel_99999999999")", R"(,"confidence":7)"),
           element("word", "near", 0, 0, R"(,"channel":"channel_x")", R"(,"confidence":-2)"),
           element("word", "zero", 0, 0, R"(,"channel":"channel_0")")},
-         {segment({at(0, 0, "far", 1), at(0, 0, "near", 0), at(0, 0, "zero", 0)}, "far near zero", 1.0 / 3)}},
+         {speechmaticsTranscriptionReaderSegment({at(0, 0, "far", 1), at(0, 0, "near", 0), at(0, 0, "zero", 0)}, "far near zero", 1.0 / 3)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +132,7 @@ TEST(SpeechmaticsReader, MalformedAnswers) {
 }
 
 TEST(SpeechmaticsReader, TheTurnGapIsASilenceLongerThanIt) {
-    const std::string body = transcript({word("a", 0, 1), word("b", 2, 3), word("c", 5.001, 6)});
+    const std::string body = transcript({speechmaticsTranscriptionReaderWord("a", 0, 1), speechmaticsTranscriptionReaderWord("b", 2, 3), speechmaticsTranscriptionReaderWord("c", 5.001, 6)});
     EXPECT_EQ(readSpeechmaticsTranscription(body, 1000).segments.size(), 2u);
     EXPECT_EQ(readSpeechmaticsTranscription(body, 999).segments.size(), 3u);
     EXPECT_EQ(readSpeechmaticsTranscription(body, 3000).segments.size(), 1u);

@@ -20,10 +20,10 @@ using testing::FormSection;
 using testing::sectionsOf;
 using testing::textFieldsOf;
 
-constexpr std::string_view kSecret = "xai-test-0123456789abcdef";
+constexpr std::string_view kXaiAsrProviderSecret = "xai-test-0123456789abcdef";
 
 // Two words 1.2 s apart: one segment under the usual turn gap.
-const std::string kAnswer = R"({"language":"en-GB","duration":2,"text":"hello world","words":[
+const std::string kXaiAsrProviderAnswer = R"({"language":"en-GB","duration":2,"text":"hello world","words":[
   {"text":"hello","start":0.1,"end":0.5,"speaker":0,"confidence":0.9},
   {"text":"world","start":1.7,"end":2.0,"speaker":0,"confidence":0.7}]})";
 
@@ -32,7 +32,7 @@ protected:
     AsrEndpoint endpoint(std::string model, NamedValues params = {}) const {
         AsrEndpoint e;
         e.address = fake.address();
-        e.secret = std::string(kSecret);
+        e.secret = std::string(kXaiAsrProviderSecret);
         e.model = std::move(model);
         e.params = std::move(params);
         e.timeoutSeconds = 30;
@@ -98,7 +98,7 @@ TEST_F(XaiAsrProviderTest, SendsTheFormWithoutAModel) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
-        fake.script({{200, kAnswer}});
+        fake.script({{200, kXaiAsrProviderAnswer}});
         const auto result =
             provider.transcribe(endpoint("grok-stt", c.params), input(c.channels), c.options, {});
         ASSERT_EQ(result.status, AsrStatus::ok) << result.error;
@@ -106,7 +106,7 @@ TEST_F(XaiAsrProviderTest, SendsTheFormWithoutAModel) {
         const auto request = fake.requests().at(i);
         EXPECT_EQ(request.method, "POST");
         EXPECT_EQ(request.path, "/v1/stt");
-        EXPECT_EQ(request.header("Authorization"), "Bearer " + std::string(kSecret));
+        EXPECT_EQ(request.header("Authorization"), "Bearer " + std::string(kXaiAsrProviderSecret));
         EXPECT_EQ(textFieldsOf(request), c.fields);
         const auto sections = sectionsOf(request);
         ASSERT_FALSE(sections.empty());
@@ -119,13 +119,13 @@ TEST_F(XaiAsrProviderTest, SendsTheFormWithoutAModel) {
 }
 
 TEST_F(XaiAsrProviderTest, ReadsTheAnswerWithTheKnobsTurnGapAndTheEndpointsModel) {
-    fake.script({{200, kAnswer}, {200, kAnswer}});
+    fake.script({{200, kXaiAsrProviderAnswer}, {200, kXaiAsrProviderAnswer}});
     auto result = provider.transcribe(endpoint("grok-stt"), input(), {}, {});
     ASSERT_EQ(result.status, AsrStatus::ok) << result.error;
     EXPECT_EQ(result.model, "grok-stt");
     EXPECT_EQ(result.language, "en");
     EXPECT_EQ(result.audioMs, 2000);
-    EXPECT_EQ(result.raw, kAnswer);
+    EXPECT_EQ(result.raw, kXaiAsrProviderAnswer);
     ASSERT_EQ(result.segments.size(), 1u);
     EXPECT_EQ(result.segments[0].text, "hello world");
     EXPECT_EQ(result.segments[0].speaker, "speaker 1");
@@ -163,7 +163,7 @@ TEST_F(XaiAsrProviderTest, ProbeTellsOnlyWhetherTheKeyIsTaken) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].path, "/v1/models");
-    EXPECT_EQ(requests[0].header("Authorization"), "Bearer " + std::string(kSecret));
+    EXPECT_EQ(requests[0].header("Authorization"), "Bearer " + std::string(kXaiAsrProviderSecret));
 }
 
 TEST_F(XaiAsrProviderTest, CapabilitiesFollowTheKnobs) {

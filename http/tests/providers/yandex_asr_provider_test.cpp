@@ -33,8 +33,8 @@ const std::string kApiKey = "AQVN-test-0123456789abcdef";
 const std::string kRecognize = "/stt/v3/recognizeFileAsync";
 const std::string kFetch = "/stt/v3/getRecognition";
 const std::string kOperations = "/ops/operations/";
-const std::string kRunning = R"({"id":"op1","done":false})";
-const std::string kDone = R"({"id":"op1","done":true,"response":{}})";
+const std::string kYandexAsrProviderRunning = R"({"id":"op1","done":false})";
+const std::string kYandexAsrProviderDone = R"({"id":"op1","done":true,"response":{}})";
 const std::string kRecognition =
     R"({"result":{"final":{"alternatives":[{"text":"hello","startTimeMs":"100","endTimeMs":"900"}]},)"
     R"("audioCursors":{"finalIndex":"0"}}})";
@@ -106,7 +106,7 @@ protected:
 };
 
 TEST_F(YandexAsrProviderTest, RequestsPollsAndFetchesTheRecognition) {
-    scriptOperation("op1", {{200, kRunning}, {200, kRunning}, {200, kDone}});
+    scriptOperation("op1", {{200, kYandexAsrProviderRunning}, {200, kYandexAsrProviderRunning}, {200, kYandexAsrProviderDone}});
     const NamedValues params{{"folder_id", "b1g-folder"}, {"text_normalization", "yes"},
                              {"max_bytes", "100000"},     {"max_duration", "5"},
                              {"max_concurrent", "3"},     {"turn_longest_words", "9"},
@@ -165,7 +165,7 @@ TEST_F(YandexAsrProviderTest, TheHeadersInTheirOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.secret);
-        scriptOperation("op1", {{200, kDone}});
+        scriptOperation("op1", {{200, kYandexAsrProviderDone}});
         AsrEndpoint e = endpoint({}, c.params);
         e.secret = c.secret;
         const std::size_t before = noted.headers().size();
@@ -186,7 +186,7 @@ TEST_F(YandexAsrProviderTest, TheContainerByMimeType) {
                  {"AUDIO/WAV", "MP3"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mime);
-        scriptOperation("op1", {{200, kDone}});
+        scriptOperation("op1", {{200, kYandexAsrProviderDone}});
         ASSERT_EQ(provider.transcribe(endpoint(), input(c.mime), {}, {}).status, AsrStatus::ok);
         EXPECT_EQ(recognitionBody()["recognitionModel"]["audioFormat"]["containerAudio"]["containerAudioType"],
                   c.container);
@@ -225,7 +225,7 @@ TEST_F(YandexAsrProviderTest, NormalisationLanguageAndParametersInTheBody) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        scriptOperation("op1", {{200, kDone}});
+        scriptOperation("op1", {{200, kYandexAsrProviderDone}});
         // The fake's "operations_url" comes first, so it is the one polled.
         ASSERT_EQ(transcribe(endpoint({}, c.params), {c.language, false, true}).status, AsrStatus::ok);
         const json body = recognitionBody();
@@ -240,7 +240,7 @@ TEST_F(YandexAsrProviderTest, NormalisationLanguageAndParametersInTheBody) {
 
 TEST_F(YandexAsrProviderTest, AFileOfMaxBytesIsSentAndOneByteMoreIsNot) {
     const auto size = std::to_string(testing::jobAudio().size());
-    scriptOperation("op1", {{200, kDone}});
+    scriptOperation("op1", {{200, kYandexAsrProviderDone}});
     EXPECT_EQ(transcribe(endpoint({}, {{"max_bytes", size}})).status, AsrStatus::ok);
     EXPECT_EQ(fake.requestsTo(kRecognize).size(), 1u);
 
@@ -258,7 +258,7 @@ TEST_F(YandexAsrProviderTest, AFileOfMaxBytesIsSentAndOneByteMoreIsNot) {
 }
 
 TEST_F(YandexAsrProviderTest, WaitsGrowToTenSecondsAndTheDeadlineEndsThem) {
-    scriptOperation("op1", {{200, kRunning}});
+    scriptOperation("op1", {{200, kYandexAsrProviderRunning}});
     const core::AsrResult result = transcribe(endpoint());  // 30 s: waits of 1, 2, 4, 8, 10, 10
     EXPECT_EQ(result.status, AsrStatus::timeout);
     EXPECT_EQ(result.error, "the recognition was still running when the deadline passed");
@@ -269,7 +269,7 @@ TEST_F(YandexAsrProviderTest, WaitsGrowToTenSecondsAndTheDeadlineEndsThem) {
 }
 
 TEST_F(YandexAsrProviderTest, TheDefaultTimeOutAsks124Times) {
-    scriptOperation("op1", {{200, kRunning}});
+    scriptOperation("op1", {{200, kYandexAsrProviderRunning}});
     AsrEndpoint e = endpoint();
     e.timeoutSeconds = 1200;
     const core::AsrResult result = transcribe(e);
@@ -283,7 +283,7 @@ TEST_F(YandexAsrProviderTest, TheDefaultTimeOutAsks124Times) {
 }
 
 TEST_F(YandexAsrProviderTest, ATimeOutOfZeroAsksOnceWithoutWaiting) {
-    scriptOperation("op1", {{200, kRunning}});
+    scriptOperation("op1", {{200, kYandexAsrProviderRunning}});
     noting.leastTimeout(30);
     AsrEndpoint e = endpoint();
     e.timeoutSeconds = 0;
@@ -343,7 +343,7 @@ TEST_F(YandexAsrProviderTest, FailedRequests) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        scriptOperation("op1", c.poll.empty() ? std::vector<ScriptedAnswer>{{200, kDone}} : c.poll);
+        scriptOperation("op1", c.poll.empty() ? std::vector<ScriptedAnswer>{{200, kYandexAsrProviderDone}} : c.poll);
         if (!c.recognize.empty()) fake.script(kRecognize, c.recognize);
         if (!c.fetch.empty()) fake.script(kFetch, c.fetch);
         const core::AsrResult result = transcribe(endpoint());
@@ -355,7 +355,7 @@ TEST_F(YandexAsrProviderTest, FailedRequests) {
 }
 
 TEST_F(YandexAsrProviderTest, ARecognitionWithoutFinalsTakesTheOptionsLanguageAndTheGeneralModel) {
-    scriptOperation("op1", {{200, kDone}}, R"({"result":{"partial":{}}})");
+    scriptOperation("op1", {{200, kYandexAsrProviderDone}}, R"({"result":{"partial":{}}})");
     const core::AsrResult result = transcribe(endpoint(), {"kk", false, true});
     EXPECT_EQ(result.status, AsrStatus::ok);
     EXPECT_TRUE(result.segments.empty());
@@ -364,7 +364,7 @@ TEST_F(YandexAsrProviderTest, ARecognitionWithoutFinalsTakesTheOptionsLanguageAn
 }
 
 TEST_F(YandexAsrProviderTest, AnIdentifierGoesOutEncoded) {
-    scriptOperation("a%2Fb%3Fc", {{200, kDone}});
+    scriptOperation("a%2Fb%3Fc", {{200, kYandexAsrProviderDone}});
     fake.script(kRecognize, {{200, R"({"id":"a/b?c"})"}});
     ASSERT_EQ(transcribe(endpoint()).status, AsrStatus::ok);
     const auto requests = fake.requests();
@@ -455,7 +455,7 @@ TEST_F(YandexAsrProviderTest, Capabilities) {
 
 // Without a wait function the provider sleeps itself, in slices a cancel cuts short.
 TEST_F(YandexAsrProviderTest, ACancelDuringItsOwnWaitEndsItWithinASlice) {
-    scriptOperation("op1", {{200, kRunning}});
+    scriptOperation("op1", {{200, kYandexAsrProviderRunning}});
     YandexAsrProvider sleeping(noting);
     // Recognition and the first operation request have returned: the wait of 1 s has begun.
     const auto cancel = [this] {
@@ -471,7 +471,7 @@ TEST_F(YandexAsrProviderTest, ACancelDuringItsOwnWaitEndsItWithinASlice) {
 }
 
 TEST_F(YandexAsrProviderTest, ItsOwnWaitSleeps) {
-    scriptOperation("op1", {{200, kRunning}, {200, kDone}});
+    scriptOperation("op1", {{200, kYandexAsrProviderRunning}, {200, kYandexAsrProviderDone}});
     YandexAsrProvider sleeping(noting);
     EXPECT_EQ(sleeping.transcribe(endpoint(), input(), {}, {}).status, AsrStatus::ok);
     const auto sent = noting.sent();
@@ -481,7 +481,7 @@ TEST_F(YandexAsrProviderTest, ItsOwnWaitSleeps) {
 }
 
 TEST_F(YandexAsrProviderTest, AnAbandonedOperationRequestIsCancelled) {
-    scriptOperation("op1", {{200, kRunning, true}});
+    scriptOperation("op1", {{200, kYandexAsrProviderRunning, true}});
     const core::AsrResult result =
         transcribe(endpoint(), {}, [this] { return !fake.requestsTo(kOperations + "op1").empty(); });
     EXPECT_EQ(result.status, AsrStatus::cancelled);
@@ -493,7 +493,7 @@ TEST_F(YandexAsrProviderTest, AnAbandonedOperationRequestIsCancelled) {
 TEST(YandexAsrProviderOverTls, TranscribesAndProbes) {
     FakeJobService fake(FakeJobService::Wire::tls);
     fake.script(kRecognize, {{200, R"({"id":"op1"})"}});
-    fake.script("/operations/op1", {{200, kDone}});
+    fake.script("/operations/op1", {{200, kYandexAsrProviderDone}});
     fake.script(kFetch, {{200, kRecognition}});
     testing::JobAudioFile audio("yandex-tls");
     HttplibHttpClient client;

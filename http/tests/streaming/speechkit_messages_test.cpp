@@ -15,7 +15,7 @@ namespace pb = protobuf;
 using std::chrono::milliseconds;
 using yandex::Heard;
 
-std::string bytes(std::initializer_list<int> values) {
+std::string speechkitMessagesBytes(std::initializer_list<int> values) {
     std::string out;
     for (int v : values) out.push_back(static_cast<char>(v));
     return out;
@@ -36,15 +36,15 @@ core::StreamingOptions optionsWith(std::string language, std::uint32_t rate) {
 
 TEST(SpeechKitRequests, ByteTables) {
     // RawAudio: LINEAR16_PCM, 16000 (0x3E80: 80 7D), one channel.
-    const std::string raw16k = bytes({0x08, 0x01, 0x10, 0x80, 0x7D, 0x18, 0x01});
-    const std::string format16k = bytes({0x12, 0x09, 0x0A, 0x07}) + raw16k;
-    const std::string normalisation = bytes({0x1A, 0x02, 0x08, 0x01});
-    const std::string realTime = bytes({0x28, 0x01});
-    const std::string model = bytes({0x0A, 0x07}) + "general";
-    const std::string russian = bytes({0x22, 0x09, 0x08, 0x01, 0x12, 0x05}) + "ru-RU";
+    const std::string raw16k = speechkitMessagesBytes({0x08, 0x01, 0x10, 0x80, 0x7D, 0x18, 0x01});
+    const std::string format16k = speechkitMessagesBytes({0x12, 0x09, 0x0A, 0x07}) + raw16k;
+    const std::string normalisation = speechkitMessagesBytes({0x1A, 0x02, 0x08, 0x01});
+    const std::string realTime = speechkitMessagesBytes({0x28, 0x01});
+    const std::string model = speechkitMessagesBytes({0x0A, 0x07}) + "general";
+    const std::string russian = speechkitMessagesBytes({0x22, 0x09, 0x08, 0x01, 0x12, 0x05}) + "ru-RU";
     const auto wrapped = [](const std::string& recognition) {
-        const std::string streaming = bytes({0x0A, static_cast<int>(recognition.size())}) + recognition;
-        return bytes({0x0A, static_cast<int>(streaming.size())}) + streaming;
+        const std::string streaming = speechkitMessagesBytes({0x0A, static_cast<int>(recognition.size())}) + recognition;
+        return speechkitMessagesBytes({0x0A, static_cast<int>(streaming.size())}) + streaming;
     };
     struct Case {
         const char* what;
@@ -58,10 +58,10 @@ TEST(SpeechKitRequests, ByteTables) {
          wrapped(format16k + normalisation + realTime)},
         // 8000 is 0x1F40: C0 3E.
         {"8 kHz", yandex::sessionOptions(endpointWith(""), optionsWith("", 8000)),
-         wrapped(bytes({0x12, 0x09, 0x0A, 0x07, 0x08, 0x01, 0x10, 0xC0, 0x3E, 0x18, 0x01}) + normalisation +
+         wrapped(speechkitMessagesBytes({0x12, 0x09, 0x0A, 0x07, 0x08, 0x01, 0x10, 0xC0, 0x3E, 0x18, 0x01}) + normalisation +
                  realTime)},
-        {"empty chunk", yandex::audioChunk(""), bytes({0x12, 0x02, 0x0A, 0x00})},
-        {"two bytes", yandex::audioChunk(bytes({0x01, 0x02})), bytes({0x12, 0x04, 0x0A, 0x02, 0x01, 0x02})},
+        {"empty chunk", yandex::audioChunk(""), speechkitMessagesBytes({0x12, 0x02, 0x0A, 0x00})},
+        {"two bytes", yandex::audioChunk(speechkitMessagesBytes({0x01, 0x02})), speechkitMessagesBytes({0x12, 0x04, 0x0A, 0x02, 0x01, 0x02})},
     };
     for (const auto& c : cases) EXPECT_EQ(c.written, c.expected) << c.what;
 
@@ -74,7 +74,7 @@ TEST(SpeechKitRequests, ByteTables) {
 
     // 20 ms of 16 kHz audio: a two-byte length inside, the same outside.
     const std::string audio(640, '\x7F');
-    EXPECT_EQ(yandex::audioChunk(audio), bytes({0x12, 0x83, 0x05, 0x0A, 0x80, 0x05}) + audio);
+    EXPECT_EQ(yandex::audioChunk(audio), speechkitMessagesBytes({0x12, 0x83, 0x05, 0x0A, 0x80, 0x05}) + audio);
 }
 
 // Answers built with the codec: the shapes and the edge cases of reading.
@@ -92,8 +92,8 @@ TEST(SpeechKitAnswers, ShapesAndEdges) {
         return out;
     };
     std::string progress;
-    pb::putBytes(progress, 1, bytes({0x0A, 0x02, 'i', 'd'}));
-    pb::putBytes(progress, 2, bytes({0x08, 0x05}));
+    pb::putBytes(progress, 1, speechkitMessagesBytes({0x0A, 0x02, 'i', 'd'}));
+    pb::putBytes(progress, 2, speechkitMessagesBytes({0x08, 0x05}));
     pb::putInt(progress, 3, 1700000000000);
 
     std::string progressThenPartial = progress;
@@ -111,11 +111,11 @@ TEST(SpeechKitAnswers, ShapesAndEdges) {
     // A broken Alternative (a varint that never ends) inside a sound outer message.
     std::string brokenInner;
     pb::putMessage(brokenInner, 5,
-                   update({bytes({0x12, 0x02, 'o', 'k', 0x18, 0xFF}), alternative("next", 1, 2)}));
+                   update({speechkitMessagesBytes({0x12, 0x02, 'o', 'k', 0x18, 0xFF}), alternative("next", 1, 2)}));
     pb::putInt(brokenInner, 9, 0);
 
     std::string eou;
-    pb::putBytes(eou, 6, bytes({0x10, 0x64}));
+    pb::putBytes(eou, 6, speechkitMessagesBytes({0x10, 0x64}));
 
     struct Case {
         const char* what;

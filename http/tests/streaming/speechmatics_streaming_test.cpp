@@ -98,7 +98,7 @@ TEST(SpeechmaticsStreaming, SlotsOfTheWire) {
     EXPECT_EQ(caps.formatsCount, 0u);
 }
 
-std::string transcript(std::string_view kind, std::string_view text, double start, double end,
+std::string speechmaticsStreamingTranscript(std::string_view kind, std::string_view text, double start, double end,
                        std::string_view results = "[]") {
     return R"({"message":")" + std::string(kind) + R"(","metadata":{"transcript":")" + std::string(text) +
            R"(","start_time":)" + std::to_string(start) + R"(,"end_time":)" + std::to_string(end) +
@@ -107,12 +107,12 @@ std::string transcript(std::string_view kind, std::string_view text, double star
 
 TEST(SpeechmaticsStreaming, PiecesSettleAtTheEndOfTheUtterance) {
     const auto adapter = makeSpeechmaticsStreaming();
-    EXPECT_THAT(readLines(*adapter, transcript("AddTranscript", "Hello ", 0.5, 0.9,
+    EXPECT_THAT(readLines(*adapter, speechmaticsStreamingTranscript("AddTranscript", "Hello ", 0.5, 0.9,
                                                R"([{"type":"word","start_time":0.5,"end_time":0.9,"alternatives":[{"content":"Hello","confidence":0.8}]}])")),
                 ElementsAre("understood AddTranscript"));
-    EXPECT_THAT(readLines(*adapter, transcript("AddPartialTranscript", "wor", 1.0, 1.2)),
+    EXPECT_THAT(readLines(*adapter, speechmaticsStreamingTranscript("AddPartialTranscript", "wor", 1.0, 1.2)),
                 ElementsAre("understood AddPartialTranscript", "partial Hello wor 500-1200"));
-    EXPECT_THAT(readLines(*adapter, transcript("AddTranscript", "world.", 1.0, 1.5,
+    EXPECT_THAT(readLines(*adapter, speechmaticsStreamingTranscript("AddTranscript", "world.", 1.0, 1.5,
                                                R"([{"type":"word","start_time":1.0,"end_time":1.4,"alternatives":[{"content":"world","confidence":0}]},)"
                                                R"({"type":"punctuation","start_time":1.4,"end_time":1.5,"alternatives":[{"content":"."}]}])")),
                 ElementsAre("understood AddTranscript"));

@@ -23,7 +23,7 @@ using testing::WebSocketPeer;
 using ::testing::ElementsAre;
 using Frame = WebSocketPeer::Frame;
 
-constexpr std::string_view kSecret = "s3cr3t-0123456789";
+constexpr std::string_view kStreamingAdaptersSecret = "s3cr3t-0123456789";
 const std::vector<std::int16_t> kBlock(320, 0x0102);  // 20 ms at 16 kHz
 
 std::string bytesOf(const std::vector<std::int16_t>& samples) {
@@ -57,7 +57,7 @@ std::vector<Flow> flows() {
         .model = "a b&x=1",
         .target = "/v1/listen?encoding=linear16&sample_rate=16000&channels=1&interim_results=true&punctuate=true&"
                   "smart_format=true&endpointing=300&model=a%20b%26x%3D1&language=en-US",
-        .key = {"Authorization", "Token " + std::string(kSecret)},
+        .key = {"Authorization", "Token " + std::string(kStreamingAdaptersSecret)},
         .onAudio = {R"({"type":"Results","start":0.1,"duration":0.2,"speech_final":false,"channel":{"alternatives":[{"transcript":"hel"}]}})",
                     R"({"type":"Results","start":0.1,"duration":0.4,"speech_final":true,"channel":{"alternatives":[{"transcript":"hello","confidence":0.9}]}})"},
         .closing = {R"({"type":"Finalize"})", R"({"type":"CloseStream"})"},
@@ -71,7 +71,7 @@ std::vector<Flow> flows() {
         .model = "scribe_v2_realtime",
         .target = "/v1/speech-to-text/realtime?model_id=scribe_v2_realtime&audio_format=pcm_16000&language_code=en-US&"
                   "include_timestamps=true&include_language_detection=true",
-        .key = {"xi-api-key", std::string(kSecret)},
+        .key = {"xi-api-key", std::string(kStreamingAdaptersSecret)},
         .textAudio = true,
         .greeting = {R"({"message_type":"session_started","session_id":"s1"})"},
         // One commit reported twice, plainly and with timestamps: one turn.
@@ -88,7 +88,7 @@ std::vector<Flow> flows() {
         .make = makeXaiStreaming,
         .model = "grok-stt",
         .target = "/v1/stt?model=grok-stt&encoding=pcm&sample_rate=16000&language=en-US&interim_results=true",
-        .key = {"Authorization", "Bearer " + std::string(kSecret)},
+        .key = {"Authorization", "Bearer " + std::string(kStreamingAdaptersSecret)},
         .greeting = {R"({"type":"transcript.created"})"},
         .onAudio = {R"({"type":"transcript.partial","text":"hel","start":0.1,"duration":0.2})",
                     R"({"type":"transcript.partial","text":"hello","start_ms":100,"end_ms":500,"speech_final":true})"},
@@ -102,7 +102,7 @@ std::vector<Flow> flows() {
         .make = makeAssemblyAiStreaming,
         .model = "universal-streaming",
         .target = "/v3/ws?sample_rate=16000&encoding=pcm_s16le&format_turns=true&speech_model=universal-streaming",
-        .key = {"Authorization", std::string(kSecret)},
+        .key = {"Authorization", std::string(kStreamingAdaptersSecret)},
         .greeting = {R"({"type":"Begin","id":"b1"})"},
         // The formatted turn, then the service's revision of it under the same order number.
         .onAudio = {R"({"type":"Turn","turn_order":0,"end_of_turn":false,"transcript":"hel","words":[{"text":"hel","start":100,"end":300}]})",
@@ -118,7 +118,7 @@ std::vector<Flow> flows() {
         .make = makeSpeechmaticsStreaming,
         .model = "enhanced",
         .target = "/v2",
-        .key = {"Authorization", "Bearer " + std::string(kSecret)},
+        .key = {"Authorization", "Bearer " + std::string(kStreamingAdaptersSecret)},
         .opening = {R"({"audio_format":{"encoding":"pcm_s16le","sample_rate":16000,"type":"raw"},)"
                     R"("message":"StartRecognition","transcription_config":{"enable_partials":true,)"
                     R"("language":"en-US","max_delay":1.0,"model":"enhanced"}})"},
@@ -138,7 +138,7 @@ std::vector<Flow> flows() {
         .make = makeSonioxStreaming,
         .model = "stt-rt-preview",
         .target = "/transcribe-websocket",
-        .key = {"Authorization", "Bearer " + std::string(kSecret)},
+        .key = {"Authorization", "Bearer " + std::string(kStreamingAdaptersSecret)},
         .translateTo = "de",
         .opening = {R"({"audio_format":"pcm_s16le","enable_endpoint_detection":true,"language_hints":["en-US"],)"
                     R"("model":"stt-rt-preview","num_channels":1,"sample_rate":16000,)"
@@ -236,8 +236,8 @@ bool hasClientFrame(const std::vector<Frame>& frames, bool text, const std::stri
 void noSecretIn(const LogLines& logs) {
     ASSERT_FALSE(logs.containing(" → ").empty()) << "trace lines were written";
     for (const auto& line : logs.lines()) {
-        EXPECT_EQ(line.message.find(kSecret), std::string::npos) << line.message;
-        for (const auto& [name, value] : line.attributes) EXPECT_EQ(value.find(kSecret), std::string::npos) << value;
+        EXPECT_EQ(line.message.find(kStreamingAdaptersSecret), std::string::npos) << line.message;
+        for (const auto& [name, value] : line.attributes) EXPECT_EQ(value.find(kStreamingAdaptersSecret), std::string::npos) << value;
     }
 }
 
@@ -249,7 +249,7 @@ void runFlow(const Flow& flow, const testing::KeyPair* tls) {
     RecordingAsrSink sink;
     core::AsrEndpoint endpoint;
     endpoint.address = (tls != nullptr ? "https://localhost:" : "http://127.0.0.1:") + std::to_string(peer.port());
-    endpoint.secret = std::string(kSecret);
+    endpoint.secret = std::string(kStreamingAdaptersSecret);
     endpoint.model = flow.model;
     core::StreamingOptions options;
     options.language = "en-US";
@@ -286,7 +286,7 @@ void runFlow(const Flow& flow, const testing::KeyPair* tls) {
     EXPECT_EQ(peer.lastTarget(), flow.target);
     std::vector<std::pair<std::string, std::string>> carrying;
     for (const auto& header : peer.lastHeaders())
-        if (header.second.find(kSecret) != std::string::npos) carrying.push_back(header);
+        if (header.second.find(kStreamingAdaptersSecret) != std::string::npos) carrying.push_back(header);
     if (flow.key.first.empty())
         EXPECT_THAT(carrying, ::testing::IsEmpty());
     else
@@ -354,7 +354,7 @@ TEST(StreamingAdaptersPeer, AServiceErrorFinishesFailedWithItsWords) {
         RecordingAsrSink sink;
         core::AsrEndpoint endpoint;
         endpoint.address = peer.url("127.0.0.1", "");
-        endpoint.secret = std::string(kSecret);
+        endpoint.secret = std::string(kStreamingAdaptersSecret);
         StreamingSession session(factory, c.make(), endpoint, {}, sink, nullptr);
         ASSERT_TRUE(sink.waitForLines(2));
         EXPECT_THAT(sink.lines(), ElementsAre("listening", "finished " + c.expected));
@@ -464,7 +464,7 @@ TEST(StreamingAdaptersPeer, OpenAiConfiguresCommitsTurnsAndTakesAnEmptyCommitAsA
     RecordingAsrSink sink;
     core::AsrEndpoint endpoint;
     endpoint.address = "http://127.0.0.1:" + std::to_string(peer.port());
-    endpoint.secret = std::string(kSecret);
+    endpoint.secret = std::string(kStreamingAdaptersSecret);
     endpoint.model = "gpt-4o-transcribe";
     core::StreamingOptions options;
     options.language = "en";
@@ -491,7 +491,7 @@ TEST(StreamingAdaptersPeer, OpenAiConfiguresCommitsTurnsAndTakesAnEmptyCommitAsA
     EXPECT_EQ(texts[2], R"({"type":"input_audio_buffer.commit"})");
     EXPECT_EQ(texts[3], R"({"type":"input_audio_buffer.commit"})");
     EXPECT_TRUE(std::none_of(frames.begin(), frames.end(), [](const Frame& f) { return !f.text; }));
-    EXPECT_EQ(texts[0].find(kSecret), std::string::npos);
+    EXPECT_EQ(texts[0].find(kStreamingAdaptersSecret), std::string::npos);
     noSecretIn(logs);
 }
 

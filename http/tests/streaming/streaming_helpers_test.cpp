@@ -17,7 +17,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-std::span<const std::uint8_t> bytesOf(std::string_view text) {
+std::span<const std::uint8_t> streamingHelpersBytesOf(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
@@ -67,10 +67,10 @@ TEST(StreamingHelpers, Base64FillsTheLastGroup) {
         std::string_view bytes, expected;
     } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
                  {"\xff\xfe\xfd", "//79"}};
-    for (const auto& c : cases) EXPECT_EQ(asBase64(bytesOf(c.bytes)), c.expected) << c.bytes;
-    EXPECT_EQ(base64Frame("<", bytesOf("foo"), ">"), "<Zm9v>");
+    for (const auto& c : cases) EXPECT_EQ(asBase64(streamingHelpersBytesOf(c.bytes)), c.expected) << c.bytes;
+    EXPECT_EQ(base64Frame("<", streamingHelpersBytesOf("foo"), ">"), "<Zm9v>");
     EXPECT_EQ(base64Frame("<", {}, ">"), "<>");
-    EXPECT_EQ(appendAudio(bytesOf("fo")), R"({"type":"input_audio_buffer.append","audio":"Zm8="})");
+    EXPECT_EQ(appendAudio(streamingHelpersBytesOf("fo")), R"({"type":"input_audio_buffer.append","audio":"Zm8="})");
 }
 
 // Every length from 0 to 64 and one audio block, against the openssl tool.

@@ -24,7 +24,7 @@ using testing::RecordingAsrSink;
 using testing::TestAdapter;
 using ::testing::ElementsAre;
 
-const std::vector<std::int16_t> kBlock(320, 0x0102);
+const std::vector<std::int16_t> kStreamingSessionBlock(320, 0x0102);
 
 class StreamingSessionTest : public ::testing::Test {
 protected:
@@ -84,42 +84,42 @@ TEST_F(StreamingSessionTest, SendsAudioOnlyWhileOpen) {
     bool cancel = false;
     open({}, [&] { return cancel; });
     EXPECT_TRUE(session->send(0ms, {}));
-    EXPECT_FALSE(session->send(40ms, kBlock));  // not open yet: latest audio stays
+    EXPECT_FALSE(session->send(40ms, kStreamingSessionBlock));  // not open yet: latest audio stays
     socket().opens();
-    EXPECT_TRUE(session->send(20ms, kBlock));
+    EXPECT_TRUE(session->send(20ms, kStreamingSessionBlock));
     ASSERT_EQ(socket().binaries.size(), 1u);
     EXPECT_EQ(socket().binaries[0].size(), 640u);
     EXPECT_EQ(socket().binaries[0][0], 0x02);  // the samples as they lie in memory
     EXPECT_EQ(socket().binaries[0][1], 0x01);
     socket().refuseSends = true;
-    EXPECT_FALSE(session->send(30ms, kBlock));  // refused: not counted
+    EXPECT_FALSE(session->send(30ms, kStreamingSessionBlock));  // refused: not counted
     socket().refuseSends = false;
     socket().goesAway(1);
-    EXPECT_FALSE(session->send(35ms, kBlock));
+    EXPECT_FALSE(session->send(35ms, kStreamingSessionBlock));
     socket().opens();
     cancel = true;
-    EXPECT_FALSE(session->send(50ms, kBlock));
+    EXPECT_FALSE(session->send(50ms, kStreamingSessionBlock));
     cancel = false;
-    EXPECT_TRUE(session->send(60ms, kBlock));
+    EXPECT_TRUE(session->send(60ms, kStreamingSessionBlock));
     EXPECT_EQ(drained().audioMs, 60);
     EXPECT_THAT(adapterLog->closingCounts, ElementsAre(2u));  // across the reconnection, refusals not counted
     EXPECT_TRUE(session->send(70ms, {}));
-    EXPECT_FALSE(session->send(70ms, kBlock));
+    EXPECT_FALSE(session->send(70ms, kStreamingSessionBlock));
 }
 
 TEST_F(StreamingSessionTest, HoldsAudioBackUntilTheServiceIsReady) {
     open([](TestAdapter& adapter) { adapter.waits = true; });
     socket().opens();
-    EXPECT_TRUE(session->send(20ms, kBlock));
-    EXPECT_TRUE(session->send(40ms, kBlock));
+    EXPECT_TRUE(session->send(20ms, kStreamingSessionBlock));
+    EXPECT_TRUE(session->send(40ms, kStreamingSessionBlock));
     EXPECT_TRUE(socket().binaries.empty());
     EXPECT_EQ(logs.containing("holding audio back").size(), 1u);
     hear(R"({"type":"hello","ready":true})");
     EXPECT_TRUE(logs.has(LogLevel::debug, "realtime", "test: the recogniser says it is ready for audio"));
-    EXPECT_TRUE(session->send(60ms, kBlock));
+    EXPECT_TRUE(session->send(60ms, kStreamingSessionBlock));
     socket().goesAway(1);
     socket().opens();
-    EXPECT_TRUE(session->send(80ms, kBlock));
+    EXPECT_TRUE(session->send(80ms, kStreamingSessionBlock));
     EXPECT_EQ(socket().binaries.size(), 2u);
     EXPECT_EQ(drained().audioMs, 80);  // held-back audio still moved the clock
     EXPECT_THAT(adapterLog->closingCounts, ElementsAre(2u));
@@ -131,21 +131,21 @@ TEST_F(StreamingSessionTest, TextAudioGoesInTheAdaptersFrames) {
         adapter.wrapsAudio = false;
     });
     socket().opens();
-    EXPECT_FALSE(session->send(20ms, kBlock));
+    EXPECT_FALSE(session->send(20ms, kStreamingSessionBlock));
     EXPECT_TRUE(socket().texts.empty());
     session->drain();
     EXPECT_THAT(adapterLog->closingCounts, ElementsAre(0u));
 
     open([](TestAdapter& adapter) { adapter.binaryAudio = false; });
     socket().opens();
-    EXPECT_TRUE(session->send(20ms, kBlock));
+    EXPECT_TRUE(session->send(20ms, kStreamingSessionBlock));
     EXPECT_THAT(socket().texts, ElementsAre("audio:640"));
 }
 
 TEST_F(StreamingSessionTest, DeliversTurnsBeforePartialsThenSpent) {
     open();
     socket().opens();
-    session->send(1000ms, kBlock);
+    session->send(1000ms, kStreamingSessionBlock);
     hear(R"({"type":"results","partials":[{"text":"wor"}],"turns":[{"text":"hello","start":100,"end":900}],"spent":1500})");
     EXPECT_THAT(sink.lines(), ElementsAre("listening", "turn hello 100-900 near", "partial wor 0-1000 near",
                                           "spent 1500"));
@@ -158,12 +158,12 @@ TEST_F(StreamingSessionTest, DeliversTurnsBeforePartialsThenSpent) {
 TEST_F(StreamingSessionTest, TurnsWithoutTimesTileTheTimeline) {
     open([](TestAdapter& adapter) { adapter.turnEnds = {"end-of-turn"}; });
     socket().opens();
-    session->send(1000ms, kBlock);
+    session->send(1000ms, kStreamingSessionBlock);
     hear(R"({"type":"t","turns":[{"text":"one"}]})");
-    session->send(2500ms, kBlock);
+    session->send(2500ms, kStreamingSessionBlock);
     session->turnEnded();
     EXPECT_EQ(socket().texts.back(), "end-of-turn");
-    session->send(4000ms, kBlock);
+    session->send(4000ms, kStreamingSessionBlock);
     hear(R"({"type":"t","turns":[{"text":"two","language":"de"},{"text":"three"}]})");
     const auto result = drained();
     ASSERT_EQ(result.segments.size(), 3u);
@@ -394,7 +394,7 @@ TEST(StreamingSessionRefused, DestructionReportsTheRefusal) {
     adapter->noAddress = true;
     auto session = std::make_unique<StreamingSession>(factory, std::move(adapter), core::AsrEndpoint{},
                                                       core::StreamingOptions{}, sink, nullptr);
-    EXPECT_FALSE(session->send(20ms, kBlock));
+    EXPECT_FALSE(session->send(20ms, kStreamingSessionBlock));
     EXPECT_TRUE(sink.lines().empty());  // silent until it is closed
     session.reset();
     EXPECT_THAT(sink.lines(), ElementsAre("finished unsupported this recogniser has no address"));

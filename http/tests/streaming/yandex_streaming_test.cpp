@@ -18,7 +18,7 @@
 namespace kelvane::http {
 namespace {
 
-namespace pb = protobuf;
+namespace yandexStreamingPb = protobuf;
 using namespace std::chrono_literals;
 using testing::H2Peer;
 using testing::Headers;
@@ -28,41 +28,41 @@ using testing::SeenRequest;
 using Event = H2Peer::Event;
 using std::chrono::milliseconds;
 
-constexpr std::string_view kSecret = "AQVN-s3cr3t-0123456789";
-const std::vector<std::int16_t> kBlock(320, 0x0102);  // 20 ms at 16 kHz
+constexpr std::string_view kYandexStreamingSecret = "AQVN-s3cr3t-0123456789";
+const std::vector<std::int16_t> kYandexStreamingBlock(320, 0x0102);  // 20 ms at 16 kHz
 
-std::string bytesOf(const std::vector<std::int16_t>& samples) {
+std::string yandexStreamingBytesOf(const std::vector<std::int16_t>& samples) {
     return std::string(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(std::int16_t));
 }
 
 // One answer of the service, as the transport frames it.
 std::string answer(const std::string& message) { return grpcwire::framed(message); }
 
-std::string alternative(const std::string& text, std::int64_t start, std::int64_t end) {
+std::string yandexStreamingAlternative(const std::string& text, std::int64_t start, std::int64_t end) {
     std::string out;
-    pb::putBytes(out, 2, text);
-    pb::putInt(out, 3, start);
-    pb::putInt(out, 4, end);
+    yandexStreamingPb::putBytes(out, 2, text);
+    yandexStreamingPb::putInt(out, 3, start);
+    yandexStreamingPb::putInt(out, 4, end);
     return out;
 }
 
-// A partial (field 4) or final (field 5) answer of one alternative.
+// A partial (field 4) or final (field 5) answer of one yandexStreamingAlternative.
 std::string result(std::uint32_t field, const std::string& text, std::int64_t start, std::int64_t end) {
     std::string update;
-    pb::putMessage(update, 1, alternative(text, start, end));
+    yandexStreamingPb::putMessage(update, 1, yandexStreamingAlternative(text, start, end));
     std::string out;
-    pb::putMessage(out, field, update);
+    yandexStreamingPb::putMessage(out, field, update);
     return answer(out);
 }
 
 std::string refinement(std::int64_t index, const std::string& text) {
     std::string update;
-    pb::putMessage(update, 1, alternative(text, 0, 0));
+    yandexStreamingPb::putMessage(update, 1, yandexStreamingAlternative(text, 0, 0));
     std::string inner;
-    pb::putInt(inner, 1, index);
-    pb::putMessage(inner, 2, update);
+    yandexStreamingPb::putInt(inner, 1, index);
+    yandexStreamingPb::putMessage(inner, 2, update);
     std::string out;
-    pb::putMessage(out, 7, inner);
+    yandexStreamingPb::putMessage(out, 7, inner);
     return answer(out);
 }
 
@@ -76,7 +76,7 @@ Headers credentialsIn(const SeenRequest& seen) {
 
 std::string progress() {
     std::string out;
-    pb::putInt(out, 3, 1700000000000);
+    yandexStreamingPb::putInt(out, 3, 1700000000000);
     return answer(out);
 }
 
@@ -90,7 +90,7 @@ protected:
     core::AsrEndpoint endpointOf(const H2Peer& peer) {
         core::AsrEndpoint endpoint;
         endpoint.address = peer.address();
-        endpoint.secret = std::string(kSecret);
+        endpoint.secret = std::string(kYandexStreamingSecret);
         endpoint.model = "general";
         endpoint.params = {{"folder_id", "b1g-folder"}};
         return endpoint;
@@ -107,30 +107,30 @@ TEST_F(YandexStreamingPeer, OptionsGoFirstAndAudioWaitsForTheAnswer) {
     LogLines log;
     H2Peer peer(pki.localhost, nullptr);
     auto session = recogniser->open(endpointOf(peer), options(), sink, {});
-    EXPECT_FALSE(session->send(100ms, kBlock));
+    EXPECT_FALSE(session->send(100ms, kYandexStreamingBlock));
     ASSERT_TRUE(peer.waitFor([](const SeenRequest& r) { return r.messages.size() == 1; }));
     EXPECT_FALSE(session->listening());
-    EXPECT_FALSE(session->send(120ms, kBlock));  // the service has not answered yet
+    EXPECT_FALSE(session->send(120ms, kYandexStreamingBlock));  // the service has not answered yet
     peer.grpcHeaders();
     peer.data(progress());
     ASSERT_TRUE(sink.waitForLines(1));
     EXPECT_EQ(sink.lines(), std::vector<std::string>{"listening"});
     EXPECT_TRUE(session->listening());
 
-    EXPECT_TRUE(session->send(140ms, kBlock));
+    EXPECT_TRUE(session->send(140ms, kYandexStreamingBlock));
     EXPECT_TRUE(session->send(160ms, std::vector<std::int16_t>(160, -2)));
     ASSERT_TRUE(peer.waitFor([](const SeenRequest& r) { return r.messages.size() == 3; }));
     const SeenRequest seen = peer.request();
     const std::vector<std::string> expected{yandex::sessionOptions(endpointOf(peer), options()),
-                                            yandex::audioChunk(bytesOf(kBlock)),
-                                            yandex::audioChunk(bytesOf(std::vector<std::int16_t>(160, -2)))};
+                                            yandex::audioChunk(yandexStreamingBytesOf(kYandexStreamingBlock)),
+                                            yandex::audioChunk(yandexStreamingBytesOf(std::vector<std::int16_t>(160, -2)))};
     EXPECT_EQ(seen.messages, expected);
 
     // The credentials travel only in the call's metadata, "authorization" before "x-folder-id".
-    const Headers wanted{{"authorization", "Api-Key " + std::string(kSecret)}, {"x-folder-id", "b1g-folder"}};
+    const Headers wanted{{"authorization", "Api-Key " + std::string(kYandexStreamingSecret)}, {"x-folder-id", "b1g-folder"}};
     EXPECT_EQ(credentialsIn(seen), wanted);
     session.reset();
-    for (const auto& line : log.lines()) EXPECT_EQ(line.message.find(kSecret), std::string::npos) << line.message;
+    for (const auto& line : log.lines()) EXPECT_EQ(line.message.find(kYandexStreamingSecret), std::string::npos) << line.message;
 }
 
 // A service that answers the call with its headers at once.
@@ -147,7 +147,7 @@ TEST_F(YandexStreamingPeer, AServiceThatAnswersAtOnceIsHeardToo) {
     ASSERT_TRUE(peer.waitFor([](const SeenRequest& r) { return r.messages.size() == 1; }));
     const SeenRequest seen = peer.request();
     EXPECT_EQ(seen.messages[0], yandex::sessionOptions(endpoint, options()));
-    const Headers wanted{{"authorization", "Bearer " + std::string(kSecret)}, {"x-folder-id", "b1g-other"}};
+    const Headers wanted{{"authorization", "Bearer " + std::string(kYandexStreamingSecret)}, {"x-folder-id", "b1g-other"}};
     EXPECT_EQ(credentialsIn(seen), wanted);
 }
 
@@ -161,15 +161,15 @@ TEST_F(YandexStreamingPeer, PartialsFinalsAndARefinementMakeTheResult) {
     asked.voice = core::Voice::near;
     auto session = recogniser->open(endpointOf(peer), asked, sink, {});
     ASSERT_TRUE(sink.waitForLines(1));
-    for (const auto at : {500ms, 300ms, 900ms}) EXPECT_TRUE(session->send(at, kBlock));
+    for (const auto at : {500ms, 300ms, 900ms}) EXPECT_TRUE(session->send(at, kYandexStreamingBlock));
     ASSERT_TRUE(peer.waitFor([](const SeenRequest& r) { return r.messages.size() == 4; }));
 
     std::string field10;
-    pb::putBytes(field10, 10, "classifier");
+    yandexStreamingPb::putBytes(field10, 10, "classifier");
     std::string status;
     std::string code;
-    pb::putBytes(code, 2, "speak up");
-    pb::putMessage(status, 8, code);
+    yandexStreamingPb::putBytes(code, 2, "speak up");
+    yandexStreamingPb::putMessage(status, 8, code);
     peer.data(result(4, "on", 100, 200) + result(5, "one", 100, 400) + answer(field10) + answer(status) +
               result(5, "two", 450, 700) + answer(field10) + answer(status) + result(5, "three", 700, 900) +
               refinement(1, "Two.") +
@@ -219,7 +219,7 @@ TEST_F(YandexStreamingPeer, RefusedKeyEndsTheSessionUnauthorised) {
     ASSERT_TRUE(sink.waitForLines(2));
     EXPECT_EQ(sink.lines(), (std::vector<std::string>{"listening", "finished unauthorised the key is unauthorised"}));
     EXPECT_FALSE(session->listening());
-    EXPECT_FALSE(session->send(20ms, kBlock));
+    EXPECT_FALSE(session->send(20ms, kYandexStreamingBlock));
 }
 
 TEST_F(YandexStreamingPeer, DestroyingAnOpenSessionCancelsIt) {
@@ -229,9 +229,9 @@ TEST_F(YandexStreamingPeer, DestroyingAnOpenSessionCancelsIt) {
     std::atomic<bool> stop{false};
     auto session = recogniser->open(endpointOf(peer), options(), sink, [&] { return stop.load(); });
     ASSERT_TRUE(sink.waitForLines(1));
-    EXPECT_TRUE(session->send(20ms, kBlock));
+    EXPECT_TRUE(session->send(20ms, kYandexStreamingBlock));
     stop = true;
-    EXPECT_FALSE(session->send(40ms, kBlock));
+    EXPECT_FALSE(session->send(40ms, kYandexStreamingBlock));
     session.reset();
     EXPECT_EQ(sink.lines(), (std::vector<std::string>{"listening", "finished cancelled closed from here"}));
     EXPECT_EQ(sink.finishes().at(0).audioMs, 20);

@@ -19,7 +19,7 @@ namespace kelvane::http::testing {
 
 namespace {
 
-using Event = H2Peer::Event;
+using GrpcTransportEvent = H2Peer::Event;
 using core::IGrpcTransport;
 
 // "source: message" of every line at warning level or above but the certificate judge's own.
@@ -62,8 +62,8 @@ TEST_F(GrpcTransportPeer, ReportsTheLinkedLibraryVersion) {
 
 TEST_F(GrpcTransportPeer, ExchangesMessagesInOrderBothWays) {
     LogLines log;
-    H2Peer peer(pki.localhost, [](H2Peer& p, Event event, const SeenRequest&) {
-        if (event != Event::endStream) return;
+    H2Peer peer(pki.localhost, [](H2Peer& p, GrpcTransportEvent event, const SeenRequest&) {
+        if (event != GrpcTransportEvent::endStream) return;
         p.grpcHeaders();
         const std::string split = grpcwire::framed(std::string(5000, 's'));
         p.data(split.substr(0, 1000));  // one message over two DATA frames
@@ -108,9 +108,9 @@ TEST_F(GrpcTransportPeer, ExchangesMessagesInOrderBothWays) {
 }
 
 TEST_F(GrpcTransportPeer, TrailersEndTheCallWhileTheCallerStillWrites) {
-    H2Peer peer(pki.localhost, [](H2Peer& p, Event event, const SeenRequest&) {
-        if (event == Event::request) p.grpcHeaders();
-        if (event == Event::message) p.trailers(16, "bad%20key 100%zz%2");
+    H2Peer peer(pki.localhost, [](H2Peer& p, GrpcTransportEvent event, const SeenRequest&) {
+        if (event == GrpcTransportEvent::request) p.grpcHeaders();
+        if (event == GrpcTransportEvent::message) p.trailers(16, "bad%20key 100%zz%2");
     });
     auto stream = transport.open(callTo("https://127.0.0.1:" + std::to_string(peer.port())), sink);
     ASSERT_TRUE(stream->write("audio"));
@@ -184,8 +184,8 @@ TEST_F(GrpcTransportPeer, FailuresAPeerCanProduce) {
         SCOPED_TRACE(row.what);
         LogLines log;
         RecordingSink rowSink;
-        H2Peer peer(*row.keys, [&](H2Peer& p, Event event, const SeenRequest&) {
-            if (event == Event::request && row.answer) row.answer(p);
+        H2Peer peer(*row.keys, [&](H2Peer& p, GrpcTransportEvent event, const SeenRequest&) {
+            if (event == GrpcTransportEvent::request && row.answer) row.answer(p);
         });
         auto stream = transport.open(callTo(peer.address()), rowSink);
         ASSERT_TRUE(rowSink.waitClosed());
@@ -219,8 +219,8 @@ TEST_F(GrpcTransportPeer, AddressesThatCannotBeTried) {
 
 // Servers refuse a call (a key they do not know, a method they lack) with headers that end the stream.
 TEST_F(GrpcTransportPeer, AnAnswerOfTrailersOnlyIsNoAcceptance) {
-    H2Peer peer(pki.localhost, [](H2Peer& p, Event event, const SeenRequest&) {
-        if (event != Event::request) return;
+    H2Peer peer(pki.localhost, [](H2Peer& p, GrpcTransportEvent event, const SeenRequest&) {
+        if (event != GrpcTransportEvent::request) return;
         p.headers({{":status", "200"}, {"content-type", "application/grpc"}, {"grpc-status", "16"},
                    {"grpc-message", "unknown%20key"}},
                   true);
@@ -233,8 +233,8 @@ TEST_F(GrpcTransportPeer, AnAnswerOfTrailersOnlyIsNoAcceptance) {
 }
 
 TEST_F(GrpcTransportPeer, DestroyingTheStreamReportsNothing) {
-    H2Peer peer(pki.localhost, [](H2Peer& p, Event event, const SeenRequest&) {
-        if (event == Event::request) p.grpcHeaders();
+    H2Peer peer(pki.localhost, [](H2Peer& p, GrpcTransportEvent event, const SeenRequest&) {
+        if (event == GrpcTransportEvent::request) p.grpcHeaders();
     });
     {
         RecordingSink early;

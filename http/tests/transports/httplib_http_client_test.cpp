@@ -25,7 +25,7 @@ using testing::testCertificates;
 
 const std::function<bool()> kNever;
 
-std::string bytesOf(std::size_t size, unsigned seed) {
+std::string httplibHttpClientBytesOf(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);
     std::string bytes(size, '\0');
     for (auto& byte : bytes) byte = static_cast<char>(random());
@@ -123,7 +123,7 @@ TEST(HttpClient, HeadersGoOutSafeAndTheUserAgentCanBeReplaced) {
 }
 
 TEST(HttpClient, AFileIsTheBodyByteForByte) {
-    const std::string content = bytesOf(200000, 1);  // more than three slices
+    const std::string content = httplibHttpClientBytesOf(200000, 1);  // more than three slices
     TempFile file(content);
     struct Case {
         std::filesystem::path path;
@@ -149,7 +149,7 @@ TEST(HttpClient, AFileIsTheBodyByteForByte) {
 }
 
 TEST(HttpClient, PartsGoAsOneMultipartPostTextsFirst) {
-    const std::string audio = bytesOf(70000, 2);
+    const std::string audio = httplibHttpClientBytesOf(70000, 2);
     TempFile file(audio);
     RawServer server(reply(200, "OK", "{}"));
     HttpRequest request;
@@ -263,7 +263,7 @@ TEST(HttpClient, CancelledBeforeSendingConnectsNowhere) {
 }
 
 TEST(HttpClient, CancelledInFlightReturnsWhileTheAnswerIsHeld) {
-    const std::string upload = bytesOf(8 << 20, 3);  // more than the socket buffers take
+    const std::string upload = httplibHttpClientBytesOf(8 << 20, 3);  // more than the socket buffers take
     TempFile file(upload);
     for (const bool withFile : {false, true}) {
         SCOPED_TRACE(withFile);

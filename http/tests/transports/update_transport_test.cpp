@@ -44,7 +44,7 @@ std::string contentsOf(const fs::path& file) {
     return out.str();
 }
 
-void answer(httplib::Server& server, const std::string& path, int status, std::string body) {
+void updateTransportAnswer(httplib::Server& server, const std::string& path, int status, std::string body) {
     server.Get(path, [status, body](const httplib::Request&, httplib::Response& res) {
         res.status = status;
         res.set_content(body, "application/octet-stream");
@@ -69,11 +69,11 @@ protected:
 
     void SetUp() override {
         auto& plain = plain_.routes();
-        answer(plain, "/exact", 200, std::string(262144, 'm'));
-        answer(plain, "/over", 200, std::string(262145, 'm'));
-        answer(plain, "/missing", 404, "no such manifest");
-        answer(plain, "/broken", 500, "down for maintenance");
-        answer(plain, "/package", 200, package_);
+        updateTransportAnswer(plain, "/exact", 200, std::string(262144, 'm'));
+        updateTransportAnswer(plain, "/over", 200, std::string(262145, 'm'));
+        updateTransportAnswer(plain, "/missing", 404, "no such manifest");
+        updateTransportAnswer(plain, "/broken", 500, "down for maintenance");
+        updateTransportAnswer(plain, "/package", 200, package_);
         plain.Get("/final", [this](const httplib::Request& req, httplib::Response& res) {
             finalHeaders_ = req.headers;
             ++finalHits_;
@@ -100,10 +100,10 @@ protected:
         redirect(secure, "/down", [this] { return plainUrl("/final"); });
         redirect(secure, "/package-down", [this] { return plainUrl("/package"); });
         redirect(secure, "/astray", [this] { return "https://localhost:" + std::to_string(selfSigned_.port()) + "/x"; });
-        answer(secure, "/final", 200, "the secure manifest");
-        answer(secure, "/package", 200, package_);
+        updateTransportAnswer(secure, "/final", 200, "the secure manifest");
+        updateTransportAnswer(secure, "/package", 200, package_);
         secure_.start();
-        answer(selfSigned_.routes(), "/x", 200, "never trusted");
+        updateTransportAnswer(selfSigned_.routes(), "/x", 200, "never trusted");
         selfSigned_.start();
     }
 
@@ -195,7 +195,7 @@ TEST_F(UpdateFetch, FollowsRedirectsButNeverFromHttpsToHttp) {
 TEST_F(UpdateFetch, ACaFileIsTrustedInsteadOfTheMachinesStore) {
     const auto& certificates = testing::testCertificates();
     LoopbackServer foreign(certificates.foreign);
-    answer(foreign.routes(), "/manifest", 200, "from a private authority");
+    updateTransportAnswer(foreign.routes(), "/manifest", 200, "from a private authority");
     foreign.start();
     const std::string foreignUrl = "https://localhost:" + std::to_string(foreign.port()) + "/manifest";
 

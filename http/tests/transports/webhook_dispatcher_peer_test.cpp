@@ -28,7 +28,7 @@ using core::WebhookPolicy;
 using core::WebhookSettings;
 using testkit::WebhookReceiver;
 
-constexpr const char* kSecret = "hush-1234-secret";
+constexpr const char* kWebhookDispatcherSecret = "hush-1234-secret";
 constexpr const char* kNumber = "4930123456";
 
 // The fields of an answered incoming call from a caller whose name has a blank.
@@ -58,7 +58,7 @@ WebhookSettings settingsFor(const std::string& url, HttpMethod method) {
 }
 
 core::WebhookRequest requestFor(const std::string& url, HttpMethod method) {
-    return *core::webhookFor(settingsFor(url, method), sampleFields(), "call-started", kSecret);
+    return *core::webhookFor(settingsFor(url, method), sampleFields(), "call-started", kWebhookDispatcherSecret);
 }
 
 // Production waits between attempts are seconds; these keep the retry quick.
@@ -83,7 +83,7 @@ TEST_F(WebhookDispatcherPeer, PostsTheSeventeenFieldsSortedAndCompactWithTheSecr
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0]["method"], "POST");
     EXPECT_EQ(got[0]["target"], "/hooks/calls");
-    EXPECT_EQ(got[0]["headers"]["X-Hook-Token"], kSecret);
+    EXPECT_EQ(got[0]["headers"]["X-Hook-Token"], kWebhookDispatcherSecret);
 
     const std::string body = got[0]["body"];
     const auto fields = nlohmann::ordered_json::parse(body);
@@ -102,7 +102,7 @@ TEST_F(WebhookDispatcherPeer, PostsTheSeventeenFieldsSortedAndCompactWithTheSecr
     std::string elsewhere = got[0]["target"].get<std::string>() + body;
     for (const auto& [name, value] : got[0]["headers"].items())
         if (name != "X-Hook-Token") elsewhere += name + value.get<std::string>();
-    EXPECT_EQ(elsewhere.find(kSecret), std::string::npos);
+    EXPECT_EQ(elsewhere.find(kWebhookDispatcherSecret), std::string::npos);
 }
 
 TEST_F(WebhookDispatcherPeer, GetsWithTheFieldsAsAQueryInFieldOrder) {
@@ -121,7 +121,7 @@ TEST_F(WebhookDispatcherPeer, GetsWithTheFieldsAsAQueryInFieldOrder) {
     EXPECT_EQ(got[1]["target"], "/hooks?" + query);
     EXPECT_EQ(got[1]["method"], "GET");
     EXPECT_EQ(got[1]["body"], "");
-    EXPECT_EQ(got[1]["headers"]["X-Hook-Token"], kSecret);
+    EXPECT_EQ(got[1]["headers"]["X-Hook-Token"], kWebhookDispatcherSecret);
 
     const std::string target = got[1]["target"];
     EXPECT_NE(target.find("name=Ann%20Lee"), std::string::npos) << target;
@@ -157,7 +157,7 @@ TEST_F(WebhookDispatcherPeer, AnswerOf503IsTriedAgainAndA302FailsUnfollowedWithA
     EXPECT_NE(log.find("not delivered to " + receiver.url("/moved") + ": the endpoint answered 302"),
               std::string::npos)
         << log;
-    EXPECT_EQ(log.find(kSecret), std::string::npos) << log;
+    EXPECT_EQ(log.find(kWebhookDispatcherSecret), std::string::npos) << log;
     EXPECT_EQ(log.find(kNumber), std::string::npos) << log;
     EXPECT_EQ(log.find("Ann"), std::string::npos) << log;
     EXPECT_EQ(log.find("?"), std::string::npos) << log;

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 using core::WebSocketStatus;
 using testing::WebSocketPeer;
 using ::testing::ElementsAre;
-using Mode = WebSocketPeer::Mode;
+using BeastWebsocketMode = WebSocketPeer::Mode;
 
 // Keeps what a socket reports and lets the test wait for it.
 class Events final : public core::IWebSocketSink {
@@ -168,7 +168,7 @@ TEST(WebSocketClientPeer, RefusedUpgradesAreNotRetried) {
     const std::pair<unsigned, WebSocketStatus> cases[] = {
         {401, WebSocketStatus::unauthorised}, {403, WebSocketStatus::unauthorised}, {500, WebSocketStatus::refused}};
     for (const auto& [refusal, status] : cases) {
-        WebSocketPeer peer({.mode = Mode::refuse, .refusal = refusal});
+        WebSocketPeer peer({.mode = BeastWebsocketMode::refuse, .refusal = refusal});
         Events events;
         BeastWebSocketFactory factory;
         auto socket = factory.connect(endpointAt(peer.url()), events);
@@ -181,7 +181,7 @@ TEST(WebSocketClientPeer, RefusedUpgradesAreNotRetried) {
 // A far end that takes every connection and drops it at once (a bad key, an account run dry) is not hammered
 // for ever: the attempts start again only after a connection stayed open for the endpoint's spareSeconds.
 TEST(WebSocketClientPeer, APeerClosingAtOnceIsRetriedFourTimesThenDropped) {
-    WebSocketPeer peer({.mode = Mode::closeAtOnce});
+    WebSocketPeer peer({.mode = BeastWebsocketMode::closeAtOnce});
     Events events;
     BeastWebSocketFactory factory;
     auto endpoint = endpointAt(peer.url());
@@ -198,7 +198,7 @@ TEST(WebSocketClientPeer, APeerClosingAtOnceIsRetriedFourTimesThenDropped) {
 }
 
 TEST(WebSocketClientPeer, APeerClosingAfterTheSpareTimeIsRetriedFromTheFirstAttempt) {
-    WebSocketPeer peer({.mode = Mode::closeLater, .closeAfter = 1500ms});
+    WebSocketPeer peer({.mode = BeastWebsocketMode::closeLater, .closeAfter = 1500ms});
     Events events;
     BeastWebSocketFactory factory;
     auto endpoint = endpointAt(peer.url());
@@ -225,7 +225,7 @@ TEST(WebSocketClientPeer, NothingListeningIsRetriedFourTimes) {
 }
 
 TEST(WebSocketClientPeer, ASilentPeerTimesOut) {
-    WebSocketPeer peer({.mode = Mode::silent});
+    WebSocketPeer peer({.mode = BeastWebsocketMode::silent});
     Events events;
     BeastWebSocketFactory factory;
     auto endpoint = endpointAt(peer.url());

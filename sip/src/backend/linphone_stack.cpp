@@ -22,7 +22,7 @@
 namespace kelvane::sip {
 namespace {
 
-constexpr std::string_view kSource = "sip";
+constexpr std::string_view kLinphoneStackSource = "sip";
 // The stack is iterated every 20 ms while it has something to do: a call, or anything it logged within
 // the last second (every message in or out, retransmissions included, each step of a connection or a
 // name being resolved). A quiet stack rests 250 ms between iterations: every wake-up costs, and an idle
@@ -36,10 +36,10 @@ constexpr auto kBusyFor = std::chrono::seconds(1);
 constexpr const char* kSystemAuthorities = "/etc/ssl/certs/ca-certificates.crt";
 
 void logInfo(const std::string& message) {
-    core::Logger::instance().log(core::LogLevel::info, kSource, message);
+    core::Logger::instance().log(core::LogLevel::info, kLinphoneStackSource, message);
 }
-void logWarning(const std::string& message) {
-    core::Logger::instance().log(core::LogLevel::warning, kSource, message);
+void linphoneStackLogWarning(const std::string& message) {
+    core::Logger::instance().log(core::LogLevel::warning, kLinphoneStackSource, message);
 }
 
 std::optional<std::string> readWhole(const std::filesystem::path& file) {
@@ -179,7 +179,7 @@ StackStart LinphoneStack::State::start() {
     };
 
     if (!core::makeOwnerOnlyDirectories(files).ok) {
-        logWarning("could not make the stack's own directory " + files.string() +
+        linphoneStackLogWarning("could not make the stack's own directory " + files.string() +
                    "; it keeps no files anyway");
     }
     LinphoneFactory* factory = linphone_factory_get();
@@ -234,7 +234,7 @@ std::string LinphoneStack::State::openTransports() {
     askForPorts(core, udp, udp, 0);
     int tcp = portsInUse(core).tcp;
     if (tcp != udp) {
-        logWarning("could not bind TCP to the same port as UDP (" + std::to_string(udp) +
+        linphoneStackLogWarning("could not bind TCP to the same port as UDP (" + std::to_string(udp) +
                    "): the port is taken; taking any free port instead");
         askForPorts(core, udp, options.port == 0 ? LC_SIP_TRANSPORT_RANDOM : options.port, 0);
         tcp = portsInUse(core).tcp;
@@ -265,7 +265,7 @@ void LinphoneStack::State::openTls() {
     if (tls) {
         logInfo("TLS through " + std::string(tlsImplementation()) + ", " + trust);
     } else {
-        logWarning("TLS is not available in this build: the stack opened no TLS transport");
+        linphoneStackLogWarning("TLS is not available in this build: the stack opened no TLS transport");
     }
 }
 
@@ -278,7 +278,7 @@ void LinphoneStack::State::chooseSound() {
     const MachineSound machine = readSound ? readSound() : readMachineSound();
     if (machine.devices.empty()) {
         nullSound = true;
-        logWarning(
+        linphoneStackLogWarning(
             "audio: this machine has no sound device; the null device is in use and calls will be silent");
         return;
     }

@@ -13,7 +13,7 @@
 namespace kelvane::sip {
 namespace {
 
-constexpr std::string_view kSource = "linphone";
+constexpr std::string_view kStackLogSource = "linphone";
 
 // Starvation complaints: mediastreamer's canceller, and the tail the bridge's own canceller uses.
 constexpr std::array<std::string_view, 3> kStarvationMarkers = {
@@ -65,7 +65,7 @@ bool CancellerStarvation::counted(std::string_view line) {
 
 void CancellerStarvation::count(std::uint32_t times) {
     if (times == 0) return;
-    if (const auto summary = add(times)) core::Logger::instance().log(core::LogLevel::info, kSource, *summary);
+    if (const auto summary = add(times)) core::Logger::instance().log(core::LogLevel::info, kStackLogSource, *summary);
 }
 
 std::optional<std::string> CancellerStarvation::add(std::uint32_t times) {
@@ -88,7 +88,7 @@ void CancellerStarvation::flush() {
             count_ = 0;
         }
     }
-    if (summary) core::Logger::instance().log(core::LogLevel::info, kSource, *summary);
+    if (summary) core::Logger::instance().log(core::LogLevel::info, kStackLogSource, *summary);
 }
 
 std::string CancellerStarvation::sentence(std::uint32_t count, std::chrono::nanoseconds elapsed) {
@@ -148,7 +148,7 @@ void StackLogWriter::lineLogged() {
 void StackLogWriter::write(int stackLevel, std::string_view text) {
     const auto line = tidyStackLine(text);
     if (starvation_.counted(line)) return;
-    core::Logger::instance().log(coreLevelFor(stackLevel), kSource, line);
+    core::Logger::instance().log(coreLevelFor(stackLevel), kStackLogSource, line);
 }
 
 }  // namespace kelvane::sip

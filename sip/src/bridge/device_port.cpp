@@ -10,15 +10,15 @@ namespace kelvane::sip {
 
 namespace {
 
-constexpr std::size_t kRingSize = 32 * kBridgeFrame;
+constexpr std::size_t kDevicePortRingSize = 32 * kBridgeFrame;
 // Two frames each way: the card delivers and takes 20 ms at a time, at moments of its own.
 constexpr std::size_t kTarget = 2 * kBridgeFrame;
 
 }  // namespace
 
 DevicePort::DevicePort()
-    : captureRing_(kRingSize),
-      playbackRing_(kRingSize),
+    : captureRing_(kDevicePortRingSize),
+      playbackRing_(kDevicePortRingSize),
       captureResampler_(std::make_unique<DriftResampler>(kTarget)),
       playbackResampler_(std::make_unique<DriftResampler>(kTarget)) {}
 

@@ -3,19 +3,19 @@
 namespace kelvane::sip {
 namespace {
 
-constexpr std::string_view kSource = "sip";
+constexpr std::string_view kCallNotesSource = "sip";
 
 }  // namespace
 
 void noteCallOnLine(core::LogLevel level, const std::string& callId, const std::string& lineId,
                     const std::string& text) {
     const core::LogAttribute attributes[] = {{"call", callId}, {"line", lineId}};
-    core::Logger::instance().log(level, kSource, text, attributes);
+    core::Logger::instance().log(level, kCallNotesSource, text, attributes);
 }
 
 void noteCall(core::LogLevel level, const std::string& callId, const std::string& text) {
     const core::LogAttribute attributes[] = {{"call", callId}};
-    core::Logger::instance().log(level, kSource, text, attributes);
+    core::Logger::instance().log(level, kCallNotesSource, text, attributes);
 }
 
 void note(core::LogLevel level, const CallEntry& entry, const std::string& text) {

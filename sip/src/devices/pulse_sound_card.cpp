@@ -22,7 +22,7 @@ constexpr auto kSettleWait = 3s;
 constexpr std::uint32_t kFrameBytes = kBridgeFrame * sizeof(std::int16_t);
 constexpr pa_sample_spec kSpec{PA_SAMPLE_S16LE, kBridgeRate, 1};
 
-void logInfo(const std::string& message) {
+void pulseSoundCardLogInfo(const std::string& message) {
     core::Logger::instance().log(core::LogLevel::info, "sip", message);
 }
 
@@ -125,7 +125,7 @@ private:
             port_.setRunning(true);
             // The ringer says itself how long its device took.
             if (!playbackOnly_)
-                logInfo("the sound device is open: " + nameOf(record_, source_) + " and " +
+                pulseSoundCardLogInfo("the sound device is open: " + nameOf(record_, source_) + " and " +
                         nameOf(playback_, sink_));
             if (opened_) opened_(std::nullopt);
             pump();
@@ -212,7 +212,7 @@ private:
             const auto lost = iterated ? lostSide() : firstSide();
             if (!lost) continue;
             port_.setRunning(false);
-            logInfo("the sound server ended the " + roleText(*lost) +
+            pulseSoundCardLogInfo("the sound server ended the " + roleText(*lost) +
                     " stream: " + pa_strerror(pa_context_errno(context_)));
             if (lost_) lost_(*lost);
             return;

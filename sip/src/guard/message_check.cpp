@@ -20,7 +20,7 @@ bool sameWithoutCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string_view trimmed(std::string_view text) {
+std::string_view messageCheckTrimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     return text;
@@ -95,15 +95,15 @@ std::string splitHead(std::string_view head, std::vector<Header>& headers, bool&
         }
         if (line.empty()) break;
         if (line.front() == ' ' || line.front() == '\t') {
-            if (!headers.empty()) headers.back().value += " " + std::string(trimmed(line));
+            if (!headers.empty()) headers.back().value += " " + std::string(messageCheckTrimmed(line));
             continue;
         }
         // The stack's parser trips over a header it cannot name, and then frees what it still uses.
         const auto colon = line.find(':');
         if (colon == std::string_view::npos) return "a header line without a colon";
-        const std::string_view name = trimmed(line.substr(0, colon));
+        const std::string_view name = messageCheckTrimmed(line.substr(0, colon));
         if (!isToken(name)) return "a header name that is not a token";
-        headers.push_back({name, std::string(trimmed(line.substr(colon + 1)))});
+        headers.push_back({name, std::string(messageCheckTrimmed(line.substr(colon + 1)))});
     }
     return {};
 }
@@ -114,11 +114,11 @@ std::string_view topBranch(std::string_view via) {
     for (std::size_t at = via.find(';'); at != std::string_view::npos;) {
         const auto next = via.find(';', at + 1);
         const std::string_view parameter =
-            trimmed(via.substr(at + 1, next == std::string_view::npos ? next : next - at - 1));
+            messageCheckTrimmed(via.substr(at + 1, next == std::string_view::npos ? next : next - at - 1));
         const auto equals = parameter.find('=');
         if (equals != std::string_view::npos &&
-            sameWithoutCase(trimmed(parameter.substr(0, equals)), "branch"))
-            return trimmed(parameter.substr(equals + 1));
+            sameWithoutCase(messageCheckTrimmed(parameter.substr(0, equals)), "branch"))
+            return messageCheckTrimmed(parameter.substr(equals + 1));
         at = next;
     }
     return {};

@@ -20,7 +20,7 @@ namespace {
 // silently take part of a call's audio. The system's free ports are never shared.
 constexpr int kAnyFreePort = -1;
 
-bool early(LinphoneCallState state) {
+bool callMediaEarly(LinphoneCallState state) {
     return state == LinphoneCallStateOutgoingEarlyMedia || state == LinphoneCallStateIncomingEarlyMedia ||
            state == LinphoneCallStateEarlyUpdating || state == LinphoneCallStateEarlyUpdatedByRemote;
 }
@@ -99,8 +99,8 @@ void CallMedia::stateChanged(const std::string& callId, LinphoneCallState state)
         return;
     }
     Media& media = media_[callId];
-    if (early(state) != media.earlyMedia && (early(state) || answered(state))) {
-        media.earlyMedia = early(state);
+    if (callMediaEarly(state) != media.earlyMedia && (callMediaEarly(state) || answered(state))) {
+        media.earlyMedia = callMediaEarly(state);
         publishEarlyMedia(callId, media.earlyMedia);
     }
     if (state == LinphoneCallStatePausedByRemote) media.remoteHold = true;

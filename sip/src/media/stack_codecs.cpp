@@ -7,7 +7,7 @@
 namespace kelvane::sip {
 namespace {
 
-constexpr std::string_view kSource = "sip";
+constexpr std::string_view kStackCodecsSource = "sip";
 
 std::string idOf(const LinphonePayloadType* type) {
     const char* mime = linphone_payload_type_get_mime_type(type);
@@ -55,7 +55,7 @@ void applyCodecPlan(LinphoneCore* core, std::span<const core::CodecChoice> choic
     }
     const CodecOrder plan = orderCodecs(now, choices);
     for (const auto& id : plan.unknown) {
-        core::Logger::instance().log(core::LogLevel::warning, kSource,
+        core::Logger::instance().log(core::LogLevel::warning, kStackCodecsSource,
                                      "the stack would not take codec " + id + ": the stack has no such codec");
     }
     bctbx_list_t* ordered = nullptr;
@@ -77,7 +77,7 @@ void applyCodecPlan(LinphoneCore* core, std::span<const core::CodecChoice> choic
     linphone_core_set_audio_payload_types(core, ordered);
     bctbx_list_free(ordered);
     unrefTypes(types);
-    core::Logger::instance().log(core::LogLevel::info, kSource, offeringSentence(plan.offered));
+    core::Logger::instance().log(core::LogLevel::info, kStackCodecsSource, offeringSentence(plan.offered));
 }
 
 }  // namespace kelvane::sip

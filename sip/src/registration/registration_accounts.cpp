@@ -17,11 +17,11 @@
 namespace kelvane::sip {
 namespace {
 
-constexpr std::string_view kSource = "sip";
+constexpr std::string_view kRegistrationAccountsSource = "sip";
 
 void logLine(core::LogLevel level, const std::string& accountId, const std::string& message) {
     const core::LogAttribute attributes[] = {{"line", accountId}};
-    core::Logger::instance().log(level, kSource, message, attributes);
+    core::Logger::instance().log(level, kRegistrationAccountsSource, message, attributes);
 }
 
 std::string registrarUri(const core::AccountConfig& account) {

@@ -18,7 +18,7 @@ std::string header(LinphoneEvent* event, const char* name) {
     return value == nullptr ? std::string() : std::string(value);
 }
 
-void logInfo(const std::string& message) {
+void switchNotifyLogInfo(const std::string& message) {
     core::Logger::instance().log(core::LogLevel::info, "sip", message);
 }
 
@@ -78,19 +78,19 @@ void SwitchNotifies::arrived(LinphoneEvent* event) {
     const std::string what(core::toString(*request));
     const auto received = trace_.receivedRequest(callId, cseq);
     if (!received || received->method != "NOTIFY") {
-        logInfo("ignored a " + what + " request whose source the stack did not show");
+        switchNotifyLogInfo("ignored a " + what + " request whose source the stack did not show");
         return;
     }
     const std::vector<SwitchLine> lines = lines_ ? lines_() : std::vector<SwitchLine>{};
     const auto taker = lineTakingSwitchRequest(received->source, received->requestUser, lines);
     if (!taker) {
-        logInfo("refused a " + what + " request from " + received->source.address() + " (" +
+        switchNotifyLogInfo("refused a " + what + " request from " + received->source.address() + " (" +
                 senderOf(received->from) +
                 "): no registered account takes orders from there; the stack answered it 200 all the same");
         return;
     }
     const std::string accountId = lines[*taker].accountId;
-    logInfo("the switch asked account " + accountId + " to " + what);
+    switchNotifyLogInfo("the switch asked account " + accountId + " to " + what);
     poster_.post([this, accountId, request = *request, callId] {
         if (deliver_) deliver_(accountId, request, callId);
     });

@@ -7,14 +7,14 @@
 namespace kelvane::sip {
 namespace {
 
-bool sameWithoutCase(std::string_view a, std::string_view b) {
+bool switchRequestsSameWithoutCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         const auto low = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
         return low(x) == low(y);
     });
 }
 
-bool streamTransport(core::SipTransport transport) {
+bool switchRequestsStreamTransport(core::SipTransport transport) {
     return transport == core::SipTransport::tcp || transport == core::SipTransport::tls;
 }
 
@@ -23,13 +23,13 @@ bool streamTransport(core::SipTransport transport) {
 bool overRegistrationFlow(const WireEnd& source, const SwitchLine& line) {
     if (!line.registrarFlow) return false;
     const WireEnd& flow = *line.registrarFlow;
-    if (!sameWithoutCase(source.transport, flow.transport)) return false;
-    if (streamTransport(line.transport)) {
+    if (!switchRequestsSameWithoutCase(source.transport, flow.transport)) return false;
+    if (switchRequestsStreamTransport(line.transport)) {
         return !source.channel.empty() && source.channel == flow.channel && source.host == flow.host &&
                source.port == flow.port;
     }
     if (source.port != flow.port || source.host.empty()) return false;
-    return sameWithoutCase(source.host, flow.host) || core::fromTheSwitch(source.host, line.switchAddresses);
+    return switchRequestsSameWithoutCase(source.host, flow.host) || core::fromTheSwitch(source.host, line.switchAddresses);
 }
 
 std::optional<std::size_t> lineTakingSwitchRequest(const WireEnd& source, std::string_view requestUser,

@@ -10,7 +10,7 @@
 namespace kelvane::sip {
 namespace {
 
-void log(core::LogLevel level, const std::string& message) {
+void tonesLog(core::LogLevel level, const std::string& message) {
     core::Logger::instance().log(level, "sip", message);
 }
 
@@ -31,7 +31,7 @@ void Tones::startTone(const std::string& file, bool loop, core::ToneOutput outpu
     DeviceWants::Reason reason(context_.audio.wants());
     const WaveClip clip = readWaveClip(core::fromUtf8(file));
     if (!clip.samples) {
-        log(core::LogLevel::warning, "could not play a tone: " + file + ": " + clip.error);
+        tonesLog(core::LogLevel::warning, "could not play a tone: " + file + ": " + clip.error);
         return;
     }
     const std::uint64_t generation = ++generation_;
@@ -43,7 +43,7 @@ void Tones::startTone(const std::string& file, bool loop, core::ToneOutput outpu
     const int slot = context_.audio.addSound(player, toneDestination(output));
     playing_ = PlayingTone{file, loop, output, level, std::move(player), slot, generation};
     reason.keep();
-    log(core::LogLevel::info, "playing tone " + file + " on the " + (ringerOpen() ? "ringer" : "speakers"));
+    tonesLog(core::LogLevel::info, "playing tone " + file + " on the " + (ringerOpen() ? "ringer" : "speakers"));
 }
 
 SoundRoute Tones::toneDestination(core::ToneOutput output) {
@@ -59,7 +59,7 @@ SoundRoute Tones::toneDestination(core::ToneOutput output) {
 }
 
 void Tones::ringerFailed(std::uint64_t generation, const std::string& warning) {
-    log(core::LogLevel::warning, warning);
+    tonesLog(core::LogLevel::warning, warning);
     if (playing_ && playing_->generation == generation) context_.audio.routeSound(playing_->slot, onTheSpeakers());
 }
 
@@ -72,7 +72,7 @@ void Tones::stopTone() {
     playing_.reset();
     ringer_.close();
     context_.audio.wants().want(false);
-    log(core::LogLevel::info, "stopped the tone");
+    tonesLog(core::LogLevel::info, "stopped the tone");
 }
 
 void Tones::replayTone() {

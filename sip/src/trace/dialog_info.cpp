@@ -18,16 +18,16 @@ std::string_view bodyOf(std::string_view message) {
     return {};
 }
 
-std::string_view trimmed(std::string_view text) {
+std::string_view dialogInfoTrimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-core::LineState stateOf(const XmlElement& dialog) {
+core::LineState dialogInfoStateOf(const XmlElement& dialog) {
     for (const auto& child : dialog.children) {
         if (child.name != "state") continue;
-        const std::string_view word = trimmed(child.text);
+        const std::string_view word = dialogInfoTrimmed(child.text);
         if (word == "confirmed") return core::LineState::busy;
         if (word == "trying" || word == "proceeding" || word == "early") return core::LineState::ringing;
         return core::LineState::idle;
@@ -49,7 +49,7 @@ std::optional<DialogInfoNotice> dialogInfoIn(const std::string& message) {
     for (const auto& child : root->children) {
         if (child.name != "dialog") continue;
         const std::string* id = child.attribute("id");
-        notice.dialogs.push_back({id == nullptr ? std::string() : *id, stateOf(child)});
+        notice.dialogs.push_back({id == nullptr ? std::string() : *id, dialogInfoStateOf(child)});
     }
     return notice;
 }

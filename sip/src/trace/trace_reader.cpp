@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::size_t kMaxChannels = 1024;
 
-bool startsWith(std::string_view text, std::string_view prefix) {
+bool traceReaderStartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
@@ -62,7 +62,7 @@ void TraceReader::take(std::string_view domain, std::string_view text) {
     std::lock_guard<std::mutex> guard(lock_);
     if (!wire) {
         constexpr std::string_view local = "Channel has local address ";
-        if (startsWith(text, local)) {
+        if (traceReaderStartsWith(text, local)) {
             if (!lastChannel_.empty() && localAddresses_.size() < kMaxChannels) {
                 std::string_view address = text.substr(local.size());
                 address = address.substr(0, address.find_first_of("\r\n"));

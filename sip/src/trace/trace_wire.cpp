@@ -8,7 +8,7 @@
 namespace kelvane::sip {
 namespace {
 
-bool startsWith(std::string_view text, std::string_view prefix) {
+bool traceWireStartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
@@ -16,13 +16,13 @@ char lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string lowered(std::string_view text) {
+std::string traceWireLowered(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), lower);
     return out;
 }
 
-bool sameWithoutCase(std::string_view a, std::string_view b) {
+bool traceWireSameWithoutCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (lower(a[i]) != lower(b[i])) return false;
@@ -30,7 +30,7 @@ bool sameWithoutCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string_view trimmed(std::string_view text) {
+std::string_view traceWireTrimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
         text.remove_suffix(1);
@@ -39,7 +39,7 @@ std::string_view trimmed(std::string_view text) {
 
 // "[T://host:port]" at the front of `text`; the rest after the ']' is left in `text`.
 std::optional<WireEnd> readFarEnd(std::string_view& text) {
-    if (!startsWith(text, "[")) return std::nullopt;
+    if (!traceWireStartsWith(text, "[")) return std::nullopt;
     // An IPv6 host may come in brackets of its own.
     const auto marker = text.find("://");
     std::size_t from = 1;
@@ -58,7 +58,7 @@ std::optional<WireEnd> readFarEnd(std::string_view& text) {
     std::string_view host = hostPort.substr(0, colon);
     std::string_view port = hostPort.substr(colon + 1);
     if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-    if (startsWith(host, "::ffff:") && host.find('.') != std::string_view::npos) host.remove_prefix(7);
+    if (traceWireStartsWith(host, "::ffff:") && host.find('.') != std::string_view::npos) host.remove_prefix(7);
     unsigned value = 0;
     const auto parsed = std::from_chars(port.data(), port.data() + port.size(), value);
     if (host.empty() || parsed.ec != std::errc() || parsed.ptr != port.data() + port.size() || value > 65535)
@@ -70,10 +70,10 @@ std::optional<WireEnd> readFarEnd(std::string_view& text) {
 
 // "channel [P]" or "channel[P]" at the front.
 std::optional<std::string> readChannel(std::string_view& text) {
-    if (!startsWith(text, "channel")) return std::nullopt;
+    if (!traceWireStartsWith(text, "channel")) return std::nullopt;
     text.remove_prefix(7);
-    if (startsWith(text, " ")) text.remove_prefix(1);
-    if (!startsWith(text, "[")) return std::nullopt;
+    if (traceWireStartsWith(text, " ")) text.remove_prefix(1);
+    if (!traceWireStartsWith(text, "[")) return std::nullopt;
     const auto close = text.find(']');
     if (close == std::string_view::npos) return std::nullopt;
     std::string channel(text.substr(1, close - 1));
@@ -103,13 +103,13 @@ std::optional<WireLine> readWireLine(std::string_view line) {
     WireLine wire;
     constexpr std::string_view sent = ": message sent to ";
     constexpr std::string_view received = ": received [";
-    if (startsWith(line, sent)) {
+    if (traceWireStartsWith(line, sent)) {
         line.remove_prefix(sent.size());
         auto far = readFarEnd(line);
         if (!far) return std::nullopt;
         wire.direction = core::SipDirection::out;
         wire.far = std::move(*far);
-    } else if (startsWith(line, received)) {
+    } else if (traceWireStartsWith(line, received)) {
         const auto from = line.find("] new bytes from ");
         if (from == std::string_view::npos) return std::nullopt;
         line.remove_prefix(from + 17);
@@ -170,8 +170,8 @@ void forEachHeader(std::string_view message, std::string_view name, std::string_
         if (line.empty()) return;
         const auto colon = line.find(':');
         if (colon != std::string_view::npos) {
-            const std::string_view key = trimmed(line.substr(0, colon));
-            if (sameWithoutCase(key, name) || (!compact.empty() && sameWithoutCase(key, compact))) {
+            const std::string_view key = traceWireTrimmed(line.substr(0, colon));
+            if (traceWireSameWithoutCase(key, name) || (!compact.empty() && traceWireSameWithoutCase(key, compact))) {
                 if (!take(line.substr(colon + 1))) return;
             }
         }
@@ -185,7 +185,7 @@ std::optional<std::string> headerValue(std::string_view message, std::string_vie
                                        std::string_view compact) {
     std::optional<std::string> found;
     forEachHeader(message, name, compact, [&](std::string_view value) {
-        found = std::string(trimmed(value));
+        found = std::string(traceWireTrimmed(value));
         return false;
     });
     return found;
@@ -203,10 +203,10 @@ std::vector<std::string> headerValues(std::string_view message, std::string_view
 }
 
 std::string channelNamed(std::string_view text) {
-    if (!startsWith(text, "channel") && !startsWith(text, "Channel")) return {};
+    if (!traceWireStartsWith(text, "channel") && !traceWireStartsWith(text, "Channel")) return {};
     text.remove_prefix(7);
-    if (startsWith(text, " ")) text.remove_prefix(1);
-    if (!startsWith(text, "[")) return {};
+    if (traceWireStartsWith(text, " ")) text.remove_prefix(1);
+    if (!traceWireStartsWith(text, "[")) return {};
     const auto close = text.find(']');
     if (close == std::string_view::npos) return {};
     return std::string(text.substr(1, close - 1));
@@ -216,7 +216,7 @@ std::optional<StartLine> startLineOf(std::string_view message) {
     std::string_view line = message.substr(0, message.find('\n'));
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     StartLine start;
-    if (startsWith(line, "SIP/2.0 ")) {
+    if (traceWireStartsWith(line, "SIP/2.0 ")) {
         std::string_view rest = line.substr(8);
         const auto blank = rest.find(' ');
         const std::string_view code = rest.substr(0, blank);
@@ -251,15 +251,15 @@ std::string summaryOf(std::string_view message) {
 }
 
 std::string sipUserOf(std::string_view uri) {
-    uri = trimmed(uri);
+    uri = traceWireTrimmed(uri);
     if (const auto open = uri.find('<'); open != std::string_view::npos) {
         const auto close = uri.find('>', open);
         uri = uri.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
     }
     std::string_view rest;
-    if (uri.size() > 4 && sameWithoutCase(uri.substr(0, 4), "sip:")) {
+    if (uri.size() > 4 && traceWireSameWithoutCase(uri.substr(0, 4), "sip:")) {
         rest = uri.substr(4);
-    } else if (uri.size() > 5 && sameWithoutCase(uri.substr(0, 5), "sips:")) {
+    } else if (uri.size() > 5 && traceWireSameWithoutCase(uri.substr(0, 5), "sips:")) {
         rest = uri.substr(5);
     } else {
         return {};
@@ -273,7 +273,7 @@ std::string sipUserOf(std::string_view uri) {
 }
 
 std::string addressOfRecord(std::string_view value) {
-    value = trimmed(value);
+    value = traceWireTrimmed(value);
     if (const auto open = value.find('<'); open != std::string_view::npos) {
         const auto close = value.find('>', open);
         value = value.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
@@ -283,12 +283,12 @@ std::string addressOfRecord(std::string_view value) {
     value = value.substr(0, value.find(';'));
     value = value.substr(0, value.find('?'));
     const auto at = value.find('@');
-    if (at == std::string_view::npos) return lowered(value);
+    if (at == std::string_view::npos) return traceWireLowered(value);
     const auto colon = value.find(':');
     const std::string scheme =
-        colon == std::string_view::npos || colon > at ? "" : lowered(value.substr(0, colon + 1));
+        colon == std::string_view::npos || colon > at ? "" : traceWireLowered(value.substr(0, colon + 1));
     const std::string_view user = value.substr(scheme.size(), at - scheme.size());
-    return scheme + std::string(user) + "@" + lowered(value.substr(at + 1));
+    return scheme + std::string(user) + "@" + traceWireLowered(value.substr(at + 1));
 }
 
 core::SipMessage traceRecordOf(core::SipDirection direction, const WireEnd& far, std::string localAddress,

@@ -20,7 +20,7 @@ void traceNotify(const CallEntry& entry, const std::string& text) {
          "NOTIFY, Subscription-State: " + state.value_or("(absent)") + ", body: " + (body.empty() ? "(empty)" : body));
 }
 
-core::TransferProgress failed(const std::string& callId, std::string reason) {
+core::TransferProgress callTransfersFailed(const std::string& callId, std::string reason) {
     return {callId, 500, true, std::move(reason)};
 }
 
@@ -88,7 +88,7 @@ void CallTransfers::send(const CallEntry& entry, const std::string& target) {
     if (status == 0) return;
     const std::string why = address == nullptr ? "the stack cannot read the address " + sent : refused(status);
     note(core::LogLevel::warning, entry, "could not transfer it to " + target + ": " + why);
-    publish(failed(entry.id, why));
+    publish(callTransfersFailed(entry.id, why));
 }
 
 void CallTransfers::transferCallToCall(const std::string& callId, const std::string& otherCallId) {
@@ -101,7 +101,7 @@ void CallTransfers::transferCallToCall(const std::string& callId, const std::str
     const int status = linphone_call_transfer_to_another(entry->call, other->call);
     if (status == 0) return;
     noteCall(core::LogLevel::warning, callId, "could not transfer it onto " + otherCallId + ": " + refused(status));
-    publish(failed(callId, refused(status)));
+    publish(callTransfersFailed(callId, refused(status)));
 }
 
 // A held-back transfer leaves once the call's offer settled; the media hear the same report first.
@@ -157,7 +157,7 @@ void CallTransfers::transferStateChanged(LinphoneCall* call, LinphoneCallState s
     // The REFER itself was refused, or the stack gave up without a final NOTIFY.
     core::TransferProgress progress = referRefusal != 0
                                           ? core::TransferProgress{entry->id, referRefusal, true, referPhrase}
-                                          : failed(entry->id, "the transfer failed");
+                                          : callTransfersFailed(entry->id, "the transfer failed");
     note(core::LogLevel::info, *entry,
          "transfer is at " + std::to_string(progress.status) + " " + progress.reason + " (final)");
     publish(std::move(progress));

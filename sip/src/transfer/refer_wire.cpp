@@ -9,7 +9,7 @@
 namespace kelvane::sip {
 namespace {
 
-std::string_view bodyOf(std::string_view message) {
+std::string_view referWireBodyOf(std::string_view message) {
     if (const auto at = message.find("\r\n\r\n"); at != std::string_view::npos) return message.substr(at + 4);
     if (const auto at = message.find("\n\n"); at != std::string_view::npos) return message.substr(at + 2);
     return {};
@@ -46,7 +46,7 @@ std::optional<ReferStep> referStepIn(std::string_view notify) {
     if (!start || !start->request || start->method != "NOTIFY") return std::nullopt;
     const auto event = headerValue(notify, "Event", "o");
     if (!event || !startsWithWord(*event, "refer")) return std::nullopt;
-    std::string_view body = bodyOf(notify);
+    std::string_view body = referWireBodyOf(notify);
     const auto lineEnd = body.find_first_of("\r\n");
     const std::string_view line = body.substr(0, lineEnd);
     if (!line.starts_with("SIP/2.0 ")) return std::nullopt;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kExpirySeconds = 600;
 
-void log(core::LogLevel level, const std::string& message) {
+void lineWatchesLog(core::LogLevel level, const std::string& message) {
     core::Logger::instance().log(level, "sip", message);
 }
 
@@ -57,24 +57,24 @@ void LineWatches::watchLine(const std::string& watchId, const std::string& accou
     if (core == nullptr || !stack_.running()) return;
     LinphoneAccount* account = accounts_.stackAccount(accountId);
     if (account == nullptr) {
-        log(core::LogLevel::warning, "cannot watch " + address + ": no account " + accountId);
+        lineWatchesLog(core::LogLevel::warning, "cannot watch " + address + ": no account " + accountId);
         publishFailure(watchId, 0);
         return;
     }
     LinphoneEvent* event = subscribe(core, account, address);
     if (event == nullptr) {
-        log(core::LogLevel::warning, "could not watch " + address + ": the stack would not subscribe to it");
+        lineWatchesLog(core::LogLevel::warning, "could not watch " + address + ": the stack would not subscribe to it");
         publishFailure(watchId, 0);
         return;
     }
-    log(core::LogLevel::info, "watching " + address + " on account " + accountId);
+    lineWatchesLog(core::LogLevel::info, "watching " + address + " on account " + accountId);
     watches_[watchId].event = event;
     // Sent last: a refusal reported at once must find the watch.
     if (linphone_event_send_subscribe(event, nullptr) != 0) {
         const bool told = watches_[watchId].ended;
         watches_.erase(watchId);
         linphone_event_unref(event);
-        log(core::LogLevel::warning, "could not watch " + address + ": the stack would not send the subscription");
+        lineWatchesLog(core::LogLevel::warning, "could not watch " + address + ": the stack would not send the subscription");
         if (!told) publishFailure(watchId, 0);
     }
 }
@@ -136,7 +136,7 @@ void LineWatches::notified(LinphoneEvent* event, const LinphoneContent* body) {
     if (!notice) return;  // no dialog-info body: nothing changes
     const std::string& watchId = found->first;
     const core::LineState state = found->second.line.heard(*notice);
-    log(core::LogLevel::debug, "watched line " + watchId + ": " + (notice->full ? "the whole of" : "a change to") +
+    lineWatchesLog(core::LogLevel::debug, "watched line " + watchId + ": " + (notice->full ? "the whole of" : "a change to") +
                                    " its dialogs, " + std::to_string(notice->dialogs.size()) + " named, " +
                                    std::to_string(found->second.line.dialogs().size()) + " on it now — " +
                                    std::string(core::toString(state)));
@@ -151,7 +151,7 @@ void LineWatches::subscriptionChanged(LinphoneEvent* event, LinphoneSubscription
     found->second.ended = true;
     found->second.line.forget();
     const int status = endingStatus(event);
-    log(core::LogLevel::info, "the watch of line " + found->first + " ended" +
+    lineWatchesLog(core::LogLevel::info, "the watch of line " + found->first + " ended" +
                                   (status == 0 ? std::string() : " with " + std::to_string(status)));
     publishFailure(found->first, status);
 }

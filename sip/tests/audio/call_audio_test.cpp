@@ -173,7 +173,7 @@ TEST(CallAudio, VolumesAreGainsAndLevelsFollowThem) {
 }
 
 // Every frame of the ring: timestamps and the samples.
-std::vector<std::pair<std::uint64_t, Frame>> drain(core::RecordingRing& ring) {
+std::vector<std::pair<std::uint64_t, Frame>> callAudioDrain(core::RecordingRing& ring) {
     std::vector<std::pair<std::uint64_t, Frame>> frames;
     Frame into(4 * kBridgeFrame);
     core::RecordingRing::Frame frame;
@@ -194,8 +194,8 @@ TEST(CallAudio, RecordingsKeepTheFarEndAsItArrivedAndTheNearEndAtItsVolume) {
     // The device's capture stays silent until its ring holds two frames, so the near side starts later.
     rig.step(8);
 
-    const auto far = drain(feed.farSide());
-    const auto near = drain(feed.nearSide());
+    const auto far = callAudioDrain(feed.farSide());
+    const auto near = callAudioDrain(feed.nearSide());
     ASSERT_GE(far.size(), 4u);
     ASSERT_GE(near.size(), 4u);
     for (std::size_t i = 1; i < far.size(); ++i) {
@@ -210,7 +210,7 @@ TEST(CallAudio, RecordingsKeepTheFarEndAsItArrivedAndTheNearEndAtItsVolume) {
     const auto stems = feed.stems();
     ASSERT_EQ(stems.size(), 2u);
     for (const auto& stem : stems) {
-        const auto frames = drain(*stem.ring);
+        const auto frames = callAudioDrain(*stem.ring);
         ASSERT_FALSE(frames.empty());
         const double own = stem.name == "a" ? kA : kB, other = stem.name == "a" ? kB : kA;
         EXPECT_NEAR(toneAmplitude(frames.back().second, own), 8000, 100) << stem.name;

@@ -30,7 +30,7 @@ using testing::makeTempDir;
 using testing::ssShows;
 using testing::threadCount;
 
-struct NoPasswords : core::ICredentialProvider {
+struct LinphoneBackendNoPasswords : core::ICredentialProvider {
     std::optional<std::string> password(const std::string&) const override { return std::nullopt; }
 };
 
@@ -108,7 +108,7 @@ protected:
     std::filesystem::path stackFiles() const { return profile_ / "cache" / "linphone"; }
 
     core::EventLoop loop_;
-    NoPasswords credentials_;
+    LinphoneBackendNoPasswords credentials_;
     WatchProbe watch_;
     std::filesystem::path profile_;
 };

@@ -33,7 +33,7 @@ struct Bench {
     }
 };
 
-std::set<double> tonesIn(const std::vector<std::int16_t>& frame) {
+std::set<double> audioBridgeTonesIn(const std::vector<std::int16_t>& frame) {
     std::set<double> found;
     for (const double f : {kDevice, kCallA, kCallB})
         if (toneAmplitude(frame, f) > 4000) found.insert(f);
@@ -61,9 +61,9 @@ TEST(AudioBridge, MixingRules) {
         bench.bridge.wire(c.links);
         bench.bridge.tick();
         bench.bridge.tick();
-        EXPECT_EQ(tonesIn(bench.device->heard), c.device);
-        EXPECT_EQ(tonesIn(bench.a->heard), c.a);
-        EXPECT_EQ(tonesIn(bench.b->heard), c.b);
+        EXPECT_EQ(audioBridgeTonesIn(bench.device->heard), c.device);
+        EXPECT_EQ(audioBridgeTonesIn(bench.a->heard), c.a);
+        EXPECT_EQ(audioBridgeTonesIn(bench.b->heard), c.b);
     }
 }
 
@@ -190,8 +190,8 @@ TEST(AudioBridge, SlotsAndTheirLinks) {
     auto device = std::make_shared<FakeParty>(kDevice);
     bridge.setDevice(device);
     bridge.tick();
-    EXPECT_EQ(tonesIn(b->heard), std::set<double>{kDevice});
-    EXPECT_EQ(tonesIn(a->heard), std::set<double>{});
+    EXPECT_EQ(audioBridgeTonesIn(b->heard), std::set<double>{kDevice});
+    EXPECT_EQ(audioBridgeTonesIn(a->heard), std::set<double>{});
     EXPECT_EQ(bridge.retiredPlans(), 0u);  // the clock is stopped, so old plans go at once
 }
 

@@ -15,8 +15,8 @@ using test::toneAmplitude;
 
 // A sound card whose clock runs `ppm` off the bridge's: it captures a tone and plays whatever the
 // bridge gives it, 20 ms of its own time at a go.
-struct FakeCard {
-    explicit FakeCard(double ppm) : rate(kBridgeRate * (1 + ppm * 1e-6)) {}
+struct DevicePortFakeCard {
+    explicit DevicePortFakeCard(double ppm) : rate(kBridgeRate * (1 + ppm * 1e-6)) {}
 
     // Advances the card by one bridge tick of time.
     void run(DevicePort& port) {
@@ -49,7 +49,7 @@ struct DeviceBench {
     }
 
     // The card and the clock take turns, in either order by turns of seven ticks.
-    void step(FakeCard& card, int i) {
+    void step(DevicePortFakeCard& card, int i) {
         if ((i / 7) % 2) {
             card.run(*device);
             bridge.tick();
@@ -66,7 +66,7 @@ TEST(DevicePort, DriftingCardSettlesWithoutUnderOrOverrun) {
         DeviceBench bench;
         auto& device = bench.device;
         device->setRunning(true);
-        FakeCard card(ppm);
+        DevicePortFakeCard card(ppm);
         int i = 0;
         for (; i < 50 * 30; ++i) bench.step(card, i);  // settling
         const auto captureShort = device->captureShort();
@@ -91,7 +91,7 @@ TEST(DevicePort, WholeFramesFromTheStart) {
     // changed, until the drift control had built the fill up seconds later.
     DeviceBench bench;
     bench.device->setRunning(true);
-    FakeCard card(0);
+    DevicePortFakeCard card(0);
     int audible = 0;
     for (int i = 0; i < 100; ++i) {
         bench.step(card, i);
@@ -105,7 +105,7 @@ TEST(DevicePort, WholeFramesFromTheStart) {
 
 TEST(DevicePort, SilentUntilTheCardRuns) {
     DeviceBench bench;
-    FakeCard card(0);
+    DevicePortFakeCard card(0);
     for (int i = 0; i < 5; ++i) bench.step(card, 7);
     EXPECT_EQ(bench.call->heardAudio.back(), false);
     EXPECT_EQ(bench.device->playbackWaiting(), 0u);

@@ -25,7 +25,7 @@ using core::DeviceRole;
 using test::FakeParty;
 using test::toneAmplitude;
 
-constexpr double kSine = 500;
+constexpr double kPulseSoundCardSine = 500;
 constexpr double kOther = 1000;
 
 std::optional<SoundCardRefusal> openAndWait(PulseSoundCard& card, std::string source, std::string sink) {
@@ -51,7 +51,7 @@ struct Collector {
 
 // The amplitude of a tone frame by frame, the median of the frames: a sound card's clock makes the
 // odd frame slip under a busy machine, which the median does not mind.
-double steadyTone(const std::vector<std::int16_t>& heard, double frequency) {
+double pulseSoundCardSteadyTone(const std::vector<std::int16_t>& heard, double frequency) {
     std::vector<double> amplitudes;
     for (std::size_t at = 0; at + kBridgeFrame <= heard.size(); at += kBridgeFrame)
         amplitudes.push_back(toneAmplitude(std::span(heard).subspan(at, kBridgeFrame), frequency));
@@ -67,7 +67,7 @@ protected:
         if (!daemon.available()) GTEST_SKIP() << "no PulseAudio daemon can run here";
         // The tone comes as a microphone would deliver it, through a sink's monitor: the server's sine
         // source hands out whole seconds at once.
-        testkit::writeTone(daemon.dir() / "tone.wav", kSine, 60);
+        testkit::writeTone(daemon.dir() / "tone.wav", kPulseSoundCardSine, 60);
         tone.emplace(
             testkit::FakeApplication::plays("kelvane_tone", daemon.dir() / "tone.wav", "paplay", "tone"));
         ASSERT_TRUE(tone->running());
@@ -96,7 +96,7 @@ protected:
         return heard.frames;
     }
 
-    double sineHeard() { return steadyTone(hear(), kSine); }
+    double sineHeard() { return pulseSoundCardSteadyTone(hear(), kPulseSoundCardSine); }
 
     testkit::PulseDaemon daemon{
         {"module-null-sink sink_name=kelvane_speakers", "module-null-sink sink_name=kelvane_tone",
@@ -116,9 +116,9 @@ TEST_F(PulseSoundCardPeer, TheSourceArrivesAtSlotZeroAtTheBridgesRate) {
     const auto heard = hear();
     ASSERT_EQ(heard.size(), 50 * kBridgeFrame);
     // The tone is seen at its own frequency on the bridge's 16 kHz clock, at full strength.
-    EXPECT_NEAR(steadyTone(heard, kSine), 16384, 1000);
-    EXPECT_LT(steadyTone(heard, kSine * 1.2), 1000);
-    EXPECT_LT(steadyTone(heard, kOther), 300);
+    EXPECT_NEAR(pulseSoundCardSteadyTone(heard, kPulseSoundCardSine), 16384, 1000);
+    EXPECT_LT(pulseSoundCardSteadyTone(heard, kPulseSoundCardSine * 1.2), 1000);
+    EXPECT_LT(pulseSoundCardSteadyTone(heard, kOther), 300);
 }
 
 TEST_F(PulseSoundCardPeer, TheMixPlaysIntoTheSink) {
@@ -134,8 +134,8 @@ TEST_F(PulseSoundCardPeer, TheMixPlaysIntoTheSink) {
     std::array<std::int16_t, kBridgeFrame> frame{};
     clockUntil([&] { return played.add(monitor->produce(frame.data()) ? frame.data() : nullptr); });
     ASSERT_EQ(played.frames.size(), 50 * kBridgeFrame);
-    EXPECT_NEAR(steadyTone(played.frames, kOther), 8000, 800);
-    EXPECT_LT(steadyTone(played.frames, kSine), 300);
+    EXPECT_NEAR(pulseSoundCardSteadyTone(played.frames, kOther), 8000, 800);
+    EXPECT_LT(pulseSoundCardSteadyTone(played.frames, kPulseSoundCardSine), 300);
 }
 
 TEST_F(PulseSoundCardPeer, AMissingDeviceIsRefusedWithTheServersWords) {
@@ -167,7 +167,7 @@ TEST_F(PulseSoundCardPeer, MovesToANamedSourceAndBack) {
     ASSERT_EQ(openAndWait(card, "kelvane_mic", ""), std::nullopt);
     const auto quiet = hear();
     ASSERT_FALSE(quiet.empty());
-    EXPECT_LT(steadyTone(quiet, kSine), 50);
+    EXPECT_LT(pulseSoundCardSteadyTone(quiet, kPulseSoundCardSine), 50);
     ASSERT_EQ(openAndWait(card, "", ""), std::nullopt);
     EXPECT_GT(sineHeard(), 12000);
 }

@@ -27,7 +27,7 @@ namespace {
 using testkit::sipRequest;
 using testkit::SipRequestKind;
 
-struct NoPasswords : core::ICredentialProvider {
+struct HostileNoPasswords : core::ICredentialProvider {
     std::optional<std::string> password(const std::string&) const override { return std::nullopt; }
 };
 
@@ -157,7 +157,7 @@ protected:
     }
 
     core::EventLoop loop_;
-    NoPasswords credentials_;
+    HostileNoPasswords credentials_;
     RefusingObserver refusing_;
     std::filesystem::path profile_;
     std::unique_ptr<LinphoneBackend> backend_;

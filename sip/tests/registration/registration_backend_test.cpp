@@ -46,7 +46,7 @@ struct SwitchOrders : testkit::QuietCallObserver {
     std::vector<Order> orders;
 };
 
-struct QuietWatch : DeviceWatch {};
+struct RegistrationBackendQuietWatch : DeviceWatch {};
 
 class RegistrationBackend : public ::testing::Test {
 protected:
@@ -83,7 +83,7 @@ TEST_F(RegistrationBackend, RegistersTracesAndHearsTheSwitch) {
     LinphoneBackend backend(loop_, passwords_, options,
                             {[] { return MachineSound{}; },
                              [](std::function<void()>) -> std::unique_ptr<DeviceWatch> {
-                                 return std::make_unique<QuietWatch>();
+                                 return std::make_unique<RegistrationBackendQuietWatch>();
                              }});
     Outcomes outcomes;
     SwitchOrders orders;

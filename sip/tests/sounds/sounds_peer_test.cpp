@@ -29,14 +29,14 @@ using testkit::MonitorListener;
 
 constexpr double kRing = 800, kBusy = 400, kNotice = 1000, kPlayed = 700, kFarEnd = 300;
 // A tone is heard well above this, and silence stays well below the other bar.
-constexpr double kHeard = 1000, kSilent = 200;
+constexpr double kSoundsHeard = 1000, kSilent = 200;
 
 double heardOn(const MonitorListener& listener, double frequency, int ms = 200) {
     const auto heard = listener.latest(ms);
     return heard.empty() ? 0 : test::toneAmplitude(heard, frequency);
 }
 
-std::vector<std::string> linesWith(const testing::LogCapture& log, const std::string& text) {
+std::vector<std::string> soundsLinesWith(const testing::LogCapture& log, const std::string& text) {
     std::vector<std::string> lines;
     for (const auto& line : log.from("sip"))
         if (line.message.find(text) != std::string::npos) lines.push_back(line.message);
@@ -50,7 +50,7 @@ struct Calls : testkit::QuietCallObserver {
     std::set<std::string> confirmed;
 };
 
-struct Progress {
+struct SoundsProgress {
     std::vector<NoticeProgress> seen;
     std::function<void(NoticeProgress)> fn() {
         return [this](NoticeProgress p) { seen.push_back(p); };
@@ -85,7 +85,7 @@ protected:
     void startBackend() { ASSERT_TRUE(backend_->start().started); }
 
     bool hears(const MonitorListener& listener, double frequency) {
-        return waitFor([&] { return heardOn(listener, frequency) > kHeard; });
+        return waitFor([&] { return heardOn(listener, frequency) > kSoundsHeard; });
     }
     bool silent(const MonitorListener& listener, double frequency) {
         return waitFor([&] { return heardOn(listener, frequency) < kSilent; });
@@ -130,7 +130,7 @@ TEST_F(TonesPeer, AToneThatPlaysOnceIsHeardThenEndsOnceOnTheEngineAfterStopping)
     backend_->setToneEndedCallback([&] {
         ++ended;
         endedOn = std::this_thread::get_id();
-        linesAtTheEnd = linesWith(log_, "tone");
+        linesAtTheEnd = soundsLinesWith(log_, "tone");
     });
     const std::string busy = tone("busy.wav", kBusy, 3);
     backend_->startTone(busy, false, ToneOutput::speakers, ToneLevel::speakers);
@@ -158,9 +158,9 @@ TEST_F(TonesPeer, ARingOnTheRingersOwnSinkIsHeardThereOnlyFollowsTheDeviceAndGiv
     backend_->startTone(ring, true, ToneOutput::ringer, ToneLevel::ring);
     EXPECT_TRUE(backend_->ringerOpen());
     EXPECT_TRUE(hears(ringer, kRing));
-    EXPECT_TRUE(waitFor([&] { return !linesWith(log_, "opened the ringer device in ").empty(); }));
+    EXPECT_TRUE(waitFor([&] { return !soundsLinesWith(log_, "opened the ringer device in ").empty(); }));
     runFor(1500ms);  // the file ends and starts again several times
-    EXPECT_GT(heardOn(ringer, kRing), kHeard);
+    EXPECT_GT(heardOn(ringer, kRing), kSoundsHeard);
     EXPECT_LT(heardOn(speakers, kRing, 1000), kSilent);
     EXPECT_EQ(ended, 0);
 
@@ -177,7 +177,7 @@ TEST_F(TonesPeer, ARingOnTheRingersOwnSinkIsHeardThereOnlyFollowsTheDeviceAndGiv
     EXPECT_TRUE(hears(speakers, kBusy));
     EXPECT_TRUE(silent(aside, kRing));
     EXPECT_TRUE(waitFor([&] { return !ringerStreamOnTheServer(); }));
-    EXPECT_EQ(linesWith(log_, "tone"),
+    EXPECT_EQ(soundsLinesWith(log_, "tone"),
               (std::vector<std::string>{"playing tone " + ring + " on the ringer", "stopped the tone",
                                         "playing tone " + ring + " on the ringer", "stopped the tone",
                                         "playing tone " + busy + " on the speakers"}));
@@ -196,7 +196,7 @@ TEST_F(TonesPeer, ARingerWithoutADeviceOfItsOwnOrWhoseDeviceFailsRingsOnTheSpeak
     ASSERT_FALSE(backend_->applyAudio(settings).ringerOnItsOwn);
     backend_->startTone(ring, true, ToneOutput::ringer, ToneLevel::ring);
     EXPECT_FALSE(backend_->ringerOpen());
-    EXPECT_EQ(linesWith(log_, "playing tone"), std::vector<std::string>{"playing tone " + ring + " on the speakers"});
+    EXPECT_EQ(soundsLinesWith(log_, "playing tone"), std::vector<std::string>{"playing tone " + ring + " on the speakers"});
     EXPECT_TRUE(hears(speakers, kRing));
     backend_->stopTone();
     EXPECT_TRUE(silent(speakers, kRing));
@@ -205,7 +205,7 @@ TEST_F(TonesPeer, ARingerWithoutADeviceOfItsOwnOrWhoseDeviceFailsRingsOnTheSpeak
     settings.ringer = {"", "kelvane_ringer"};
     ASSERT_TRUE(backend_->applyAudio(settings).ringerOnItsOwn);
     backend_->startTone(ring, true, ToneOutput::ringer, ToneLevel::ring);
-    ASSERT_TRUE(waitFor([&] { return !linesWith(log_, "opened the ringer device in ").empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !soundsLinesWith(log_, "opened the ringer device in ").empty(); }));
     EXPECT_TRUE(silent(speakers, kRing));
     unloadModuleWith("sink_name=kelvane_ringer");
     EXPECT_TRUE(warns("the ringer device stopped working, ringing through the speakers instead"));
@@ -226,7 +226,7 @@ protected:
     NullDeviceSoundsPeer() { onTheSoundServer_ = false; }
 };
 
-struct CountingSource : core::IPlaybackSource {
+struct SoundsCountingSource : core::IPlaybackSource {
     std::uint32_t sampleRate() const override { return 16000; }
     std::uint64_t pull(std::span<std::int16_t>) override {
         ++pulls;
@@ -243,13 +243,13 @@ TEST_F(NullDeviceSoundsPeer, NothingPlaysAndNoToneEnds) {
     int ended = 0;
     backend_->setToneEndedCallback([&] { ++ended; });
     backend_->startTone(tone("busy.wav", kBusy, 0.3), false, ToneOutput::speakers, ToneLevel::speakers);
-    CountingSource source;
+    SoundsCountingSource source;
     backend_->playFrom(&source);
     runFor(1500ms);
     backend_->playFrom(nullptr);
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(source.pulls.load(), 0);
-    EXPECT_TRUE(linesWith(log_, "tone").empty());
+    EXPECT_TRUE(soundsLinesWith(log_, "tone").empty());
     EXPECT_LT(heardOn(speakers, kBusy, 1000), kSilent);
 }
 
@@ -268,7 +268,7 @@ protected:
     bool answered(std::size_t calls) {
         return waitFor([&] { return calls_.confirmed.size() == calls; });
     }
-    static bool farHears(const testing::RtpTonePeer& far, double frequency) { return far.heard(frequency) > kHeard; }
+    static bool farHears(const testing::RtpTonePeer& far, double frequency) { return far.heard(frequency) > kSoundsHeard; }
 
     Calls calls_;
     testing::RtpTonePeer first_{kFarEnd};
@@ -281,7 +281,7 @@ TEST_F(NoticesPeer, ANoticeIntoTwoCallsIsHeardByBothFarEndsAndOnTheSpeakersThenF
     ASSERT_TRUE(answered(2));
     MonitorListener speakers("kelvane_speakers.monitor");
     const std::string missing = (folder_ / "missing.wav").string();
-    Progress progress;
+    SoundsProgress progress;
     backend_->announceTo("rec", {"c1", "c2"}, {"", missing, tone("notice.wav", kNotice, 2)}, false, progress.fn());
     EXPECT_EQ(progress.seen, std::vector<NoticeProgress>{NoticeProgress::started});
     EXPECT_TRUE(log_.has("sip", core::LogLevel::warning, "the recording notice " + missing + " would not open: "));
@@ -294,7 +294,7 @@ TEST_F(NoticesPeer, ANoticeIntoTwoCallsIsHeardByBothFarEndsAndOnTheSpeakersThenF
 
     // Nothing to play: failed at once.
     for (const auto& files : {std::vector<std::string>{}, std::vector<std::string>{""}}) {
-        Progress failed;
+        SoundsProgress failed;
         backend_->announceTo("other", {"c1"}, files, false, failed.fn());
         EXPECT_EQ(failed.seen, std::vector<NoticeProgress>{NoticeProgress::failed}) << files.size();
     }
@@ -303,20 +303,20 @@ TEST_F(NoticesPeer, ANoticeIntoTwoCallsIsHeardByBothFarEndsAndOnTheSpeakersThenF
 TEST_F(NoticesPeer, ANoticeWaitsWhileTheCallRingsAndBeginsOnceItIsAnswered) {
     const std::string waiting = "the recording notice has nowhere to play yet: waiting for the conversation to come back";
     call("c1", "late");
-    Progress progress;
+    SoundsProgress progress;
     backend_->announceTo("rec", {"c1"}, {tone("notice.wav", kNotice, 3)}, false, progress.fn());
     EXPECT_TRUE(progress.seen.empty());
     ASSERT_TRUE(answered(1));
     EXPECT_TRUE(waitFor([&] { return !progress.seen.empty(); }));
     EXPECT_EQ(progress.seen, std::vector<NoticeProgress>{NoticeProgress::started});
-    EXPECT_EQ(linesWith(log_, waiting).size(), 1u) << "retries are silent";
+    EXPECT_EQ(soundsLinesWith(log_, waiting).size(), 1u) << "retries are silent";
     EXPECT_TRUE(log_.has("sip", core::LogLevel::info, "the conversation is back: playing the recording notice to 1 leg(s)"));
     EXPECT_TRUE(waitFor([&] { return farHears(first_, kNotice); }));
 }
 
 TEST_F(NoticesPeer, ANoticeStoppedWhileWaitingNeverPlaysNorReports) {
     call("c1", "late");
-    Progress progress;
+    SoundsProgress progress;
     backend_->announceTo("rec", {"c1"}, {tone("notice.wav", kNotice, 3)}, false, progress.fn());
     backend_->stopAnnouncing("rec");
     ASSERT_TRUE(answered(1));
@@ -337,7 +337,7 @@ TEST_F(NoticesPeer, BeepsComeOnceEachPeriodOfAtLeastASecondAndStopSilently) {
         int beeps = 0;
         bool was = false;
         waitFor([&] {
-            const bool now = first_.heard(kNotice, 60) > kHeard;
+            const bool now = first_.heard(kNotice, 60) > kSoundsHeard;
             beeps += now && !was;
             was = now;
             return beeps >= 3;
@@ -350,7 +350,7 @@ TEST_F(NoticesPeer, BeepsComeOnceEachPeriodOfAtLeastASecondAndStopSilently) {
         const auto until = std::chrono::steady_clock::now() + 1500ms;
         while (std::chrono::steady_clock::now() < until) {
             runFor(20ms);
-            const bool now = first_.heard(kNotice, 60) > kHeard;
+            const bool now = first_.heard(kNotice, 60) > kSoundsHeard;
             after += now && !was;
             was = now;
         }

@@ -5,10 +5,10 @@
 namespace kelvane::sip {
 namespace {
 
-constexpr const char* kSeance = "0f8fad5b-d9cb-469f-a165-70867728950e";
+constexpr const char* kReferWireSeance = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
 TEST(ReferWire, TheSeanceRidesInTheTargetOnlyWhenItIsAUuid) {
-    const std::string seance = kSeance;
+    const std::string seance = kReferWireSeance;
     struct Case {
         std::string target;
         std::string seance;
@@ -26,10 +26,10 @@ TEST(ReferWire, TheSeanceRidesInTheTargetOnlyWhenItIsAUuid) {
     for (const auto& c : cases) EXPECT_EQ(targetWithSeance(c.target, c.seance), c.sent) << c.target << " " << c.seance;
     EXPECT_TRUE(seanceUnfit("x&Replaces=abc"));
     EXPECT_FALSE(seanceUnfit(""));
-    EXPECT_FALSE(seanceUnfit(kSeance));
+    EXPECT_FALSE(seanceUnfit(kReferWireSeance));
 }
 
-std::string notify(const std::string& event, const std::string& state, const std::string& body) {
+std::string referWireNotify(const std::string& event, const std::string& state, const std::string& body) {
     return "NOTIFY sip:alice@127.0.0.1 SIP/2.0\r\nCall-ID: c1\r\nCSeq: 2 NOTIFY\r\nEvent: " + event +
            "\r\nSubscription-State: " + state + "\r\nContent-Type: message/sipfrag\r\n\r\n" + body;
 }
@@ -40,13 +40,13 @@ TEST(ReferWire, StepsComeFromTheSipfragOfReferNotifies) {
         std::optional<ReferStep> step;
     };
     const Case cases[] = {
-        {notify("refer", "active;expires=60", "SIP/2.0 100 Trying\r\n"), ReferStep{100, "Trying", false}},
-        {notify("refer;id=7", "active", "SIP/2.0 180 Ringing"), ReferStep{180, "Ringing", false}},
-        {notify("Refer", "terminated;reason=noresource", "SIP/2.0 200 OK\r\n"), ReferStep{200, "OK", true}},
-        {notify("refer", "terminated", "SIP/2.0 603 Declined\r\n"), ReferStep{603, "Declined", true}},
-        {notify("dialog", "active", "SIP/2.0 180 Ringing"), std::nullopt},
-        {notify("refer", "active", "<xml/>"), std::nullopt},
-        {notify("refer", "active", "SIP/2.0 99 Low"), std::nullopt},
+        {referWireNotify("refer", "active;expires=60", "SIP/2.0 100 Trying\r\n"), ReferStep{100, "Trying", false}},
+        {referWireNotify("refer;id=7", "active", "SIP/2.0 180 Ringing"), ReferStep{180, "Ringing", false}},
+        {referWireNotify("Refer", "terminated;reason=noresource", "SIP/2.0 200 OK\r\n"), ReferStep{200, "OK", true}},
+        {referWireNotify("refer", "terminated", "SIP/2.0 603 Declined\r\n"), ReferStep{603, "Declined", true}},
+        {referWireNotify("dialog", "active", "SIP/2.0 180 Ringing"), std::nullopt},
+        {referWireNotify("refer", "active", "<xml/>"), std::nullopt},
+        {referWireNotify("refer", "active", "SIP/2.0 99 Low"), std::nullopt},
         {"SIP/2.0 200 OK\r\nEvent: refer\r\n\r\nSIP/2.0 200 OK", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -11,11 +11,11 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr const char* kSeance = "0f8fad5b-d9cb-469f-a165-70867728950e";
+constexpr const char* kTransferSeance = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
 class TransferPeer : public ObservedSwitch {
 protected:
-    void callUp(const std::string& id, const std::string& user, const std::string& seance = kSeance) {
+    void callUp(const std::string& id, const std::string& user, const std::string& seance = kTransferSeance) {
         backend_->noteSeance(id, seance);
         backend_->placeCall(id, "line-1", target(user));
         ASSERT_TRUE(waitFor([&] { return events_.has(id, "confirmed"); }));
@@ -49,7 +49,7 @@ TEST_F(TransferPeer, BlindTransferCarriesTheSeanceAndItsProgressComesBeforeTheEn
     ASSERT_EQ(refers.size(), 1u);
     const std::string header = referTo(refers[0]);
     EXPECT_NE(header.find("sip:dave@127.0.0.1"), std::string::npos) << header;
-    EXPECT_NE(header.find(std::string("X-Seance-Id=") + kSeance), std::string::npos) << header;
+    EXPECT_NE(header.find(std::string("X-Seance-Id=") + kTransferSeance), std::string::npos) << header;
 }
 
 TEST_F(TransferPeer, AFailedTransferEndsItsProgressAndLeavesTheCallUp) {

@@ -90,7 +90,7 @@ std::string upsertText() {
            updates + ";";
 }
 
-bool isSet(std::chrono::system_clock::time_point time) {
+bool recordingStoreIsSet(std::chrono::system_clock::time_point time) {
     return time.time_since_epoch().count() != 0;
 }
 
@@ -210,7 +210,7 @@ Recording& owner(const RecordingsById& byId, const std::string& id, Recording& n
 }
 
 bool isLive(const core::RecordingStem& stem) {
-    return !isSet(stem.dropped_at) && !stem.file_path.empty();
+    return !recordingStoreIsSet(stem.dropped_at) && !stem.file_path.empty();
 }
 
 }  // namespace
@@ -268,7 +268,7 @@ StoreStatus SqliteStore::save(Recording& recording) {
     if (connection_ == nullptr) return StoreStatus::unavailable;
     if (recording.id.empty()) recording.id = core::makeUuid();
     const auto now = std::chrono::system_clock::now();
-    if (!isSet(recording.created_at)) recording.created_at = now;
+    if (!recordingStoreIsSet(recording.created_at)) recording.created_at = now;
     recording.updated_at = now;
 
     return inTransaction([&] {

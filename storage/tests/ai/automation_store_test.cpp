@@ -12,7 +12,7 @@ using core::AutomationRun;
 using core::StoreStatus;
 using std::chrono::system_clock;
 
-system_clock::time_point at(std::int64_t seconds) {
+system_clock::time_point automationStoreAt(std::int64_t seconds) {
     return system_clock::time_point(std::chrono::seconds(seconds));
 }
 
@@ -47,14 +47,14 @@ TEST_F(AutomationStore, ListsByOrdinalThenCodeAndReadsOddRowsAsDefaults) {
     saved("coded", 1, "a");
     auto plain = saved("hand-made", 1);
     plain.conditions = {{core::ConditionField::duration, core::ConditionOp::atLeast, "60"}};
-    plain.createdAt = at(5);
+    plain.createdAt = automationStoreAt(5);
     ASSERT_EQ(store.save(plain), StoreStatus::ok);
     std::vector<Automation> found;
     ASSERT_EQ(store.automations(found), StoreStatus::ok);
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0].name, "hand-made");
     EXPECT_EQ(found[0].conditions.size(), 1u);
-    EXPECT_NE(found[0].createdAt, at(5));
+    EXPECT_NE(found[0].createdAt, automationStoreAt(5));
     EXPECT_EQ(found[1].name, "coded");
     EXPECT_EQ(found[2].name, "second");
 
@@ -74,18 +74,18 @@ TEST_F(AutomationStore, NotesEachRunOnceAndForgetsExactlyWhatItNames) {
     const auto rule = saved("rule", 0);
     const auto other = saved("other", 1);
     EXPECT_FALSE(ran(rule.id, "r1"));
-    EXPECT_EQ(store.noteRun({rule.id, "r1", at(10), "job-1"}), StoreStatus::ok);
-    EXPECT_EQ(store.noteRun({rule.id, "r1", at(20), "job-2"}), StoreStatus::missing);
-    EXPECT_EQ(store.noteRun({other.id, "r1", at(5), ""}), StoreStatus::ok);
-    EXPECT_EQ(store.noteRun({rule.id, "r2", at(5), ""}), StoreStatus::ok);
-    EXPECT_EQ(store.noteRun({rule.id, "nowhere", at(5), ""}), StoreStatus::failed);
+    EXPECT_EQ(store.noteRun({rule.id, "r1", automationStoreAt(10), "job-1"}), StoreStatus::ok);
+    EXPECT_EQ(store.noteRun({rule.id, "r1", automationStoreAt(20), "job-2"}), StoreStatus::missing);
+    EXPECT_EQ(store.noteRun({other.id, "r1", automationStoreAt(5), ""}), StoreStatus::ok);
+    EXPECT_EQ(store.noteRun({rule.id, "r2", automationStoreAt(5), ""}), StoreStatus::ok);
+    EXPECT_EQ(store.noteRun({rule.id, "nowhere", automationStoreAt(5), ""}), StoreStatus::failed);
     EXPECT_TRUE(ran(rule.id, "r1"));
 
     std::vector<AutomationRun> runs;
     ASSERT_EQ(store.runsFor("r1", runs), StoreStatus::ok);
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].automationId, other.id);
-    EXPECT_EQ(runs[1].firedAt, at(10));
+    EXPECT_EQ(runs[1].firedAt, automationStoreAt(10));
     EXPECT_EQ(runs[1].jobId, "job-1");
 
     ASSERT_EQ(store.forgetRuns("r2"), StoreStatus::ok);
@@ -100,7 +100,7 @@ TEST_F(AutomationStore, NotesEachRunOnceAndForgetsExactlyWhatItNames) {
 
 TEST_F(AutomationStore, AFailedRemovalLeavesBothTables) {
     const auto rule = saved("rule", 0);
-    ASSERT_EQ(store.noteRun({rule.id, "r1", at(10), ""}), StoreStatus::ok);
+    ASSERT_EQ(store.noteRun({rule.id, "r1", automationStoreAt(10), ""}), StoreStatus::ok);
     run("CREATE TRIGGER keep_rules BEFORE DELETE ON automations BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     EXPECT_EQ(store.removeAutomation(rule.id), StoreStatus::failed);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM automations; SELECT COUNT(*) FROM automation_runs;"), "1\n1\n");

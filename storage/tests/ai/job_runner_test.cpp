@@ -19,9 +19,9 @@ using core::JobState;
 using core::StoreStatus;
 using std::chrono::seconds;
 using std::chrono::system_clock;
-using Predicate = JobRunner::CancelPredicate;
+using JobRunnerPredicate = JobRunner::CancelPredicate;
 
-JobOutcome doneOutcome(const Job&, const Predicate&) {
+JobOutcome doneOutcome(const Job&, const JobRunnerPredicate&) {
     return {true, false, "", 0};
 }
 
@@ -62,7 +62,7 @@ TEST_F(JobRunnerTest, ClaimsByPriorityThenAgeThenId) {
     one.workers = 1;
     make(one);
     std::vector<std::string> order;
-    runner->handle(JobKind::transcribe, [&](const Job& job, const Predicate&) {
+    runner->handle(JobKind::transcribe, [&](const Job& job, const JobRunnerPredicate&) {
         order.push_back(job.id);  // one worker: no lock needed
         return JobOutcome{true, false, "", 0};
     });
@@ -81,7 +81,7 @@ TEST_F(JobRunnerTest, ClaimsByPriorityThenAgeThenId) {
 TEST_F(JobRunnerTest, AJobNotDueYetIsLeftAlone) {
     make();
     int runs = 0;
-    runner->handle(JobKind::transcribe, [&](const Job&, const Predicate&) {
+    runner->handle(JobKind::transcribe, [&](const Job&, const JobRunnerPredicate&) {
         ++runs;
         return JobOutcome{true, false, "", 0};
     });
@@ -113,7 +113,7 @@ TEST_F(JobRunnerTest, RetriesWaitAlongTheBackoffThenFailWithTheLastError) {
         sample = c.sample;
         make();
         int runs = 0;
-        runner->handle(JobKind::transcribe, [&](const Job&, const Predicate&) {
+        runner->handle(JobKind::transcribe, [&](const Job&, const JobRunnerPredicate&) {
             ++runs;
             return JobOutcome{false, true, "the service is busy, try " + std::to_string(runs), 10};
         });
@@ -157,7 +157,7 @@ TEST_F(JobRunnerTest, OneAttemptAndZeroAsOne) {
         make(policy);
         std::atomic<int> inside{0};
         std::atomic<int> most{0};
-        runner->handle(JobKind::transcribe, [&](const Job&, const Predicate&) {
+        runner->handle(JobKind::transcribe, [&](const Job&, const JobRunnerPredicate&) {
             const int now = ++inside;
             most = std::max(most.load(), now);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -193,7 +193,7 @@ TEST_F(JobRunnerTest, AHandlerThatThrowsFailsItsJob) {
     std::uint64_t threw = 0;
     make();
     std::size_t which = 0;
-    runner->handle(JobKind::generate, [&](const Job&, const Predicate&) -> JobOutcome {
+    runner->handle(JobKind::generate, [&](const Job&, const JobRunnerPredicate&) -> JobOutcome {
         cases[which].fault();
         return {true, false, "", 0};
     });
@@ -236,7 +236,7 @@ TEST_F(JobRunnerTest, AKindWithoutAHandlerFails) {
 TEST_F(JobRunnerTest, ACancelledQueuedJobIsNeverClaimed) {
     make();
     int runs = 0;
-    runner->handle(JobKind::transcribe, [&](const Job&, const Predicate&) {
+    runner->handle(JobKind::transcribe, [&](const Job&, const JobRunnerPredicate&) {
         ++runs;
         return JobOutcome{true, false, "", 0};
     });
@@ -252,7 +252,7 @@ TEST_F(JobRunnerTest, ACancelledQueuedJobIsNeverClaimed) {
 TEST_F(JobRunnerTest, ACancelledRunningJobKeepsItsCost) {
     make();
     testing::Gate entered;
-    runner->handle(JobKind::transcribe, [&](const Job&, const Predicate& cancelled) {
+    runner->handle(JobKind::transcribe, [&](const Job&, const JobRunnerPredicate& cancelled) {
         entered.pass();
         const bool seen = testing::awaitCancel(cancelled);
         return JobOutcome{false, true, seen ? "stopped on request" : "never told", 700};
@@ -273,7 +273,7 @@ TEST_F(JobRunnerTest, ACancelledRunningJobKeepsItsCost) {
 TEST_F(JobRunnerTest, CancellingAnUnknownOrFinishedJobIsMissingAndLeavesNoRequest) {
     make();
     int runs = 0;
-    runner->handle(JobKind::transcribe, [&](const Job&, const Predicate&) {
+    runner->handle(JobKind::transcribe, [&](const Job&, const JobRunnerPredicate&) {
         ++runs;
         return JobOutcome{true, false, "", 0};
     });
@@ -298,7 +298,7 @@ TEST_F(JobRunnerTest, CancellingAnUnknownOrFinishedJobIsMissingAndLeavesNoReques
 TEST_F(JobRunnerTest, StoppingMidHandlerGivesTheAttemptBack) {
     make();
     testing::Gate entered;
-    runner->handle(JobKind::transcribe, [&](const Job&, const Predicate& cancelled) {
+    runner->handle(JobKind::transcribe, [&](const Job&, const JobRunnerPredicate& cancelled) {
         entered.pass();
         testing::awaitCancel(cancelled);
         return JobOutcome{false, true, "interrupted", 5};
@@ -331,7 +331,7 @@ TEST_F(JobRunnerTest, StartsOnceStopsOnlyWhatRunsAndStartsAgain) {
     runner->stop();
     std::mutex mutex;
     std::set<std::thread::id> threads;
-    runner->handle(JobKind::transcribe, [&](const Job&, const Predicate&) {
+    runner->handle(JobKind::transcribe, [&](const Job&, const JobRunnerPredicate&) {
         {
             std::lock_guard lock(mutex);
             threads.insert(std::this_thread::get_id());

@@ -14,9 +14,9 @@ using core::JobQuery;
 using core::JobState;
 using core::StoreStatus;
 using std::chrono::system_clock;
-using Ids = std::vector<std::string>;
+using JobStoreIds = std::vector<std::string>;
 
-system_clock::time_point at(std::int64_t seconds) {
+system_clock::time_point jobStoreAt(std::int64_t seconds) {
     return system_clock::time_point(std::chrono::seconds(seconds));
 }
 
@@ -26,23 +26,23 @@ protected:
               JobState state = JobState::queued, std::int64_t due = 0) {
         Job j;
         j.id = id;
-        j.createdAt = at(created);
-        j.updatedAt = at(created);
+        j.createdAt = jobStoreAt(created);
+        j.updatedAt = jobStoreAt(created);
         j.priority = priority;
         j.state = state;
-        j.nextAttemptAt = at(due);
+        j.nextAttemptAt = jobStoreAt(due);
         EXPECT_EQ(store.save(j), StoreStatus::ok) << store.lastError();
         return j;
     }
     std::string claimed(std::int64_t now) {
         Job j;
-        const auto status = store.claim(at(now), j);
+        const auto status = store.claim(jobStoreAt(now), j);
         return status == StoreStatus::ok ? j.id : std::string(toString(status));
     }
-    Ids listed(const JobQuery& query) {
+    JobStoreIds listed(const JobQuery& query) {
         std::vector<Job> found;
         EXPECT_EQ(store.jobs(query, found), StoreStatus::ok);
-        Ids ids;
+        JobStoreIds ids;
         for (const auto& j : found) ids.push_back(j.id);
         return ids;
     }
@@ -66,7 +66,7 @@ TEST_F(JobStore, ClaimsByPriorityThenAgeThenIdAndOnlyWhenDue) {
     ASSERT_EQ(store.job("urgent", j), StoreStatus::ok);
     EXPECT_EQ(j.state, JobState::running);
     EXPECT_EQ(j.attempts, 1u);
-    EXPECT_EQ(j.updatedAt, at(100));
+    EXPECT_EQ(j.updatedAt, jobStoreAt(100));
     EXPECT_EQ(store.job("nobody", j), StoreStatus::missing);
 }
 
@@ -90,7 +90,7 @@ TEST_F(JobStore, ReviveCancelAndForget) {
     saved("boundary", 30, 0, JobState::done);
     saved("failed", 1, 0, JobState::failed);
     run("UPDATE jobs SET updated_at = 5 WHERE id = 'r1';");
-    ASSERT_EQ(store.forgetDone(at(30), count), StoreStatus::ok);
+    ASSERT_EQ(store.forgetDone(jobStoreAt(30), count), StoreStatus::ok);
     EXPECT_EQ(count, 2u);
     EXPECT_EQ(sql("SELECT id FROM jobs ORDER BY id;"), "boundary\nfailed\nr2\n");
     EXPECT_EQ(store.forgetJob("r2"), StoreStatus::ok);
@@ -98,14 +98,14 @@ TEST_F(JobStore, ReviveCancelAndForget) {
 
     store.close();
     count = 3;
-    EXPECT_EQ(store.forgetDone(at(30), count), StoreStatus::unavailable);
+    EXPECT_EQ(store.forgetDone(jobStoreAt(30), count), StoreStatus::unavailable);
     EXPECT_EQ(count, 0u);
 }
 
 TEST_F(JobStore, ListsAndSavesAsStored) {
     for (int i = 0; i < 205; ++i) saved("j" + std::to_string(1000 + i), i);
     auto first = saved("x", 7);
-    first.createdAt = at(999);
+    first.createdAt = jobStoreAt(999);
     first.kind = JobKind::generate;
     ASSERT_EQ(store.save(first), StoreStatus::ok);
     EXPECT_EQ(sql("SELECT kind, created_at FROM jobs WHERE id = 'x';"), "generate|7\n");
@@ -116,11 +116,11 @@ TEST_F(JobStore, ListsAndSavesAsStored) {
     JobQuery oldest;
     oldest.newestFirst = false;
     oldest.limit = 3;
-    EXPECT_EQ(listed(oldest), (Ids{"j1000", "j1001", "j1002"}));
+    EXPECT_EQ(listed(oldest), (JobStoreIds{"j1000", "j1001", "j1002"}));
     JobQuery generated;
     generated.kind = JobKind::generate;
     generated.state = JobState::queued;
-    EXPECT_EQ(listed(generated), Ids{"x"});
+    EXPECT_EQ(listed(generated), JobStoreIds{"x"});
 
     std::vector<Job> found(1);
     ASSERT_EQ(store.jobs(generated, found), StoreStatus::ok);
@@ -144,7 +144,7 @@ TEST_F(JobStore, TwoStoresOnOneFileClaimEveryJobExactlyOnce) {
     auto worker = [&](SqliteStore& s) {
         for (;;) {
             Job j;
-            const auto status = s.claim(at(1000), j);
+            const auto status = s.claim(jobStoreAt(1000), j);
             if (status == StoreStatus::missing) return;
             if (status == StoreStatus::busy) continue;
             ASSERT_EQ(status, StoreStatus::ok) << s.lastError();

@@ -13,7 +13,7 @@ using core::ProviderKind;
 using core::StoreStatus;
 using std::chrono::system_clock;
 
-std::int64_t seconds(system_clock::time_point time) {
+std::int64_t providerStoreSeconds(system_clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
 
@@ -59,7 +59,7 @@ TEST_F(Providers, NewProviderGetsAnIdAndTimesAndReadsBackWhole) {
 
     ProviderConfig read;
     ASSERT_EQ(store.provider(config.id, read), StoreStatus::ok);
-    EXPECT_EQ(seconds(read.createdAt), seconds(config.createdAt));
+    EXPECT_EQ(providerStoreSeconds(read.createdAt), providerStoreSeconds(config.createdAt));
     EXPECT_EQ(read.createdAt.time_since_epoch() % std::chrono::seconds(1), system_clock::duration::zero());
     // Apart from the times cut to the second, the record comes back as it went in.
     config.createdAt = config.updatedAt = read.createdAt;
@@ -94,9 +94,9 @@ TEST_F(Providers, SavingAgainKeepsTheStoredCreationTime) {
     ASSERT_EQ(store.save(config), StoreStatus::ok);
     ProviderConfig read;
     ASSERT_EQ(store.provider(config.id, read), StoreStatus::ok);
-    EXPECT_EQ(seconds(read.createdAt), 1000);
-    EXPECT_EQ(seconds(read.updatedAt), seconds(config.updatedAt));
-    EXPECT_GT(seconds(read.updatedAt), 1000);
+    EXPECT_EQ(providerStoreSeconds(read.createdAt), 1000);
+    EXPECT_EQ(providerStoreSeconds(read.updatedAt), providerStoreSeconds(config.updatedAt));
+    EXPECT_GT(providerStoreSeconds(read.updatedAt), 1000);
     EXPECT_EQ(read.name, "Renamed");
 }
 

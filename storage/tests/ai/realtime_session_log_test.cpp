@@ -13,14 +13,14 @@ using core::RealtimeMonthSpend;
 using core::StoreStatus;
 using std::chrono::system_clock;
 
-system_clock::time_point at(std::int64_t seconds) { return system_clock::time_point(std::chrono::seconds(seconds)); }
+system_clock::time_point realtimeSessionLogAt(std::int64_t seconds) { return system_clock::time_point(std::chrono::seconds(seconds)); }
 
 class RealtimeLog : public testing::FileStoreTest {
 protected:
     void ended(std::int64_t startedAt, std::int64_t recogniser, std::int64_t model) {
         RealtimeSessionRecord record;
-        record.startedAt = at(startedAt);
-        record.endedAt = at(startedAt + 60);
+        record.startedAt = realtimeSessionLogAt(startedAt);
+        record.endedAt = realtimeSessionLogAt(startedAt + 60);
         record.recogniserMicros = recogniser;
         record.modelMicros = model;
         ASSERT_EQ(store.addRealtimeSession(record), StoreStatus::ok) << store.lastError();
@@ -41,8 +41,8 @@ TEST_F(RealtimeLog, EndedSessionIsWrittenWhole) {
     record.model = "gpt-x";
     record.language = "de";
     record.turnPolicy = core::TurnPolicy::silence;
-    record.startedAt = at(1700000000);
-    record.endedAt = at(1700000300);
+    record.startedAt = realtimeSessionLogAt(1700000000);
+    record.endedAt = realtimeSessionLogAt(1700000300);
     record.listenedMs = 300000;
     record.lostMs = 120;
     record.turns = 5;
@@ -65,10 +65,10 @@ TEST_F(RealtimeLog, MonthSumsSessionsStartedFromTheBound) {
     ended(1000, 20000, 300);
     ended(5000, 5, 0);
     RealtimeMonthSpend spend;
-    ASSERT_EQ(store.realtimeSpendSince(at(1000), spend), StoreStatus::ok);
+    ASSERT_EQ(store.realtimeSpendSince(realtimeSessionLogAt(1000), spend), StoreStatus::ok);
     EXPECT_EQ(spend.recogniserMicros, 20005);
     EXPECT_EQ(spend.modelMicros, 300);
-    ASSERT_EQ(store.realtimeSpendSince(at(6000), spend), StoreStatus::ok);
+    ASSERT_EQ(store.realtimeSpendSince(realtimeSessionLogAt(6000), spend), StoreStatus::ok);
     EXPECT_EQ(std::tie(spend.recogniserMicros, spend.modelMicros), std::make_tuple(0, 0));
 }
 
@@ -76,13 +76,13 @@ TEST_F(RealtimeLog, UnreadableSumIsAFailureAndLeavesTheSpendAlone) {
     ended(10, 100, 1);
     RealtimeMonthSpend spend{7, 8};
     run("DROP TABLE realtime_sessions;");
-    EXPECT_EQ(store.realtimeSpendSince(at(0), spend), StoreStatus::failed);
+    EXPECT_EQ(store.realtimeSpendSince(realtimeSessionLogAt(0), spend), StoreStatus::failed);
     EXPECT_EQ(std::tie(spend.recogniserMicros, spend.modelMicros), std::make_tuple(7, 8));
     RealtimeSessionRecord record;
     EXPECT_EQ(store.addRealtimeSession(record), StoreStatus::failed);
 
     SqliteStore closed;
-    EXPECT_EQ(closed.realtimeSpendSince(at(0), spend), StoreStatus::unavailable);
+    EXPECT_EQ(closed.realtimeSpendSince(realtimeSessionLogAt(0), spend), StoreStatus::unavailable);
     EXPECT_EQ(closed.addRealtimeSession(record), StoreStatus::unavailable);
 }
 

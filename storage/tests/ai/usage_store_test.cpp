@@ -13,7 +13,7 @@ using core::UsageEntry;
 using core::UsageTotals;
 using std::chrono::system_clock;
 
-system_clock::time_point at(std::int64_t seconds, int milliseconds = 0) {
+system_clock::time_point usageStoreAt(std::int64_t seconds, int milliseconds = 0) {
     return system_clock::time_point(std::chrono::seconds(seconds) + std::chrono::milliseconds(milliseconds));
 }
 
@@ -56,10 +56,10 @@ TEST_F(Usage, RecordingFillsInTheIdAndTheCurrentSecond) {
     EXPECT_LE(entry.at, system_clock::now());
 
     UsageEntry kept;
-    kept.at = at(1700000000, 999);
+    kept.at = usageStoreAt(1700000000, 999);
     kept.kind = core::JobKind::transcribe;
     ASSERT_EQ(store.recordUsage(kept), StoreStatus::ok);
-    EXPECT_EQ(kept.at, at(1700000000, 999));
+    EXPECT_EQ(kept.at, usageStoreAt(1700000000, 999));
 
     const auto second = std::chrono::duration_cast<std::chrono::seconds>(entry.at.time_since_epoch()).count();
     EXPECT_EQ(sql("SELECT at, provider_id, provider_type, model, kind, job_id, recording_id, prompt_tokens, "
@@ -73,44 +73,44 @@ TEST_F(Usage, RecordingFillsInTheIdAndTheCurrentSecond) {
 }
 
 TEST_F(Usage, TotalsNameACurrencyOnlyWhenThereIsExactlyOne) {
-    const UsageTotals empty = since(at(0));
+    const UsageTotals empty = since(usageStoreAt(0));
     EXPECT_EQ(std::tie(empty.calls, empty.promptTokens, empty.answerTokens, empty.costMicros, empty.currency),
               std::make_tuple(0, std::int64_t{0}, std::int64_t{0}, std::int64_t{0}, std::string()));
 
-    spend(at(100), 1000, "EUR");
-    spend(at(101), 500, "");
-    spend(at(102), 250, "EUR");
-    UsageTotals totals = since(at(0));
+    spend(usageStoreAt(100), 1000, "EUR");
+    spend(usageStoreAt(101), 500, "");
+    spend(usageStoreAt(102), 250, "EUR");
+    UsageTotals totals = since(usageStoreAt(0));
     EXPECT_EQ(
         std::tie(totals.calls, totals.promptTokens, totals.answerTokens, totals.costMicros, totals.currency),
         std::make_tuple(3, std::int64_t{30}, std::int64_t{3}, std::int64_t{1750}, std::string("EUR")));
 
-    spend(at(103), 7, "USD");
-    totals = since(at(0));
+    spend(usageStoreAt(103), 7, "USD");
+    totals = since(usageStoreAt(0));
     EXPECT_EQ(totals.calls, 4);
     EXPECT_EQ(totals.costMicros, 1757);
     EXPECT_EQ(totals.currency, "");
 
-    totals = since(at(200));
+    totals = since(usageStoreAt(200));
     EXPECT_EQ(totals.calls, 0);
     EXPECT_EQ(totals.currency, "");
 }
 
 TEST_F(Usage, BoundsCompareInWholeSeconds) {
-    spend(at(1000, 200), 1, "EUR");
-    spend(at(1001), 2, "EUR");
-    EXPECT_EQ(since(at(1000, 700)).calls, 2);  // the entry in the bound's own second counts
-    EXPECT_EQ(since(at(1001, 999)).calls, 1);
-    EXPECT_EQ(since(at(1002)).calls, 0);
+    spend(usageStoreAt(1000, 200), 1, "EUR");
+    spend(usageStoreAt(1001), 2, "EUR");
+    EXPECT_EQ(since(usageStoreAt(1000, 700)).calls, 2);  // the entry in the bound's own second counts
+    EXPECT_EQ(since(usageStoreAt(1001, 999)).calls, 1);
+    EXPECT_EQ(since(usageStoreAt(1002)).calls, 0);
 
-    ASSERT_EQ(store.forgetUsageBefore(at(1001, 500)), StoreStatus::ok);
+    ASSERT_EQ(store.forgetUsageBefore(usageStoreAt(1001, 500)), StoreStatus::ok);
     EXPECT_EQ(sql("SELECT at FROM usage_ledger;"), "1001\n");
 }
 
 TEST_F(Usage, RecordingTotalsCountOnlyItsEntriesAndOrphanedMoneyStillCounts) {
-    spend(at(10), 100, "EUR", "r1", 5);
-    spend(at(11), 200, "EUR", "r1", 7);
-    spend(at(12), 400, "EUR", "r2");
+    spend(usageStoreAt(10), 100, "EUR", "r1", 5);
+    spend(usageStoreAt(11), 200, "EUR", "r1", 7);
+    spend(usageStoreAt(12), 400, "EUR", "r2");
     UsageTotals totals;
     ASSERT_EQ(store.usageFor("r1", totals), StoreStatus::ok);
     EXPECT_EQ(std::tie(totals.calls, totals.promptTokens, totals.costMicros, totals.currency),
@@ -121,25 +121,25 @@ TEST_F(Usage, RecordingTotalsCountOnlyItsEntriesAndOrphanedMoneyStillCounts) {
     ASSERT_EQ(store.usageFor("r1", totals), StoreStatus::ok);
     EXPECT_EQ(totals.calls, 0);
     EXPECT_EQ(totals.costMicros, 0);
-    EXPECT_EQ(since(at(0)).costMicros, 700);
+    EXPECT_EQ(since(usageStoreAt(0)).costMicros, 700);
 }
 
 TEST_F(Usage, FailedSumLeavesTheTotalsUntouched) {
-    spend(at(10), 100, "EUR");
-    UsageTotals totals = since(at(0));
+    spend(usageStoreAt(10), 100, "EUR");
+    UsageTotals totals = since(usageStoreAt(0));
     run("DROP TABLE usage_ledger;");
-    EXPECT_EQ(store.usageSince(at(0), totals), StoreStatus::failed);
+    EXPECT_EQ(store.usageSince(usageStoreAt(0), totals), StoreStatus::failed);
     EXPECT_THAT(store.lastError(), ::testing::HasSubstr("no such table"));
     EXPECT_EQ(store.usageFor("r1", totals), StoreStatus::failed);
     EXPECT_EQ(std::tie(totals.calls, totals.costMicros, totals.currency),
               std::make_tuple(1, std::int64_t{100}, std::string("EUR")));
 
     SqliteStore closed;
-    EXPECT_EQ(closed.usageSince(at(0), totals), StoreStatus::unavailable);
+    EXPECT_EQ(closed.usageSince(usageStoreAt(0), totals), StoreStatus::unavailable);
     EXPECT_EQ(totals.calls, 1);
     UsageEntry entry;
     EXPECT_EQ(closed.recordUsage(entry), StoreStatus::unavailable);
-    EXPECT_EQ(closed.forgetUsageBefore(at(0)), StoreStatus::unavailable);
+    EXPECT_EQ(closed.forgetUsageBefore(usageStoreAt(0)), StoreStatus::unavailable);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using core::CallRecord;
 using core::StoreStatus;
 using std::chrono::system_clock;
 
-system_clock::time_point at(std::int64_t seconds) {
+system_clock::time_point callLogAt(std::int64_t seconds) {
     return system_clock::time_point(std::chrono::seconds(seconds));
 }
 
@@ -43,7 +43,7 @@ protected:
                     CallEndReason reason = CallEndReason::remoteHangup) {
         CallRecord c;
         c.id = id;
-        c.startedAt = at(second);
+        c.startedAt = callLogAt(second);
         c.direction = direction;
         c.answered = answered;
         c.endReason = reason;
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(CallLog, RecordKeepsEveryFieldAndTheStartToTheSecond) {
     CallRecord original;
-    original.startedAt = at(1700000000) + std::chrono::milliseconds(900);
+    original.startedAt = callLogAt(1700000000) + std::chrono::milliseconds(900);
     original.durationSeconds = 90;
     original.attempts = 3;
     original.callId = "engine-call";
@@ -87,7 +87,7 @@ TEST_F(CallLog, RecordKeepsEveryFieldAndTheStartToTheSecond) {
     ASSERT_EQ(store.calls({}, found), StoreStatus::ok);
     ASSERT_EQ(found.size(), 1u);
     CallRecord expected = written;
-    expected.startedAt = at(1700000000);
+    expected.startedAt = callLogAt(1700000000);
     expected.rowId = found[0].rowId;
     EXPECT_GT(found[0].rowId, 0);
     EXPECT_EQ(found[0], expected);
@@ -223,7 +223,7 @@ TEST_F(CallLog, RemovesOneAllOrThoseBefore) {
 
     int removed = -1;
     // A fraction of a second compares by its whole second: 201.9 removes only what started before 201.
-    ASSERT_EQ(store.removeCallsBefore(at(201) + std::chrono::milliseconds(900), removed), StoreStatus::ok);
+    ASSERT_EQ(store.removeCallsBefore(callLogAt(201) + std::chrono::milliseconds(900), removed), StoreStatus::ok);
     EXPECT_EQ(removed, 1);
     EXPECT_THAT(ids({}), ::testing::ElementsAre("d", "c"));
 

@@ -13,9 +13,9 @@ using core::RecordingAccess;
 using core::RecordingQuery;
 using core::StoreStatus;
 using std::chrono::system_clock;
-using Ids = std::vector<std::string>;
+using RecordingStoreIds = std::vector<std::string>;
 
-system_clock::time_point at(std::int64_t seconds) {
+system_clock::time_point recordingStoreAt(std::int64_t seconds) {
     return system_clock::time_point(std::chrono::seconds(seconds));
 }
 
@@ -28,7 +28,7 @@ core::RecordingStem stem(const std::string& id, const std::string& path, std::in
     s.offset_ms = offset;
     s.duration_ms = 1000;
     s.bytes = 4000;
-    s.dropped_at = at(droppedAt);
+    s.dropped_at = recordingStoreAt(droppedAt);
     return s;
 }
 
@@ -46,7 +46,7 @@ protected:
     Recording startedAt(const std::string& id, std::int64_t second) {
         Recording r;
         r.id = id;
-        r.started_at = at(second);
+        r.started_at = recordingStoreAt(second);
         r.file_path = "2026/" + id + ".mp3";
         return saved(r);
     }
@@ -55,14 +55,14 @@ protected:
         EXPECT_EQ(store.recording(id, r), StoreStatus::ok) << id;
         return r;
     }
-    Ids ids(const RecordingQuery& query) {
+    RecordingStoreIds ids(const RecordingQuery& query) {
         std::vector<Recording> found;
         EXPECT_EQ(store.recordings(query, found), StoreStatus::ok) << store.lastError();
-        Ids result;
+        RecordingStoreIds result;
         for (const auto& r : found) result.push_back(r.id);
         return result;
     }
-    Ids matching(const std::string& text) {
+    RecordingStoreIds matching(const std::string& text) {
         RecordingQuery query;
         query.text = text;
         return ids(query);
@@ -78,7 +78,7 @@ TEST_F(RecordingStore, SaveFillsIdsAndTimesAndReadsEveryFieldBack) {
     r.account_id = "acc";
     r.seance_id = "seance";
     r.direction = core::CallDirection::incoming;
-    r.started_at = at(1767261600);
+    r.started_at = recordingStoreAt(1767261600);
     r.duration_ms = 61234;
     r.party_count = 2;
     r.remote_number = "+49 30 1234";
@@ -93,7 +93,7 @@ TEST_F(RecordingStore, SaveFillsIdsAndTimesAndReadsEveryFieldBack) {
     r.has_gaps = true;
     r.unfinished = true;
     r.consent = core::ConsentPosture::tone;
-    r.consent_at = at(1767261601);
+    r.consent_at = recordingStoreAt(1767261601);
     r.pinned = true;
     r.category_code = "sales";
     r.super_summary = "summary";
@@ -124,7 +124,7 @@ TEST_F(RecordingStore, SaveFillsIdsAndTimesAndReadsEveryFieldBack) {
     run("UPDATE recordings SET transcript_count = 3;");
     Recording again = read(r.id);
     again.transcript_count = 0;
-    again.updated_at = at(5);
+    again.updated_at = recordingStoreAt(5);
     again.title = "Renamed";
     ASSERT_EQ(store.save(again), StoreStatus::ok);
     const Recording after = read(r.id);
@@ -138,7 +138,7 @@ TEST_F(RecordingStore, SaveRecountsTheCallsItNamesNowAndBefore) {
     for (const char* callId : {"c1", "c2"}) {
         core::CallRecord call;
         call.callId = callId;
-        call.startedAt = at(100);
+        call.startedAt = recordingStoreAt(100);
         ASSERT_EQ(store.record(call), StoreStatus::ok);
     }
     Recording r;
@@ -163,7 +163,7 @@ TEST_F(RecordingStore, SaveRecountsTheCallsItNamesNowAndBefore) {
 TEST_F(RecordingStore, ListingConditions) {
     Recording a;
     a.id = "a";
-    a.started_at = at(1000);
+    a.started_at = recordingStoreAt(1000);
     a.direction = core::CallDirection::incoming;
     a.remote_number = "030 1234";
     a.remote_name = "Alice Anders";
@@ -175,7 +175,7 @@ TEST_F(RecordingStore, ListingConditions) {
     saved(a);
     Recording b;
     b.id = "b";
-    b.started_at = at(2000);
+    b.started_at = recordingStoreAt(2000);
     b.source = core::RecordingSource::imported;
     b.remote_name = "Bob";
     b.party_count = 3;
@@ -183,7 +183,7 @@ TEST_F(RecordingStore, ListingConditions) {
     saved(b);
     Recording c;
     c.id = "c";
-    c.started_at = at(3000);
+    c.started_at = recordingStoreAt(3000);
     c.source = core::RecordingSource::external;
     c.remote_name = "Carol";
     c.super_summary = "Budget talk";
@@ -210,15 +210,15 @@ TEST_F(RecordingStore, ListingConditions) {
     const struct {
         const char* name;
         RecordingQuery query;
-        Ids expected;
+        RecordingStoreIds expected;
     } cases[] = {
         {"everything", {}, {"c", "b", "a"}},
         {"deleted too", where([](auto& q) { q.include_deleted = true; }), {"d", "c", "b", "a"}},
         {"number key", where([](auto& q) { q.number_key = core::numberKey("030 1234"); }), {"a"}},
         {"call", where([](auto& q) { q.call_id = "call-a"; }), {"a"}},
         {"source", where([](auto& q) { q.source = core::RecordingSource::imported; }), {"b"}},
-        {"from", where([](auto& q) { q.from = at(2000); }), {"c", "b"}},
-        {"until", where([](auto& q) { q.until = at(2000); }), {"a"}},
+        {"from", where([](auto& q) { q.from = recordingStoreAt(2000); }), {"c", "b"}},
+        {"until", where([](auto& q) { q.until = recordingStoreAt(2000); }), {"a"}},
         {"direction", where([](auto& q) { q.direction = core::CallDirection::incoming; }), {"a"}},
         {"pinned", where([](auto& q) { q.pinned = true; }), {"a"}},
         {"not pinned", where([](auto& q) { q.pinned = false; }), {"c", "b"}},
@@ -242,7 +242,7 @@ TEST_F(RecordingStore, ListingConditions) {
          where([](auto& q) {
              q.pinned = false;
              q.transcribed = true;
-             q.from = at(2500);
+             q.from = recordingStoreAt(2500);
          }),
          {"c"}},
     };
@@ -251,8 +251,8 @@ TEST_F(RecordingStore, ListingConditions) {
     std::vector<Recording> listed;
     ASSERT_EQ(store.recordings(where([](auto& q) { q.tag_code = "vip"; }), listed), StoreStatus::ok);
     ASSERT_EQ(listed.size(), 1u);
-    EXPECT_EQ(listed[0].tags, Ids{"vip"});
-    EXPECT_EQ(listed[0].red_flags, Ids{"threat"});
+    EXPECT_EQ(listed[0].tags, RecordingStoreIds{"vip"});
+    EXPECT_EQ(listed[0].red_flags, RecordingStoreIds{"threat"});
     EXPECT_EQ(listed[0].legs.size(), 1u);
 }
 
@@ -267,14 +267,14 @@ TEST_F(RecordingStore, TextFindsWordsAndPhrasesWithinOneSegment) {
         "INSERT INTO artifacts (id, recording_id, status, content) VALUES "
         "('x', 'answered', 'done', 'The caller asked about zebras.');");
 
-    EXPECT_EQ(matching("budget \"next week\""), Ids{"together"});
-    EXPECT_EQ(matching("budget"), (Ids{"apart", "together"}));
-    EXPECT_EQ(matching("\"next week"), (Ids{"apart", "together"}));  // a quote left open
-    EXPECT_EQ(matching("zeb"), Ids{"answered"});
-    EXPECT_EQ(matching("\"budgets are\""), Ids{"apart"});
+    EXPECT_EQ(matching("budget \"next week\""), RecordingStoreIds{"together"});
+    EXPECT_EQ(matching("budget"), (RecordingStoreIds{"apart", "together"}));
+    EXPECT_EQ(matching("\"next week"), (RecordingStoreIds{"apart", "together"}));  // a quote left open
+    EXPECT_EQ(matching("zeb"), RecordingStoreIds{"answered"});
+    EXPECT_EQ(matching("\"budgets are\""), RecordingStoreIds{"apart"});
     // Only blanks: no MATCH, and LIKE finds no name with a blank in it.
-    EXPECT_EQ(matching("   "), Ids{});
-    EXPECT_EQ(matching("bud\"get"), (Ids{"apart", "together"}));  // a quote never splits a word
+    EXPECT_EQ(matching("   "), RecordingStoreIds{});
+    EXPECT_EQ(matching("bud\"get"), (RecordingStoreIds{"apart", "together"}));  // a quote never splits a word
 }
 
 // The substring indexes only narrow the rows the text is tried on: whatever they hold, a search finds
@@ -283,7 +283,7 @@ TEST_F(RecordingStore, TextFindsTheSameWithTheSubstringIndexesAsWithout) {
     const auto withName = [&](const std::string& id, std::int64_t second, const std::string& name) {
         Recording r;
         r.id = id;
-        r.started_at = at(second);
+        r.started_at = recordingStoreAt(second);
         r.remote_name = name;
         return r;
     };
@@ -313,15 +313,15 @@ TEST_F(RecordingStore, TextFindsTheSameWithTheSubstringIndexesAsWithout) {
     texts.insert(texts.end(), {"171 9", "555-01", "sales", "bob b", "ob", "b", "nobody", "er g", "uild",
                                "alice old", "rterly", "\u00fcckruf wegen"});
 
-    std::vector<Ids> indexed;
+    std::vector<RecordingStoreIds> indexed;
     for (const auto& text : texts) indexed.push_back(matching(text));
-    EXPECT_EQ(matching("\u0131stan"), Ids{"dotted"});
-    EXPECT_EQ(matching("\u00c4RGER"), Ids{"umlaut"});
-    EXPECT_EQ(matching("\u0438\u0432\u0430\u043d"), Ids{"greek"});
-    EXPECT_EQ(matching("f_sa"), Ids{"signs"});
-    EXPECT_EQ(matching("uild"), Ids{"plain"});
-    EXPECT_EQ(matching("alice old"), Ids{});
-    EXPECT_EQ(matching("rterly"), Ids{"dotted"});
+    EXPECT_EQ(matching("\u0131stan"), RecordingStoreIds{"dotted"});
+    EXPECT_EQ(matching("\u00c4RGER"), RecordingStoreIds{"umlaut"});
+    EXPECT_EQ(matching("\u0438\u0432\u0430\u043d"), RecordingStoreIds{"greek"});
+    EXPECT_EQ(matching("f_sa"), RecordingStoreIds{"signs"});
+    EXPECT_EQ(matching("uild"), RecordingStoreIds{"plain"});
+    EXPECT_EQ(matching("alice old"), RecordingStoreIds{});
+    EXPECT_EQ(matching("rterly"), RecordingStoreIds{"dotted"});
 
     run("DROP TABLE recording_search; DROP TABLE recording_call_search;");
     for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(matching(texts[i]), indexed[i]) << texts[i];
@@ -333,20 +333,20 @@ TEST_F(RecordingStore, PagesNeverRepeatOrSkipRecordingsOfOneSecond) {
     ASSERT_EQ(store.removeRecording("r12", files), StoreStatus::ok);
 
     RecordingQuery all;
-    const Ids everything = ids(all);
+    const RecordingStoreIds everything = ids(all);
     ASSERT_EQ(everything.size(), 24u);
-    EXPECT_EQ(Ids(everything.begin(), everything.begin() + 6),
-              (Ids{"r24", "r23", "r22", "r21", "r20", "r19"}));
-    Ids paged;
+    EXPECT_EQ(RecordingStoreIds(everything.begin(), everything.begin() + 6),
+              (RecordingStoreIds{"r24", "r23", "r22", "r21", "r20", "r19"}));
+    RecordingStoreIds paged;
     RecordingQuery page;
     page.limit = 10;
     for (page.offset = 0; page.offset < 30; page.offset += 10) {
-        const Ids got = ids(page);
+        const RecordingStoreIds got = ids(page);
         paged.insert(paged.end(), got.begin(), got.end());
     }
     EXPECT_EQ(paged, everything);
     page.offset = 10;
-    EXPECT_EQ(ids(page), Ids(everything.begin() + 10, everything.begin() + 20));
+    EXPECT_EQ(ids(page), RecordingStoreIds(everything.begin() + 10, everything.begin() + 20));
 }
 
 class RecordingRemoval : public RecordingStore {
@@ -355,11 +355,11 @@ protected:
         RecordingStore::SetUp();
         core::CallRecord call;
         call.callId = "call-r";
-        call.startedAt = at(100);
+        call.startedAt = recordingStoreAt(100);
         ASSERT_EQ(store.record(call), StoreStatus::ok);
         Recording r;
         r.id = "r";
-        r.started_at = at(1767261600);
+        r.started_at = recordingStoreAt(1767261600);
         r.file_path = "2026/r.mp3";
         r.remote_name = "Alice";
         r.remote_number = "555";
@@ -399,24 +399,24 @@ TEST_F(RecordingRemoval, LeavesATombstoneAndNamesTheFilesToDelete) {
     std::vector<std::string> files;
     ASSERT_EQ(store.removeRecording("r", files), StoreStatus::ok) << store.lastError();
 
-    EXPECT_EQ(files, (Ids{"2026/r.mp3", "2026/r/s1.mp3", "2026/t1.json"}));
+    EXPECT_EQ(files, (RecordingStoreIds{"2026/r.mp3", "2026/r/s1.mp3", "2026/t1.json"}));
     const Recording tombstone = read("r");
     EXPECT_TRUE(tombstone.isDeleted());
-    EXPECT_EQ(tombstone.started_at, at(1767261600));
+    EXPECT_EQ(tombstone.started_at, recordingStoreAt(1767261600));
     EXPECT_TRUE(tombstone.remote_name.empty() && tombstone.remote_number.empty() && tombstone.title.empty());
     EXPECT_TRUE(tombstone.file_path.empty());
     EXPECT_FALSE(tombstone.pinned);
     EXPECT_EQ(tombstone.bytes, 0u);
     EXPECT_TRUE(tombstone.legs.empty() && tombstone.stems.empty() && tombstone.tags.empty());
     EXPECT_EQ(hangingOff(), "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
-    EXPECT_EQ(matching("budget"), Ids{});
+    EXPECT_EQ(matching("budget"), RecordingStoreIds{});
     EXPECT_EQ(sql("SELECT recording_count FROM calls;"), "0\n");
 
     // The money spent on it still counts for the month, but no longer for the recording.
     core::UsageTotals totals;
     ASSERT_EQ(store.usageFor("r", totals), StoreStatus::ok);
     EXPECT_EQ(totals.calls, 0);
-    ASSERT_EQ(store.usageSince(at(0), totals), StoreStatus::ok);
+    ASSERT_EQ(store.usageSince(recordingStoreAt(0), totals), StoreStatus::ok);
     EXPECT_EQ(totals.calls, 1);
     EXPECT_EQ(totals.costMicros, 2500);
 
@@ -426,10 +426,10 @@ TEST_F(RecordingRemoval, LeavesATombstoneAndNamesTheFilesToDelete) {
     EXPECT_EQ(log[0].what, RecordingAccess::deleted);
     EXPECT_EQ(log[0].detail, "2026/r.mp3");
 
-    EXPECT_EQ(ids({}), Ids{"other"});
+    EXPECT_EQ(ids({}), RecordingStoreIds{"other"});
     RecordingQuery withDeleted;
     withDeleted.include_deleted = true;
-    EXPECT_EQ(ids(withDeleted), (Ids{"r", "other"}));
+    EXPECT_EQ(ids(withDeleted), (RecordingStoreIds{"r", "other"}));
 
     // A second removal has nothing left to do.
     ASSERT_EQ(store.removeRecording("r", files), StoreStatus::ok);
@@ -459,13 +459,13 @@ TEST_F(RecordingRemoval, AFailedAccessEntryUndoesTheWholeRemoval) {
 TEST_F(RecordingRemoval, DroppingAudioOrStemsKeepsTheRecording) {
     std::vector<std::string> files;
     ASSERT_EQ(store.dropStems("r", files), StoreStatus::ok);
-    EXPECT_EQ(files, Ids{"2026/r/s1.mp3"});
+    EXPECT_EQ(files, RecordingStoreIds{"2026/r/s1.mp3"});
     ASSERT_EQ(store.dropStems("r", files), StoreStatus::ok);
     EXPECT_TRUE(files.empty());
     EXPECT_EQ(sql("SELECT count(*) FROM recording_stems WHERE dropped_at = 0;"), "0\n");
 
     ASSERT_EQ(store.dropAudio("r", files), StoreStatus::ok);
-    EXPECT_EQ(files, Ids{"2026/r.mp3"});
+    EXPECT_EQ(files, RecordingStoreIds{"2026/r.mp3"});
     const Recording dropped = read("r");
     EXPECT_TRUE(dropped.file_path.empty());
     EXPECT_EQ(dropped.bytes, 0u);
@@ -484,8 +484,8 @@ TEST_F(RecordingRemoval, DroppingAudioOrStemsKeepsTheRecording) {
     conference.stems = {stem("c1", "2026/c/1.mp3", 0)};
     conference = saved(conference);
     ASSERT_EQ(store.dropAudio(conference.id, files), StoreStatus::ok);
-    EXPECT_EQ(files, (Ids{"2026/c.mp3", "2026/c/1.mp3"}));
-    EXPECT_NE(read(conference.id).stems.at(0).dropped_at, at(0));
+    EXPECT_EQ(files, (RecordingStoreIds{"2026/c.mp3", "2026/c/1.mp3"}));
+    EXPECT_NE(read(conference.id).stems.at(0).dropped_at, recordingStoreAt(0));
 }
 
 TEST_F(RecordingStore, TheAccessLogIsNewestFirst) {
@@ -564,7 +564,7 @@ TEST(RecordingStoreAlone, TablesNeverDeclaredAreEmpty) {
 
     std::vector<std::string> files;
     ASSERT_EQ(store.removeRecording(r.id, files), StoreStatus::ok) << store.lastError();
-    EXPECT_EQ(files, Ids{"2026/a.mp3"});
+    EXPECT_EQ(files, RecordingStoreIds{"2026/a.mp3"});
     store.close();
     EXPECT_EQ(testing::shell(dir.file("kelvane.db"), "PRAGMA integrity_check;"), "ok\n");
 }

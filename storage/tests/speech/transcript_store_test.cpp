@@ -13,11 +13,11 @@ using core::TranscriptSearch;
 using core::TranscriptStatus;
 using std::chrono::system_clock;
 
-system_clock::time_point at(std::int64_t seconds) {
+system_clock::time_point transcriptStoreAt(std::int64_t seconds) {
     return system_clock::time_point(std::chrono::seconds(seconds));
 }
 
-core::TranscriptSegment segment(std::int32_t ordinal, const std::string& text) {
+core::TranscriptSegment transcriptStoreSegment(std::int32_t ordinal, const std::string& text) {
     core::TranscriptSegment s;
     s.ordinal = ordinal;
     s.start_ms = ordinal * 1000;
@@ -52,10 +52,10 @@ protected:
         t.id = id;
         t.recording_id = recording;
         t.status = status;
-        t.requested_at = at(requested);
+        t.requested_at = transcriptStoreAt(requested);
         t.requested_language = "en";
         for (std::size_t i = 0; i < lines.size(); ++i)
-            t.segments.push_back(segment(static_cast<int>(i), lines[i]));
+            t.segments.push_back(transcriptStoreSegment(static_cast<int>(i), lines[i]));
         return t;
     }
     Transcript saved(Transcript t) {

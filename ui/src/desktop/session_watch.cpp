@@ -11,7 +11,7 @@
 namespace kelvane::ui::platform {
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.login1");
+const QString kSessionWatchService = QStringLiteral("org.freedesktop.login1");
 const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
 const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
 const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
@@ -33,8 +33,8 @@ bool SessionWatch::watch(QObject& owner, std::function<void(Away)> handler) {
     if (!handler) return false;
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected() || bus.interface() == nullptr) return false;
-    if (!bus.interface()->isServiceRegistered(kService).value()) return false;
-    QDBusInterface manager(kService, kManagerPath, kManager, bus);
+    if (!bus.interface()->isServiceRegistered(kSessionWatchService).value()) return false;
+    QDBusInterface manager(kSessionWatchService, kManagerPath, kManager, bus);
     const QDBusReply<QDBusObjectPath> session =
         manager.call(QStringLiteral("GetSessionByPID"), static_cast<quint32>(::getpid()));
     if (!session.isValid()) return false;
@@ -48,11 +48,11 @@ bool SessionWatch::watch(QObject& owner, std::function<void(Away)> handler) {
 
 bool SessionWatch::connectTo(const QString& sessionPath) {
     QDBusConnection bus = QDBusConnection::systemBus();
-    const bool lock = bus.connect(kService, sessionPath, kSession, QStringLiteral("Lock"), this, SLOT(locked()));
-    const bool unlock = bus.connect(kService, sessionPath, kSession, QStringLiteral("Unlock"), this, SLOT(unlocked()));
+    const bool lock = bus.connect(kSessionWatchService, sessionPath, kSession, QStringLiteral("Lock"), this, SLOT(locked()));
+    const bool unlock = bus.connect(kSessionWatchService, sessionPath, kSession, QStringLiteral("Unlock"), this, SLOT(unlocked()));
     const bool sleep =
-        bus.connect(kService, kManagerPath, kManager, QStringLiteral("PrepareForSleep"), this, SLOT(sleeping(bool)));
-    const bool shutdown = bus.connect(kService, kManagerPath, kManager, QStringLiteral("PrepareForShutdown"), this,
+        bus.connect(kSessionWatchService, kManagerPath, kManager, QStringLiteral("PrepareForSleep"), this, SLOT(sleeping(bool)));
+    const bool shutdown = bus.connect(kSessionWatchService, kManagerPath, kManager, QStringLiteral("PrepareForShutdown"), this,
                                       SLOT(shuttingDown(bool)));
     return lock && unlock && sleep && shutdown;
 }

@@ -29,7 +29,7 @@ constexpr int kAskAgain = 250;            // ms between two requests to leave
 const QByteArray kDial = QByteArrayLiteral("dial ");
 const QByteArray kQuit = QByteArrayLiteral("quit");
 
-void log(core::LogLevel level, const std::string& message) { core::Logger::instance().log(level, "ui", message); }
+void singleInstanceLog(core::LogLevel level, const std::string& message) { core::Logger::instance().log(level, "ui", message); }
 
 // A socket connected to a copy of this user's; none when nothing answers within 500 ms or another user's
 // program does (which is then left without a byte).
@@ -103,14 +103,14 @@ bool SingleInstance::claim(const QString& link) {
         return false;
     }
     if (foreign)
-        log(core::LogLevel::warning,
+        singleInstanceLog(core::LogLevel::warning,
             "a program of another user answers under this phone's name; it was told nothing, and this copy "
             "starts as the first");
 
     QLocalServer::removeServer(name_);
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_.listen(name_))
-        log(core::LogLevel::warning, "cannot listen for other copies of the phone: " +
+        singleInstanceLog(core::LogLevel::warning, "cannot listen for other copies of the phone: " +
                                          server_.errorString().toStdString() + "; starting anyway");
     return true;
 }
@@ -135,7 +135,7 @@ SingleInstance::Leaving SingleInstance::askToLeave(const QString& serverName, in
 
 void SingleInstance::requestDial(const QString& target) {
     if (target.isEmpty()) return;
-    log(core::LogLevel::info, "a link asked this phone to dial " + target.toStdString());
+    singleInstanceLog(core::LogLevel::info, "a link asked this phone to dial " + target.toStdString());
     Q_EMIT dialRequested(target);
 }
 
@@ -150,12 +150,12 @@ void SingleInstance::readWaiting() {
         connection->deleteLater();
         if (!peerCheck_(connection->socketDescriptor())) {
             connection->abort();
-            log(core::LogLevel::warning, "a program of another user knocked on the phone's socket; dropped unread");
+            singleInstanceLog(core::LogLevel::warning, "a program of another user knocked on the phone's socket; dropped unread");
             continue;
         }
         const std::optional<QByteArray> message = messageFrom(*connection);
         if (!message) {
-            log(core::LogLevel::warning, "another copy sent more than 4096 bytes; the message was dropped");
+            singleInstanceLog(core::LogLevel::warning, "another copy sent more than 4096 bytes; the message was dropped");
             continue;
         }
         if (message->startsWith(kDial)) {
@@ -163,11 +163,11 @@ void SingleInstance::readWaiting() {
             return;
         }
         if (message->startsWith(kQuit)) {
-            log(core::LogLevel::info, "another copy asked this one to leave");
+            singleInstanceLog(core::LogLevel::info, "another copy asked this one to leave");
             Q_EMIT quitRequested();
             return;
         }
-        log(core::LogLevel::info, "another copy was started; showing this one");
+        singleInstanceLog(core::LogLevel::info, "another copy was started; showing this one");
         Q_EMIT showRequested();
     }
 }

@@ -18,14 +18,14 @@ namespace {
 // A title bar's height: a window's top stays this far below the work area's upper edge.
 constexpr int kTitleBar = 48;
 
-qint64 areaOf(const QRect& rect) {
+qint64 windowMemoryAreaOf(const QRect& rect) {
     return rect.isEmpty() ? 0 : static_cast<qint64>(rect.width()) * rect.height();
 }
 
 bool visibleEnough(const QRect& rect, const QRect& area) {
     const QRect shared = rect.intersected(area);
     if (shared.isEmpty()) return false;
-    return static_cast<double>(areaOf(shared)) >= 0.25 * static_cast<double>(areaOf(rect)) ||
+    return static_cast<double>(windowMemoryAreaOf(shared)) >= 0.25 * static_cast<double>(windowMemoryAreaOf(rect)) ||
            (shared.width() >= 120 && shared.height() >= 60);
 }
 
@@ -115,7 +115,7 @@ QRect fitOntoAreas(const QRect& remembered, const QList<QRect>& areas, const QSi
     qsizetype best = 0;
     qint64 bestShared = -1;
     for (qsizetype i = 0; i < areas.size(); ++i) {
-        const qint64 shared = areaOf(remembered.intersected(areas[i]));
+        const qint64 shared = windowMemoryAreaOf(remembered.intersected(areas[i]));
         if (shared > bestShared) {
             best = i;
             bestShared = shared;

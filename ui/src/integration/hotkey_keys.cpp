@@ -10,7 +10,7 @@ namespace kelvane::ui {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
+std::string_view hotkeyTrimmed(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0) text.remove_suffix(1);
     return text;
@@ -20,7 +20,7 @@ std::vector<std::string_view> piecesOf(std::string_view sequence) {
     std::vector<std::string_view> pieces;
     for (;;) {
         const std::size_t plus = sequence.find('+');
-        pieces.push_back(trimmed(sequence.substr(0, plus)));
+        pieces.push_back(hotkeyTrimmed(sequence.substr(0, plus)));
         if (plus == std::string_view::npos) return pieces;
         sequence.remove_prefix(plus + 1);
     }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kStem = "kelvane";
 
-void warn(const std::string& message) { core::Logger::instance().log(core::LogLevel::warning, "ui", message); }
+void menuEntryWarn(const std::string& message) { core::Logger::instance().log(core::LogLevel::warning, "ui", message); }
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -89,7 +89,7 @@ std::filesystem::path XdgMenuEntry::copyIcons() const {
     const auto source = appDir_ / "usr" / "share" / "icons" / "hicolor";
     std::error_code error;
     if (!std::filesystem::is_directory(source, error)) {
-        warn("the image carries no icons at " + source.string());
+        menuEntryWarn("the image carries no icons at " + source.string());
         return {};
     }
     std::filesystem::path chosen;
@@ -106,14 +106,14 @@ std::filesystem::path XdgMenuEntry::copyIcons() const {
         std::error_code made;
         std::filesystem::create_directories(destination.parent_path(), made);
         if (made) {
-            warn("cannot create " + destination.parent_path().string() + ": " + made.message());
+            menuEntryWarn("cannot create " + destination.parent_path().string() + ": " + made.message());
             return {};
         }
         std::error_code copied;
         std::filesystem::copy_file(walk->path(), destination, std::filesystem::copy_options::overwrite_existing,
                                    copied);
         if (copied) {
-            warn("cannot write " + destination.string() + ": " + copied.message());
+            menuEntryWarn("cannot write " + destination.string() + ": " + copied.message());
             return {};
         }
         std::uint64_t size = iconSize(destination);
@@ -123,7 +123,7 @@ std::filesystem::path XdgMenuEntry::copyIcons() const {
         }
     }
     if (error) {
-        warn("cannot read the image's icons at " + source.string() + ": " + error.message());
+        menuEntryWarn("cannot read the image's icons at " + source.string() + ": " + error.message());
         return {};
     }
     return chosen;
@@ -137,21 +137,21 @@ bool XdgMenuEntry::install() {
     const std::string text =
         menuEntryText(readTextFile(templatePath).value_or(std::string()), appImage_.string(), icon.string());
     if (text.empty()) {
-        warn("the image carries no desktop entry to put in the menu");
+        menuEntryWarn("the image carries no desktop entry to put in the menu");
         return false;
     }
     const auto folder = entry_.parent_path();
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     if (made) {
-        warn("cannot create " + folder.string() + ": " + made.message());
+        menuEntryWarn("cannot create " + folder.string() + ": " + made.message());
         return false;
     }
     if (readTextFile(entry_) == text) return true;
     core::ReplaceOptions options;
     options.ownerOnly = false;
     if (!core::replaceFile(entry_, text, options).ok) {
-        warn("cannot write " + entry_.string());
+        menuEntryWarn("cannot write " + entry_.string());
         return false;
     }
     core::Logger::instance().log(core::LogLevel::info, "ui", "the applications menu now starts " + appImage_.string());
@@ -163,7 +163,7 @@ bool XdgMenuEntry::remove() {
     std::error_code removed;
     std::filesystem::remove(entry_, removed);
     if (removed) {
-        warn("cannot remove " + entry_.string() + ": " + removed.message());
+        menuEntryWarn("cannot remove " + entry_.string() + ": " + removed.message());
         done = false;
     }
     std::error_code error;
@@ -176,7 +176,7 @@ bool XdgMenuEntry::remove() {
         if (!std::filesystem::remove(walk->path(), gone) || gone) done = false;
     }
     if (error) {
-        warn("cannot read the icons at " + icons_.string() + ": " + error.message());
+        menuEntryWarn("cannot read the icons at " + icons_.string() + ": " + error.message());
         done = false;
     }
     return done;

@@ -30,7 +30,7 @@ constexpr std::uint8_t kBadAccess = 10;
 template <typename Reply>
 using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
-xcb_connection_t* connection() {
+xcb_connection_t* x11HotkeysConnection() {
     auto* native = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return native != nullptr ? native->connection() : nullptr;
 }
@@ -189,7 +189,7 @@ private:
 }  // namespace
 
 std::unique_ptr<IGlobalHotkeys> makeHotkeys(HotkeyPressed pressed) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11HotkeysConnection();
     if (c == nullptr) return nullptr;
     const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
     if (screens.rem == 0) return nullptr;

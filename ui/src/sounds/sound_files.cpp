@@ -39,7 +39,7 @@ bool playable(std::string_view file) {
     return core::inspectRingtoneFile(core::fromUtf8(file)) == core::RingtoneFault::none;
 }
 
-void warn(const std::string& message) {
+void soundFilesWarn(const std::string& message) {
     core::Logger::instance().log(core::LogLevel::warning, "ui", message);
 }
 
@@ -75,7 +75,7 @@ std::string ringtoneFile(const core::RingtoneChoice& choice) {
         return file.empty() ? shippedRingtoneFile(core::defaultRingtone()) : file;
     }
     if (playable(choice.file)) return choice.file;
-    warn("the chosen ring cannot be played, so the phone rings with its own: " + choice.file);
+    soundFilesWarn("the chosen ring cannot be played, so the phone rings with its own: " + choice.file);
     return shippedRingtoneFile(core::defaultRingtone());
 }
 

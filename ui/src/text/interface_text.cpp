@@ -18,7 +18,7 @@ namespace {
 
 constexpr qsizetype kLongestTitle = 120;
 
-QString fromUtf8(std::string_view text) {
+QString interfaceTextFromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -41,10 +41,10 @@ QString exportFileName(const QDateTime& when, const QString& title) {
 
 QString labelFor(std::string_view code, std::string_view fallback,
                  const std::vector<std::pair<std::string, std::string>>& labels) {
-    if (code.empty()) return fromUtf8(fallback);
+    if (code.empty()) return interfaceTextFromUtf8(fallback);
     for (const auto& [candidate, label] : labels)
-        if (candidate == code && !label.empty()) return fromUtf8(label);
-    return fromUtf8(fallback);
+        if (candidate == code && !label.empty()) return interfaceTextFromUtf8(label);
+    return interfaceTextFromUtf8(fallback);
 }
 
 QStringList distinguishRows(const QStringList& titles, const QList<QStringList>& columns) {

@@ -69,7 +69,7 @@ constexpr std::size_t kBlock = 800;  // 50 ms at 16 kHz
 constexpr std::size_t kBlocks = 20;
 
 // What the owner was told.
-struct Told {
+struct VoskTold {
     std::mutex mutex;
     std::condition_variable changed;
     bool listening = false;
@@ -134,7 +134,7 @@ TEST(RealtimeVoskPeer, ATurnComesBackMovedAndTheServerHearsTheRingPaddedWithSile
     opening.far = &far;
     opening.rules.join = 0ms;
     opening.offsetMs = kOffsetMs;
-    Told told;
+    VoskTold told;
     Session::Ask ask = [](const core::RenderedPrompt&, const core::CancelPredicate&) {
         return Session::Answered{true, "an answer", 0};
     };

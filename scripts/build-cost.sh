@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# What a clean build of the test tree costs: clones the repository afresh, builds the tree `make test` builds on
+# the given number of cores with the compiler cache off, and prints the wall time, the sum of the steps' own
+# times from .ninja_log (what the build costs whatever the machine's load), and the twenty costliest steps.
+#
+#   scripts/build-cost.sh <jobs> [<cmake configure flags>...]     (`make build-cost JOBS=2` passes make test's)
+#
+# BUILD_COST_REVISION   what to clone (a commit, a branch; HEAD unless given)
+# BUILD_COST_DIR        where the clone goes (a fresh folder under ${TMPDIR:-/tmp} unless given; removed after)
+# BUILD_COST_TESTS=1    also run every test as `make test` does and print how long that took
+# BUILD_COST_KEEP=1     keep the clone and its tree
+set -euo pipefail
+
+if [[ $# -lt 1 || ! $1 =~ ^[0-9]+$ || $1 -lt 1 ]]; then
+  echo "usage: $0 <jobs> [<cmake configure flags>...]" >&2
+  exit 2
+fi
+jobs=$1
+shift
+flags=("$@")
+if [[ ${#flags[@]} -eq 0 ]]; then
+  flags=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1")
+fi
+
+source_dir=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
+revision=${BUILD_COST_REVISION:-HEAD}
+if [[ -n ${BUILD_COST_DIR:-} ]]; then
+  clone=$BUILD_COST_DIR
+  if [[ -e $clone ]]; then
+    echo "build-cost: $clone already exists; name a folder that does not" >&2
+    exit 2
+  fi
+else
+  clone=$(mktemp -d "${TMPDIR:-/tmp}/kelvane-build-cost.XXXXXX")
+  rmdir "$clone"
+fi
+if [[ ${BUILD_COST_KEEP:-0} != 1 ]]; then
+  trap 'rm -rf "$clone"' EXIT
+fi
+
+git clone -q --no-hardlinks "$source_dir" "$clone"
+git -C "$clone" checkout -q --detach "$(git -C "$source_dir" rev-parse "$revision")"
+tree=$clone/build/test
+
+# Nothing cached: every step is compiled as on a new machine.
+export CCACHE_DISABLE=1
+export QT_RCC_SOURCE_DATE_OVERRIDE=1
+
+echo "build-cost: $(git -C "$clone" log -1 --format='%h %s' | cut -c1-100)"
+echo "build-cost: $jobs jobs, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
+start=$(date +%s)
+cmake -S "$clone" -B "$tree" "${flags[@]}" >"$clone/configure.log" 2>&1 \
+  || { cat "$clone/configure.log" >&2; exit 1; }
+configured=$(date +%s)
+cmake --build "$tree" -j "$jobs" >"$clone/build.log" 2>&1 || { tail -50 "$clone/build.log" >&2; exit 1; }
+built=$(date +%s)
+
+minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
+echo "configure        $(minutes $((configured - start)))"
+echo "build, wall      $(minutes $((built - configured)))   ($(grep -c '^\[' "$clone/build.log" || true) steps)"
+echo "load average     $(cut -d' ' -f1-3 /proc/loadavg) at the end"
+# .ninja_log (v5): start and end in ms, mtime, output, command hash; a step with several outputs is one line each.
+awk -F'\t' '!/^#/ && !seen[$1 FS $2 FS $5]++ { sum += $2 - $1; n++ }
+            END { printf "build, step sum  %dm%02ds   (%d steps; wall × jobs would be the sum on an idle machine)\n",
+                  int(sum / 60000), int(sum / 1000) % 60, n }' "$tree/.ninja_log"
+echo "the twenty costliest steps (seconds):"
+awk -F'\t' '!/^#/ && !seen[$1 FS $2 FS $5]++ { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$tree/.ninja_log" \
+  | sort -rn | head -20
+
+if [[ ${BUILD_COST_TESTS:-0} == 1 ]]; then
+  tested_from=$(date +%s)
+  status=0
+  (cd "$tree" && ctest -j "$jobs" --timeout 300 >"$clone/test.log" 2>&1) || status=$?
+  tested=$(date +%s)
+  echo "tests, wall      $(minutes $((tested - tested_from)))   ($(grep -E 'tests passed|tests failed' "$clone/test.log"))"
+  [[ $status -eq 0 ]] || { grep -A100 'The following tests FAILED' "$clone/test.log" >&2; exit "$status"; }
+fi
+if [[ ${BUILD_COST_KEEP:-0} == 1 ]]; then
+  echo "build-cost: the clone is kept in $clone"
+fi
