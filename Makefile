@@ -49,8 +49,10 @@ translations:
 
 # What a clean test tree costs: a fresh clone of HEAD built on JOBS cores without the compiler cache; prints the
 # wall time, the sum of the steps' times and the twenty costliest steps (scripts/build-cost.sh).
+# UNITY=ON measures the tree compiled in unity batches.
+UNITY ?= OFF
 build-cost: deps
-	@bash scripts/build-cost.sh $(JOBS) $(TEST_FLAGS)
+	@bash scripts/build-cost.sh $(JOBS) $(TEST_FLAGS) -DKELVANE_UNITY=$(UNITY)
 
 # Threaded tests under ThreadSanitizer, in a tree of their own that instruments every library it builds: the
 # lock-free rings, the audio bridge, the capture session, the capture controller's detector stop, the recording

@@ -12,8 +12,12 @@ endfunction()
 # kelvane_unity(<target>)
 # Compiles the target's sources in batches of a dozen, each batch one translation unit: headers are parsed once a
 # batch instead of once a file, which is most of a clean build's cost. File-local names must therefore be unique
-# within a target; a source that cannot share a unit says why and sets SKIP_UNITY_BUILD_INCLUSION.
+# within a target; a source that cannot share a unit says why and sets SKIP_UNITY_BUILD_INCLUSION. Only with
+# KELVANE_UNITY on.
 function(kelvane_unity target)
+  if(NOT KELVANE_UNITY)
+    return()
+  endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 12)
 endfunction()
 
