@@ -1227,9 +1227,10 @@ ApplicationWindow {
         const named = settings.barScreen
         if (!named)
             return root.screen
-        for (const each of Qt.application.screens) {
-            if (each.name === named)
-                return each
+        const screens = Qt.application.screens
+        for (let i = 0; i < screens.length; ++i) {
+            if (screens[i].name === named)
+                return screens[i]
         }
         return root.screen
     }
@@ -1565,11 +1566,17 @@ ApplicationWindow {
                                           : !!settingsFrame.item && settingsFrame.item.visible
     // The least height of the phone's page in the one window's column: the list of sections takes the rest.
     readonly property int pageFloor: 360
-    readonly property var sectionsOffered: zonesInside && zones && zones.tabsOffered
-                                           ? zones.tabsOffered.filter(entry => entry.window !== "diagnostics") : []
-    // Counted rather than measured, so nothing here reads a geometry this height decides.
-    readonly property int sectionsHeight: {
-        const wants = sectionsOffered.length * 34 + 11
+    readonly property var sectionsOffered: zonesInside && zones ? offeredSections(zones.tabsOffered) : []
+    readonly property int sectionsHeight: listHeight(sectionsOffered.length)
+
+    // Where somebody goes from a telephone: a page of counters is no such place.
+    function offeredSections(tabs) {
+        return tabs ? tabs.filter(entry => entry.window !== "diagnostics") : []
+    }
+    // Counted rather than measured, so nothing here reads a geometry this height decides: rows of 34, with 5
+    // over them and 6 under.
+    function listHeight(entries) {
+        const wants = entries * 34 + 11
         const keys = keyBandNow === 0 ? 0 : keyBandNow + 6
         const room = height - dndBandHeight - footerExtra - keys - pageFloor - 24
         return Math.max(0, Math.min(wants, room))
