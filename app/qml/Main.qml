@@ -1658,7 +1658,10 @@ ApplicationWindow {
             function onDiagnosticsRequested() { root.showPanelNamed("diagnostics") }
             function onApiPageRequested(address) { root.openWebAddress(address) }
             function onWindowRequested(id, control) { root.showPanelNamed(id, control) }
+            // The no-window layout shows its phone only where there is no other way in.
             function onPhoneRequested() {
+                if (root.hasNoWindow && !root.strandedWithoutATray)
+                    return
                 root.visibility = Window.Windowed
                 root.raise()
                 root.requestActivate()

@@ -107,4 +107,13 @@ LayoutsCase {
         main.showPanelNamed("test.people")
         compare(Object.keys(main.pluginWindows), [])
     }
+
+    // A call's recordings are played at once, then their window is shown wherever the layout draws it.
+    function test_aCallsRecordingsArePlayedThenShown() {
+        contributions.addWindow("recordings", "test.recordings")
+        const main = makeMain("compact")
+        main.playTheCall("c1")
+        compare(fake.recordings.timesCalled("showCallsOf"), 1)
+        compare(fake.recordings.argumentsOf("showCallsOf"), ["c1", true])
+    }
 }
