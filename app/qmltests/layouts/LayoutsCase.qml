@@ -7,7 +7,7 @@ import "../shared"
 KelvaneTestCase {
     function prepare() {
         harness.setStartup(true, "")
-        opened.clear()
+        opened.forget()
     }
     function tidy() {
         contributions.clear()

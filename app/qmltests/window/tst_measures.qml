@@ -28,7 +28,7 @@ KelvaneTestCase {
             ignoreWarning(stranded)
         const main = makeMain(data.tag)
         compare(main.flags, data.flags)
-        compare(main.width, wide)
+        compare(main.width, data.width)
         compare(main.minimumWidth, data.least)
         compare(main.maximumWidth, data.most)
         compare(main.height, data.height)
