@@ -51,7 +51,8 @@ ApplicationWindow {
                                ? primaryAsked.extraHeight : 0
     // The footer items' own measurement, right for none, one or several of them.
     property int footerExtra: isTheBar ? 0 : footerItems.implicitHeight
-    property int barHeight: 40
+    // What the slot "bar" asks for, with a floor so an empty slot is still something a person can find.
+    readonly property int barHeight: Math.max(40, barRow.implicitHeight)
 
     // ── The window's geometry ────────────────────────────────────────────────────────────────────────────
     // Outside the workspace and the bar, width and its bounds are set by fitTheWidth alone; the strip starts at
@@ -464,7 +465,7 @@ ApplicationWindow {
         objectName: "columnFloor"
         width: root.columnWidth
         height: 0
-        anchors.bottom: root.waysInAsRow ? waysInRow.top : parent.bottom
+        anchors.bottom: root.waysInAsRow ? waysInRow.top : root.zonesInside ? sectionsList.top : parent.bottom
     }
 
     // What the phone is doing that a person could not otherwise see, then the ways-in button where the page
@@ -1186,6 +1187,569 @@ ApplicationWindow {
         Component.onCompleted: telemetry.setOverviewDone(overview.greenCount)
     }
 
+    // ── The workspace's hosts and the edge bar ───────────────────────────────────────────────────────────
+    // The workspace is a window of its own and this window is the phone.
+    readonly property bool workspaceApart: shape.inAWorkspace && !shape.phoneInTheWorkspace
+    // The most rows of line keys the band under the dialler may take: a phone with thirty keys stays a phone.
+    readonly property int keyBandRows: 4
+    readonly property int keyBandNow: keyColumns === 0 ? 0 : sideSlot.implicitHeight
+    // Only the two meaningful edges: any other stored text would put the strip at one edge and its band at the
+    // other.
+    property string barEdge: windows.chose("bar.edge", "top") === "bottom" ? "bottom" : "top"
+    // The zones wherever they are; a property so that bindings follow the hosts being built.
+    readonly property var zones: zonesInside ? zonesHere.item
+                                             : workspaceApart && workspaceApartWindow.made
+                                               ? workspaceApartWindow.made.zones || null : null
+
+    onBarEdgeChanged: {
+        windows.remembers("bar.edge", barEdge)
+        Later.call(placeTheBar)
+    }
+    onBarHeightChanged: Later.call(placeTheBar)
+    onScreenChanged: Later.call(placeTheBar)
+    onVisibleChanged: Later.call(placeTheBar)
+
+    // A document of this module that the build does not hold leaves its host empty; one that is there but
+    // broken says why.
+    function ownDocument(name) {
+        const made = Qt.createComponent(name)
+        const ready = made.status === Component.Ready
+        if (!ready && made.errorString().indexOf("No such file") < 0)
+            console.warn("the window's part", name, "did not load:", made.errorString())
+        made.destroy()
+        return ready ? name : ""
+    }
+    // Where the phone is as the shell means it; before it has been placed, the window's own answer.
+    function phoneX() { return placeKnown ? wanted.x : x }
+    function phoneY() { return placeKnown ? wanted.y : y }
+
+    function screenForTheBar() {
+        const named = settings.barScreen
+        if (!named)
+            return root.screen
+        const screens = Qt.application.screens
+        for (let i = 0; i < screens.length; ++i) {
+            if (screens[i].name === named)
+                return screens[i]
+        }
+        return root.screen
+    }
+    function screenForOurWindows() {
+        const on = isTheBar ? screenForTheBar() : root.screen
+        return on ? on : root.screen
+    }
+    // A remembered position outlives the setting that made it: on the strip's old monitor it is not honoured.
+    function ourScreenHolds(x, y) {
+        if (!isTheBar)
+            return true
+        const on = screenForOurWindows()
+        if (!on)
+            return true
+        return x >= on.virtualX && x < on.virtualX + on.width && y >= on.virtualY && y < on.virtualY + on.height
+    }
+    // The strip's band is taken off here too: a desktop that has not heard of the reservation would open a
+    // window with its title bar behind the strip.
+    function roomBesideTheBar() {
+        const on = screenForOurWindows()
+        if (!on)
+            return null
+        const band = isTheBar ? barHeight : 0
+        const air = 12
+        const atTop = barEdge === "top"
+        const top = atTop ? on.virtualY + band : on.virtualY
+        const foot = atTop ? on.virtualY + on.height : on.virtualY + on.height - band
+        return Qt.rect(on.virtualX + air, top + air, Math.max(320, on.width - 2 * air),
+                       Math.max(320, foot - top - 2 * air))
+    }
+    function nameOf(screen) {
+        return screen ? String(screen.name) : ""
+    }
+    function placeTheBar() {
+        if (!isTheBar)
+            return
+        const on = screenForTheBar()
+        if (!on)
+            return
+        // Moved before it is measured, so the strip is never drawn to the width of a monitor it is not on.
+        if (nameOf(root.screen) !== nameOf(on))
+            root.screen = on
+        width = on.width
+        height = barHeight
+        x = on.virtualX
+        y = barEdge === "top" ? on.virtualY : on.virtualY + on.height - barHeight
+        desktop.reserveEdge(root, barEdge, visible ? barHeight : 0)
+    }
+
+    Connections {
+        target: settings
+        // The bar's screen has no change signal of its own; an appearance change is its notification.
+        function onAppearanceChanged() {
+            Later.call(root.placeTheBar)
+        }
+    }
+    // The window manager moves a frameless window it has just mapped; one correction after a short wait, never
+    // a fight on every move.
+    Timer {
+        id: barCorrection
+        interval: 400
+        running: root.isTheBar && root.visible
+        onTriggered: root.placeTheBar()
+    }
+
+    // The strip: the bar page, the modules' compact extras, and the menu of the ways in.
+    RowLayout {
+        id: barRow
+        objectName: "barRow"
+        visible: root.isTheBar
+        anchors.fill: parent
+        spacing: 4
+
+        Repeater {
+            model: root.isTheBar ? root.idsOf(root.idsIn("bar", uiRegistry.slotRevision)).slice(0, 1) : []
+            delegate: SlotLoader {
+                required property string modelData
+                what: modelData
+                page: root
+                noun: "the bar page"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+        }
+        // Nothing in the slot still keeps the menu at the far end.
+        Item {
+            visible: !root.isTheBar || root.idsIn("bar", uiRegistry.slotRevision).length === 0
+            Layout.fillWidth: true
+        }
+        Repeater {
+            model: root.isTheBar ? root.idsOf(root.idsIn("bar-extras", uiRegistry.slotRevision)) : []
+            delegate: SlotLoader {
+                required property string modelData
+                what: modelData
+                page: root
+                noun: "the bar extra"
+                Layout.fillHeight: true
+                Layout.preferredWidth: implicitWidth
+            }
+        }
+        ToolButton {
+            id: barMenuButton
+            objectName: "barMenuButton"
+            implicitWidth: 34
+            implicitHeight: 34
+            padding: 0
+            topInset: 0
+            bottomInset: 0
+            leftInset: 0
+            rightInset: 0
+            Layout.alignment: Qt.AlignVCenter
+            icon.source: settings.glyphSet + "/more-vertical.svg"
+            icon.width: 20
+            icon.height: 20
+            //: The button at the end of the strip that opens the ways into the other windows.
+            Accessible.name: qsTr("Windows")
+            WaitingDot {
+                shown: root.waysInMarked
+            }
+            onClicked: root.showTheWaysIn(barMenuButton)
+        }
+    }
+
+    // The zones inside this window: drawn and answered in the one-window layout only.
+    Loader {
+        id: zonesHere
+        objectName: "zonesHere"
+        visible: root.zonesInside
+        active: root.zonesInside
+        x: root.columnEnds
+        width: Math.max(0, root.width - root.columnEnds)
+        anchors.top: dndBand.bottom
+        anchors.bottom: parent.bottom
+        Component.onCompleted: {
+            const found = root.ownDocument("WorkspaceZones.qml")
+            if (found)
+                setSource(found, {page: root, active: Qt.binding(() => root.active)})
+        }
+    }
+    // The workspace standing apart: built with the phone and not shown, so nothing typed into it is lost.
+    Loader {
+        id: workspaceApartWindow
+        objectName: "workspaceApartWindow"
+        // The window as whatever it is: its members are asked by name.
+        readonly property var made: item
+        active: root.workspaceApart
+        Component.onCompleted: {
+            const found = root.ownDocument("WorkspaceWindow.qml")
+            if (!found)
+                return
+            // A transient window stays above its parent, and the strip stays above the desktop: in "bar" and
+            // "no-window" the workspace is an ordinary window.
+            setSource(found, {
+                phone: root,
+                transientParent: root.isTheBar || root.hasNoWindow ? null : root,
+                glyphs: Qt.binding(() => root.glyphs),
+                phoneX: Qt.binding(() => root.phoneX()),
+                phoneY: Qt.binding(() => root.phoneY()),
+                takenRight: Qt.binding(() => root.roomTaken(workspaceApartWindow.item, "right")),
+                takenLeft: Qt.binding(() => root.roomTaken(workspaceApartWindow.item, "left"))
+            })
+        }
+    }
+    // The screenshot mode's host: builds nothing in an ordinary start.
+    Loader {
+        id: screenshotHost
+        objectName: "screenshotHost"
+        active: shots.wanted.length > 0
+        onActiveChanged: if (active) load()
+        Component.onCompleted: if (active) load()
+        function load() {
+            const found = root.ownDocument("Screenshots.qml")
+            if (found)
+                setSource(found, {phone: root, settingsPanel: Qt.binding(() => settingsFrame.item)})
+        }
+    }
+
+    // ── Contributed windows and the row of panels ────────────────────────────────────────────────────────
+    // The panels built so far, by window id. No inherited keys: ids come from modules, and "constructor" is no
+    // panel. No binding reads it.
+    property var pluginWindows: Object.create(null)
+    readonly property bool buildEveryWindow: Array.from(Qt.application.arguments).indexOf("--build-every-page") >= 0
+    // The open side panels in the order they were opened; replaced whole on every change.
+    property var panelOrder: []
+
+    Connections {
+        target: uiRegistry
+        function onWindowsChanged() {
+            root.dropWithdrawnWindows()
+            if (root.buildEveryWindow)
+                root.buildPluginWindows()
+        }
+    }
+
+    function hasWindow(id) {
+        return uiRegistry.windows.indexOf(id) >= 0
+    }
+    function zoneFor(id) {
+        return shape.inAWorkspace ? shape.zoneOfWindow(id) : ""
+    }
+    function panelNamed(id) {
+        return zoneFor(id).length > 0 ? null : buildPanel(id)
+    }
+    function buildPanel(id) {
+        if (id in pluginWindows)
+            return pluginWindows[id]
+        if (!hasWindow(id))
+            return null
+        const frame = Qt.createComponent("BodyPanel.qml")
+        if (frame.status !== Component.Ready) {
+            console.warn("the window", id, "did not load:", frame.errorString())
+            return null
+        }
+        const panel = frame.createObject(root, {transientParent: root, windowId: id})
+        if (!panel) {
+            console.warn("the window", id, "could not be created")
+            return null
+        }
+        // Follows the phone being resized, moved and re-themed while it is open.
+        panel.height = Qt.binding(() => root.height)
+        panel.glyphs = Qt.binding(() => root.glyphs)
+        panel.phoneX = Qt.binding(() => root.phoneX())
+        panel.phoneY = Qt.binding(() => root.phoneY())
+        panel.takenRight = Qt.binding(() => root.roomTaken(panel, "right"))
+        panel.takenLeft = Qt.binding(() => root.roomTaken(panel, "left"))
+        if (panel.recordingsRequested)
+            panel.recordingsRequested.connect(callId => root.playTheCall(callId))
+        pluginWindows[id] = panel
+        return panel
+    }
+    // A call's recordings are another module's window: the phone knows both ids and neither implementation.
+    function playTheCall(callId) {
+        recordings.showCallsOf(callId, true)
+        showPanelNamed("recordings")
+    }
+    function buildPluginWindows() {
+        for (const id of uiRegistry.windows)
+            buildPanel(id)
+    }
+    function showPanelNamed(id, control) {
+        if (raiseInAZone(id, control))
+            return
+        const panel = panelNamed(id)
+        if (!panel)
+            return
+        // Opens and brings forward; never closes.
+        if (!panel.visible) {
+            panel.openBeside(root)
+        } else {
+            panel.raise()
+            panel.requestActivate()
+        }
+        if (control !== undefined && control !== "")
+            panel.reveal(control)
+    }
+    function raiseInAZone(id, control) {
+        const zone = zoneFor(id)
+        if (zone.length === 0)
+            return false
+        if (zone === "main")
+            showInTheMiddle(id, control)
+        raiseTheZoneWindow()
+        return true
+    }
+    function showInTheMiddle(key, control) {
+        const here = zonesNow()
+        if (here)
+            here.reveal(key, control === undefined ? "" : control)
+    }
+    function raiseTheZoneWindow() {
+        const apart = workspaceWindow()
+        if (apart)
+            apart.showAgain()
+    }
+    function zonesNow() {
+        return zones
+    }
+    function workspaceWindow() {
+        return workspaceApart ? workspaceApartWindow.item : null
+    }
+    // Shut before destroyed, so the row hears of it exactly as when a person closes the window.
+    function dropWithdrawnWindows() {
+        for (const id of Object.keys(pluginWindows)) {
+            if (hasWindow(id))
+                continue
+            const panel = pluginWindows[id]
+            delete pluginWindows[id]
+            if (!panel)
+                continue
+            panel.hide()
+            panelClosed(panel)
+            panel.destroy()
+        }
+    }
+    function panelOpened(panel) {
+        if (panelOrder.indexOf(panel) < 0)
+            panelOrder = panelOrder.concat([panel])
+        panelsMoved()
+    }
+    function panelClosed(panel) {
+        if (panelOrder.indexOf(panel) >= 0)
+            panelOrder = panelOrder.filter(each => each !== panel)
+        panelsMoved()
+    }
+    // A panel not opened yet counts every visible one stuck to that side, so it opens outside them all.
+    function roomTaken(panel, side) {
+        let taken = 0
+        for (const each of panelOrder) {
+            if (each === panel)
+                break
+            if (each.visible && each.stuckTo === side)
+                taken += each.width
+        }
+        return taken
+    }
+    // The panel whose edge is being dragged stays: a move inside a resize grab makes the window taller.
+    function panelsMoved(held) {
+        for (const each of panelOrder) {
+            if (each.visible && each !== held)
+                each.restick()
+        }
+    }
+
+    // ── Settings hosting ─────────────────────────────────────────────────────────────────────────────────
+    // What every host of the settings is told, so the two hosts get the same answers.
+    readonly property bool trayAvailable: tray.available
+    readonly property string settingsProblem: problemText(accounts.spotlightProblem)
+    readonly property string settingsSummary: spotlightSentence()
+    //: What the settings are called as a tab of the workspace.
+    readonly property string settingsName: qsTr("Settings")
+    readonly property bool settingsShown: shape.inAWorkspace
+                                          ? !!zones && zones.showing === "settings"
+                                          : !!settingsFrame.item && settingsFrame.item.visible
+    // The least height of the phone's page in the one window's column: the list of sections takes the rest.
+    readonly property int pageFloor: 360
+    readonly property var sectionsOffered: zonesInside && zones ? offeredSections(zones.tabsOffered) : []
+    readonly property int sectionsHeight: listHeight(sectionsOffered.length)
+
+    // Where somebody goes from a telephone: a page of counters is no such place.
+    function offeredSections(tabs) {
+        return tabs ? tabs.filter(entry => entry.window !== "diagnostics") : []
+    }
+    // Counted rather than measured, so nothing here reads a geometry this height decides: rows of 34, with 5
+    // over them and 6 under.
+    function listHeight(entries) {
+        const wants = entries * 34 + 11
+        const keys = keyBandNow === 0 ? 0 : keyBandNow + 6
+        const room = height - dndBandHeight - footerExtra - keys - pageFloor - 24
+        return Math.max(0, Math.min(wants, room))
+    }
+
+    function showSettings(section) {
+        if (!shape.inAWorkspace)
+            settingsFrame.everWanted = true
+        const given = section !== undefined && section !== ""
+        if (shape.inAWorkspace) {
+            if (given && zones)
+                zones.openSettingsAt(section)
+            showInTheMiddle("settings")
+            raiseTheZoneWindow()
+            return
+        }
+        const frame = settingsFrame.item
+        if (!frame)
+            return
+        // The section is chosen before anything is shown, so nobody watches it move.
+        if (given)
+            frame.section = section
+        frame.openBeside(root)
+    }
+    function hideSettings() {
+        if (shape.inAWorkspace) {
+            if (zones)
+                zones.closeTab("settings")
+        } else if (settingsFrame.item) {
+            settingsFrame.item.hide()
+        }
+    }
+    function settingsSections() {
+        return uiRegistry.settingsSections
+    }
+    // Only web addresses reach the browser: the address comes from settings a person or the local API can
+    // change.
+    function openWebAddress(address) {
+        const text = String(address || "")
+        const scheme = /^([a-zA-Z][a-zA-Z0-9+.-]*):/.exec(text)
+        const named = scheme ? scheme[1].toLowerCase() : ""
+        const host = /^[a-zA-Z][a-zA-Z0-9+.-]*:\/\/([^\/?#@]*@)?([^\/?#:]+)/.exec(text)
+        if ((named !== "http" && named !== "https") || !host) {
+            console.warn("not opening an address with the scheme", named.length > 0 ? named : "(none)",
+                         "in the browser: only web addresses are opened")
+            return false
+        }
+        Qt.openUrlExternally(text)
+        return true
+    }
+
+    // The settings window: built on the first request and kept, so a half-typed account form survives a close.
+    Loader {
+        id: settingsFrame
+        objectName: "settingsFrame"
+        property bool everWanted: false
+        active: everWanted && !shape.inAWorkspace
+        Component.onCompleted: {
+            const found = root.ownDocument("SettingsWindow.qml")
+            if (!found)
+                return
+            setSource(found, {
+                transientParent: root,
+                glyphs: Qt.binding(() => root.glyphs),
+                height: Qt.binding(() => root.height),
+                registrationProblem: Qt.binding(() => root.settingsProblem),
+                registrationSummary: Qt.binding(() => root.settingsSummary),
+                trayAvailable: Qt.binding(() => tray.available),
+                trayShown: Qt.binding(() => root.trayShown),
+                phoneX: Qt.binding(() => root.phoneX()),
+                phoneY: Qt.binding(() => root.phoneY()),
+                takenRight: Qt.binding(() => root.roomTaken(settingsFrame.item, "right")),
+                takenLeft: Qt.binding(() => root.roomTaken(settingsFrame.item, "left"))
+            })
+        }
+        Connections {
+            target: settingsFrame.item
+            ignoreUnknownSignals: true
+            function onDiagnosticsRequested() { root.showPanelNamed("diagnostics") }
+            function onApiPageRequested(address) { root.openWebAddress(address) }
+            function onWindowRequested(id, control) { root.showPanelNamed(id, control) }
+            // The no-window layout shows its phone only where there is no other way in.
+            function onPhoneRequested() {
+                if (root.hasNoWindow && !root.strandedWithoutATray)
+                    return
+                root.visibility = Window.Windowed
+                root.raise()
+                root.requestActivate()
+            }
+        }
+    }
+
+    // The list of sections at the foot of the one window's column: the way into every tab of the middle.
+    Item {
+        id: sectionsList
+        objectName: "sectionsList"
+        visible: root.zonesInside
+        x: 0
+        width: root.columnWidth
+        height: root.zonesInside ? root.sectionsHeight : 0
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Qt.rgba(root.Material.foreground.r, root.Material.foreground.g, root.Material.foreground.b, 0.1)
+        }
+        ListView {
+            id: sections
+            objectName: "sections"
+            anchors.fill: parent
+            anchors.topMargin: 5
+            anchors.leftMargin: root.pageAir
+            anchors.rightMargin: root.pageAir
+            clip: true
+            model: root.sectionsOffered
+            ScrollBar.vertical: ThinScrollBar {}
+            delegate: ItemDelegate {
+                id: section
+                required property var modelData
+                readonly property bool open: !!root.zones && root.zones.showing === modelData.key
+                width: ListView.view.width
+                height: 34
+                leftPadding: 8
+                spacing: 10
+                font.pixelSize: 13
+                font.bold: open
+                icon.source: modelData.glyph ? root.glyph(modelData.glyph) : ""
+                icon.width: 18
+                icon.height: 18
+                contentItem: Label {
+                    leftPadding: section.modelData.glyph ? 28 : 0
+                    text: section.modelData.label
+                    textFormat: Text.PlainText
+                    font: section.font
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                    Image {
+                        objectName: "sectionGlyph"
+                        visible: !!section.modelData.glyph
+                        source: section.icon.source
+                        sourceSize.width: 18
+                        sourceSize.height: 18
+                        width: 18
+                        height: 18
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+                background: Rectangle {
+                    radius: 4
+                    color: section.open ? Qt.rgba(root.Material.accentColor.r, root.Material.accentColor.g,
+                                                  root.Material.accentColor.b, 0.12)
+                         : section.hovered ? Qt.rgba(root.Material.foreground.r, root.Material.foreground.g,
+                                                     root.Material.foreground.b, 0.06)
+                         : "transparent"
+                }
+                Rectangle {
+                    objectName: "sectionMark"
+                    x: 8 + 18 - 3
+                    y: (34 - 18) / 2 - 2
+                    width: 7
+                    height: 7
+                    radius: 3.5
+                    color: Mark.bad
+                    visible: { void uiRegistry.markRevision; return uiRegistry.marked(section.modelData.key) }
+                }
+                // Opens, never closes: the cross on the tab closes one.
+                onClicked: if (root.zones) root.zones.show(section.modelData.key)
+            }
+        }
+    }
+
     // ── The icon in the notification area ────────────────────────────────────────────────────────────────
     Platform.SystemTrayIcon {
         id: tray
@@ -1222,5 +1786,8 @@ ApplicationWindow {
         if (!strandedWithoutATray)
             keepAWayIn()
         sound.watchWindow(onScreen)
+        // The screen is known only once the window has been mapped.
+        if (isTheBar)
+            Later.call(placeTheBar)
     }
 }

@@ -314,6 +314,12 @@
     </message>
     <message>
         <source>Settings</source>
+        <extracomment>What the settings are called as a tab of the workspace.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <extracomment>The button at the end of the strip that opens the ways into the other windows.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

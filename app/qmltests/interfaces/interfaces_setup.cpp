@@ -8,7 +8,6 @@
 
 #include <dlfcn.h>
 
-#include <QDesktopServices>
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
@@ -23,35 +22,11 @@
 #include "kelvane/ui/language/translations.h"
 #include "kelvane/ui/shell/ui_plugin_entry.h"
 #include "qml_harness.h"
+#include "stand_ins.h"
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
 namespace kelvane::ui::testing {
-
-// Stands in for the desktop's browser.
-class Browser : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QStringList addresses READ addresses NOTIFY addressesChanged)
-
-public:
-    QStringList addresses() const { return addresses_; }
-    Q_INVOKABLE void forget() {
-        addresses_.clear();
-        Q_EMIT addressesChanged();
-    }
-
-public Q_SLOTS:
-    void open(const QUrl& address) {
-        addresses_.append(address.toString());
-        Q_EMIT addressesChanged();
-    }
-
-Q_SIGNALS:
-    void addressesChanged();
-
-private:
-    QStringList addresses_;
-};
 
 // What reached the token keepers, in order.
 class Keeper : public QObject {
@@ -79,19 +54,12 @@ private:
 class InterfacesSetup : public HarnessSetup {
     Q_OBJECT
 
-public:
-    ~InterfacesSetup() override {
-        for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
-    }
-
 protected:
     void publishMore(QQmlEngine& engine, QmlHarness& harness) override {
-        // Every engine's own: the previous test file's objects go with its engine.
-        for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+        // Every engine's own: the previous test file's catcher lets the handlers go before this one takes them.
+        browser_.reset();
         browser_ = std::make_unique<Browser>();
         keeper_ = std::make_unique<Keeper>();
-        for (const char* scheme : {"http", "https", "file"})
-            QDesktopServices::setUrlHandler(scheme, browser_.get(), "open");
         settings_ = std::make_unique<SettingsViewModel>(nullptr, nullptr, nullptr, nullptr,
                                                         SettingsViewModel::AudioProbe{}, nullptr, nullptr, nullptr,
                                                         nullptr);

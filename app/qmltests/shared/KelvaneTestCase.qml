@@ -12,7 +12,7 @@ TestCase {
 
     // An area that publishes a real object under one of these names leaves the name out.
     property var faked: ["settings", "sound", "captureSound", "desktop", "calls", "accounts", "buttons", "trayModel",
-                         "telemetry", "history"]
+                         "telemetry", "history", "recordings", "shots"]
     property var fake: ({})
 
     function prepare() {}
@@ -56,6 +56,8 @@ TestCase {
         case "trayModel": return trayFake
         case "telemetry": return telemetryFake
         case "history": return historyFake
+        case "recordings": return recordingsFake
+        case "shots": return shotsFake
         }
         fail("there is no fake for " + name)
     }
@@ -70,4 +72,6 @@ TestCase {
     Component { id: trayFake; FakeTray {} }
     Component { id: telemetryFake; FakeTelemetry {} }
     Component { id: historyFake; FakeHistory {} }
+    Component { id: recordingsFake; FakeRecordings {} }
+    Component { id: shotsFake; FakeShots {} }
 }

@@ -87,16 +87,19 @@ KelvaneTestCase {
     }
 
     function test_theWorkspaceAndTheStripKeepTheirOwnWidths_data() {
-        return [{tag: "workspace", width: 1200, least: 860}, {tag: "bar", width: 320, least: 320}]
+        return [{tag: "workspace", width: 1200, least: 860}, {tag: "bar", width: 0, least: 320}]
     }
+    // The strip is as wide as its screen once it is placed (0 here).
     function test_theWorkspaceAndTheStripKeepTheirOwnWidths(data) {
         const main = makeMain(data.tag)
+        const wide = data.width > 0 ? data.width : main.screen.width
+        tryCompare(main, "width", wide, 20000)
         const seen = widthsOf(main)
         main.sideWidth = 148
         wait(50)
         main.fitTheWidth()
         compare(seen, [])
-        compare(main.width, data.width)
+        compare(main.width, wide)
         compare(main.minimumWidth, data.least)
         compare(main.maximumWidth, noCeiling)
     }

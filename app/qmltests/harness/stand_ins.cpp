@@ -1,0 +1,49 @@
+#include "stand_ins.h"
+
+#include <QDesktopServices>
+
+namespace kelvane::ui::testing {
+
+namespace {
+constexpr const char* kSchemes[] = {"http", "https", "file"};
+}
+
+void Contributions::add(const QString& slot, const QString& id, int order, const QString& owner,
+                        const QString& fixture) {
+    owners_.insert(owner);
+    registry_.addSlotItem(slot, id, order, owner, this->fixture(fixture), {}, {});
+}
+
+void Contributions::addWindow(const QString& id, const QString& owner) {
+    owners_.insert(owner);
+    registry_.addWindow(id, 10, owner, [id] { return id; }, fixture(QStringLiteral("Plain")), {});
+}
+
+void Contributions::clear() {
+    for (const QString& owner : owners_) registry_.forget(owner);
+    owners_.clear();
+}
+
+QUrl Contributions::fixture(const QString& name) const {
+    return QUrl(QStringLiteral("%1/%2.qml").arg(fixtures_, name));
+}
+
+Browser::Browser() {
+    for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+}
+
+Browser::~Browser() {
+    for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void Browser::forget() {
+    addresses_.clear();
+    Q_EMIT addressesChanged();
+}
+
+void Browser::open(const QUrl& address) {
+    addresses_.append(address.toString());
+    Q_EMIT addressesChanged();
+}
+
+}  // namespace kelvane::ui::testing

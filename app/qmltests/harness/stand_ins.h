@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include "kelvane/ui/shell/ui_registry.h"
+
+// Stand-ins more than one test area publishes beside the harness.
+namespace kelvane::ui::testing {
+
+// What a test contributes to the real registry, under owners it names and forgets again; fixtures are documents
+// of the test program's resources under one prefix ("qrc:/column-fixtures"), as a module's would be.
+class Contributions : public QObject {
+    Q_OBJECT
+
+public:
+    Contributions(shell::UiRegistry& registry, QString fixtures) : registry_(registry), fixtures_(std::move(fixtures)) {}
+
+    // A fixture ("Side" for <fixtures>/Side.qml) in a slot.
+    Q_INVOKABLE void add(const QString& slot, const QString& id, int order, const QString& owner,
+                         const QString& fixture);
+    // A window under its id, titled as the id, drawn by the fixture "Plain".
+    Q_INVOKABLE void addWindow(const QString& id, const QString& owner);
+    Q_INVOKABLE void forget(const QString& owner) { registry_.forget(owner); }
+    Q_INVOKABLE void mark(const QString& id, bool marked) { registry_.mark(id, marked); }
+    Q_INVOKABLE void clear();
+
+private:
+    QUrl fixture(const QString& name) const;
+
+    shell::UiRegistry& registry_;
+    QString fixtures_;
+    QSet<QString> owners_;
+};
+
+// Stands in for the desktop's browser and file manager while it lives: every address the program asked the
+// desktop to open ("http", "https", "file"), in order, none of them opened.
+class Browser : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList addresses READ addresses NOTIFY addressesChanged)
+
+public:
+    Browser();
+    ~Browser() override;
+
+    QStringList addresses() const { return addresses_; }
+    Q_INVOKABLE void forget();
+
+public Q_SLOTS:
+    void open(const QUrl& address);
+
+Q_SIGNALS:
+    void addressesChanged();
+
+private:
+    QStringList addresses_;
+};
+
+}  // namespace kelvane::ui::testing

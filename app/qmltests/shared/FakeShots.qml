@@ -1,0 +1,6 @@
+import QtQml
+
+// `shots`: an ordinary start asks for no pictures.
+Fake {
+    property var wanted: []
+}
