@@ -67,6 +67,9 @@ Item {
     property alias clearLog: clearLogDialog
     property alias restoreDictionaries: restoringDictionaries
     property alias restoreEverything: restoringEverything
+    // The cards are documents of their own, which reach their questions through these.
+    property alias removeAccountDialog: removeAccountDialog
+    property alias removeKeyDialog: removeKeyDialog
 
     // ── The editor cards ─────────────────────────────────────────────────────────────────────────────────
     // One component per kind of record, each made with this body as its `body`; the card documents fill
@@ -75,8 +78,8 @@ Item {
     property Component automationCard: null
     property Component templateCard: null
     property Component taxonomyCard: null
-    property Component accountCard: null
-    property Component keyCard: null
+    property Component accountCard: Component { AccountCard { body: body } }
+    property Component keyCard: Component { KeyCard { body: body } }
 
     // ── Pointing and scrolling ───────────────────────────────────────────────────────────────────────────
     // Opens a section and rings one control on it, found by its objectName.

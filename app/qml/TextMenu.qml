@@ -14,6 +14,8 @@ Item {
     readonly property bool editable: !!box && box.readOnly !== undefined && box.readOnly === false
     readonly property bool hasSelection: !!box && !!box.selectedText && box.selectedText.length > 0
     readonly property bool hasText: !!box && !!box.text && box.text.length > 0
+    // A masked field gives nothing away: it neither copies nor cuts.
+    readonly property bool masked: !!box && box.echoMode !== undefined && box.echoMode !== TextInput.Normal
     readonly property alias menu: menu
 
     anchors.fill: parent
@@ -67,7 +69,7 @@ Item {
             picture: settings.glyphSet + "/cut.svg"
             standardKey: StandardKey.Cut
             visible: textMenu.editable
-            enabled: textMenu.hasSelection
+            enabled: textMenu.hasSelection && !textMenu.masked
             onTriggered: textMenu.box.cut()
         }
         TextMenuItem {
@@ -75,7 +77,7 @@ Item {
             text: qsTr("Copy")
             picture: settings.glyphSet + "/copy.svg"
             standardKey: StandardKey.Copy
-            enabled: textMenu.hasSelection
+            enabled: textMenu.hasSelection && !textMenu.masked
             onTriggered: textMenu.box.copy()
         }
         TextMenuItem {
