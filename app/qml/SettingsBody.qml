@@ -78,8 +78,10 @@ Item {
     property Component automationCard: null
     property Component templateCard: null
     property Component taxonomyCard: null
-    property Component accountCard: Component { AccountCard { body: body } }
-    property Component keyCard: Component { KeyCard { body: body } }
+    property Component accountCard: Component { AccountCard { body: itself } }
+    property Component keyCard: Component { KeyCard { body: itself } }
+    // Inside a card its own member `body` hides this body's id.
+    readonly property Item itself: body
 
     // ── Pointing and scrolling ───────────────────────────────────────────────────────────────────────────
     // Opens a section and rings one control on it, found by its objectName.

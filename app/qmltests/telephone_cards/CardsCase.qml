@@ -28,7 +28,7 @@ KelvaneTestCase {
             before[name].destroy()
         bench.reset()
         bench.declareBands()
-        bench.addSection("accounts", "Accounts", Qt.resolvedUrl("fixtures/CardPage.qml"))
+        bench.addSection("accounts", "Accounts", "qrc:/telephone-cards/CardPage.qml")
     }
     function tidy() {
         bench.reset()
@@ -68,10 +68,24 @@ KelvaneTestCase {
             return loader === null || loader.item === null
         }, 20000, "a card is still open under " + loaderName)
     }
+    // The item called `name` under `item`, shown or not.
     function named(item, name) {
-        const found = ItemsCalled.under(item, name)
+        const found = anyCalled(item, name)
         verify(found !== null, "nothing called " + name)
         return found
+    }
+    function anyCalled(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        const children = item.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = anyCalled(children[i], name)
+            if (found)
+                return found
+        }
+        return null
     }
 
     // As a person types into a field that has the cursor: the field's own edit signal follows.

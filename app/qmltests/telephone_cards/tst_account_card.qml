@@ -362,7 +362,8 @@ CardsCase {
                 verify(Qt.colorEqual(note.color, card.Material.foreground))
                 compare(note.opacity, 0.6)
             } else {
-                verify(Qt.colorEqual(note.color, Ink.warn(dark ? Material.Dark : Material.Light)), String(note.color))
+                // As text: the darkened shade is held in another colour model than the label's.
+                compare(String(note.color), String(Ink.warn(dark ? Material.Dark : Material.Light)))
                 compare(note.opacity, 1)
             }
             accounts.cancelEdit()
