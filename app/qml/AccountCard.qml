@@ -40,14 +40,14 @@ Item {
         TextMenu {}
     }
 
-    // A picker of enumeration values that shows the draft's value, drawn with a word function of the body.
-    // Choosing fixes its index, so each change of the draft ties it to the draft again.
+    // A picker of enumeration values that shows the draft's value; its list draws each value with `words`, a
+    // word function of the body, and each picker words its own face. Choosing fixes its index, so each change
+    // of the draft ties it to the draft again.
     component ValuePicker: LabelledPicker {
         id: valuePicker
         property var values: []
         property int value: 0
         property var words: (v) => String(v)
-        property var listWords: words
         signal valueChosen(int value)
 
         function indexFor(v) {
@@ -59,10 +59,9 @@ Item {
 
         model: values
         currentIndex: indexFor(value)
-        displayText: words(values[currentIndex])
         delegate: PickerRow {
             picker: valuePicker
-            words: valuePicker.listWords
+            words: valuePicker.words
         }
         onActivated: (index) => valueChosen(values[index])
 
@@ -197,6 +196,7 @@ Item {
                     values: [AccountsViewModel.Udp, AccountsViewModel.Tcp, AccountsViewModel.Tls]
                     value: accounts.transport
                     words: (v) => card.body.transportLabel(v)
+                    displayText: card.body.transportLabel(value)
                     onValueChosen: (chosen) => accounts.transport = chosen
                 }
                 // 70000 is let through to the draft, where it shows as the port's fault.
@@ -243,6 +243,7 @@ Item {
                         values: [AccountsViewModel.Off, AccountsViewModel.Offered, AccountsViewModel.Required]
                         value: accounts.mediaEncryption
                         words: (v) => card.body.encryptionLabel(v)
+                        displayText: card.body.encryptionLabel(value)
                         onValueChosen: (chosen) => accounts.mediaEncryption = chosen
                     }
                     SmallPrint {
@@ -299,8 +300,9 @@ Item {
                     placeholderText: qsTranslate("SettingsBody", "Keypad tones")
                     values: [AccountsViewModel.Rfc2833, AccountsViewModel.SipInfo]
                     value: accounts.dtmfTransport
-                    words: (v) => card.body.dtmfShort(v)
-                    listWords: (v) => card.body.dtmfLabel(v)
+                    // Short words on the face, the long ones in the list.
+                    words: (v) => card.body.dtmfLabel(v)
+                    displayText: card.body.dtmfShort(value)
                     onValueChosen: (chosen) => accounts.dtmfTransport = chosen
                 }
             }
