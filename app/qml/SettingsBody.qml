@@ -64,12 +64,12 @@ Item {
     property alias scroller: contentScroller
     // The scroller's flickable, which the pages' positions are measured in.
     readonly property var pageFlick: contentScroller.contentItem
-    property alias clearLog: clearLogDialog
-    property alias restoreDictionaries: restoringDictionaries
-    property alias restoreEverything: restoringEverything
     // The cards are documents of their own, which reach their questions through these.
     property alias removeAccountDialog: removeAccountDialog
     property alias removeKeyDialog: removeKeyDialog
+    property alias clearLog: clearLogDialog
+    property alias restoreDictionaries: restoringDictionaries
+    property alias restoreEverything: restoringEverything
 
     // ── The editor cards ─────────────────────────────────────────────────────────────────────────────────
     // One component per kind of record, each made with this body as its `body`; the card documents fill

@@ -14,7 +14,7 @@ Item {
     readonly property bool editable: !!box && box.readOnly !== undefined && box.readOnly === false
     readonly property bool hasSelection: !!box && !!box.selectedText && box.selectedText.length > 0
     readonly property bool hasText: !!box && !!box.text && box.text.length > 0
-    // A masked field gives nothing away: it neither copies nor cuts.
+    // A masked field's text never leaves it through the menu.
     readonly property bool masked: !!box && box.echoMode !== undefined && box.echoMode !== TextInput.Normal
     readonly property alias menu: menu
 
