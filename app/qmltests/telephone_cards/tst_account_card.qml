@@ -82,6 +82,10 @@ CardsCase {
         choose(transport, 0)
         compare(port.text, "5080")
         compare(transport.currentIndex, 0)
+        // Chosen once, the picker still follows the draft, whatever changes it next.
+        accounts.transport = AccountsViewModel.Tcp
+        compare(transport.currentIndex, 1)
+        compare(transport.displayText, "TCP")
     }
 
     function test_anEmptiedPortShowsItsFaultWhileFolded() {

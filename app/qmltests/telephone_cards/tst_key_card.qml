@@ -80,6 +80,10 @@ CardsCase {
         compare(watching.checked, false)
         compare(watching.enabled, false)
         verify(sentence.visible)
+        // Chosen once, the picker still follows the draft.
+        buttons.draftLine = "line-1"
+        compare(picker.currentIndex, 1)
+        compare(picker.displayText, "Office")
     }
 
     function test_theListSaysLineAndShowsLabelsAsText() {
