@@ -31,7 +31,8 @@ PickerBox {
         border.width: 1
         border.color: picker.outlineColor
 
-        // The gap the name stands in, cut with the page's own colour.
+        // The gap the name stands in, cut with the page's own colour: over the border's row, which is the
+        // outline's own top row, and a row either side of it for the smoothing.
         Rectangle {
             objectName: "gap"
             visible: picker.gap > 0
@@ -39,7 +40,7 @@ PickerBox {
             // Over the outline's own top row, which a border draws inside the rectangle.
             y: 0
             width: picker.gap
-            height: 1
+            height: 3
             color: picker.Material.background
         }
     }

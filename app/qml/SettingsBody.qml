@@ -65,6 +65,9 @@ Item {
     property alias scroller: contentScroller
     // The scroller's flickable, which the pages' positions are measured in.
     readonly property var pageFlick: contentScroller.contentItem
+    // The cards are documents of their own, which reach their questions through these.
+    property alias removeAccountDialog: removeAccountDialog
+    property alias removeKeyDialog: removeKeyDialog
     property alias clearLog: clearLogDialog
     property alias restoreDictionaries: restoringDictionaries
     property alias restoreEverything: restoringEverything
@@ -79,8 +82,10 @@ Item {
     property Component automationCard: Component { AutomationCard { settingsBody: body } }
     property Component templateCard: Component { TemplateCard { settingsBody: body } }
     property Component taxonomyCard: Component { DictionaryCard { settingsBody: body } }
-    property Component accountCard: null
-    property Component keyCard: null
+    property Component accountCard: Component { AccountCard { body: itself } }
+    property Component keyCard: Component { KeyCard { body: itself } }
+    // Inside a card its own member `body` hides this body's id.
+    readonly property Item itself: body
 
     // ── Pointing and scrolling ───────────────────────────────────────────────────────────────────────────
     // Opens a section and rings one control on it, found by its objectName.

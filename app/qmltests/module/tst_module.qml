@@ -14,7 +14,8 @@ KelvaneTestCase {
         "prefer :/qt/qml/Kelvane/"]
     // The directory file's order of the types.
     readonly property var order: ["CallBanner", "CaptureNotice", "CardLoader", "ConfirmDialog", "DialField",
-        "LabelledPicker", "LabelledField", "ListCheckBox", "ListRadioButton", "RowMenu", "RightMenu", "TextMenu", "TextMenuItem",
+        "LabelledPicker", "LabelledField", "ListCheckBox", "ListRadioButton", "PickerRow", "CardButtons",
+        "AccountCard", "KeyCard", "RowMenu", "RightMenu", "TextMenu", "TextMenuItem",
         "MemoField", "PathRow", "StartupSwitch", "ToolbarAct", "VolumeRow", "Duration", "Ink", "RecordingGlyph",
         "Mark", "InAStrip", "ItemsCalled", "Spotlight", "WaitingDot", "SplitPanes", "SlotLoader", "OneMenu", "Glyph",
         "Hint", "NoticeBanner", "Main", "Splash", "PanelAct", "PickerBox", "RowActs", "RowButton", "Screenshots",
