@@ -21,6 +21,7 @@
 #include "kelvane/app/startup/monolith_contributions.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/settings/setting_changes.h"
+#include "kelvane/ui/integration/link_handler.h"
 #include "qml_harness.h"
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
@@ -40,6 +41,24 @@ public:
     int clears = 0;
 };
 
+// The desktop's link choices as the test sets them, each reading and each claim counted.
+class RecordingLinks : public kelvane::ui::ILinkHandler {
+public:
+    kelvane::ui::LinkHandlerState state() const override {
+        ++reads;
+        return current;
+    }
+    bool becomeTheHandler() override {
+        ++claims;
+        current.ours = true;
+        current.heldBy.clear();
+        return true;
+    }
+    kelvane::ui::LinkHandlerState current;
+    mutable int reads = 0;
+    int claims = 0;
+};
+
 // What the tests ask of the program around the body: sections registered and withdrawn, changes held back,
 // the settings' queued jobs run, and the interface language switched.
 class SettingsBench : public QObject {
@@ -49,6 +68,8 @@ class SettingsBench : public QObject {
     Q_PROPERTY(int clears READ clears NOTIFY counted)
     Q_PROPERTY(int waiting READ waiting NOTIFY counted)
     Q_PROPERTY(QStringList opened READ opened NOTIFY counted)
+    Q_PROPERTY(int linkReads READ linkReads NOTIFY counted)
+    Q_PROPERTY(int linkClaims READ linkClaims NOTIFY counted)
 
 public:
     SettingsBench(kelvane::shell::UiRegistry& registry, QQmlEngine& engine)
@@ -59,6 +80,7 @@ public:
         // No browser opens: each address handed to the desktop is written down instead.
         for (const char* scheme : {"https", "http"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+        settings_.setLinkHandler(&links_);
     }
     ~SettingsBench() override {
         for (const char* scheme : {"https", "http"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
@@ -86,6 +108,11 @@ public:
     }
     // Where the program's own pages are.
     Q_INVOKABLE void addProgramSections() { kelvane::ui::registerMonolithSections(registry_); }
+    // What the desktop answers about links from now on; the view model hears of it when it asks.
+    Q_INVOKABLE void setLinks(bool available, bool ours, const QString& heldBy) {
+        links_.current = {available, ours, heldBy.toStdString()};
+    }
+    Q_INVOKABLE void setFromAnImage(bool image) { settings_.setFromAnImage(image); }
     Q_INVOKABLE void forgetOpened() {
         opened_.clear();
         Q_EMIT counted();
@@ -140,6 +167,8 @@ public:
     int clears() const { return sink_->clears; }
     int waiting() const { return static_cast<int>(jobs_.size()); }
     QStringList opened() const { return opened_; }
+    int linkReads() const { return links_.reads; }
+    int linkClaims() const { return links_.claims; }
 
 public Q_SLOTS:
     void open(const QUrl& address) {
@@ -158,6 +187,7 @@ private:
     std::unique_ptr<QTranslator> translator_;
     std::deque<std::function<void()>> jobs_;
     QStringList opened_;
+    RecordingLinks links_;
     int withdrawals_ = 0;
     int refreshes_ = 0;
     SettingsViewModel settings_{[this](std::function<void()> job) { jobs_.push_back(std::move(job)); },

@@ -19,9 +19,14 @@ PagesCase {
         done.note("calls.outgoing")
     }
 
+    function tidyAPage() {
+        bench.setLinks(false, false, "")
+        bench.setFromAnImage(false)
+    }
+
     function test_pages_data() {
         const pages = []
-        for (const section of ["dashboard"]) {
+        for (const section of ["dashboard", "startup"]) {
             pages.push({tag: section + "-light", section: section, dark: false})
             pages.push({tag: section + "-dark", section: section, dark: true})
         }
@@ -37,6 +42,11 @@ PagesCase {
         if (data.section === "dashboard") {
             page.toggle("calls.account")
             page.toggle("prompter.module")
+        }
+        if (data.section === "startup") {
+            bench.setLinks(true, false, "Other Phone")
+            bench.setFromAnImage(true)
+            settings.refreshLinks()
         }
         waitForRendering(window.contentItem)
         wait(300)
