@@ -235,5 +235,18 @@ PagesCase {
         verify(dashboard.siteLink().indexOf("<a href=\"https://") === 0)
     }
 
+    function test_wordsFollowTheLanguage() {
+        bench.addSection("accounts", "telephone", 10, "other", "accounts", fixtures + "Short.qml")
+        const body = makeBody()
+        dashboardOf(body)
+        unfold(body, "calls.account")
+        const line = stepOf(body, "calls.account")
+        verify(bench.speak("de"))
+        compare(find(line, "title").text, "Ein Konto anlegen")
+        // The same line, still unfolded.
+        compare(stepOf(body, "calls.account"), line)
+        verify(find(line, "unfolded").visible)
+    }
+
     Component { id: spy; SignalSpy {} }
 }

@@ -14,7 +14,13 @@ PagesCase {
                          ["transcription", "processing", 20], ["processing", "processing", 30]])
             bench.addSection(m[0], m[1], m[2], "other", m[0], fixtures + "Short.qml")
         bench.addWindow("recordings", "recordings")
-        modules.rows = [{id: "realtime", name: "Live prompter", state: "off"}]
+        modules.rows = [{id: "realtime", name: "Live prompter", summary: "Writes down a call as it is spoken.",
+                         state: "off", problem: "", required: false, enabled: false, missing: false},
+                        {id: "kelvane", name: "Telephone", summary: "Calls over SIP lines.", state: "running",
+                         problem: "", required: true, enabled: true, missing: false},
+                        {id: "capture", name: "Capture", summary: "", state: "failed",
+                         problem: "The sound server did not answer.", required: false, enabled: true,
+                         missing: false}]
         counted.count = 1
         done.note("calls.outgoing")
     }
@@ -26,7 +32,7 @@ PagesCase {
 
     function test_pages_data() {
         const pages = []
-        for (const section of ["dashboard", "startup"]) {
+        for (const section of ["dashboard", "startup", "plugins"]) {
             pages.push({tag: section + "-light", section: section, dark: false})
             pages.push({tag: section + "-dark", section: section, dark: true})
         }
