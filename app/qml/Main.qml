@@ -1174,10 +1174,8 @@ ApplicationWindow {
     }
 
     // The settings overview's steps, counted here for the usage report: its page exists only once opened.
-    // Stands in for the overview's own counter until that is built.
-    QtObject {
+    Overview {
         id: overview
-        property int greenCount: 0
     }
     Connections {
         target: overview

@@ -1347,6 +1347,442 @@
     </message>
 </context>
 <context>
+    <name>SettingsDashboard</name>
+    <message>
+        <source>Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capturing other applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer a call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record a call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn capturing on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture a conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give one a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a recogniser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcribe a conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process a transcript</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow prompting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start prompting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search what was said</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export a recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export a summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep it up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send the extended report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tell us what you think</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An account is the SIP line your provider or your company issued: a server, a user name and a password. Until one is registered the phone can neither place nor take calls, and every step below waits on it. Settings, under Accounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One outgoing call confirms three things at once: that the account is registered, that the microphone in use is the one you meant, and that the other side can hear you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A recording is what the rest of this list works on: it is transcribed, summarised, tagged and searched. Settings, under Recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversations held in Zoom, Teams or a browser are not this phone&apos;s calls, and it can record them all the same: what the computer plays on one channel, your microphone on the other. Nothing else on that page has any effect until this is on. Settings, under Capture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A captured conversation is stored, transcribed and processed exactly as a call of this phone&apos;s own is. The sound is poorer, because it is assembled from two devices of the operating system&apos;s rather than taken from inside a call.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A captured conversation is filed under the application it was heard in, which says nothing about what it was about. The name is what the list and the search show later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A recogniser turns recorded speech into text. It can run on this machine or inside your own network, which is what keeps the audio where it is, or it can be a service elsewhere. Settings, under Transcription.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transcript is what the search box reads and what a language model is given. Without one a recording can only be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One tick decides whether a prompter can be started at all, and nothing else on that page has any effect until it is on. It is a tick of its own because a prompter sends what the other party says to a recogniser as it is spoken, and is charged by the minute. Settings, under Prompter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A prompter listens to a call while it is happening and writes down what is said, either side in its own column. Where the prompt asks a model something, the answer arrives beside the words — which is what makes it worth having open during an interview or a difficult conversation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A language model reads a transcript and writes what came of the conversation: a summary, the action items, the subjects it covered and anything worth a second look. Settings, under Processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What a model writes is kept beside the recording and can be read, copied and exported. It is also what makes a long conversation worth opening a year later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The box above the list reads the transcripts as well as the names and the numbers, so a word somebody said in March is enough to find the call it was said in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A conversation can be saved out as an audio file, to send on or to keep somewhere this phone does not manage. The copy in the list stays where it is and the retention rules still apply to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What a model wrote can be saved as a file of its own. That is usually what is actually sent on, rather than the recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A phone that is not running does not ring. Autostart runs it when you log in, and it can start without a window, in the notification area. Settings, under Startup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone checks for a new version once a day and reports one when there is one. Nothing is downloaded or installed until you say so. Settings, under About.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The extended report adds how many calls and captures this phone has handled and which kind of switch it registers against. It carries no number, no name and nothing that was said. It is what tells us which systems to keep working. Settings, under About.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is wrong, what is missing and what got in your way reaches the people who build the phone. It is the shortest route from a fault to a fix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Add at the top of that page and fill in the server, the user name and the password. The dot beside the line turns green once it has registered; where it does not, the line carries what the server answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Record on the card of a call in progress. The first control on that page decides what happens without being asked — every call, a question at each one, or only the lines you pick — and the rest of it is what the other side is told before a recording starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick Allow sound capture. Under it: whether a capture starts on its own, how many seconds from before the start are kept, and which applications are never recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a meeting in another application. Capture can begin on its own, or wait for Record on the strip under the dialler. The strip draws both channels while it works, so each side arriving is something you can see.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the recordings window, find the conversation and press Rename on its row. What you type replaces the application&apos;s name rather than standing beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add one on that page: its type, its address and, for a service, a key. Test reports whether it answers before you rely on it. The language spoken on calls is a setting of its own, separate from the language of the interface.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a conversation in the recordings window and press Transcribe, or have it done to every recording as it arrives. It takes minutes rather than seconds, and the strip above the list reports what is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick Allow the prompter to be used. Under it: which recogniser listens, which model is asked, and what either of them may spend in a month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Start in the prompter window while a call is up. It is dark until there is a conversation, a recogniser that can listen and a prompt that says what to do with what it hears, and the window says which of those is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a model the way you added a recogniser, and set a ceiling on what it may spend. What it is asked is a prompt, and the prompts this phone ships with are on the same page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a conversation that has a transcript, press the AI button above it and choose a prompt — or have it happen as each transcript is finished. The answers stand in the same list as the transcript.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type into the box above the list. The controls beside it narrow what is left — by type, by period, by category and by mark — and they work together with the search rather than instead of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a conversation and press Save a copy on the player, then choose where the file goes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the answer you want beside the transcript and press Save as. What is written out is the text exactly as it stands on the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick Start the phone when I log in, and the second box as well if it should come up without a window. Nothing else about the computer is changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tick is under Updates on the About page, with the version beside it and a button that looks now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The three levels are on that page, with the full list of what each one sends beside them. It can be changed at any time, in either direction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The form is at the foot of the About page: a subject, a message and, if you want an answer, an address. The version and the kind of system go with it, and the log only if you attach it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is switched off, so nothing in this group applies and none of it is counted above. Settings, under Modules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick it on the Modules page. It takes effect at once — the phone does not have to be restarted — and the steps it brings with it appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the site %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n done</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to go</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Everything is set up. Nothing here is waiting on you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press a line to read what it is for and to open where it is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go there</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPlugins</name>
+    <message>
+        <source>Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for another</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depends on itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything this phone does is one of these. Turning one off takes effect at once and leaves what it has already stored where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin file is gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStartup</name>
+    <message>
+        <source>Autostart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the phone when I log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start minimized, without a window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A phone that starts with the session takes calls from the moment you sit down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>heading: what closing the window does</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the phone running when the window is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A closed window is not a hung-up phone: calls still arrive, and the icon in the notification area brings the window back. Turn this off and closing the window quits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A closed window is not a hung-up phone: calls still arrive, and the phone waits minimised in the task bar. Turn this off and closing the window quits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This phone opens tel:, callto: and sip: links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone numbers on web pages open with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing on this computer opens telephone numbers on web pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open call links with this phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call straight away, without pressing Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A clicked number arrives in the dialler and waits there. Turn this on to ring it the moment it arrives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applications menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the phone in the applications menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entry starts this file from where it is now. Move it and the phone puts the entry right the next time you run it; delete it and your desktop stops offering it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextMenu</name>
     <message>
         <source>Undo</source>

@@ -3,6 +3,7 @@
 // catalogue made for the test stands for a language switched to while the program runs.
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTranslator>
@@ -15,10 +16,12 @@
 #include <memory>
 #include <vector>
 
+#include "kelvane/app/about/about.h"
 #include "kelvane/app/settings/settings_view_model.h"
 #include "kelvane/app/startup/monolith_contributions.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/core/settings/setting_changes.h"
+#include "kelvane/ui/integration/link_handler.h"
 #include "qml_harness.h"
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
@@ -38,6 +41,24 @@ public:
     int clears = 0;
 };
 
+// The desktop's link choices as the test sets them, each reading and each claim counted.
+class RecordingLinks : public kelvane::ui::ILinkHandler {
+public:
+    kelvane::ui::LinkHandlerState state() const override {
+        ++reads;
+        return current;
+    }
+    bool becomeTheHandler() override {
+        ++claims;
+        current.ours = true;
+        current.heldBy.clear();
+        return true;
+    }
+    kelvane::ui::LinkHandlerState current;
+    mutable int reads = 0;
+    int claims = 0;
+};
+
 // What the tests ask of the program around the body: sections registered and withdrawn, changes held back,
 // the settings' queued jobs run, and the interface language switched.
 class SettingsBench : public QObject {
@@ -46,6 +67,9 @@ class SettingsBench : public QObject {
     Q_PROPERTY(int refreshes READ refreshes NOTIFY counted)
     Q_PROPERTY(int clears READ clears NOTIFY counted)
     Q_PROPERTY(int waiting READ waiting NOTIFY counted)
+    Q_PROPERTY(QStringList opened READ opened NOTIFY counted)
+    Q_PROPERTY(int linkReads READ linkReads NOTIFY counted)
+    Q_PROPERTY(int linkClaims READ linkClaims NOTIFY counted)
 
 public:
     SettingsBench(kelvane::shell::UiRegistry& registry, QQmlEngine& engine)
@@ -53,8 +77,13 @@ public:
         kelvane::core::Logger::instance().setSink(sink_);
         // English as the program speaks it: the plural forms of its own catalogue.
         if (plurals_.load(QStringLiteral(":/i18n/kelvane_en.qm"))) QCoreApplication::installTranslator(&plurals_);
+        // No browser opens: each address handed to the desktop is written down instead.
+        for (const char* scheme : {"https", "http"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+        settings_.setLinkHandler(&links_);
     }
     ~SettingsBench() override {
+        for (const char* scheme : {"https", "http"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
         kelvane::core::Logger::instance().setSink(nullptr);
         if (translator_) QCoreApplication::removeTranslator(translator_.get());
         QCoreApplication::removeTranslator(&plurals_);
@@ -73,6 +102,21 @@ public:
                                      QUrl(page));
     }
     Q_INVOKABLE void forget(const QString& owner) { registry_.forget(owner); }
+    // A window some module contributes, by its id alone.
+    Q_INVOKABLE void addWindow(const QString& id, const QString& owner) {
+        registry_.addWindow(id, 10, owner, [id] { return id; }, QUrl(QStringLiteral("qrc:/nowhere.qml")), {});
+    }
+    // Where the program's own pages are.
+    Q_INVOKABLE void addProgramSections() { kelvane::ui::registerMonolithSections(registry_); }
+    // What the desktop answers about links from now on; the view model hears of it when it asks.
+    Q_INVOKABLE void setLinks(bool available, bool ours, const QString& heldBy) {
+        links_.current = {available, ours, heldBy.toStdString()};
+    }
+    Q_INVOKABLE void setFromAnImage(bool image) { settings_.setFromAnImage(image); }
+    Q_INVOKABLE void forgetOpened() {
+        opened_.clear();
+        Q_EMIT counted();
+    }
 
     // So many changes held back, the last of them applying at `schedule`.
     Q_INVOKABLE void holdBack(int count, int schedule) {
@@ -122,6 +166,15 @@ public:
     int refreshes() const { return refreshes_; }
     int clears() const { return sink_->clears; }
     int waiting() const { return static_cast<int>(jobs_.size()); }
+    QStringList opened() const { return opened_; }
+    int linkReads() const { return links_.reads; }
+    int linkClaims() const { return links_.claims; }
+
+public Q_SLOTS:
+    void open(const QUrl& address) {
+        opened_.append(address.toString());
+        Q_EMIT counted();
+    }
 
 Q_SIGNALS:
     void counted();
@@ -133,6 +186,8 @@ private:
     QTranslator plurals_;
     std::unique_ptr<QTranslator> translator_;
     std::deque<std::function<void()>> jobs_;
+    QStringList opened_;
+    RecordingLinks links_;
     int withdrawals_ = 0;
     int refreshes_ = 0;
     SettingsViewModel settings_{[this](std::function<void()> job) { jobs_.push_back(std::move(job)); },
@@ -158,6 +213,7 @@ public Q_SLOTS:
     // The bench lets go of the log and the catalogues while the application is still there.
     void cleanupTestCase() {
         bench_.reset();
+        about_.reset();
         HarnessSetup::cleanupTestCase();
     }
 
@@ -168,10 +224,14 @@ protected:
         bench_ = std::make_unique<SettingsBench>(harness.registry(), engine);
         engine.rootContext()->setContextProperty("bench", bench_.get());
         engine.rootContext()->setContextProperty("settings", &bench_->settings());
+        about_.reset();
+        about_ = std::make_unique<kelvane::ui::About>();
+        engine.rootContext()->setContextProperty("about", about_.get());
     }
 
 private:
     std::unique_ptr<SettingsBench> bench_;
+    std::unique_ptr<kelvane::ui::About> about_;
 };
 
 }  // namespace

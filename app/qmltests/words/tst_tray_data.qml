@@ -109,15 +109,9 @@ KelvaneTestCase {
         const main = makeMain("windows")
         compare(fake.telemetry.timesCalled("setOverviewDone"), 1)
         compare(fake.telemetry.argumentsOf("setOverviewDone"), [0])
-        let counter = null
-        const held = main.contentItem.data
-        for (let i = 0; i < held.length; ++i) {
-            if (held[i] && held[i].greenCount !== undefined)
-                counter = held[i]
-        }
-        verify(counter !== null, "the window holds no overview counter")
-        counter.greenCount = 3
+        // The extended report is a step done, wherever the settings stand.
+        fake.telemetry.mode = "extended"
         compare(fake.telemetry.timesCalled("setOverviewDone"), 2)
-        compare(fake.telemetry.argumentsOf("setOverviewDone"), [3])
+        compare(fake.telemetry.argumentsOf("setOverviewDone"), [1])
     }
 }

@@ -47,6 +47,11 @@ private:
     std::optional<std::string> old_;
 };
 
+TEST(About, ThePhonesOwnLicence) {
+    About about;
+    EXPECT_EQ(about.property("licence").toString(), "GPL-3.0-or-later");
+}
+
 TEST(About, TheComponentsOfThisBuild) {
     About about;
     const std::vector<std::pair<QString, QString>> rows{

@@ -35,6 +35,7 @@ class About : public QObject {
     Q_PROPERTY(QVariantList countries READ countries NOTIFY countriesChanged)
     Q_PROPERTY(QString country READ country NOTIFY countryChanged)
     Q_PROPERTY(QVariantList components READ components CONSTANT)
+    Q_PROPERTY(QString licence READ licence CONSTANT)
 
 public:
     explicit About(QObject* parent = nullptr);
@@ -52,6 +53,8 @@ public:
     QVariantList countries() const;
     QString country() const { return QString::fromStdString(country_); }
     QVariantList components() const;
+    // The project's own licence, as the README and the LICENSE file give it.
+    QString licence() const { return QStringLiteral("GPL-3.0-or-later"); }
     bool decided() const { return decided_; }
     const std::string& nameLanguage() const { return nameLanguage_; }
     const std::string& documentationLanguage() const { return docsLanguage_; }
