@@ -105,8 +105,8 @@ std::string dtmfSoundFile(QChar key) {
 std::string announcementFile(std::string_view chosen) {
     if (chosen.empty()) return recordingNoticeFile();
     if (playable(chosen)) return std::string(chosen);
-    warn("the chosen recording notice cannot be played, so the shipped one is used instead: " +
-         std::string(chosen));
+    soundFilesWarn("the chosen recording notice cannot be played, so the shipped one is used instead: " +
+                   std::string(chosen));
     return recordingNoticeFile();
 }
 
