@@ -20,6 +20,7 @@
 #include "kelvane/app/settings/settings_view_model.h"
 #include "kelvane/plugins/diagnostics/diagnostics_interface.h"
 #include "kelvane/plugins/integration/integration_interface.h"
+#include "kelvane/plugins/kelvane/telephone_interface.h"
 #include "kelvane/ui/language/translations.h"
 #include "kelvane/ui/shell/ui_plugin_entry.h"
 #include "qml_harness.h"
@@ -110,6 +111,7 @@ protected:
         shell::UiRegistry& registry = harness.registry();
         plugins::integration::contributeInterface(registry);
         plugins::diagnostics::contributeInterface(registry);
+        plugins::kelvane::contributeInterface(registry);
         // The loaded modules as the loader opens them; never closed, as in the program.
         for (const char* plugin : {"webui"}) {
             const std::string file =

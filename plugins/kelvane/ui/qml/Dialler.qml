@@ -683,7 +683,7 @@ ColumnLayout {
                 id: dndChip
 
                 objectName: "dndChip"
-                readonly property bool on: calls.doNotDisturb
+                readonly property bool refusing: calls.doNotDisturb
 
                 Layout.alignment: Qt.AlignVCenter
                 Layout.preferredWidth: 24
@@ -704,9 +704,9 @@ ColumnLayout {
 
                 background: Rectangle {
                     radius: width / 2
-                    color: dndChip.on ? Mark.bad
+                    color: dndChip.refusing ? Mark.bad
                          : dndChip.hovered ? Qt.rgba(Mark.bad.r, Mark.bad.g, Mark.bad.b, 0.12) : "transparent"
-                    border.width: dndChip.on ? 0 : 1
+                    border.width: dndChip.refusing ? 0 : 1
                     border.color: Qt.rgba(Mark.bad.r, Mark.bad.g, Mark.bad.b, 0.5)
                 }
                 // An even size in the 24-pixel chip, so the drawing sits on whole pixels.
@@ -716,12 +716,12 @@ ColumnLayout {
                         width: 14
                         height: 14
                         source: settings.glyphSet + "/call-prohibited.svg"
-                        color: dndChip.on ? "white" : Mark.bad
+                        color: dndChip.refusing ? "white" : Mark.bad
                     }
                 }
                 Hint {
                     owner: dndChip
-                    text: dndChip.on
+                    text: dndChip.refusing
                           ? qsTr("Do not disturb is on — every incoming call is refused. Click to turn it off.")
                           : qsTr("Do not disturb: refuse every incoming call")
                     visible: dndChip.hovered
