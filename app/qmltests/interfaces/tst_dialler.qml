@@ -25,10 +25,12 @@ ModuleTestCase {
     property var phoneCalls
     property var lines
 
+    // Fresh for each test and never taken away under a dialler that is still going: the last test's dialler
+    // goes after this test's fakes are published, and reads them then.
     function prepareModule() {
-        page = createTemporaryObject(pageFake, testCase)
-        phoneCalls = createTemporaryObject(callsFake, testCase)
-        lines = createTemporaryObject(linesFake, testCase)
+        page = pageFake.createObject(testCase)
+        phoneCalls = callsFake.createObject(testCase)
+        lines = linesFake.createObject(testCase)
         harness.publish("calls", phoneCalls)
         harness.publish("accounts", lines)
         settingsFake.glyphSet = "qrc:/glyphs/regular"
