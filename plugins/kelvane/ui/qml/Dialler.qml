@@ -289,7 +289,9 @@ ColumnLayout {
                         readonly property bool clears: calls.dialText.length > 0
 
                         anchors.right: parent.right
+                        // Level with the typed text, which the style sets above its underline.
                         anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: (numberField.topPadding - numberField.bottomPadding) / 2
                         implicitWidth: 36
                         implicitHeight: 36
                         padding: 0
