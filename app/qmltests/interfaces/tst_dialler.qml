@@ -236,6 +236,9 @@ ModuleTestCase {
         }
         keyClick(Qt.Key_Escape)
         compare(page.timesCalled("dropFocus"), 1)
+        // A tap on the page's empty ground hands the keyboard back too.
+        mouseClick(dialler, 200, 560)
+        compare(page.timesCalled("dropFocus"), 2)
     }
 
     // ── The footer ───────────────────────────────────────────────────────────────────────────────────────
