@@ -124,11 +124,11 @@ ModuleTestCase {
 
     function test_theFieldButtonFollowsTheFieldAndTheView_data() {
         return [
-            {tag: "a number", text: "12", main: "dialpad", next: "history", says: "Clear the number", glyph: "dismiss", clears: true},
-            {tag: "next the calls", text: "", main: "dialpad", next: "history", says: "Show the last calls", glyph: "history"},
-            {tag: "hiding the calls", text: "", main: "history", next: "nothing", says: "Hide the last calls", glyph: "chevron-up"},
-            {tag: "hiding the keys", text: "", main: "dialpad", next: "nothing", says: "Hide the dialling keys", glyph: "chevron-up"},
-            {tag: "next the keys", text: "", main: "nothing", next: "dialpad", says: "Show the dialling keys", glyph: "dialpad"},
+            {tag: "a number", text: "12", main: "dialpad", next: "history", says: "Clear the number", german: "Nummer leeren", glyph: "dismiss", clears: true},
+            {tag: "next the calls", text: "", main: "dialpad", next: "history", says: "Show the last calls", german: "Letzte Anrufe zeigen", glyph: "history"},
+            {tag: "hiding the calls", text: "", main: "history", next: "nothing", says: "Hide the last calls", german: "Letzte Anrufe ausblenden", glyph: "chevron-up"},
+            {tag: "hiding the keys", text: "", main: "dialpad", next: "nothing", says: "Hide the dialling keys", german: "Wähltasten ausblenden", glyph: "chevron-up"},
+            {tag: "next the keys", text: "", main: "nothing", next: "dialpad", says: "Show the dialling keys", german: "Wähltasten zeigen", glyph: "dialpad"},
         ]
     }
     function test_theFieldButtonFollowsTheFieldAndTheView(data) {
@@ -137,6 +137,14 @@ ModuleTestCase {
         phoneCalls.dialText = data.text
         const dialler = makeDialler()
         const button = named(dialler, "fieldButton")
+        compare(button.text, data.says)
+        // The words follow a change of language at once, and come back.
+        const before = Qt.uiLanguage
+        verify(language.useCatalogue("de"))
+        Qt.uiLanguage = "de"
+        compare(button.text, data.german)
+        verify(language.useCatalogue("en"))
+        Qt.uiLanguage = before
         compare(button.text, data.says)
         compare(button.Accessible.name, data.says)
         compare(button.glyphFile, page.glyph(data.glyph))

@@ -299,6 +299,7 @@ ColumnLayout {
                         bottomInset: 0
                         focusPolicy: Qt.NoFocus
                         text: {
+                            void Qt.uiLanguage
                             if (clears)
                                 return qsTr("Clear the number")
                             if (phone.page.nextView === phone.page.viewCalls)
