@@ -1,11 +1,14 @@
-# kelvane_interface_module(<plugin> <Name> [LINKED] SOURCES <files>... QML <files>... [LINKS <targets>...])
+# kelvane_interface_module(<plugin> <Name> [LINKED] [CATALOGUE <name>] SOURCES <files>... QML <files>...
+#                          [LINKS <targets>...])
 # A feature's interface module from plugins/<plugin>/ui (the calling directory): the QML module Kelvane.<Name>
 # 1.0 of the documents qml/<Type>.qml, at ":/qt/qml/Kelvane/<Name>/qml/<Type>.qml", compiled ahead of time; the
 # second directory file qml/qmldir ("prefer :/qt/qml/Kelvane/<Name>/") beside them, so a document loaded by its
 # address finds its neighbours in the module; and the catalogues i18n/<plugin>_<code>.ts, built into
 # ":/i18n/<plugin>/<plugin>_<code>.qm" for the interface's 30 languages and the plural-only English one. The
 # target is kelvane_plugin_<plugin>_ui: a loadable module in the plugin's directory (kelvane_ui_plugin), or with
-# LINKED a static library the program links.
+# LINKED a static library the program links. CATALOGUE names the catalogues under another word than the plugin's
+# (i18n/<name>_<code>.ts into ":/i18n/<name>"). Singletons and documents run from their text are marked by the
+# caller (QT_QML_SINGLETON_TYPE, QT_QML_SKIP_CACHEGEN) before the call.
 #
 # The target `translations` refreshes the catalogues from the documents and SOURCES (the title texts, marked
 # with QT_TRANSLATE_NOOP); the test "<plugin>_ui.Catalogues" fails when they are behind.
@@ -13,7 +16,11 @@ set(KELVANE_INTERFACE_LANGUAGES
     ru de fr es it pt nl sv da nb fi pl cs sk hu ro bg hr sl et lv lt el tr uk id vi sr sr_Latn eo)
 
 function(kelvane_interface_module plugin name)
-  cmake_parse_arguments(ARG "LINKED" "" "SOURCES;QML;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "LINKED" "CATALOGUE" "SOURCES;QML;LINKS" ${ARGN})
+  set(catalogue ${plugin})
+  if(ARG_CATALOGUE)
+    set(catalogue ${ARG_CATALOGUE})
+  endif()
   find_package(Qt6 6.4 REQUIRED COMPONENTS Core Qml Quick LinguistTools)
   set(target kelvane_plugin_${plugin}_ui)
   if(ARG_LINKED)
@@ -53,9 +60,9 @@ function(kelvane_interface_module plugin name)
   endforeach()
   set(catalogues)
   foreach(code IN LISTS KELVANE_INTERFACE_LANGUAGES)
-    list(APPEND catalogues ${CMAKE_CURRENT_SOURCE_DIR}/i18n/${plugin}_${code}.ts)
+    list(APPEND catalogues ${CMAKE_CURRENT_SOURCE_DIR}/i18n/${catalogue}_${code}.ts)
   endforeach()
-  set(plurals ${CMAKE_CURRENT_SOURCE_DIR}/i18n/${plugin}_en.ts)
+  set(plurals ${CMAKE_CURRENT_SOURCE_DIR}/i18n/${catalogue}_en.ts)
   set(lupdate_options -silent -locations none -no-obsolete)
   qt_add_lupdate(${target} TS_FILES ${catalogues} SOURCES ${texts} NO_GLOBAL_TARGET OPTIONS ${lupdate_options})
   add_custom_target(${target}_lupdate_plurals
@@ -63,7 +70,7 @@ function(kelvane_interface_module plugin name)
   set_property(GLOBAL APPEND PROPERTY KELVANE_CATALOGUE_TARGETS ${target}_lupdate ${target}_lupdate_plurals)
   qt_add_lrelease(${target} TS_FILES ${catalogues} ${plurals} QM_FILES_OUTPUT_VARIABLE compiled
                   OPTIONS -silent NO_GLOBAL_TARGET)
-  qt_add_resources(${target} ${target}_catalogues PREFIX /i18n/${plugin} BASE ${CMAKE_CURRENT_BINARY_DIR}
+  qt_add_resources(${target} ${target}_catalogues PREFIX /i18n/${catalogue} BASE ${CMAKE_CURRENT_BINARY_DIR}
                    FILES ${compiled})
 
   if(KELVANE_TESTS)

@@ -7,6 +7,9 @@ FakeSettings {
     // Pictures that exist: the test's own stand-ins.
     glyphSet: Qt.resolvedUrl("glyphs").toString()
 
+    // The phone's footer.
+    property bool firstRun: false
+
     // Unnoted: bindings read it.
     function readablePath(path) { return path }
 

@@ -8,8 +8,11 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QObject>
 #include <QStringList>
+#include <QTranslator>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -19,6 +22,7 @@
 #include "kelvane/app/settings/settings_view_model.h"
 #include "kelvane/plugins/diagnostics/diagnostics_interface.h"
 #include "kelvane/plugins/integration/integration_interface.h"
+#include "kelvane/plugins/kelvane/telephone_interface.h"
 #include "kelvane/ui/language/translations.h"
 #include "kelvane/ui/shell/ui_plugin_entry.h"
 #include "qml_harness.h"
@@ -51,6 +55,31 @@ private:
     QStringList handed_;
 };
 
+// A catalogue made for the test, installed while a page stands; the test then sets `Qt.uiLanguage`.
+class Language : public QObject {
+    Q_OBJECT
+
+public:
+    ~Language() override { useCatalogue(QStringLiteral("en")); }
+
+    // "en" takes the test's catalogue away; false when there is no catalogue of that code.
+    Q_INVOKABLE bool useCatalogue(const QString& code) {
+        if (translator_) {
+            QCoreApplication::removeTranslator(translator_.get());
+            translator_.reset();
+        }
+        if (code == QStringLiteral("en")) return true;
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(QStringLiteral(":/interfaces-language/dialler_%1.qm").arg(code))) return false;
+        QCoreApplication::installTranslator(translator.get());
+        translator_ = std::move(translator);
+        return true;
+    }
+
+private:
+    std::unique_ptr<QTranslator> translator_;
+};
+
 class InterfacesSetup : public HarnessSetup {
     Q_OBJECT
 
@@ -74,10 +103,13 @@ protected:
         harness.publish("browser", QVariant::fromValue<QObject*>(browser_.get()));
         harness.publish("keeper", QVariant::fromValue<QObject*>(keeper_.get()));
         harness.publish("realSettings", QVariant::fromValue<QObject*>(settings_.get()));
+        language_ = std::make_unique<Language>();
+        harness.publish("language", QVariant::fromValue<QObject*>(language_.get()));
 
         shell::UiRegistry& registry = harness.registry();
         plugins::integration::contributeInterface(registry);
         plugins::diagnostics::contributeInterface(registry);
+        plugins::kelvane::contributeInterface(registry);
         // The loaded modules as the loader opens them; never closed, as in the program.
         for (const char* plugin : {"webui"}) {
             const std::string file =
@@ -98,6 +130,7 @@ private:
     std::unique_ptr<Browser> browser_;
     std::unique_ptr<Keeper> keeper_;
     std::unique_ptr<SettingsViewModel> settings_;
+    std::unique_ptr<Language> language_;
 };
 
 }  // namespace kelvane::ui::testing

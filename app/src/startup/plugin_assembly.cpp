@@ -9,6 +9,7 @@
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/plugins/diagnostics/diagnostics_interface.h"
 #include "kelvane/plugins/integration/integration_interface.h"
+#include "kelvane/plugins/kelvane/telephone_interface.h"
 #include "kelvane/plugins/kelvane/kelvane_manifest.h"
 #include "kelvane/plugins/monolith/log_through_the_core.h"
 #include "kelvane/plugins/monolith/settings_document.h"
@@ -77,6 +78,7 @@ PluginAssembly::PluginAssembly(Options options) : options_(std::move(options)) {
     // The interface modules linked with their plugins; loadAll brings each in once its plugin has started.
     interfaces_->addBuiltIn("integration", plugins::integration::contributeInterface);
     interfaces_->addBuiltIn("diagnostics", plugins::diagnostics::contributeInterface);
+    interfaces_->addBuiltIn("kelvane", plugins::kelvane::contributeInterface);
 }
 
 PluginAssembly::~PluginAssembly() {

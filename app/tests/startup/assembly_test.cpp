@@ -143,6 +143,18 @@ TEST_F(Assembly, TheLinkedInterfacesComeInWithTheirPluginsAndGoWithThem) {
     EXPECT_EQ(registry.settingsSections().count("diagnostics"), 1);
 }
 
+TEST_F(Assembly, TheDiallerStandsInThePrimarySlotWhileTheTelephoneIsOn) {
+    auto assembly = assembled();
+    auto& registry = assembly->registry();
+    EXPECT_EQ(registry.itemsIn("primary"), QStringList{"kelvane.dialler"});
+
+    const auto actions = assembly->actions();
+    actions.withdrawInterface("kelvane");
+    EXPECT_TRUE(registry.itemsIn("primary").isEmpty());
+    EXPECT_EQ(actions.loadInterface("kelvane"), "");
+    EXPECT_EQ(registry.itemsIn("primary"), QStringList{"kelvane.dialler"});
+}
+
 TEST(TelephoneWanted, FollowsTheDisabledPluginsOfTheSettings) {
     TemporaryProfile profile;
     Host bare(kelvane::plugins::monolith::logThroughTheCore());

@@ -91,7 +91,7 @@ TEST(CatalogueMarkers, EveryModuleCatalogueKeepsTheMarkersOfItsSources) {
             EXPECT_THAT(markerMismatches(entry.path()), IsEmpty()) << entry.path();
         }
     }
-    EXPECT_GE(catalogues, 3 * 31);
+    EXPECT_GE(catalogues, 4 * 31);
 }
 
 }  // namespace

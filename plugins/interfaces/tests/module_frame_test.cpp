@@ -20,6 +20,7 @@
 #include "kelvane/container/build_key.h"
 #include "kelvane/plugins/diagnostics/diagnostics_interface.h"
 #include "kelvane/plugins/integration/integration_interface.h"
+#include "kelvane/plugins/kelvane/telephone_interface.h"
 #include "kelvane/ui/language/translations.h"
 #include "kelvane/ui/shell/ui_plugin_entry.h"
 #include "kelvane/ui/shell/ui_plugin_loader.h"
@@ -126,6 +127,32 @@ TEST_F(ModuleFrame, TheIntegrationModuleContributesItsSectionThenItsCatalogue) {
     EXPECT_EQ(catalogues[0].directory, ":/i18n/integration");
     EXPECT_EQ(catalogues[0].prefix, "integration_");
     EXPECT_THAT(catalogueCounts, ElementsAre(0u));
+}
+
+TEST_F(ModuleFrame, TheTelephoneContributedTwiceHoldsOneDiallerAndOneCatalogueUntilItIsForgotten) {
+    kelvane::plugins::kelvane::contributeInterface(registry);
+    watch();
+    kelvane::plugins::kelvane::contributeInterface(registry);
+
+    EXPECT_THAT(registry.itemsIn("primary"), ElementsAre("kelvane.dialler"));
+    EXPECT_EQ(registry.componentOfItem("kelvane.dialler"), QUrl("qrc:/qt/qml/Kelvane/Telephone/qml/Dialler.qml"));
+    EXPECT_EQ(registry.itemTitle("kelvane.dialler"), "");
+    EXPECT_EQ(registry.itemGlyph("kelvane.dialler"), "");
+    EXPECT_EQ(cataloguesOf(registry, "kelvane"), 1);
+    const auto catalogues = registry.translationCatalogues();
+    ASSERT_EQ(catalogues.size(), 1u);
+    EXPECT_EQ(catalogues[0].directory, ":/i18n/telephone");
+    EXPECT_EQ(catalogues[0].prefix, "telephone_");
+    // The slot item was announced before the catalogue came again.
+    EXPECT_THAT(catalogueCounts, ElementsAre(1u));
+    // Ordered with another module's page of the slot by order, not by who came first.
+    registry.addSlotItem("primary", "other.page", 20, "other", QUrl("qrc:/other.qml"), {}, QString());
+    registry.addSlotItem("primary", "early.page", 5, "early", QUrl("qrc:/early.qml"), {}, QString());
+    EXPECT_THAT(registry.itemsIn("primary"), ElementsAre("early.page", "kelvane.dialler", "other.page"));
+
+    registry.forget("kelvane");
+    EXPECT_THAT(registry.itemsIn("primary"), ElementsAre("early.page", "other.page"));
+    EXPECT_EQ(cataloguesOf(registry, "kelvane"), 0);
 }
 
 TEST_F(ModuleFrame, TheLoaderBringsInTheLinkedModulesAndTheBrowserActFromThePluginsDirectory) {
@@ -345,11 +372,21 @@ TEST(ModuleResources, TheDirectoryFilesDocumentsAndCataloguesAreInTheResources) 
               "prefer :/qt/qml/Kelvane/WebUi/\n"
               "OpenInBrowserAct 1.0 qml/OpenInBrowserAct.qml\n"
               "\n");
-    for (const QString name : {"Diagnostics", "Integration", "WebUi"})
+    EXPECT_EQ(resource(":/qt/qml/Kelvane/Telephone/qmldir"),
+              "module Kelvane.Telephone\n"
+              "typeinfo kelvane_plugin_kelvane_ui.qmltypes\n"
+              "prefer :/qt/qml/Kelvane/Telephone/\n"
+              "Dialler 1.0 qml/Dialler.qml\n"
+              "singleton CallInk 1.0 qml/CallInk.qml\n"
+              "singleton CallGlyph 1.0 qml/CallGlyph.qml\n"
+              "\n");
+    for (const QString name : {"Diagnostics", "Integration", "WebUi", "Telephone"})
         EXPECT_EQ(resource(":/qt/qml/Kelvane/" + name + "/qml/qmldir"),
                   "prefer :/qt/qml/Kelvane/" + name.toStdString() + "/\n");
     for (const QString document : {"Diagnostics/qml/DiagnosticsBody.qml", "Diagnostics/qml/SettingsDiagnostics.qml",
-                                   "Integration/qml/SettingsIntegration.qml", "WebUi/qml/OpenInBrowserAct.qml"})
+                                   "Integration/qml/SettingsIntegration.qml", "WebUi/qml/OpenInBrowserAct.qml",
+                                   "Telephone/qml/Dialler.qml", "Telephone/qml/CallInk.qml",
+                                   "Telephone/qml/CallGlyph.qml"})
         EXPECT_TRUE(QFile::exists(":/qt/qml/Kelvane/" + document)) << document.toStdString();
 
     for (const QString plugin : {"diagnostics", "integration", "webui"}) {
@@ -358,6 +395,10 @@ TEST(ModuleResources, TheDirectoryFilesDocumentsAndCataloguesAreInTheResources) 
                 << plugin.toStdString() << " " << code;
         EXPECT_TRUE(QFile::exists(":/i18n/" + plugin + "/" + plugin + "_en.qm")) << plugin.toStdString();
     }
+    // The telephone's catalogues go by the telephone's name.
+    for (const std::string& code : kLanguages)
+        EXPECT_TRUE(QFile::exists(":/i18n/telephone/telephone_" + QString::fromStdString(code) + ".qm")) << code;
+    EXPECT_TRUE(QFile::exists(":/i18n/telephone/telephone_en.qm"));
 }
 
 }  // namespace
