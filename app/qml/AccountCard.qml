@@ -356,7 +356,7 @@ Item {
             visible: text !== ""
         }
 
-        CardButtons {
+        CardFoot {
             objectName: "accountButtons"
             Layout.fillWidth: true
             canSave: accounts.canSave

@@ -121,7 +121,7 @@ Item {
             }
         }
 
-        CardButtons {
+        CardFoot {
             objectName: "keyButtons"
             Layout.fillWidth: true
             canSave: buttons.canSave

@@ -14,7 +14,7 @@ KelvaneTestCase {
         "prefer :/qt/qml/Kelvane/"]
     // The directory file's order of the types.
     readonly property var order: ["CallBanner", "CaptureNotice", "CardLoader", "ConfirmDialog", "DialField",
-        "LabelledPicker", "LabelledField", "ListCheckBox", "ListRadioButton", "PickerRow", "CardButtons",
+        "LabelledPicker", "LabelledField", "ListCheckBox", "ListRadioButton", "PickerRow",
         "AccountCard", "KeyCard", "RowMenu", "RightMenu", "TextMenu", "TextMenuItem",
         "MemoField", "PathRow", "StartupSwitch", "ToolbarAct", "VolumeRow", "Duration", "Ink", "RecordingGlyph",
         "Mark", "InAStrip", "ItemsCalled", "Spotlight", "WaitingDot", "SplitPanes", "SlotLoader", "OneMenu", "Glyph",
