@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTranslator>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
@@ -25,6 +24,7 @@
 #include "kelvane/core/ai/prompt_template.h"
 #include "kelvane/core/speech/recognition.h"
 #include "qml_harness.h"
+#include "stand_ins.h"
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
@@ -288,11 +288,9 @@ class Pages : public QObject {
     Q_OBJECT
 
 public:
-    Pages(shell::UiRegistry& registry, QQmlEngine& engine) : registry_(registry), engine_(engine) {
-        // English as the program speaks it: the plural forms of its own catalogue.
-        if (plurals_.load(QStringLiteral(":/i18n/kelvane_en.qm"))) QCoreApplication::installTranslator(&plurals_);
-    }
-    ~Pages() override { QCoreApplication::removeTranslator(&plurals_); }
+    // English as the program speaks it: the plural forms of its own catalogue.
+    Pages(shell::UiRegistry& registry, QQmlEngine& engine)
+        : registry_(registry), engine_(engine), catalogues_(true) {}
 
     Q_INVOKABLE void addSection(const QString& id, const QString& page) {
         registry_.addSettingsSection(id, QStringLiteral("processing"), 10, QStringLiteral("cards"),
@@ -307,7 +305,7 @@ public:
 private:
     shell::UiRegistry& registry_;
     QQmlEngine& engine_;
-    QTranslator plurals_;
+    kelvane::ui::testing::TestCatalogues catalogues_;
 };
 
 class CardsSetup : public ui::testing::HarnessSetup {

@@ -7,7 +7,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
-#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -15,6 +14,7 @@
 #include <memory>
 
 #include "qml_harness.h"
+#include "stand_ins.h"
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
@@ -35,25 +35,18 @@ class Languages : public QObject {
 
 public:
     explicit Languages(QQmlEngine& engine) : engine_(engine) {}
-    // The engine may be gone already: the catalogue goes without asking it for anything.
-    ~Languages() override {
-        if (translator_) QCoreApplication::removeTranslator(translator_.get());
-    }
+    // The engine may be gone already: the catalogue goes (with `catalogues_`) without asking it for anything.
 
     // Installs the catalogue at `path` (a resource or a file) and re-evaluates the bindings that translate.
     Q_INVOKABLE bool use(const QString& path) {
         drop();
-        auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(path)) return false;
-        QCoreApplication::installTranslator(translator.get());
-        translator_ = std::move(translator);
+        if (!catalogues_.use(path)) return false;
         engine_.retranslate();
         return true;
     }
     Q_INVOKABLE void drop() {
-        if (!translator_) return;
-        QCoreApplication::removeTranslator(translator_.get());
-        translator_.reset();
+        if (!catalogues_.holdsOne()) return;
+        catalogues_.use(QString());
         engine_.retranslate();
     }
 
@@ -107,7 +100,7 @@ public:
 
 private:
     QQmlEngine& engine_;
-    std::unique_ptr<QTranslator> translator_;
+    kelvane::ui::testing::TestCatalogues catalogues_;
 };
 
 class ControlsSetup : public kelvane::ui::testing::HarnessSetup {

@@ -1,5 +1,6 @@
 #include "stand_ins.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 namespace kelvane::ui::testing {
@@ -44,6 +45,29 @@ void Browser::forget() {
 void Browser::open(const QUrl& address) {
     addresses_.append(address.toString());
     Q_EMIT addressesChanged();
+}
+
+TestCatalogues::TestCatalogues(bool englishPlurals) {
+    if (englishPlurals && plurals_.load(QStringLiteral(":/i18n/kelvane_en.qm")))
+        QCoreApplication::installTranslator(&plurals_);
+}
+
+TestCatalogues::~TestCatalogues() {
+    use(QString());
+    QCoreApplication::removeTranslator(&plurals_);
+}
+
+bool TestCatalogues::use(const QString& path) {
+    if (current_) {
+        QCoreApplication::removeTranslator(current_.get());
+        current_.reset();
+    }
+    if (path.isEmpty()) return true;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(path)) return false;
+    QCoreApplication::installTranslator(translator.get());
+    current_ = std::move(translator);
+    return true;
 }
 
 }  // namespace kelvane::ui::testing

@@ -4,7 +4,10 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <QUrl>
+
+#include <memory>
 
 #include "kelvane/ui/shell/ui_registry.h"
 
@@ -57,6 +60,25 @@ Q_SIGNALS:
 
 private:
     QStringList addresses_;
+};
+
+// The catalogues a test area installs into the application while it lives: the program's English plural forms
+// when asked, and at most one catalogue made for the test, replaced whole.
+class TestCatalogues {
+public:
+    explicit TestCatalogues(bool englishPlurals = false);
+    ~TestCatalogues();
+    TestCatalogues(const TestCatalogues&) = delete;
+    TestCatalogues& operator=(const TestCatalogues&) = delete;
+
+    // The catalogue at `path` (a resource or a file) in place of the last one; an empty path only takes the last
+    // away. False when nothing loads from `path`, with the last one gone all the same.
+    bool use(const QString& path);
+    bool holdsOne() const { return current_ != nullptr; }
+
+private:
+    QTranslator plurals_;
+    std::unique_ptr<QTranslator> current_;
 };
 
 }  // namespace kelvane::ui::testing

@@ -12,7 +12,6 @@
 #include <QDesktopServices>
 #include <QObject>
 #include <QStringList>
-#include <QTranslator>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -60,24 +59,15 @@ class Language : public QObject {
     Q_OBJECT
 
 public:
-    ~Language() override { useCatalogue(QStringLiteral("en")); }
-
     // "en" takes the test's catalogue away; false when there is no catalogue of that code.
     Q_INVOKABLE bool useCatalogue(const QString& code) {
-        if (translator_) {
-            QCoreApplication::removeTranslator(translator_.get());
-            translator_.reset();
-        }
-        if (code == QStringLiteral("en")) return true;
-        auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(QStringLiteral(":/interfaces-language/dialler_%1.qm").arg(code))) return false;
-        QCoreApplication::installTranslator(translator.get());
-        translator_ = std::move(translator);
-        return true;
+        return catalogues_.use(code == QStringLiteral("en")
+                                   ? QString()
+                                   : QStringLiteral(":/interfaces-language/dialler_%1.qm").arg(code));
     }
 
 private:
-    std::unique_ptr<QTranslator> translator_;
+    kelvane::ui::testing::TestCatalogues catalogues_;
 };
 
 class InterfacesSetup : public HarnessSetup {

@@ -6,7 +6,6 @@
 #include <QDesktopServices>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTranslator>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -23,6 +22,7 @@
 #include "kelvane/core/settings/setting_changes.h"
 #include "kelvane/ui/integration/link_handler.h"
 #include "qml_harness.h"
+#include "stand_ins.h"
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
@@ -73,10 +73,8 @@ class SettingsBench : public QObject {
 
 public:
     SettingsBench(kelvane::shell::UiRegistry& registry, QQmlEngine& engine)
-        : registry_(registry), engine_(engine), sink_(std::make_shared<CountingSink>()) {
+        : registry_(registry), engine_(engine), sink_(std::make_shared<CountingSink>()), catalogues_(true) {
         kelvane::core::Logger::instance().setSink(sink_);
-        // English as the program speaks it: the plural forms of its own catalogue.
-        if (plurals_.load(QStringLiteral(":/i18n/kelvane_en.qm"))) QCoreApplication::installTranslator(&plurals_);
         // No browser opens: each address handed to the desktop is written down instead.
         for (const char* scheme : {"https", "http"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
@@ -85,8 +83,6 @@ public:
     ~SettingsBench() override {
         for (const char* scheme : {"https", "http"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
         kelvane::core::Logger::instance().setSink(nullptr);
-        if (translator_) QCoreApplication::removeTranslator(translator_.get());
-        QCoreApplication::removeTranslator(&plurals_);
     }
 
     SettingsViewModel& settings() { return settings_; }
@@ -146,16 +142,10 @@ public:
     // Switches the interface language as the program does: the catalogue first, then the engine's language,
     // the bindings and the registry's titles. "en" takes the test's catalogue away.
     Q_INVOKABLE bool speak(const QString& code) {
-        if (translator_) {
-            QCoreApplication::removeTranslator(translator_.get());
-            translator_.reset();
-        }
-        if (code != QStringLiteral("en")) {
-            auto translator = std::make_unique<QTranslator>();
-            if (!translator->load(QStringLiteral(":/settings-language/settings_%1.qm").arg(code))) return false;
-            QCoreApplication::installTranslator(translator.get());
-            translator_ = std::move(translator);
-        }
+        if (!catalogues_.use(code == QStringLiteral("en")
+                                 ? QString()
+                                 : QStringLiteral(":/settings-language/settings_%1.qm").arg(code)))
+            return false;
         engine_.setUiLanguage(code);
         engine_.retranslate();
         registry_.bumpRevision();
@@ -183,8 +173,7 @@ private:
     kelvane::shell::UiRegistry& registry_;
     QQmlEngine& engine_;
     std::shared_ptr<CountingSink> sink_;
-    QTranslator plurals_;
-    std::unique_ptr<QTranslator> translator_;
+    kelvane::ui::testing::TestCatalogues catalogues_;
     std::deque<std::function<void()>> jobs_;
     QStringList opened_;
     RecordingLinks links_;

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTranslator>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -13,6 +12,7 @@
 #include <memory>
 
 #include "qml_harness.h"
+#include "stand_ins.h"
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
@@ -22,29 +22,14 @@ class WordsBench : public QObject {
     Q_OBJECT
 
 public:
-    explicit WordsBench(kelvane::shell::UiRegistry& registry) : registry_(registry) {
-        // English as the program speaks it: the plural forms of its own catalogue.
-        if (plurals_.load(QStringLiteral(":/i18n/kelvane_en.qm"))) QCoreApplication::installTranslator(&plurals_);
-    }
-    ~WordsBench() override {
-        if (translator_) QCoreApplication::removeTranslator(translator_.get());
-        QCoreApplication::removeTranslator(&plurals_);
-    }
+    // English as the program speaks it: the plural forms of its own catalogue.
+    explicit WordsBench(kelvane::shell::UiRegistry& registry) : registry_(registry), catalogues_(true) {}
 
     // Installs the test's catalogue of a language, and nothing else: the test then sets `Qt.uiLanguage`, the one
     // event the window's words follow. "en" takes the test's catalogue away.
     Q_INVOKABLE bool useCatalogue(const QString& code) {
-        if (translator_) {
-            QCoreApplication::removeTranslator(translator_.get());
-            translator_.reset();
-        }
-        if (code != QStringLiteral("en")) {
-            auto translator = std::make_unique<QTranslator>();
-            if (!translator->load(QStringLiteral(":/words-language/main_%1.qm").arg(code))) return false;
-            QCoreApplication::installTranslator(translator.get());
-            translator_ = std::move(translator);
-        }
-        return true;
+        return catalogues_.use(code == QStringLiteral("en") ? QString()
+                                                            : QStringLiteral(":/words-language/main_%1.qm").arg(code));
     }
 
     // A window contributed by `owner`, in the registry's order.
@@ -56,8 +41,7 @@ public:
 
 private:
     kelvane::shell::UiRegistry& registry_;
-    QTranslator plurals_;
-    std::unique_ptr<QTranslator> translator_;
+    kelvane::ui::testing::TestCatalogues catalogues_;
 };
 
 class WordsSetup : public kelvane::ui::testing::HarnessSetup {
