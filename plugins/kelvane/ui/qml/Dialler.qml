@@ -213,6 +213,251 @@ ColumnLayout {
         }
     }
 
+    // The dot between two facts of the card's state line.
+    component Separator: Label {
+        required property var page
+        property bool shown: false
+
+        visible: shown
+        text: page.separatorGlyph
+        opacity: 0.4
+    }
+    // The word beside a recording mark while the recording is held.
+    component PausedWord: Label {
+        objectName: "pausedWord"
+        text: qsTr("Paused")
+        color: Ink.bad(Material.theme)
+        opacity: 0.85
+    }
+    // A line of small print on the card, centred.
+    component SmallPrint: Label {
+        Layout.fillWidth: true
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: 12
+        opacity: 0.7
+    }
+    // A tone key: sends its digit down the line. A focused one would send another tone at the next space bar.
+    component ToneKey: Button {
+        required property string digit
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        topInset: 0
+        bottomInset: 0
+        topPadding: 0
+        bottomPadding: 0
+        focusPolicy: Qt.NoFocus
+        text: digit
+        enabled: calls.canSendDtmf
+        onClicked: calls.sendDtmf(digit)
+    }
+
+    // The controls of the current call: taking, silencing, parking and ending it in the first row; handing it
+    // on, joining, splitting and the tone keys in the second. Rows whose controls are all hidden take no room.
+    component CallControls: ColumnLayout {
+        id: controls
+
+        required property var page
+        readonly property bool inCall: !calls.ended
+        // Lit for what is on the screen: grey on a held call, lit again once it is resumed.
+        readonly property bool keypadLit: page.keypadShown && page.keysReachable
+
+        objectName: "callControls"
+        spacing: 6
+        visible: inCall || calls.canRedial || calls.redialling
+
+        RowLayout {
+            objectName: "firstRow"
+            Layout.fillWidth: true
+            visible: controls.inCall
+            spacing: 6
+
+            CardButton {
+                objectName: "recordButton"
+                page: controls.page
+                visible: calls.talking && calls.canRecord
+                enabled: calls.canStartRecording
+                glyph: calls.recording && !calls.recordingPaused ? "record-pause" : "record"
+                text: !calls.recording ? qsTr("Record")
+                    : calls.recordingPaused ? qsTr("Resume recording") : qsTr("Pause recording")
+                onClicked: calls.toggleRecording()
+            }
+            CardButton {
+                objectName: "answerButton"
+                page: controls.page
+                visible: calls.incoming
+                highlighted: true
+                Material.background: controls.page.onDark(Material.Green)
+                glyph: "call"
+                text: qsTr("Answer")
+                onClicked: calls.answer()
+            }
+            CardButton {
+                objectName: "rejectButton"
+                page: controls.page
+                visible: calls.incoming
+                highlighted: true
+                Material.background: controls.page.onDark(Material.Red)
+                glyph: "call-end"
+                text: qsTr("Reject")
+                onClicked: calls.reject()
+            }
+            // Kept, disabled, on a held call, so the buttons beside it do not move.
+            CardButton {
+                objectName: "muteButton"
+                page: controls.page
+                visible: calls.talking
+                enabled: !calls.held
+                glyph: calls.muted ? "mic-off" : "mic"
+                text: calls.muted ? qsTr("Unmute") : qsTr("Mute")
+                onClicked: calls.toggleMute()
+            }
+            // A conference is left whole or split, never parked.
+            CardButton {
+                objectName: "holdButton"
+                page: controls.page
+                visible: calls.talking && !calls.inConference
+                glyph: calls.held ? "resume" : "hold"
+                text: calls.held ? qsTr("Resume") : qsTr("Hold")
+                onClicked: calls.toggleHold()
+            }
+            CardButton {
+                objectName: "hangUpButton"
+                page: controls.page
+                visible: !calls.incoming && !calls.ended
+                highlighted: true
+                Material.background: controls.page.onDark(Material.Red)
+                glyph: "call-end"
+                text: calls.inConference ? qsTr("Hang up all") : qsTr("Hang up")
+                onClicked: {
+                    if (calls.inConference)
+                        calls.hangUpConference()
+                    else
+                        calls.hangUp()
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "secondRow"
+            Layout.fillWidth: true
+            visible: controls.inCall && (calls.canTransfer || calls.canMerge || calls.inConference
+                                         || controls.page.keysOffered)
+            spacing: 6
+
+            // Always asks where: the window's transfer surface parks the call as it opens.
+            CardButton {
+                objectName: "transferButton"
+                page: controls.page
+                visible: calls.canTransfer
+                glyph: "transfer"
+                text: qsTr("Transfer…")
+                onClicked: controls.page.askWhereToTransfer()
+            }
+            CardButton {
+                objectName: "mergeButton"
+                page: controls.page
+                visible: calls.canMerge
+                glyph: "merge"
+                text: calls.mergePartner.length > 0 ? controls.page.filled(qsTr("Merge with %1"), [calls.mergePartner])
+                                                    : qsTr("Merge all")
+                onClicked: calls.merge()
+            }
+            CardButton {
+                objectName: "splitButton"
+                page: controls.page
+                visible: calls.inConference
+                glyph: "split"
+                text: qsTr("Split")
+                onClicked: calls.split()
+            }
+            CardButton {
+                objectName: "keypadButton"
+                page: controls.page
+                visible: controls.page.keysOffered
+                enabled: controls.page.keysReachable
+                highlighted: controls.keypadLit
+                Material.accent: controls.page.onDark(Material.Teal)
+                glyph: "dialpad"
+                text: controls.page.keypadShown ? qsTr("Hide keypad") : qsTr("Keypad")
+                hintText: controls.page.keysReachable ? text : qsTr("Not while the call is on hold.")
+                onClicked: controls.page.keypadShown = !controls.page.keypadShown
+            }
+        }
+
+        ColumnLayout {
+            objectName: "redialBlock"
+            Layout.fillWidth: true
+            visible: calls.canRedial || calls.redialling
+            spacing: 6
+
+            Label {
+                objectName: "redialProgress"
+                Layout.fillWidth: true
+                visible: calls.redialling
+                text: controls.page.redialProgress()
+                font.pixelSize: 13
+                opacity: 0.8
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+
+                CardButton {
+                    objectName: "keepTrying"
+                    page: controls.page
+                    visible: !calls.redialling
+                    glyph: "redial"
+                    text: qsTr("Keep trying")
+                    onClicked: calls.startRedial()
+                }
+                CardButton {
+                    objectName: "stopTrying"
+                    page: controls.page
+                    visible: calls.redialling
+                    glyph: "call-dismiss"
+                    text: qsTr("Stop trying")
+                    onClicked: calls.cancelRedial()
+                }
+            }
+        }
+
+        // They send tones to whoever is on the call; the dialling keys above write a number.
+        GridLayout {
+            objectName: "toneKeys"
+            Layout.fillWidth: true
+            visible: controls.page.keysReachable && controls.page.keypadShown
+            columns: 3
+            rowSpacing: 6
+            columnSpacing: 6
+
+            Repeater {
+                model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"]
+
+                ToneKey {
+                    required property string modelData
+
+                    objectName: "tone" + modelData
+                    Layout.preferredHeight: controls.page.cardButtonHeight
+                    digit: modelData
+                }
+            }
+        }
+        Label {
+            objectName: "heldKeysNote"
+            Layout.fillWidth: true
+            visible: controls.page.keysReachable && controls.page.keypadShown && !calls.canSendDtmf
+            text: qsTr("Keys go nowhere while they hold you.")
+            font.pixelSize: 12
+            opacity: 0.7
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
     // ── What scrolls ─────────────────────────────────────────────────────────────────────────────────────
     ScrollView {
         id: scroller
@@ -378,6 +623,778 @@ ColumnLayout {
                     Layout.alignment: Qt.AlignHCenter
                     page: phone.page
                     keySize: phone.page.dialKeySize
+                }
+            }
+
+            // ── The call card: the current call, what concerns it, its sound and its controls ────────────
+            Frame {
+                id: callCard
+
+                objectName: "callCard"
+                // The transfer-failure notice is let go after a while; a new sentence brings it back.
+                property bool showing: true
+                readonly property color ink: Material.foreground
+                readonly property bool sounding: sound.showing
+                // The drawings read the real sound model; anything else feeds them nothing.
+                readonly property var feed: sound instanceof SoundViewModel ? sound : null
+
+                Layout.fillWidth: true
+                Layout.leftMargin: phone.pageAir
+                Layout.rightMargin: phone.pageAir
+                // An offered second caller takes the card's place until it is answered or goes.
+                visible: calls.hasCall && !calls.offeringWhileBusy
+                // The menu is a second child: the frame alone would measure only its padding.
+                implicitHeight: cardBody.implicitHeight + topPadding + bottomPadding
+                implicitWidth: cardBody.implicitWidth + leftPadding + rightPadding
+
+                background: Rectangle {
+                    radius: 4
+                    color: "transparent"
+                    border.color: callCard.Material.frameColor
+                    clip: true
+
+                    SignalDrawing {
+                        objectName: "aurora"
+                        anchors.fill: parent
+                        visible: callCard.sounding && sound.behind
+                        feed: callCard.feed
+                        shape: SignalDrawing.Aurora
+                        localColour: phone.page.nearColour
+                        remoteColour: phone.page.farColour
+                        faint: phone.page.faintColour
+                    }
+                }
+
+                ColumnLayout {
+                    id: cardBody
+
+                    anchors.fill: parent
+                    spacing: 8
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 10
+
+                        // The far end on the left, this end on the right, down to the controls.
+                        SignalDrawing {
+                            objectName: "uprightRemote"
+                            Layout.preferredWidth: 7
+                            Layout.fillHeight: true
+                            visible: callCard.sounding && sound.flanking
+                            feed: callCard.feed
+                            shape: SignalDrawing.Upright
+                            side: SignalDrawing.Remote
+                            localColour: phone.page.nearColour
+                            remoteColour: phone.page.farColour
+                            faint: phone.page.faintColour
+                        }
+
+                        ColumnLayout {
+                            id: words
+
+                            Layout.fillWidth: true
+                            spacing: 8
+
+                            RowLayout {
+                                objectName: "stateLine"
+                                Layout.alignment: Qt.AlignHCenter
+                                Layout.maximumWidth: words.width
+                                visible: !calls.inConference
+                                spacing: 8
+
+                                Label {
+                                    objectName: "callState"
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: implicitWidth
+                                    text: phone.page.callStateText(calls.state, calls.held, calls.heldByThem,
+                                                                   calls.ending)
+                                    color: calls.heldByThem ? Ink.warn(callCard.Material.theme) : callCard.ink
+                                    opacity: 0.7
+                                    elide: Text.ElideRight
+                                }
+                                Separator { page: phone.page; shown: cardClock.visible }
+                                Label {
+                                    id: cardClock
+
+                                    objectName: "cardClock"
+                                    visible: calls.connectedAtMs > 0 || phone.page.ringingOut
+                                    // Once connected, from the answer to the end; before that, from the placing.
+                                    text: calls.connectedAtMs > 0 ? phone.page.duration(calls.connectedAtMs, calls.endedAtMs)
+                                                                  : phone.page.duration(calls.startedAtMs, 0)
+                                    opacity: 0.7
+                                }
+                                Separator { page: phone.page; shown: calls.recordingShown }
+                                RecordingMark {
+                                    objectName: "stateRecordingMark"
+                                    Layout.alignment: Qt.AlignVCenter
+                                    visible: calls.recordingShown
+                                }
+                                PausedWord { visible: calls.recordingShown && calls.recordingPaused }
+                                Separator { page: phone.page; shown: prompter.running }
+                                Label {
+                                    objectName: "listening"
+                                    visible: prompter.running
+                                    text: qsTr("Listening")
+                                    color: Ink.warn(callCard.Material.theme)
+                                    opacity: 0.85
+                                }
+                            }
+
+                            Label {
+                                objectName: "cardName"
+                                Layout.fillWidth: true
+                                visible: !calls.inConference
+                                text: calls.remoteLabel
+                                textFormat: Text.PlainText
+                                font.pixelSize: phone.page.cardNameSize
+                                font.weight: Font.Medium
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
+                            }
+
+                            RowLayout {
+                                objectName: "conferenceHeading"
+                                Layout.alignment: Qt.AlignHCenter
+                                visible: calls.inConference
+                                spacing: 8
+
+                                Label {
+                                    text: qsTr("Conference")
+                                    font.pixelSize: phone.page.cardNameSize
+                                    font.weight: Font.Medium
+                                }
+                                RecordingMark {
+                                    objectName: "conferenceRecordingMark"
+                                    Layout.alignment: Qt.AlignVCenter
+                                    visible: calls.recordingShown
+                                }
+                                PausedWord { visible: calls.recordingShown && calls.recordingPaused }
+                            }
+
+                            SmallPrint {
+                                objectName: "lineNote"
+                                readonly property string note: phone.page.lineNote(calls.accountId)
+                                visible: accounts.severalLines && note.length > 0
+                                text: note
+                                elide: Text.ElideRight
+                            }
+
+                            // The question stands on the card, never in a dialog: the controls stay reachable.
+                            ColumnLayout {
+                                objectName: "recordingQuestion"
+                                Layout.fillWidth: true
+                                Layout.topMargin: 4
+                                Layout.bottomMargin: 4
+                                visible: calls.askingToRecord
+                                spacing: 6
+
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: qsTr("Record this call?")
+                                    font.weight: Font.Medium
+                                    horizontalAlignment: Text.AlignHCenter
+                                    wrapMode: Text.Wrap
+                                }
+                                RowLayout {
+                                    Layout.fillWidth: true
+                                    spacing: 8
+
+                                    Button {
+                                        objectName: "recordYes"
+                                        Layout.fillWidth: true
+                                        Layout.preferredWidth: 1
+                                        focusPolicy: Qt.NoFocus
+                                        highlighted: true
+                                        Material.background: phone.page.onDark(Material.Red)
+                                        text: qsTr("Record")
+                                        onClicked: calls.answerRecording(true)
+                                    }
+                                    Button {
+                                        objectName: "recordNo"
+                                        Layout.fillWidth: true
+                                        Layout.preferredWidth: 1
+                                        focusPolicy: Qt.NoFocus
+                                        flat: true
+                                        text: qsTr("Not this one")
+                                        onClicked: calls.answerRecording(false)
+                                    }
+                                }
+                            }
+
+                            SmallPrint {
+                                objectName: "recordingRefusal"
+                                visible: phone.page.recordingRefusal.length > 0 && !calls.ended
+                                text: phone.page.recordingRefusal
+                                color: Ink.bad(callCard.Material.theme)
+                                opacity: 1
+                                wrapMode: Text.Wrap
+                            }
+                            SmallPrint {
+                                objectName: "referredBy"
+                                visible: calls.referredBy.length > 0
+                                text: phone.page.filled(qsTr("Transferred by %1"), [calls.referredBy])
+                                elide: Text.ElideRight
+                            }
+                            SmallPrint {
+                                objectName: "transferProgress"
+                                visible: !calls.ended && (calls.transfer === CallViewModel.TransferRequested
+                                                          || calls.transfer === CallViewModel.TransferRinging)
+                                text: phone.page.filled(calls.transfer === CallViewModel.TransferRinging
+                                                        ? qsTr("Ringing %1…") : qsTr("Transferring to %1…"),
+                                                        [calls.transferTarget])
+                                wrapMode: Text.Wrap
+                            }
+                            SmallPrint {
+                                id: transferFailure
+
+                                objectName: "transferFailure"
+                                // Red for the one failure that is the server's fault, amber for the others.
+                                visible: calls.transfer === CallViewModel.TransferFailed && callCard.showing
+                                text: phone.page.transferFailureText(calls.transferStatus, calls.transferTarget)
+                                color: calls.transferUnanswered ? Ink.bad(callCard.Material.theme)
+                                                                : Ink.warn(callCard.Material.theme)
+                                opacity: 0.9
+                                wrapMode: Text.Wrap
+
+                                onTextChanged: {
+                                    callCard.showing = true
+                                    if (failureFades.running)
+                                        failureFades.restart()
+                                }
+
+                                Timer {
+                                    id: failureFades
+                                    interval: 8000
+                                    running: transferFailure.visible
+                                    onTriggered: callCard.showing = false
+                                }
+                            }
+
+                            Label {
+                                objectName: "cardDetail"
+                                Layout.fillWidth: true
+                                visible: calls.remoteDetail.length > 0 && !calls.inConference
+                                text: calls.remoteDetail
+                                textFormat: Text.PlainText
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
+                                opacity: 0.7
+                            }
+
+                            ColumnLayout {
+                                objectName: "levels"
+                                Layout.fillWidth: true
+                                Layout.topMargin: 2
+                                visible: callCard.sounding && sound.drawing === SoundViewModel.Levels
+                                spacing: 8
+
+                                Repeater {
+                                    model: [{glyph: "speaker", side: SignalDrawing.Remote},
+                                            {glyph: calls.muted ? "mic-off" : "mic", side: SignalDrawing.Local}]
+
+                                    RowLayout {
+                                        id: levelRow
+
+                                        required property var modelData
+
+                                        Layout.fillWidth: true
+                                        spacing: 8
+
+                                        Glyph {
+                                            objectName: "levelGlyph"
+                                            Layout.preferredWidth: 16
+                                            Layout.preferredHeight: 16
+                                            opacity: 0.6
+                                            source: phone.page.glyph(levelRow.modelData.glyph)
+                                        }
+                                        SignalDrawing {
+                                            Layout.fillWidth: true
+                                            Layout.preferredHeight: 10
+                                            feed: callCard.feed
+                                            shape: SignalDrawing.Bar
+                                            side: levelRow.modelData.side
+                                            localColour: phone.page.nearColour
+                                            remoteColour: phone.page.farColour
+                                            faint: phone.page.faintColour
+                                        }
+                                    }
+                                }
+                            }
+
+                            Item {
+                                objectName: "soundPicture"
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: sound.height
+                                visible: callCard.sounding && sound.height > 0
+                                         && sound.drawing !== SoundViewModel.Levels
+
+                                SignalDrawing {
+                                    objectName: "soundDrawing"
+                                    anchors.fill: parent
+                                    feed: callCard.feed
+                                    shape: phone.page.shapeOf(sound.drawing)
+                                    initials: phone.page.haloMark()
+                                    localColour: phone.page.nearColour
+                                    remoteColour: phone.page.farColour
+                                    faint: phone.page.faintColour
+                                }
+                            }
+
+                            ColumnLayout {
+                                objectName: "participants"
+                                Layout.fillWidth: true
+                                visible: calls.inConference
+                                spacing: 2
+
+                                Repeater {
+                                    model: calls.inConference ? calls.conferenceList : []
+
+                                    RowLayout {
+                                        id: participant
+
+                                        required property var modelData
+
+                                        objectName: "participant"
+                                        Layout.fillWidth: true
+                                        spacing: 8
+
+                                        Label {
+                                            objectName: "participantName"
+                                            Layout.fillWidth: true
+                                            text: participant.modelData.number
+                                                  ? phone.page.filled(qsTr("%1 (%2)"), [participant.modelData.who,
+                                                                                        participant.modelData.number])
+                                                  : participant.modelData.who
+                                            textFormat: Text.PlainText
+                                            elide: Text.ElideRight
+                                        }
+                                        Label {
+                                            objectName: "participantHolds"
+                                            visible: participant.modelData.heldByThem === true
+                                            text: qsTr("has you on hold")
+                                            color: Ink.warn(callCard.Material.theme)
+                                            opacity: 0.9
+                                            font.pixelSize: 12
+                                        }
+                                        Label {
+                                            objectName: "participantClock"
+                                            visible: participant.modelData.connectedAtMs > 0
+                                            text: phone.page.duration(participant.modelData.connectedAtMs, 0)
+                                            opacity: 0.7
+                                            font.pixelSize: 12
+                                        }
+                                        Button {
+                                            objectName: "participantHangUp"
+                                            Layout.preferredHeight: 28
+                                            flat: true
+                                            topInset: 0
+                                            bottomInset: 0
+                                            topPadding: 0
+                                            bottomPadding: 0
+                                            font.pixelSize: 12
+                                            focusPolicy: Qt.NoFocus
+                                            text: qsTr("Hang up")
+                                            onClicked: calls.hangUpCall(participant.modelData.callId)
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        SignalDrawing {
+                            objectName: "uprightLocal"
+                            Layout.preferredWidth: 7
+                            Layout.fillHeight: true
+                            visible: callCard.sounding && sound.flanking
+                            feed: callCard.feed
+                            shape: SignalDrawing.Upright
+                            side: SignalDrawing.Local
+                            localColour: phone.page.nearColour
+                            remoteColour: phone.page.farColour
+                            faint: phone.page.faintColour
+                        }
+                    }
+
+                    CallControls {
+                        Layout.fillWidth: true
+                        page: phone.page
+                    }
+
+                    SmallPrint {
+                        objectName: "micNotice"
+                        visible: calls.muted
+                        text: qsTr("Your microphone is off.")
+                        color: Ink.warn(callCard.Material.theme)
+                        opacity: 1
+                    }
+                }
+
+                // The number under the name, or the name where the name is the number.
+                RowMenu {
+                    objectName: "cardMenu"
+                    number: calls.remoteDetail.length > 0 ? calls.remoteDetail : calls.remoteLabel
+                }
+            }
+
+            // ── A second caller while a conversation is up: take it, swap to it, or turn it away ─────────────
+            Frame {
+                id: busyOffer
+
+                objectName: "busyOffer"
+                Layout.fillWidth: true
+                Layout.leftMargin: phone.pageAir
+                Layout.rightMargin: phone.pageAir
+                visible: calls.offeringWhileBusy
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 12
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Incoming call")
+                        opacity: 0.7
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Label {
+                        objectName: "offeredLabel"
+                        Layout.fillWidth: true
+                        text: calls.offeredLabel
+                        textFormat: Text.PlainText
+                        font.pixelSize: phone.page.cardNameSize
+                        font.weight: Font.Medium
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        objectName: "offeredDetail"
+                        Layout.fillWidth: true
+                        visible: calls.offeredDetail.length > 0
+                        text: calls.offeredDetail
+                        textFormat: Text.PlainText
+                        opacity: 0.7
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+
+                        CardButton {
+                            objectName: "holdAndAnswer"
+                            page: phone.page
+                            highlighted: true
+                            Material.background: phone.page.onDark(Material.Green)
+                            glyph: "call-pause"
+                            text: qsTr("Hold and answer")
+                            onClicked: calls.answer()
+                        }
+                        CardButton {
+                            objectName: "endAndAnswer"
+                            page: phone.page
+                            highlighted: true
+                            Material.background: phone.page.onDark(Material.Amber)
+                            glyph: "call-swap"
+                            text: qsTr("End and answer")
+                            onClicked: calls.answerEndingOthers()
+                        }
+                        CardButton {
+                            objectName: "declineOffer"
+                            page: phone.page
+                            highlighted: true
+                            Material.background: phone.page.onDark(Material.Red)
+                            glyph: "call-dismiss"
+                            text: qsTr("Decline")
+                            onClicked: calls.reject()
+                        }
+                    }
+                    Label {
+                        objectName: "onACallWith"
+                        Layout.fillWidth: true
+                        text: phone.page.filled(qsTr("On a call with %1"), [calls.remoteLabel])
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        opacity: 0.7
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+
+            // ── Every call the phone has, once there is more than the card shows ─────────────────────────
+            ListView {
+                id: callList
+
+                objectName: "callList"
+                readonly property int rowHeight: 52
+
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(count, 3) * rowHeight
+                visible: calls.moreThanTheCard
+                clip: true
+                // Scrolls within itself from the fourth row on; it never grows the window.
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
+                model: calls.callList
+
+                delegate: ItemDelegate {
+                    id: callRow
+
+                    required property var modelData
+                    readonly property bool over: modelData.state === CallViewModel.Ended
+                    readonly property bool live: modelData.live === true
+                    readonly property bool parked: modelData.held === true
+                    // The controls belong to the pointer: there is no chosen state to hang them on.
+                    readonly property bool showsControls: rowHover.hovered && !over
+
+                    objectName: "callRow"
+                    width: ListView.view.width
+                    height: callList.rowHeight
+                    leftPadding: phone.rowAir
+                    rightPadding: phone.rowAir
+                    topPadding: 0
+                    bottomPadding: 0
+                    focusPolicy: Qt.NoFocus
+                    highlighted: modelData.current === true
+                    // Points the card at this call; no audio moves.
+                    onClicked: calls.select(modelData.callId)
+
+                    HoverHandler { id: rowHover }
+
+                    contentItem: RowLayout {
+                        spacing: 8
+                        opacity: callRow.over ? 0.5 : 1.0
+
+                        // Always a cell, so the names line up.
+                        Item {
+                            Layout.preferredWidth: 16
+                            Layout.preferredHeight: 16
+
+                            Glyph {
+                                objectName: "audioMark"
+                                anchors.fill: parent
+                                visible: callRow.live || callRow.parked
+                                source: phone.page.glyph(callRow.live ? "speaker" : "hold")
+                                opacity: callRow.live ? 1.0 : 0.7
+                            }
+                        }
+                        // Nothing is recorded while the call is held: hollow then.
+                        Rectangle {
+                            objectName: "recordingDot"
+                            Layout.preferredWidth: 8
+                            Layout.preferredHeight: 8
+                            visible: callRow.modelData.recording === true
+                            radius: 4
+                            color: callRow.live ? Mark.bad : "transparent"
+                            border.width: callRow.live ? 0 : 2
+                            border.color: Mark.bad
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 0
+
+                            Label {
+                                objectName: "rowName"
+                                Layout.fillWidth: true
+                                text: callRow.modelData.number
+                                      ? phone.page.filled(qsTr("%1 (%2)"), [callRow.modelData.who, callRow.modelData.number])
+                                      : callRow.modelData.who
+                                textFormat: Text.PlainText
+                                font.weight: callRow.highlighted ? Font.Medium : Font.Normal
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                objectName: "rowState"
+                                Layout.fillWidth: true
+                                text: phone.page.rowStateText(callRow.modelData)
+                                textFormat: Text.PlainText
+                                color: callRow.modelData.heldByThem ? Ink.warn(callRow.Material.theme)
+                                                                    : callRow.Material.foreground
+                                opacity: 0.7
+                                font.pixelSize: 11
+                                elide: Text.ElideRight
+                            }
+                        }
+                        Label {
+                            objectName: "rowDuration"
+                            Layout.leftMargin: 8
+                            visible: callRow.modelData.connectedAtMs > 0 && !callRow.showsControls
+                            text: phone.page.duration(callRow.modelData.connectedAtMs, callRow.modelData.endedAtMs)
+                            opacity: 0.7
+                            font.pixelSize: 12
+                        }
+                        RowLayout {
+                            objectName: "rowControls"
+                            Layout.preferredHeight: 36
+                            visible: callRow.showsControls
+                            spacing: 0
+
+                            // A conference leg is not parked from its row: the conference is split first.
+                            CallRowButton {
+                                objectName: "rowHold"
+                                page: phone.page
+                                visible: callRow.modelData.state === CallViewModel.Active
+                                         && !callRow.modelData.inConference
+                                glyph: callRow.parked ? "resume" : "hold"
+                                text: callRow.parked ? qsTr("Resume") : qsTr("Hold")
+                                onClicked: calls.toggleHoldCall(callRow.modelData.callId)
+                            }
+                            // Turning a ringing call away is told to the far end; ending another hangs it up.
+                            CallRowButton {
+                                objectName: "rowEnd"
+                                readonly property bool ringing: callRow.modelData.state === CallViewModel.RingingIn
+
+                                page: phone.page
+                                glyph: "call-end"
+                                text: ringing ? qsTr("Reject") : qsTr("Hang up")
+                                onClicked: {
+                                    if (ringing)
+                                        calls.rejectCall(callRow.modelData.callId)
+                                    else
+                                        calls.hangUpCall(callRow.modelData.callId)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // A rule broken by a word, only between the two lists.
+            RowLayout {
+                objectName: "historyRule"
+                Layout.fillWidth: true
+                Layout.leftMargin: phone.pageAir
+                Layout.rightMargin: phone.pageAir
+                Layout.topMargin: 4
+                visible: phone.page.mainView === phone.page.viewCalls && calls.moreThanTheCard
+                spacing: 8
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 1
+                    color: phone.Material.foreground
+                    opacity: 0.15
+                }
+                Label {
+                    text: qsTr("History")
+                    font.pixelSize: 11
+                    opacity: 0.6
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 1
+                    color: phone.Material.foreground
+                    opacity: 0.15
+                }
+            }
+
+            // ── The newest calls of the log, to look at and ring back ────────────────────────────────────
+            ListView {
+                id: recentCalls
+
+                objectName: "recentCalls"
+                readonly property int rowHeight: 44
+                // The first row is in front of somebody now: on a shown window, neither scrolled away above
+                // nor pushed below the fold.
+                readonly property bool newestInView: {
+                    void scroller.contentItem.contentY
+                    void scroller.availableHeight
+                    void column.height
+                    void y
+                    if (!visible || !phone.page.onScreen || count === 0)
+                        return false
+                    const at = mapToItem(scroller, 0, 0).y
+                    return at + rowHeight > 0 && at < scroller.height
+                }
+
+                Layout.fillWidth: true
+                Layout.preferredHeight: count * rowHeight
+                visible: phone.page.mainView === phone.page.viewCalls
+                clip: true
+                // The page scrolls it; it never scrolls within itself.
+                interactive: false
+                // A fresh list of newest calls does not rebuild the rows: each fetches its own entry.
+                model: history.newestCount
+
+                onNewestInViewChanged: history.watching(recentCalls, newestInView)
+                Component.onCompleted: history.watching(recentCalls, newestInView)
+
+                delegate: ItemDelegate {
+                    id: recentRow
+
+                    required property int index
+                    property var modelData: history.newestAt(index)
+                    readonly property string name: modelData.name ? modelData.name : ""
+                    readonly property string number: modelData.number ? modelData.number : ""
+                    readonly property string shownName: name.length > 0 ? name : number
+
+                    objectName: "recentRow"
+                    width: ListView.view.width
+                    height: recentCalls.rowHeight
+                    leftPadding: phone.rowAir
+                    rightPadding: phone.rowAir
+                    topPadding: 0
+                    bottomPadding: 0
+                    focusPolicy: Qt.NoFocus
+                    // A single press does nothing; two ring the number back.
+                    onDoubleClicked: history.redial(modelData.id)
+
+                    Connections {
+                        target: history
+                        function onNewestChanged() { recentRow.modelData = history.newestAt(recentRow.index) }
+                    }
+
+                    contentItem: RowLayout {
+                        spacing: 8
+
+                        Glyph {
+                            objectName: "recentGlyph"
+                            Layout.preferredWidth: 16
+                            Layout.preferredHeight: 16
+                            Layout.alignment: Qt.AlignVCenter
+                            source: phone.page.glyph(CallGlyph.forRow(recentRow.modelData))
+                            color: CallInk.forMark(recentRow.modelData.mark)
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 0
+
+                            Label {
+                                objectName: "recentName"
+                                Layout.fillWidth: true
+                                text: recentRow.modelData.times > 1
+                                      ? phone.page.filled(qsTr("%1 (%2)"), [recentRow.shownName, recentRow.modelData.times])
+                                      : recentRow.shownName
+                                textFormat: Text.PlainText
+                                font.pixelSize: 13
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                objectName: "recentNumber"
+                                Layout.fillWidth: true
+                                visible: recentRow.name.length > 0 && recentRow.name !== recentRow.number
+                                text: recentRow.number
+                                textFormat: Text.PlainText
+                                font.pixelSize: 11
+                                opacity: 0.6
+                                elide: Text.ElideRight
+                            }
+                        }
+                        Label {
+                            objectName: "recentTime"
+                            Layout.alignment: Qt.AlignVCenter
+                            text: recentRow.modelData.startedAtMs ? phone.page.callStamp(recentRow.modelData.startedAtMs) : ""
+                            font.pixelSize: 11
+                            opacity: 0.6
+                        }
+                    }
+
+                    RowMenu {
+                        objectName: "recentMenu"
+                        number: recentRow.number
+                        extra: [{label: qsTr("Call"), picture: settings.glyphSet + "/call.svg",
+                                 act: () => history.redial(recentRow.modelData.id)}]
+                    }
                 }
             }
 

@@ -18,6 +18,7 @@ const QString kBase = QStringLiteral("qrc:/qt/qml/Kelvane/Telephone/qml/");
 
 void contributeInterface(shell::UiRegistry& registry) {
     const QString owner = QStringLiteral("kelvane");
+    registry.addSlotItem("bar", "kelvane.bar", 10, owner, QUrl(kBase + "BarPage.qml"), {}, QString());
     registry.addSlotItem("primary", "kelvane.dialler", 10, owner, QUrl(kBase + "Dialler.qml"), {}, QString());
     registry.addTranslations(owner, ":/i18n/telephone", "telephone_");
 }
