@@ -22,6 +22,7 @@
 #include "kelvane/app/reading/transcript_view_model.h"
 #include "kelvane/app/recordings/recordings_view_model.h"
 #include "kelvane/app/settings/settings_view_model.h"
+#include "kelvane/app/sound/signal_drawing.h"
 #include "kelvane/app/sound/sound_view_model.h"
 #include "kelvane/app/startup/startup_state.h"
 #include "kelvane/app/storage/storage_view_model.h"
@@ -119,6 +120,12 @@ struct SingleInstanceType {
     QML_FOREIGN(kelvane::ui::SingleInstance)
     QML_NAMED_ELEMENT(SingleInstance)
     QML_UNCREATABLE("Created by the application and exposed as `instance`.")
+};
+// The drawing of a call's sound, made by the pages themselves.
+struct SignalDrawingType {
+    Q_GADGET
+    QML_FOREIGN(kelvane::ui::SignalDrawing)
+    QML_NAMED_ELEMENT(SignalDrawing)
 };
 struct SoundViewModelType {
     Q_GADGET

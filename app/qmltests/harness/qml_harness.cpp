@@ -8,7 +8,6 @@
 #include <QSettings>
 #include <QtQml/qqml.h>
 
-#include "kelvane/app/sound/signal_drawing.h"
 #include "kelvane/core/settings/settings_enums.h"
 
 namespace kelvane::ui::testing {
@@ -111,8 +110,6 @@ QString QmlHarness::unexpectedWarnings() {
 
 void HarnessSetup::applicationAvailable() {
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    // As the program registers it before its first document.
-    qmlRegisterType<SignalDrawing>("Kelvane", 1, 0, "SignalDrawing");
 }
 
 void HarnessSetup::qmlEngineAvailable(QQmlEngine* engine) {

@@ -29,7 +29,6 @@
 #include "kelvane/app/prompter/recording_busy.h"
 #include "kelvane/app/prompter/rehearsal_hooks.h"
 #include "kelvane/app/prompter/rehearsal_state.h"
-#include "kelvane/app/sound/signal_drawing.h"
 #include "kelvane/app/startup/command_line.h"
 #include "kelvane/app/startup/detached_threads.h"
 #include "kelvane/app/startup/main_services.h"
@@ -447,7 +446,6 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
             if (name == QLatin1String(ownedName)) return QVariant::fromValue(object);
         return {};
     });
-    qmlRegisterType<SignalDrawing>("Kelvane", 1, 0, "SignalDrawing");
 
     // The window: the splash at once, the main window built behind it, an apology when either fails.
     MainWindow window(engine, application, clock);
