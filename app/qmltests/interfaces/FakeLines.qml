@@ -12,6 +12,12 @@ Fake {
     property bool busy: false
     property bool spotlightRetrying: false
     property int spotlightState: AccountsViewModel.Registered
+    readonly property bool severalLines: accounts.filter(line => line.enabled).length > 1
+
+    function labelOf(accountId) {
+        const found = accounts.find(line => line.id === accountId)
+        return found && found.label !== undefined ? found.label : found ? found.shortLabel : ""
+    }
 
     function accountAt(index) { return index >= 0 && index < accounts.length ? accounts[index] : ({}) }
     function chooseDialAccount(accountId) { note("chooseDialAccount", [accountId]) }

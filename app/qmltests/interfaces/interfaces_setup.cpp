@@ -4,14 +4,19 @@
 // plural forms written out. Besides the harness it publishes:
 //   `browser`: every address the program asked the desktop to open, none of them opened;
 //   `realSettings`: the program's settings view model, its token keepers writing into `keeper`;
-//   `keeper`: what reached the token keepers (`handed`, a list of "api:<token>" and "webhook:<token>").
+//   `keeper`: what reached the token keepers (`handed`, a list of "api:<token>" and "webhook:<token>");
+//   `listener`: a TCP listener on 127.0.0.1 at a free port (`port`), counting who connects (`connections`),
+//   where a test points an address that must never be fetched.
 
 #include <dlfcn.h>
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QHostAddress>
 #include <QObject>
 #include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -54,6 +59,34 @@ private:
     QStringList handed_;
 };
 
+// Counts every connection made to it and answers none.
+class Listener : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int port READ port CONSTANT)
+    Q_PROPERTY(int connections READ connections NOTIFY connectionsChanged)
+
+public:
+    Listener() {
+        if (!server_.listen(QHostAddress::LocalHost, 0)) qFatal("the test's listener did not open");
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                socket->deleteLater();
+                ++connections_;
+            }
+            Q_EMIT connectionsChanged();
+        });
+    }
+    int port() const { return server_.serverPort(); }
+    int connections() const { return connections_; }
+
+Q_SIGNALS:
+    void connectionsChanged();
+
+private:
+    QTcpServer server_;
+    int connections_ = 0;
+};
+
 // A catalogue made for the test, installed while a page stands; the test then sets `Qt.uiLanguage`.
 class Language : public QObject {
     Q_OBJECT
@@ -93,6 +126,8 @@ protected:
         harness.publish("browser", QVariant::fromValue<QObject*>(browser_.get()));
         harness.publish("keeper", QVariant::fromValue<QObject*>(keeper_.get()));
         harness.publish("realSettings", QVariant::fromValue<QObject*>(settings_.get()));
+        listener_ = std::make_unique<Listener>();
+        harness.publish("listener", QVariant::fromValue<QObject*>(listener_.get()));
         language_ = std::make_unique<Language>();
         harness.publish("language", QVariant::fromValue<QObject*>(language_.get()));
 
@@ -121,6 +156,7 @@ private:
     std::unique_ptr<Keeper> keeper_;
     std::unique_ptr<SettingsViewModel> settings_;
     std::unique_ptr<Language> language_;
+    std::unique_ptr<Listener> listener_;
 };
 
 }  // namespace kelvane::ui::testing
