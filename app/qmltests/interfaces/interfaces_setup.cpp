@@ -6,7 +6,8 @@
 //   `realSettings`: the program's settings view model, its token keepers writing into `keeper`;
 //   `keeper`: what reached the token keepers (`handed`, a list of "api:<token>" and "webhook:<token>");
 //   `listener`: a TCP listener on 127.0.0.1 at a free port (`port`), counting who connects (`connections`),
-//   where a test points an address that must never be fetched.
+//   where a test points an address that must never be fetched;
+//   `realSound`: the program's sound view model over no feed, for what the drawings are handed.
 
 #include <dlfcn.h>
 
@@ -24,6 +25,7 @@
 #include <memory>
 
 #include "kelvane/app/settings/settings_view_model.h"
+#include "kelvane/app/sound/sound_view_model.h"
 #include "kelvane/plugins/diagnostics/diagnostics_interface.h"
 #include "kelvane/plugins/integration/integration_interface.h"
 #include "kelvane/plugins/kelvane/telephone_interface.h"
@@ -126,6 +128,8 @@ protected:
         harness.publish("browser", QVariant::fromValue<QObject*>(browser_.get()));
         harness.publish("keeper", QVariant::fromValue<QObject*>(keeper_.get()));
         harness.publish("realSettings", QVariant::fromValue<QObject*>(settings_.get()));
+        sound_ = std::make_unique<SoundViewModel>(nullptr, SoundViewModel::Post{});
+        harness.publish("realSound", QVariant::fromValue<QObject*>(sound_.get()));
         listener_ = std::make_unique<Listener>();
         harness.publish("listener", QVariant::fromValue<QObject*>(listener_.get()));
         language_ = std::make_unique<Language>();
@@ -157,6 +161,7 @@ private:
     std::unique_ptr<SettingsViewModel> settings_;
     std::unique_ptr<Language> language_;
     std::unique_ptr<Listener> listener_;
+    std::unique_ptr<SoundViewModel> sound_;
 };
 
 }  // namespace kelvane::ui::testing

@@ -250,6 +250,16 @@ PhoneCase {
         compare(names.filter(name => named(card(dialler), name).visible), [])
     }
 
+    function test_theDrawingsAreFedOnlyByTheRealSoundModel() {
+        talkingTo("Anna")
+        let dialler = makeDialler()
+        compare(named(dialler, "aurora").feed, null)
+        harness.publish("sound", realSound)
+        dialler = makeDialler()
+        verify(named(dialler, "aurora").feed === realSound)
+        verify(named(dialler, "soundDrawing").feed === realSound)
+    }
+
     function test_levelsCrossTheMicrophoneWhileMuted() {
         talkingTo("Anna")
         callSound.drawing = SoundViewModel.Levels

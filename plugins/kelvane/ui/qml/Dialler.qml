@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kelvane
+// The module's own singletons: a document reached by its address does not see them otherwise.
+import Kelvane.Telephone
 
 // The phone itself, in the window's "primary" slot: the number field with its call key, the keypad, and at the
 // foot the lines that say why the phone cannot call and the strip of lines to call from. No button here takes
