@@ -168,7 +168,7 @@ PhoneCase {
         verify(sameColour(dots[0].color, Mark.bad))
         compare(dots[0].border.width, 0)
         compare(dots[1].border.width, 2)
-        verify(sameColour(dots[1].color, "transparent"))
+        compare(dots[1].color.a, 0)
         compare(named(all[1], "rowName").text, "Bob (+4930222)")
         compare(named(all[1], "rowState").text, "On hold")
     }
