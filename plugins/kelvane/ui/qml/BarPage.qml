@@ -158,6 +158,7 @@ Item {
                         RowLayout {
                             id: chipContent
 
+                            objectName: "chipContent"
                             anchors.fill: parent
                             anchors.leftMargin: 8
                             anchors.rightMargin: 8
