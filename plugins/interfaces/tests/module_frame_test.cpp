@@ -134,6 +134,9 @@ TEST_F(ModuleFrame, TheTelephoneContributedTwiceHoldsOneDiallerAndOneCatalogueUn
     watch();
     kelvane::plugins::kelvane::contributeInterface(registry);
 
+    EXPECT_THAT(registry.itemsIn("bar"), ElementsAre("kelvane.bar"));
+    EXPECT_EQ(registry.componentOfItem("kelvane.bar"), QUrl("qrc:/qt/qml/Kelvane/Telephone/qml/BarPage.qml"));
+    EXPECT_EQ(registry.itemTitle("kelvane.bar"), "");
     EXPECT_THAT(registry.itemsIn("primary"), ElementsAre("kelvane.dialler"));
     EXPECT_EQ(registry.componentOfItem("kelvane.dialler"), QUrl("qrc:/qt/qml/Kelvane/Telephone/qml/Dialler.qml"));
     EXPECT_EQ(registry.itemTitle("kelvane.dialler"), "");
@@ -143,8 +146,8 @@ TEST_F(ModuleFrame, TheTelephoneContributedTwiceHoldsOneDiallerAndOneCatalogueUn
     ASSERT_EQ(catalogues.size(), 1u);
     EXPECT_EQ(catalogues[0].directory, ":/i18n/telephone");
     EXPECT_EQ(catalogues[0].prefix, "telephone_");
-    // The slot item was announced before the catalogue came again.
-    EXPECT_THAT(catalogueCounts, ElementsAre(1u));
+    // Both slot items were announced before the catalogue came again.
+    EXPECT_THAT(catalogueCounts, ElementsAre(1u, 1u));
     // Ordered with another module's page of the slot by order, not by who came first.
     registry.addSlotItem("primary", "other.page", 20, "other", QUrl("qrc:/other.qml"), {}, QString());
     registry.addSlotItem("primary", "early.page", 5, "early", QUrl("qrc:/early.qml"), {}, QString());
@@ -152,6 +155,7 @@ TEST_F(ModuleFrame, TheTelephoneContributedTwiceHoldsOneDiallerAndOneCatalogueUn
 
     registry.forget("kelvane");
     EXPECT_THAT(registry.itemsIn("primary"), ElementsAre("early.page", "other.page"));
+    EXPECT_THAT(registry.itemsIn("bar"), IsEmpty());
     EXPECT_EQ(cataloguesOf(registry, "kelvane"), 0);
 }
 
@@ -377,6 +381,7 @@ TEST(ModuleResources, TheDirectoryFilesDocumentsAndCataloguesAreInTheResources) 
               "typeinfo kelvane_plugin_kelvane_ui.qmltypes\n"
               "prefer :/qt/qml/Kelvane/Telephone/\n"
               "Dialler 1.0 qml/Dialler.qml\n"
+              "BarPage 1.0 qml/BarPage.qml\n"
               "singleton CallInk 1.0 qml/CallInk.qml\n"
               "singleton CallGlyph 1.0 qml/CallGlyph.qml\n"
               "\n");
