@@ -8,7 +8,7 @@ import "../interfaces"
 // The telephone's dialler photographed on a real X server into the folder named by KELVANE_PICTURES, in the light
 // and the dark theme: idle with its keys and one line, with three lines, and with a failing line and
 // do-not-disturb on.
-ModuleTestCase {
+PhoneCase {
     id: testCase
 
     name: "DiallerPictures"
@@ -17,9 +17,6 @@ ModuleTestCase {
     height: 720
     visible: true
 
-    Component { id: pageFake; FakePhonePage {} }
-    Component { id: callsFake; FakeTelephoneCalls {} }
-    Component { id: linesFake; FakeLines {} }
     Component {
         id: groundOf
 
@@ -35,21 +32,8 @@ ModuleTestCase {
         }
     }
 
-    property var page
-    property var phoneCalls
-    property var lines
-
     function prepareModule() {
-        page = pageFake.createObject(testCase)
-        phoneCalls = callsFake.createObject(testCase)
-        lines = linesFake.createObject(testCase)
-        harness.publish("calls", phoneCalls)
-        harness.publish("accounts", lines)
-        settingsFake.glyphSet = "qrc:/glyphs/regular"
-        harness.setStartup(true, "")
-    }
-    function line(id, label, state, enabled, dialsFrom) {
-        return {id: id, shortLabel: label, state: state, enabled: enabled, dialsFrom: dialsFrom}
+        publishFakes()
     }
     function photograph(dark, file) {
         const ground = createTemporaryObject(groundOf, testCase, {dark: dark})

@@ -29,8 +29,16 @@ ModuleTestCase {
     Component { id: soundFake; FakeCallSound {} }
     Component { id: prompterFakeOf; QtObject { property bool running: false } }
 
-    // Fresh for each test and never taken away under a page that is still going.
+    // Fresh for each test and never taken away under a page that is still going: a line, nothing under the
+    // field, so what a call brings stands in view.
     function prepareModule() {
+        publishFakes()
+        lines.accounts = [line("a", "Office", AccountsViewModel.Registered, true, true)]
+        page.mainView = page.viewNothing
+        page.nextView = page.viewKeys
+    }
+    // The fakes alone, the phone started.
+    function publishFakes() {
         page = pageFake.createObject(phoneCase)
         phoneCalls = callsFake.createObject(phoneCase)
         lines = linesFake.createObject(phoneCase)
@@ -43,10 +51,6 @@ ModuleTestCase {
         harness.publish("sound", callSound)
         harness.publish("prompter", prompterFake)
         settingsFake.glyphSet = "qrc:/glyphs/regular"
-        lines.accounts = [line("a", "Office", AccountsViewModel.Registered, true, true)]
-        // Nothing under the field, so what a call brings stands in view.
-        page.mainView = page.viewNothing
-        page.nextView = page.viewKeys
         harness.setStartup(true, "")
     }
 

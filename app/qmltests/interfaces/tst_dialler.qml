@@ -5,7 +5,7 @@ import Kelvane.Telephone
 
 // The telephone's dialler, made from the address the telephone module contributed to the "primary" slot, over
 // fakes of the phone window, the calls and the lines.
-ModuleTestCase {
+PhoneCase {
     id: testCase
 
     name: "Dialler"
@@ -14,27 +14,13 @@ ModuleTestCase {
     height: 700
     visible: true
 
-    Component { id: pageFake; FakePhonePage {} }
-    Component { id: callsFake; FakeTelephoneCalls {} }
-    Component { id: linesFake; FakeLines {} }
-
     // Somewhere to read and fill the clipboard from.
     TextInput { id: elsewhere; y: 690; width: 100; height: 10 }
-
-    property var page
-    property var phoneCalls
-    property var lines
 
     // Fresh for each test and never taken away under a dialler that is still going: the last test's dialler
     // goes after this test's fakes are published, and reads them then.
     function prepareModule() {
-        page = pageFake.createObject(testCase)
-        phoneCalls = callsFake.createObject(testCase)
-        lines = linesFake.createObject(testCase)
-        harness.publish("calls", phoneCalls)
-        harness.publish("accounts", lines)
-        settingsFake.glyphSet = "qrc:/glyphs/regular"
-        harness.setStartup(true, "")
+        publishFakes()
     }
 
     function makeDialler(wide) {
@@ -48,9 +34,6 @@ ModuleTestCase {
         elsewhere.text = text
         elsewhere.selectAll()
         elsewhere.copy()
-    }
-    function line(id, label, state, enabled, dialsFrom) {
-        return {id: id, shortLabel: label, state: state, enabled: enabled, dialsFrom: dialsFrom}
     }
     function holdKey(key) {
         mousePress(key)
