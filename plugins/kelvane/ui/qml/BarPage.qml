@@ -38,6 +38,9 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             cleaner: calls
             placeholderText: qsTr("Number")
+            // The strip's height leaves no room for the style's floating placeholder.
+            topPadding: 4
+            bottomPadding: 8
 
             onDialEdited: dialled => calls.dialText = dialled
             onAccepted: calls.dial()

@@ -94,6 +94,8 @@ ColumnLayout {
         required property var page
         required property string glyph
         property string hintText: text
+        // The colour it is filled with while highlighted.
+        property color litColour: Material.accentColor
 
         Layout.fillWidth: true
         Layout.preferredHeight: page.cardButtonHeight
@@ -108,10 +110,32 @@ ColumnLayout {
         icon.height: page.cardGlyphSize
         Accessible.name: text
 
+        background: CardGround {
+            button: cardButton
+            fill: cardButton.highlighted ? cardButton.litColour : cardButton.Material.buttonColor
+        }
+
         Hint {
             owner: cardButton
             text: cardButton.hintText
             visible: cardButton.hovered && cardButton.hintText.length > 0
+        }
+    }
+
+    // The ground of the card's buttons: filled flat, so a lit button reads the same in every renderer.
+    component CardGround: Rectangle {
+        required property var button
+        property color fill
+
+        implicitHeight: 40
+        radius: 4
+        color: button.enabled ? fill : button.Material.buttonDisabledColor
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: parent.button.Material.foreground
+            opacity: parent.button.pressed ? 0.16 : parent.button.hovered ? 0.08 : 0
         }
     }
 
@@ -241,7 +265,10 @@ ColumnLayout {
     }
     // A tone key: sends its digit down the line. A focused one would send another tone at the next space bar.
     component ToneKey: Button {
+        id: toneKey
+
         required property string digit
+        readonly property color ink: Material.foreground
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -253,6 +280,12 @@ ColumnLayout {
         text: digit
         enabled: calls.canSendDtmf
         onClicked: calls.sendDtmf(digit)
+
+        background: Rectangle {
+            radius: 4
+            color: Qt.rgba(toneKey.ink.r, toneKey.ink.g, toneKey.ink.b,
+                           toneKey.pressed ? 0.24 : toneKey.hovered ? 0.14 : 0.07)
+        }
     }
 
     // The controls of the current call: taking, silencing, parking and ending it in the first row; handing it
@@ -290,7 +323,7 @@ ColumnLayout {
                 page: controls.page
                 visible: calls.incoming
                 highlighted: true
-                Material.background: controls.page.onDark(Material.Green)
+                litColour: controls.page.onDark(Material.Green)
                 glyph: "call"
                 text: qsTr("Answer")
                 onClicked: calls.answer()
@@ -300,7 +333,7 @@ ColumnLayout {
                 page: controls.page
                 visible: calls.incoming
                 highlighted: true
-                Material.background: controls.page.onDark(Material.Red)
+                litColour: controls.page.onDark(Material.Red)
                 glyph: "call-end"
                 text: qsTr("Reject")
                 onClicked: calls.reject()
@@ -329,7 +362,7 @@ ColumnLayout {
                 page: controls.page
                 visible: !calls.incoming && !calls.ended
                 highlighted: true
-                Material.background: controls.page.onDark(Material.Red)
+                litColour: controls.page.onDark(Material.Red)
                 glyph: "call-end"
                 text: calls.inConference ? qsTr("Hang up all") : qsTr("Hang up")
                 onClicked: {
@@ -380,7 +413,7 @@ ColumnLayout {
                 visible: controls.page.keysOffered
                 enabled: controls.page.keysReachable
                 highlighted: controls.keypadLit
-                Material.accent: controls.page.onDark(Material.Teal)
+                litColour: controls.page.onDark(Material.Teal)
                 glyph: "dialpad"
                 text: controls.page.keypadShown ? qsTr("Hide keypad") : qsTr("Keypad")
                 hintText: controls.page.keysReachable ? text : qsTr("Not while the call is on hold.")
@@ -699,15 +732,15 @@ ColumnLayout {
 
                             RowLayout {
                                 objectName: "stateLine"
-                                Layout.alignment: Qt.AlignHCenter
-                                Layout.maximumWidth: words.width
+                                Layout.fillWidth: true
                                 visible: !calls.inConference
                                 spacing: 8
 
+                                // Centred by two springs; on a narrow card the state word gives way first.
+                                Item { Layout.fillWidth: true }
                                 Label {
                                     objectName: "callState"
-                                    Layout.fillWidth: true
-                                    Layout.maximumWidth: implicitWidth
+                                    Layout.minimumWidth: 0
                                     text: phone.page.callStateText(calls.state, calls.held, calls.heldByThem,
                                                                    calls.ending)
                                     color: calls.heldByThem ? Ink.warn(callCard.Material.theme) : callCard.ink
@@ -740,6 +773,7 @@ ColumnLayout {
                                     color: Ink.warn(callCard.Material.theme)
                                     opacity: 0.85
                                 }
+                                Item { Layout.fillWidth: true }
                             }
 
                             Label {
@@ -802,14 +836,20 @@ ColumnLayout {
                                     spacing: 8
 
                                     Button {
+                                        id: recordYes
+
                                         objectName: "recordYes"
                                         Layout.fillWidth: true
                                         Layout.preferredWidth: 1
                                         focusPolicy: Qt.NoFocus
                                         highlighted: true
-                                        Material.background: phone.page.onDark(Material.Red)
                                         text: qsTr("Record")
                                         onClicked: calls.answerRecording(true)
+
+                                        background: CardGround {
+                                            button: recordYes
+                                            fill: phone.page.onDark(Material.Red)
+                                        }
                                     }
                                     Button {
                                         objectName: "recordNo"
@@ -1086,7 +1126,7 @@ ColumnLayout {
                             objectName: "holdAndAnswer"
                             page: phone.page
                             highlighted: true
-                            Material.background: phone.page.onDark(Material.Green)
+                            litColour: phone.page.onDark(Material.Green)
                             glyph: "call-pause"
                             text: qsTr("Hold and answer")
                             onClicked: calls.answer()
@@ -1095,7 +1135,7 @@ ColumnLayout {
                             objectName: "endAndAnswer"
                             page: phone.page
                             highlighted: true
-                            Material.background: phone.page.onDark(Material.Amber)
+                            litColour: phone.page.onDark(Material.Amber)
                             glyph: "call-swap"
                             text: qsTr("End and answer")
                             onClicked: calls.answerEndingOthers()
@@ -1104,7 +1144,7 @@ ColumnLayout {
                             objectName: "declineOffer"
                             page: phone.page
                             highlighted: true
-                            Material.background: phone.page.onDark(Material.Red)
+                            litColour: phone.page.onDark(Material.Red)
                             glyph: "call-dismiss"
                             text: qsTr("Decline")
                             onClicked: calls.reject()
