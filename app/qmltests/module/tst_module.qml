@@ -11,7 +11,7 @@ KelvaneTestCase {
     readonly property string root: ":/qt/qml/Kelvane/"
     readonly property var header: ["module Kelvane", "linktarget kelvane_ui_modelplugin",
         "optional plugin kelvane_ui_modelplugin", "classname KelvanePlugin", "typeinfo kelvane_ui_model.qmltypes",
-        "prefer :/qt/qml/Kelvane/"]
+        "depends QtQuick", "prefer :/qt/qml/Kelvane/"]
     // The directory file's order of the types.
     readonly property var order: ["CallBanner", "CaptureNotice", "CardLoader", "ConfirmDialog", "DialField",
         "LabelledPicker", "LabelledField", "ListCheckBox", "ListRadioButton", "PickerRow",
@@ -36,14 +36,14 @@ KelvaneTestCase {
 
     function test_theDirectoryFileHasTheHeaderAndALinePerDocumentInOrder() {
         const lines = linesOf(harness.resourceText(root + "qmldir"))
-        compare(lines.slice(0, 6), header)
+        compare(lines.slice(0, header.length), header)
         const present = documents()
         verify(present.indexOf("Main") >= 0)
         const expected = order.filter(type => present.indexOf(type) >= 0).map(type => {
             const singleton = /^pragma Singleton/m.test(harness.resourceText(root + "qml/" + type + ".qml"))
             return (singleton ? "singleton " : "") + type + " 1.0 qml/" + type + ".qml"
         })
-        compare(lines.slice(6), expected)
+        compare(lines.slice(header.length), expected)
         // Every document has its place in the order.
         compare(present.filter(type => order.indexOf(type) < 0), [])
     }

@@ -239,6 +239,17 @@ ColumnLayout {
         }
     }
 
+    // A drawing of the call's sound in the window's colours for the two ends. Only the real sound model feeds
+    // it; anything else standing in for it feeds nothing.
+    component CallDrawing: SignalDrawing {
+        required property var page
+
+        feed: sound instanceof SoundViewModel ? sound : null
+        localColour: page.nearColour
+        remoteColour: page.farColour
+        faint: page.faintColour
+    }
+
     // The dot between two facts of the card's state line.
     component Separator: Label {
         required property var page
@@ -670,8 +681,6 @@ ColumnLayout {
                 property bool showing: true
                 readonly property color ink: Material.foreground
                 readonly property bool sounding: sound.showing
-                // The drawings read the real sound model; anything else feeds them nothing.
-                readonly property var feed: sound instanceof SoundViewModel ? sound : null
 
                 Layout.fillWidth: true
                 Layout.leftMargin: phone.pageAir
@@ -688,15 +697,12 @@ ColumnLayout {
                     border.color: callCard.Material.frameColor
                     clip: true
 
-                    SignalDrawing {
+                    CallDrawing {
                         objectName: "aurora"
+                        page: phone.page
                         anchors.fill: parent
                         visible: callCard.sounding && sound.behind
-                        feed: callCard.feed
                         shape: SignalDrawing.Aurora
-                        localColour: phone.page.nearColour
-                        remoteColour: phone.page.farColour
-                        faint: phone.page.faintColour
                     }
                 }
 
@@ -711,17 +717,14 @@ ColumnLayout {
                         spacing: 10
 
                         // The far end on the left, this end on the right, down to the controls.
-                        SignalDrawing {
+                        CallDrawing {
                             objectName: "uprightRemote"
+                            page: phone.page
                             Layout.preferredWidth: 7
                             Layout.fillHeight: true
                             visible: callCard.sounding && sound.flanking
-                            feed: callCard.feed
                             shape: SignalDrawing.Upright
                             side: SignalDrawing.Remote
-                            localColour: phone.page.nearColour
-                            remoteColour: phone.page.farColour
-                            faint: phone.page.faintColour
                         }
 
                         ColumnLayout {
@@ -949,15 +952,12 @@ ColumnLayout {
                                             opacity: 0.6
                                             source: phone.page.glyph(levelRow.modelData.glyph)
                                         }
-                                        SignalDrawing {
+                                        CallDrawing {
+                                            page: phone.page
                                             Layout.fillWidth: true
                                             Layout.preferredHeight: 10
-                                            feed: callCard.feed
                                             shape: SignalDrawing.Bar
                                             side: levelRow.modelData.side
-                                            localColour: phone.page.nearColour
-                                            remoteColour: phone.page.farColour
-                                            faint: phone.page.faintColour
                                         }
                                     }
                                 }
@@ -970,15 +970,12 @@ ColumnLayout {
                                 visible: callCard.sounding && sound.height > 0
                                          && sound.drawing !== SoundViewModel.Levels
 
-                                SignalDrawing {
+                                CallDrawing {
                                     objectName: "soundDrawing"
+                                    page: phone.page
                                     anchors.fill: parent
-                                    feed: callCard.feed
                                     shape: phone.page.shapeOf(sound.drawing)
                                     initials: phone.page.haloMark()
-                                    localColour: phone.page.nearColour
-                                    remoteColour: phone.page.farColour
-                                    faint: phone.page.faintColour
                                 }
                             }
 
@@ -1043,17 +1040,14 @@ ColumnLayout {
                             }
                         }
 
-                        SignalDrawing {
+                        CallDrawing {
                             objectName: "uprightLocal"
+                            page: phone.page
                             Layout.preferredWidth: 7
                             Layout.fillHeight: true
                             visible: callCard.sounding && sound.flanking
-                            feed: callCard.feed
                             shape: SignalDrawing.Upright
                             side: SignalDrawing.Local
-                            localColour: phone.page.nearColour
-                            remoteColour: phone.page.farColour
-                            faint: phone.page.faintColour
                         }
                     }
 
