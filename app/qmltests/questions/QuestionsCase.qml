@@ -8,9 +8,16 @@ KelvaneTestCase {
     id: questionsCase
 
     property var phone: null
+    property var windowsMade: []
 
     function prepare() {
         phone = createTemporaryObject(fakePhone, questionsCase)
+    }
+    // The windows go before the phone they read.
+    function tidy() {
+        for (const window of windowsMade)
+            window.destroy()
+        windowsMade = []
     }
 
     function part(within, name) {
@@ -20,9 +27,9 @@ KelvaneTestCase {
     }
     // A window made for the test with the fake phone, and hidden once the test is over.
     function made(component, properties) {
-        const window = createTemporaryObject(component, questionsCase,
-                                             Object.assign({phone: phone}, properties || {}))
+        const window = component.createObject(questionsCase, Object.assign({phone: phone}, properties || {}))
         verify(window !== null)
+        windowsMade = windowsMade.concat([window])
         return window
     }
     function shown(window) {
