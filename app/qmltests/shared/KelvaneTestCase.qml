@@ -33,6 +33,7 @@ TestCase {
             before[name].destroy()
         harness.freshProfile()
         harness.publish("startsHidden", false)
+        asAFirstStart = false
         prepare()
     }
     function cleanup() {
