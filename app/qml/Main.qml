@@ -1763,38 +1763,42 @@ ApplicationWindow {
     Loader {
         id: telemetryNoticeLoader
         objectName: "telemetryNoticeLoader"
+        // The window as whatever it is: its members are asked by name.
+        readonly property var made: item
         active: telemetry.noticeWanted
         sourceComponent: TelemetryNotice {
             phone: root
         }
-        onLoaded: item.ask()
+        onLoaded: made.ask()
     }
     Loader {
         id: shapeChoiceLoader
         objectName: "shapeChoiceLoader"
+        readonly property var made: item
         active: !telemetry.noticeWanted && !root.layoutAsked
         sourceComponent: ShapeChoice {
             phone: root
             trayAvailable: root.trayAvailable
         }
-        onLoaded: item.ask()
+        onLoaded: made.ask()
     }
     Loader {
         id: menuEntryLoader
         objectName: "menuEntryLoader"
+        readonly property var made: item
         active: settings.menuEntryUnanswered && !telemetry.noticeWanted && root.layoutAsked
         sourceComponent: MenuEntryOffer {
             phone: root
             onAnswered: wanted => settings.setMenuEntry(wanted)
         }
-        onLoaded: item.ask()
+        onLoaded: made.ask()
     }
     Connections {
         target: telemetry
         // Still wanted after a change: brought forward again.
         function onChanged() {
-            if (telemetry.noticeWanted && telemetryNoticeLoader.item)
-                telemetryNoticeLoader.item.ask()
+            if (telemetry.noticeWanted && telemetryNoticeLoader.made)
+                telemetryNoticeLoader.made.ask()
         }
     }
 

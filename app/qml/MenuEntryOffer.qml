@@ -13,6 +13,8 @@ ApplicationWindow {
 
     required property var phone
     readonly property bool quitting: !!phone && phone.quitting === true
+    // The screen as whatever it is: its size is asked by name.
+    readonly property var standsOn: screen
     // Qt's own word from Qt's own catalogue, held in properties so the program's catalogue does not take it over.
     readonly property string qtContext: "QPlatformTheme"
     readonly property string qtCancel: "Cancel"
@@ -47,7 +49,7 @@ ApplicationWindow {
     modality: Qt.ApplicationModal
     width: 460
     minimumWidth: 380
-    height: Math.min(shell.implicitHeight + 24, screen ? screen.height - 96 : 420)
+    height: Math.min(shell.implicitHeight + 24, standsOn ? standsOn.height - 96 : 420)
     minimumHeight: 200
     Material.theme: settings.darkWanted ? Material.Dark : Material.Light
     Material.accent: Material.Teal

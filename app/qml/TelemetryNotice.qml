@@ -13,6 +13,8 @@ ApplicationWindow {
 
     required property var phone
     readonly property bool quitting: !!phone && phone.quitting === true
+    // The screen as whatever it is: its size is asked by name.
+    readonly property var standsOn: screen
     // Read off the bar itself: the view's attached bar reads as undefined from out here, which would enable the
     // button from the start.
     readonly property bool readToTheEnd: downTheSide.position + downTheSide.size >= 0.999
@@ -45,7 +47,7 @@ ApplicationWindow {
     modality: Qt.ApplicationModal
     width: 520
     minimumWidth: 400
-    height: Math.min(shell.implicitHeight + 24, screen ? screen.height - 96 : 720)
+    height: Math.min(shell.implicitHeight + 24, standsOn ? standsOn.height - 96 : 720)
     minimumHeight: 320
     Material.theme: settings.darkWanted ? Material.Dark : Material.Light
     Material.accent: Material.Teal
