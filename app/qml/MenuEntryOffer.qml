@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kelvane
+import "placing.js" as Placing
 
 // The one offer, to somebody running the phone from a single downloaded file, of an entry in the applications
 // menu: a desktop will not start such a file by double-clicking. Every way out answers once, and only "Add"
@@ -24,12 +25,7 @@ ApplicationWindow {
 
     function ask() {
         if (!visible) {
-            const on = phone && typeof phone.screenForOurWindows === "function" ? phone.screenForOurWindows()
-                                                                                 : screen
-            if (on) {
-                x = on.virtualX + Math.round((on.width - width) / 2)
-                y = on.virtualY + Math.round((on.height - height) / 3)
-            }
+            Placing.onOurScreen(offer, phone)
             show()
         }
         raise()

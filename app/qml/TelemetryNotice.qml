@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kelvane
+import "placing.js" as Placing
 
 // The one time a person is told what the phone reports: a window of its own, since the phone may be a strip or no
 // window at all. Its one button accepts, and only once the text has been scrolled to its end; closing it by the
@@ -21,12 +22,7 @@ ApplicationWindow {
 
     function ask() {
         if (!visible) {
-            const on = phone && typeof phone.screenForOurWindows === "function" ? phone.screenForOurWindows()
-                                                                                 : screen
-            if (on) {
-                x = on.virtualX + Math.round((on.width - width) / 2)
-                y = on.virtualY + Math.round((on.height - height) / 3)
-            }
+            Placing.onOurScreen(notice, phone)
             show()
         }
         raise()
