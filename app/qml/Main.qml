@@ -1658,11 +1658,7 @@ ApplicationWindow {
             function onWindowRequested(id, control) { root.showPanelNamed(id, control) }
             // The no-window layout shows its phone only where there is no other way in.
             function onPhoneRequested() {
-                if (root.hasNoWindow && !root.strandedWithoutATray)
-                    return
-                root.visibility = Window.Windowed
-                root.raise()
-                root.requestActivate()
+                root.showTheWindow()
             }
         }
     }
@@ -1749,9 +1745,243 @@ ApplicationWindow {
     }
 
     // ── The icon in the notification area ────────────────────────────────────────────────────────────────
+    // Every one-time notice is posted here, so what was posted can be told even where no icon is drawn.
+    signal noticePosted(string title, string text)
+
+    // Outside words go into a notice's title only: a notification server may read the body as markup.
+    function postNotice(title, text) {
+        noticePosted(title, text)
+        tray.showMessage(title, text)
+    }
+
     Platform.SystemTrayIcon {
         id: tray
         visible: false
+    }
+
+    // ── Showing, hiding, closing and leaving ─────────────────────────────────────────────────────────────
+    // True from the moment leaving is decided: every close handler of the phone's windows accepts only then.
+    property bool quitting: false
+    // The panels put away with the phone, in the order they had been opened; replaced whole.
+    property var panelsHiddenWithWindow: []
+    // How the window stood the last time it was on the screen, so a hidden phone comes back the same size.
+    property int lastShownAs: Window.Windowed
+    // Whether the window has been off the screen since it was last seen on it.
+    property bool wasAway: false
+
+    onClosing: close => {
+        if (quitting) {
+            close.accepted = true
+            return
+        }
+        close.accepted = false
+        if (keepsRunningOnClose())
+            putThePhoneAway()
+        else
+            quitApplication()
+    }
+    // The task bar entry restores the window through none of this file's functions: what comes back with the
+    // window is decided here.
+    // Read as the change arrives: Qt Quick tells a window's visibility a turn of the event loop late.
+    onVisibilityChanged: {
+        if (root.visibility === Window.Windowed || root.visibility === Window.Maximized
+                || root.visibility === Window.FullScreen)
+            lastShownAs = root.visibility
+        if (root.visibility === Window.Minimized) {
+            wasAway = true
+            // A close without an icon has already put the panels away and remembered them.
+            if (panelOrder.length > 0)
+                hidePanels()
+            return
+        }
+        if (root.visibility === Window.Hidden) {
+            wasAway = true
+            return
+        }
+        // The first showing is the start's, which has placed the window already; a maximised window's place is
+        // the screen's.
+        if (wasAway && root.visibility === Window.Windowed)
+            takeThePlaceBack()
+        wasAway = false
+        showPanels()
+    }
+
+    function keepsRunningOnClose() {
+        return settings.closeToTray
+    }
+    // A hidden window with no icon is a phone nobody can find again.
+    function putThePhoneAway() {
+        hidePanels()
+        if (!trayShown) {
+            showMinimized()
+            return
+        }
+        hide()
+        noteHiding()
+    }
+    function showTheWindow() {
+        if (hasNoWindow && !strandedWithoutATray)
+            return
+        // Qt's show() is showNormal(), which would undo a chosen maximised size: only a minimised window is
+        // un-minimised that way, and a hidden one comes back as it was last shown.
+        if (visibility === Window.Minimized)
+            showNormal()
+        else if (visibility === Window.Hidden)
+            visibility = lastShownAs
+        raise()
+        requestActivate()
+        // Some desktops refuse raising to an application that is not in front: asked again in their terms.
+        desktop.bringToFront(root)
+    }
+    function toggleWindow() {
+        if (onScreen)
+            putThePhoneAway()
+        else
+            showTheWindow()
+    }
+    function askForANumber() {
+        if (!dialAsking.made)
+            dialAsking.active = true
+        if (dialAsking.made)
+            dialAsking.made.ask()
+    }
+    // Once per machine, and only where there is an icon that can say it.
+    function noteHiding() {
+        if (!trayShown || !tray.supportsMessages)
+            return
+        void windows.noticeRevision
+        if (windows.noticeGiven("close-to-tray"))
+            return
+        windows.rememberNotice("close-to-tray")
+        postNotice(qsTr("The phone is still running"),
+                   qsTr("Calls still arrive. The icon here brings the window back, and Settings → Startup turns this off."))
+    }
+    // Quitting never cuts off a call or a capture without asking.
+    function quitApplication() {
+        if (!trayModel.inCall && !trayModel.ringing && !settings.captureRunning) {
+            hidePanels()
+            leave()
+            return
+        }
+        showTheWindow()
+        quitDialog.open()
+    }
+    function quitQuestion() {
+        const language = Qt.uiLanguage
+        if (trayModel.ringing)
+            return filled(qsTr("%1 is calling. Quitting will refuse the call."), [trayModel.callLabel])
+        if (trayModel.inCall)
+            return filled(qsTr("You are on a call with %1. Quitting will hang it up."), [trayModel.callLabel])
+        //: %1 is what is being captured: a meeting in a browser, or an application's name.
+        return filled(qsTr("%1 is being captured. Quitting will stop the recording."), [settings.captureWhat])
+    }
+    // Qt.quit() asks every window to close first, and each refuses unless this is set.
+    function leave() {
+        quitting = true
+        Qt.quit()
+    }
+    function hidePanels() {
+        const open = panelOrder.filter(panel => panel.visible)
+        panelsHiddenWithWindow = open
+        for (const panel of open) {
+            // Set before it goes: hiding is what a panel notices.
+            panel.awayWithThePhone = true
+            panel.hide()
+        }
+    }
+    function showPanels() {
+        const taken = panelsHiddenWithWindow
+        panelsHiddenWithWindow = []
+        for (const panel of taken) {
+            panel.showInPlace()
+            // Lowered after it is back: a panel shown while not away would throw its work out.
+            panel.awayWithThePhone = false
+        }
+    }
+    // Opens and never closes: a tab closes by its cross, a window by its corner.
+    function showPanelSection(id, which) {
+        if (zoneFor(id).length > 0) {
+            // Raising the zone's window would choose its first tab: the named one is chosen first.
+            showInTheMiddle(which)
+            raiseTheZoneWindow()
+            return
+        }
+        const panel = panelNamed(id)
+        if (!panel)
+            return
+        panel.showSection(which)
+        if (!panel.visible) {
+            panel.openBeside(root)
+        } else {
+            panel.raise()
+            panel.requestActivate()
+        }
+    }
+    function panelHasTab(id, tab) {
+        void uiRegistry.slotRevision
+        return uiRegistry.itemsIn(id + ".tabs").indexOf(tab) >= 0
+    }
+
+    // The dial window, built the first time a number is asked for and kept: it holds one field.
+    Loader {
+        id: dialAsking
+        objectName: "dialAsking"
+        // The window as whatever it is: its members are asked by name.
+        readonly property var made: item
+        active: false
+        onActiveChanged: {
+            const found = active ? root.ownDocument("DialWindow.qml") : ""
+            if (found)
+                setSource(found, {phone: root, transientParent: root})
+        }
+    }
+
+    ConfirmDialog {
+        id: quitDialog
+        objectName: "quitDialog"
+        parent: Overlay.overlay
+        title: qsTr("Quit the phone?")
+        actionText: qsTr("Quit")
+        Label {
+            objectName: "quitQuestion"
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            // What the call or the capture is called came from outside.
+            textFormat: Text.PlainText
+            text: root.quitQuestion()
+        }
+        onAccepted: root.leave()
+    }
+
+    Connections {
+        target: instance
+        // A second phone would register the same accounts and ring twice for one call.
+        function onShowRequested() { root.showTheWindow() }
+        // Agreeing to open an application is not agreeing to a call: the number waits unless asked otherwise.
+        function onDialRequested(target) {
+            root.showTheWindow()
+            calls.dialText = target
+            if (settings.callLinkDialsAtOnce && calls.canDial)
+                calls.dial()
+        }
+        // Another copy of this program, maybe an installer nobody watches: no question.
+        function onQuitRequested() {
+            root.hidePanels()
+            root.leave()
+        }
+    }
+    Connections {
+        target: updates
+        function onRestartWanted(image) { root.leave() }
+    }
+    // A layout decides which window is the root one: it is applied by leaving and starting again.
+    Connections {
+        target: settings
+        function onLayoutRestartWanted() { root.leave() }
+    }
+    Connections {
+        target: calls
+        function onRedialGotThrough() { root.showTheWindow() }
     }
 
     // ── Start ────────────────────────────────────────────────────────────────────────────────────────────
@@ -1759,7 +1989,7 @@ ApplicationWindow {
         if (strandedWithoutATray) {
             console.warn(["this desktop has no notification area, so the phone is showing its",
                           "window: the arrangement it was set to has no other way in"].join(" "))
-            Later.call(() => { root.visibility = Window.Windowed })
+            Later.call(showTheWindow)
         }
         fitTheWidth()
         const kept = windows.restore("main", minimumWidth, minimumHeight)

@@ -12,7 +12,7 @@ TestCase {
 
     // An area that publishes a real object under one of these names leaves the name out.
     property var faked: ["settings", "sound", "captureSound", "desktop", "calls", "accounts", "buttons", "trayModel",
-                         "telemetry", "history", "recordings", "shots"]
+                         "telemetry", "history", "recordings", "shots", "instance", "updates"]
     property var fake: ({})
 
     function prepare() {}
@@ -58,6 +58,8 @@ TestCase {
         case "history": return historyFake
         case "recordings": return recordingsFake
         case "shots": return shotsFake
+        case "instance": return instanceFake
+        case "updates": return updatesFake
         }
         fail("there is no fake for " + name)
     }
@@ -74,4 +76,6 @@ TestCase {
     Component { id: historyFake; FakeHistory {} }
     Component { id: recordingsFake; FakeRecordings {} }
     Component { id: shotsFake; FakeShots {} }
+    Component { id: instanceFake; FakeInstance {} }
+    Component { id: updatesFake; FakeUpdates {} }
 }
