@@ -1754,9 +1754,290 @@ ApplicationWindow {
         tray.showMessage(title, text)
     }
 
+    // The one sentence that says what the phone is doing: the first rule that holds.
+    function trayTooltip() {
+        const language = Qt.uiLanguage
+        void uiRegistry.slotRevision
+        const label = trayModel.callLabel
+        if (trayModel.recording && trayModel.ringing)
+            return filled(qsTr("Recording. %1 is calling"), [label])
+        if (trayModel.recording && trayModel.recordings > 1)
+            return qsTr("Recording %n conversation(s)", "", trayModel.recordings)
+        if (trayModel.recording)
+            return filled(qsTr("Recording: %1"), [label])
+        if (settings.captureRunning)
+            return filled(qsTr("Capturing: %1"), [settings.captureWhat])
+        if (trayModel.ringing)
+            return filled(qsTr("%1 is calling"), [label])
+        if (trayModel.inCall && trayModel.held)
+            return filled(qsTr("On hold: %1"), [label])
+        if (trayModel.inCall)
+            return filled(qsTr("On a call with %1"), [label])
+        // With the telephone module off nothing connects or fails, which would read as still connecting.
+        if (uiRegistry.itemsIn("primary").indexOf("kelvane.dialler") < 0)
+            return qsTr("The telephone is turned off")
+        if (trayModel.lines === 0)
+            return qsTr("No account is set up")
+        if (trayModel.connected === 0 && trayModel.failed > 0)
+            return filled(qsTr("Not connected: %1"), [trayModel.lineLabel])
+        if (trayModel.connected === 0)
+            return qsTr("Connecting…")
+        if (trayModel.failed > 0)
+            return filled(qsTr("%n line(s) connected; %1 is not", "", trayModel.connected), [trayModel.lineLabel])
+        return qsTr("%n line(s) connected", "", trayModel.connected)
+    }
+    // A platform menu reads "&" as a mnemonic: outside words keep theirs by doubling it.
+    function menuText(text) {
+        return String(text).replace(/&/g, "&&")
+    }
+    // Only a click and a double click act; the platform opens the menu on the context click.
+    function trayActivated(reason) {
+        if (reason !== Platform.SystemTrayIcon.Trigger && reason !== Platform.SystemTrayIcon.DoubleClick)
+            return
+        // The strip is never away: a click that hid it would leave a reserved band with nothing in it.
+        if (isTheBar)
+            showTheWindow()
+        else
+            toggleWindow()
+    }
+    function mergeText() {
+        const language = Qt.uiLanguage
+        return calls.mergePartner.length > 0 ? filled(qsTr("Merge with %1"), [menuText(calls.mergePartner)])
+                                             : qsTr("Merge all")
+    }
+    function recordText() {
+        const language = Qt.uiLanguage
+        if (!calls.recording)
+            return qsTr("Record")
+        return calls.recordingPaused ? qsTr("Resume recording") : qsTr("Pause recording")
+    }
+    function otherWindowText(which) {
+        void uiRegistry.revision
+        return which.length > 0 ? filled(qsTr("%1…"), [menuText(uiRegistry.windowTitle(which))]) : ""
+    }
+
     Platform.SystemTrayIcon {
         id: tray
-        visible: false
+        visible: root.trayShown
+        icon.source: trayModel.icon
+        tooltip: root.trayTooltip()
+        menu: trayMenu
+        onActivated: reason => root.trayActivated(reason)
+        onMessageClicked: root.showTheWindow()
+    }
+
+    Platform.Menu {
+        id: trayMenu
+        objectName: "trayMenu"
+
+        Platform.MenuItem {
+            objectName: "traySentence"
+            enabled: false
+            text: root.menuText(root.trayTooltip())
+        }
+        Platform.MenuSeparator {}
+        // The calls' folders go in here, after the sentence and its separator.
+        Platform.MenuSeparator {
+            visible: root.trayCalls.length > 0
+        }
+        Platform.MenuItem {
+            objectName: "trayCapture"
+            visible: settings.captureAvailable && settings.captureEnabled
+            text: {
+                const language = Qt.uiLanguage
+                return settings.captureRunning ? root.filled(qsTr("Stop capturing %1"),
+                                                             [root.menuText(settings.captureWhat)])
+                                               : qsTr("Start capture")
+            }
+            onTriggered: {
+                if (settings.captureRunning)
+                    settings.stopRecordingHere()
+                else
+                    settings.startRecordingHere(qsTr("Another application"))
+            }
+        }
+        Platform.MenuSeparator {
+            visible: settings.captureAvailable && settings.captureEnabled
+        }
+        Platform.MenuItem {
+            objectName: "trayDial"
+            visible: root.trayDialLines.length < 2
+            //: Opens the small window a number is typed into; the ellipsis says it asks before it does anything.
+            text: qsTr("Dial…")
+            onTriggered: root.askForANumber()
+        }
+        // With a choice of lines the choice is the menu: from here there is no strip showing the current one.
+        Platform.Menu {
+            id: dialFolder
+            objectName: "trayDialFolder"
+            visible: root.trayDialLines.length >= 2
+            title: qsTr("Dial…")
+
+            Instantiator {
+                id: dialLines
+                model: root.trayDialLines.length >= 2 ? root.trayDialLines.length : 0
+                delegate: Platform.MenuItem {
+                    required property int index
+                    readonly property var line: index < root.trayDialLines.length ? root.trayDialLines[index]
+                                                                                  : ({id: "", label: ""})
+                    text: root.menuText(line.label)
+                    onTriggered: {
+                        accounts.chooseDialAccount(line.id)
+                        root.askForANumber()
+                    }
+                }
+                onObjectAdded: (index, object) => dialFolder.insertItem(root.entriesBefore(dialLines, index), object)
+                onObjectRemoved: (index, object) => dialFolder.removeItem(object)
+            }
+        }
+        Platform.MenuSeparator {}
+        // The strip is never away and the no-window layout has no window.
+        Platform.MenuItem {
+            objectName: "trayToggle"
+            visible: !root.hasNoWindow && !root.isTheBar
+            text: {
+                const language = Qt.uiLanguage
+                return root.onScreen ? qsTr("Hide the phone") : qsTr("Show the phone")
+            }
+            onTriggered: root.toggleWindow()
+        }
+        Platform.MenuItem {
+            objectName: "trayContacts"
+            visible: root.panelHasTab("people", "directory.contacts")
+            text: qsTr("Contacts…")
+            onTriggered: {
+                root.showTheWindow()
+                root.showPanelSection("people", "directory.contacts")
+            }
+        }
+        Platform.MenuItem {
+            objectName: "trayHistory"
+            visible: root.panelHasTab("people", "kelvane.history")
+            text: qsTr("Call history…")
+            onTriggered: {
+                root.showTheWindow()
+                root.showPanelSection("people", "kelvane.history")
+            }
+        }
+        // The other windows go in here, just above the settings.
+        Platform.MenuItem {
+            id: settingsEntry
+            objectName: "traySettings"
+            text: qsTr("Settings…")
+            onTriggered: {
+                root.showTheWindow()
+                root.showSettings()
+            }
+        }
+        Platform.MenuSeparator {}
+        Platform.MenuItem {
+            objectName: "trayQuit"
+            text: qsTr("Quit")
+            onTriggered: root.quitApplication()
+        }
+
+        // One folder per call. Models are counts and entries read their row by index: a folder rebuilt on every
+        // change of a call is not survived by the platform menu.
+        Instantiator {
+            id: perCall
+            model: root.trayCalls.length
+            delegate: Platform.Menu {
+                id: folder
+                required property int index
+                readonly property var modelData: index < root.trayCalls.length ? root.trayCalls[index] : root.noCall
+                readonly property bool looking: modelData.current === true
+                readonly property bool ringing: modelData.state === CallViewModel.RingingIn
+                // For the instant a folder outlives its call, no acts on an ended conversation are drawn.
+                visible: index < root.trayCalls.length
+                title: root.menuText(root.trayCallTitle(modelData))
+
+                Platform.MenuItem {
+                    visible: folder.ringing
+                    text: qsTr("Answer")
+                    onTriggered: {
+                        calls.select(folder.modelData.callId)
+                        calls.answer()
+                        root.showTheWindow()
+                    }
+                }
+                Platform.MenuItem {
+                    visible: folder.ringing
+                    //: Turns away a call that is still ringing.
+                    text: qsTr("Decline")
+                    onTriggered: calls.rejectCall(folder.modelData.callId)
+                }
+                Platform.MenuItem {
+                    visible: !folder.ringing
+                    text: folder.modelData.held ? qsTr("Resume") : qsTr("Hold")
+                    onTriggered: calls.toggleHoldCall(folder.modelData.callId)
+                }
+                // The microphone belongs to the machine: mute stands on the call that is live.
+                Platform.MenuItem {
+                    visible: folder.modelData.live === true
+                    text: trayModel.muted ? qsTr("Unmute") : qsTr("Mute")
+                    onTriggered: calls.toggleMute()
+                }
+                // Recording, transfer, merge and split are questions about the selected call.
+                Platform.MenuItem {
+                    visible: folder.looking && calls.talking && calls.canRecord
+                    enabled: calls.canStartRecording
+                    text: root.recordText()
+                    onTriggered: calls.toggleRecording()
+                }
+                Platform.MenuSeparator {
+                    visible: folder.looking && (calls.canTransfer || calls.canMerge || calls.inConference)
+                }
+                Platform.MenuItem {
+                    visible: folder.looking && calls.canTransfer
+                    text: qsTr("Transfer…")
+                    onTriggered: {
+                        // The question where to send the call is drawn in the window.
+                        root.showTheWindow()
+                        root.askWhereToTransfer()
+                    }
+                }
+                Platform.MenuItem {
+                    visible: folder.looking && calls.canMerge
+                    text: root.mergeText()
+                    onTriggered: calls.merge()
+                }
+                Platform.MenuItem {
+                    visible: folder.looking && calls.inConference
+                    text: qsTr("Split")
+                    onTriggered: calls.split()
+                }
+                // A ringing call is declined, not hung up: no trailing separator.
+                Platform.MenuSeparator {
+                    visible: !folder.ringing
+                }
+                Platform.MenuItem {
+                    visible: !folder.ringing
+                    text: qsTr("Hang up")
+                    onTriggered: calls.hangUpCall(folder.modelData.callId)
+                }
+            }
+            onObjectAdded: (index, object) => trayMenu.insertMenu(2 + root.entriesBefore(perCall, index), object)
+            onObjectRemoved: (index, object) => trayMenu.removeMenu(object)
+        }
+        // Declared after Quit, so its anchor exists when the first entries are built.
+        Instantiator {
+            id: otherWindows
+            model: root.trayWindows.length
+            delegate: Platform.MenuItem {
+                required property int index
+                readonly property string which: index < root.trayWindows.length ? root.trayWindows[index] : ""
+                text: root.otherWindowText(which)
+                onTriggered: {
+                    root.showTheWindow()
+                    root.showPanelNamed(which)
+                }
+            }
+            onObjectAdded: (index, object) => trayMenu.insertItem(
+                               Math.max(0, root.itemIndexIn(trayMenu, settingsEntry)
+                                        - root.entriesPlaced(otherWindows, index)
+                                        + root.entriesBefore(otherWindows, index)), object)
+            onObjectRemoved: (index, object) => trayMenu.removeItem(object)
+        }
     }
 
     // ── Showing, hiding, closing and leaving ─────────────────────────────────────────────────────────────
@@ -1982,6 +2263,121 @@ ApplicationWindow {
     Connections {
         target: calls
         function onRedialGotThrough() { root.showTheWindow() }
+    }
+
+    // ── Ringing announcement and banners ─────────────────────────────────────────────────────────────────
+    // Once per capture: a reminder that repeats is one people learn to dismiss.
+    property bool remindedAboutCapture: false
+
+    function announceRinging() {
+        if (settings.callNotice === SettingsViewModel.Silent)
+            return
+        if (settings.callNotice === SettingsViewModel.Raise) {
+            // Raising may be refused silently by a compositor; an alert is always allowed.
+            showTheWindow()
+            alert(0)
+            return
+        }
+        // A notice about what somebody is already looking at describes their own screen.
+        if (active && onScreen) {
+            console.info(bannerSkipped())
+            return
+        }
+        showBanner()
+        // A minimised window is visible to Qt: its task bar entry flashes.
+        if (visible)
+            alert(0)
+    }
+    // Logged so that a banner that did not appear can be explained.
+    function bannerSkipped() {
+        return "no banner for a call that is ringing: the phone says it is in front — active=" + active
+               + " onScreen=" + onScreen
+    }
+    function showBanner() {
+        banner.who = calls.offeredLabel.length > 0 ? calls.offeredLabel : trayModel.callLabel
+        banner.number = calls.offeredDetail
+        banner.line = accounts.severalLines ? accounts.labelOf(calls.accountId) : ""
+        showNotice(banner)
+    }
+    // Placed before it is shown: a window that arrives in the middle of the screen is in the way.
+    function showNotice(notice) {
+        const at = desktop.noticePlace(notice.width, notice.height)
+        if (at.width > 0) {
+            notice.x = at.x
+            notice.y = at.y
+        }
+        notice.show()
+        notice.raise()
+    }
+    function remindAboutCapture() {
+        if (!settings.captureRunning) {
+            remindedAboutCapture = false
+            return
+        }
+        if (remindedAboutCapture || !settings.captureRemind || !trayShown || !tray.supportsMessages)
+            return
+        remindedAboutCapture = true
+        // The phone does not own that conversation's audio path, so nothing can be announced into it.
+        postNotice(filled(qsTr("Recording %1"), [settings.captureWhat]),
+                   qsTr("Tell the others that you are recording. This phone cannot announce it for you."))
+    }
+
+    CallBanner {
+        id: banner
+        objectName: "callBanner"
+        darkWanted: root.darkWanted
+        glyphs: root.glyphs
+        // The card's largest pictures would be a picture with a notice around it.
+        glyphSize: Math.min(root.cardGlyphSize, 30)
+        onAnswered: {
+            calls.answer()
+            hide()
+            root.showTheWindow()
+        }
+        onRejected: {
+            calls.reject()
+            hide()
+        }
+        onShown: {
+            hide()
+            root.showTheWindow()
+        }
+    }
+    CaptureNotice {
+        id: captureNotice
+        objectName: "captureNotice"
+        darkWanted: root.darkWanted
+        onRecorded: {
+            settings.startCaptureOf(what, process)
+            hide()
+        }
+        onDeclined: hide()
+        // Written first, so the answer stays even if the start refuses.
+        onAlways: {
+            settings.setCapturePolicyFor(process, SettingsViewModel.OnFinding.Record)
+            settings.startCaptureOf(what, process)
+            hide()
+        }
+    }
+    Connections {
+        target: calls
+        function onRingingStarted() { root.announceRinging() }
+        function onRingingStopped() { banner.hide() }
+    }
+    Connections {
+        target: settings
+        function onCaptureFound(what, process) {
+            captureNotice.what = what
+            captureNotice.process = process
+            root.showNotice(captureNotice)
+        }
+        function onCaptureLost() { captureNotice.hide() }
+        // Whatever makes a question moot closes what asks it.
+        function onCaptureStateChanged() {
+            if (settings.captureRunning)
+                captureNotice.hide()
+            root.remindAboutCapture()
+        }
     }
 
     // ── Start ────────────────────────────────────────────────────────────────────────────────────────────
