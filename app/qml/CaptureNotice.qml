@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Kelvane
 
 // A conversation was heard in another application. Asking costs nothing: the capture is armed and its pre-roll
 // turning, so a recording started from here begins before the question. A stray press declines: it is the one

@@ -2322,41 +2322,47 @@ ApplicationWindow {
                    qsTr("Tell the others that you are recording. This phone cannot announce it for you."))
     }
 
-    CallBanner {
-        id: banner
-        objectName: "callBanner"
-        darkWanted: root.darkWanted
-        glyphs: root.glyphs
-        // The card's largest pictures would be a picture with a notice around it.
-        glyphSize: Math.min(root.cardGlyphSize, 30)
-        onAnswered: {
-            calls.answer()
-            hide()
-            root.showTheWindow()
+    // Held by a plain object: a window declared inside another is made its transient child, and showing a
+    // transient child brings its parent along. A notice belongs to nothing.
+    QtObject {
+        id: notices
+        objectName: "notices"
+        readonly property CallBanner call: CallBanner {
+            id: banner
+            objectName: "callBanner"
+            darkWanted: root.darkWanted
+            glyphs: root.glyphs
+            // The card's largest pictures would be a picture with a notice around it.
+            glyphSize: Math.min(root.cardGlyphSize, 30)
+            onAnswered: {
+                calls.answer()
+                hide()
+                root.showTheWindow()
+            }
+            onRejected: {
+                calls.reject()
+                hide()
+            }
+            onShown: {
+                hide()
+                root.showTheWindow()
+            }
         }
-        onRejected: {
-            calls.reject()
-            hide()
-        }
-        onShown: {
-            hide()
-            root.showTheWindow()
-        }
-    }
-    CaptureNotice {
-        id: captureNotice
-        objectName: "captureNotice"
-        darkWanted: root.darkWanted
-        onRecorded: {
-            settings.startCaptureOf(what, process)
-            hide()
-        }
-        onDeclined: hide()
-        // Written first, so the answer stays even if the start refuses.
-        onAlways: {
-            settings.setCapturePolicyFor(process, SettingsViewModel.OnFinding.Record)
-            settings.startCaptureOf(what, process)
-            hide()
+        readonly property CaptureNotice capture: CaptureNotice {
+            id: captureNotice
+            objectName: "captureNotice"
+            darkWanted: root.darkWanted
+            onRecorded: {
+                settings.startCaptureOf(what, process)
+                hide()
+            }
+            onDeclined: hide()
+            // Written first, so the answer stays even if the start refuses.
+            onAlways: {
+                settings.setCapturePolicyFor(process, SettingsViewModel.OnFinding.Record)
+                settings.startCaptureOf(what, process)
+                hide()
+            }
         }
     }
     Connections {

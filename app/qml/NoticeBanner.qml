@@ -5,7 +5,7 @@ import QtQuick.Controls.Material
 
 // A small window of the system's own in the corner by the notification area, about something that wants an
 // answer and answerable without finding the phone first. It belongs to no window: a transient child would bring
-// the phone up with it.
+// the phone up with it, so its host holds it where no window adopts it (a property of a plain object).
 Window {
     id: notice
 

@@ -38,7 +38,16 @@ Fake {
     function readablePath(path) { return path }
     function startRecordingHere(what) { note("startRecordingHere", [what]); return true }
     function stopRecordingHere() { note("stopRecordingHere", []) }
-    function startCaptureOf(what, process) { note("startCaptureOf", [what, process]); return true }
-    function setCapturePolicyFor(process, answer) { note("setCapturePolicyFor", [process, answer]) }
+    // The capture answers in the order they came.
+    property var captureSteps: []
+    function startCaptureOf(what, process) {
+        note("startCaptureOf", [what, process])
+        captureSteps = captureSteps.concat(["start " + what + " " + process])
+        return true
+    }
+    function setCapturePolicyFor(process, answer) {
+        note("setCapturePolicyFor", [process, answer])
+        captureSteps = captureSteps.concat(["policy " + process + " " + answer])
+    }
     function setMenuEntry(wanted) { note("setMenuEntry", [wanted]); menuEntryUnanswered = false }
 }
