@@ -2386,6 +2386,65 @@ ApplicationWindow {
         }
     }
 
+    // ── Hotkeys ──────────────────────────────────────────────────────────────────────────────────────────
+    // One act per key, whichever way the chord arrived, guarded as the tray's entries are: a key with nothing to
+    // act on does nothing.
+    function runHotkey(action) {
+        switch (action) {
+        case SettingsViewModel.Answer:
+            if (trayModel.canAnswer) {
+                calls.answer()
+                showTheWindow()
+            }
+            return
+        case SettingsViewModel.HangUp:
+            if (trayModel.canReject)
+                calls.reject()
+            else if (trayModel.canHangUp)
+                calls.hangUp()
+            return
+        case SettingsViewModel.HoldResume:
+            if (calls.hasCall)
+                calls.toggleHold()
+            return
+        case SettingsViewModel.Mute:
+            if (trayModel.canMute)
+                calls.toggleMute()
+            return
+        case SettingsViewModel.ShowWindow:
+            toggleWindow()
+            return
+        }
+    }
+    // A chord grabbed from the desktop would also fire here and act twice; one the desktop refused keeps its
+    // shortcut, or it would do nothing even with the phone in front.
+    function wantsAShortcut(row) {
+        return String(row.sequence).length > 0 && !(row.global && row.grab === SettingsViewModel.Working)
+    }
+
+    // While the settings wait for a chord, none is taken here: the one being changed could not be heard.
+    Shortcut {
+        objectName: "settingsShortcut"
+        sequences: [StandardKey.Preferences, "Ctrl+,"]
+        enabled: !settings.capturingKeys
+        onActivated: root.showSettings()
+    }
+    Instantiator {
+        objectName: "hotkeys"
+        model: settings.hotkeys
+        delegate: Shortcut {
+            required property var modelData
+            sequence: modelData.sequence
+            enabled: root.wantsAShortcut(modelData) && !settings.capturingKeys
+            context: Qt.WindowShortcut
+            onActivated: root.runHotkey(modelData.action)
+        }
+    }
+    Connections {
+        target: settings
+        function onHotkeyActivated(action) { root.runHotkey(action) }
+    }
+
     // ── Start ────────────────────────────────────────────────────────────────────────────────────────────
     Component.onCompleted: {
         if (strandedWithoutATray) {
