@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>CallBanner</name>
+    <message>
+        <source>Incoming call · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is who is calling, %2 the number the exchange sent beside the name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CaptureNotice</name>
+    <message>
+        <source>A conversation was heard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always record this application</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialWindow</name>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <extracomment>The button in the small dialling window that places the call.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call is answered from the banner and controlled from the tray.</source>
+        <extracomment>Under the field in the small dialling window that the tray menu opens.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Kelvane</source>
@@ -318,6 +378,249 @@
     <message>
         <source>Windows</source>
         <extracomment>The button at the end of the strip that opens the ways into the other windows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording. %1 is calling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording %n conversation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recording: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capturing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is calling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On hold: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a call with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The telephone is turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No account is set up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) connected; %1 is not</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) connected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merge with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop capturing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dial…</source>
+        <extracomment>Opens the small window a number is typed into; the ellipsis says it asks before it does anything.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide the phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call history…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <extracomment>Turns away a call that is still ringing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hang up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone is still running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calls still arrive. The icon here brings the window back, and Settings → Startup turns this off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is calling. Quitting will refuse the call.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are on a call with %1. Quitting will hang it up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is being captured. Quitting will stop the recording.</source>
+        <extracomment>%1 is what is being captured: a meeting in a browser, or an application&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit the phone?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tell the others that you are recording. This phone cannot announce it for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
+
+Starting again makes an empty one: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 is ready to install. The phone will restart into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This build is installed from a package, so the new one is installed the way this one was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuEntryOffer</name>
+    <message>
+        <source>Add to the menu?</source>
+        <extracomment>The title of the offer to put the program in the applications menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This phone is one file, and a desktop will not start it by double-clicking. An entry in the applications menu is what lets you find it where you find your other programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can change this later in Settings, under Startup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1876,6 +2179,119 @@
     </message>
 </context>
 <context>
+    <name>ShapeChoice</name>
+    <message>
+        <source>How should the phone look?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same windows in every arrangement — what differs is where they stand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This can be changed at any time in Settings, under Appearance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep this one</source>
+        <comment>the arrangement of the windows</comment>
+        <extracomment>Keeps the arrangement of the windows the phone runs in now.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this one and restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShapeWords</name>
+    <message>
+        <source>Two windows</source>
+        <extracomment>A layout: one window for everything, and the phone as a small window of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <extracomment>A layout: the phone at about half the size, with the other windows beside it as usual.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One window</source>
+        <extracomment>A layout: everything in a single window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge bar</source>
+        <extracomment>A layout: a strip along an edge of the screen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tray only</source>
+        <extracomment>A layout: no window at all until something happens; everything is reached from the notification area.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple windows</source>
+        <extracomment>A layout: the phone, and the other windows standing beside it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryChoice</name>
+    <message>
+        <source>Always sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent as well, in Extended mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never sent, in any mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reporting</source>
+        <extracomment>A control&apos;s name: how much the phone reports about itself, named for the question, not the answer.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryNotice</name>
+    <message>
+        <source>What is reported</source>
+        <extracomment>The title of the notice shown once, saying what the phone reports.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program sends us a small report about itself so that we know which versions and which systems to keep working. Here is exactly what that means, and you can change it whenever you like in Settings, under About.</source>
+        <extracomment>The opening line of the telemetry notice.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read to the end to continue.</source>
+        <extracomment>Under the button while it cannot yet be pressed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <extracomment>The one button on the notice: it says what pressing it does, since there is nothing to cancel.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextMenu</name>
     <message>
         <source>Undo</source>
@@ -1899,6 +2315,42 @@
     </message>
     <message>
         <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferBody</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A call the one being transferred can be handed to: %1 is who it is with, %2 their number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number or address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or hand it to a call you already have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hang up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferWindow</name>
+    <message>
+        <source>Transfer %1</source>
+        <extracomment>The title of the transfer window; %1 is who the call is with.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

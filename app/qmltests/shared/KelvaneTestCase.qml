@@ -12,8 +12,10 @@ TestCase {
 
     // An area that publishes a real object under one of these names leaves the name out.
     property var faked: ["settings", "sound", "captureSound", "desktop", "calls", "accounts", "buttons", "trayModel",
-                         "telemetry", "history", "recordings", "shots"]
+                         "telemetry", "history", "recordings", "shots", "instance", "storage", "updates"]
     property var fake: ({})
+    // A window made by makeMain starts as every start after the first: the layout question is answered.
+    property bool asAFirstStart: false
 
     function prepare() {}
     function tidy() {}
@@ -31,6 +33,7 @@ TestCase {
             before[name].destroy()
         harness.freshProfile()
         harness.publish("startsHidden", false)
+        asAFirstStart = false
         prepare()
     }
     function cleanup() {
@@ -40,6 +43,8 @@ TestCase {
     // The main window in the layout named, made as a temporary object of the test.
     function makeMain(layout, properties) {
         verify(harness.useLayout(layout), "there is no layout " + layout)
+        if (!asAFirstStart)
+            windows.rememberNotice("layout-1")
         const main = createTemporaryObject(mainWindow, kelvaneCase, properties || {})
         verify(main !== null, "the main window was not made")
         return main
@@ -58,6 +63,9 @@ TestCase {
         case "history": return historyFake
         case "recordings": return recordingsFake
         case "shots": return shotsFake
+        case "storage": return storageFake
+        case "instance": return instanceFake
+        case "updates": return updatesFake
         }
         fail("there is no fake for " + name)
     }
@@ -74,4 +82,7 @@ TestCase {
     Component { id: historyFake; FakeHistory {} }
     Component { id: recordingsFake; FakeRecordings {} }
     Component { id: shotsFake; FakeShots {} }
+    Component { id: storageFake; FakeStorage {} }
+    Component { id: instanceFake; FakeInstance {} }
+    Component { id: updatesFake; FakeUpdates {} }
 }
