@@ -16,6 +16,8 @@ Dialog {
     required property string actionText
     property bool destructive: true
     property bool actionEnabled: true
+    // Always a window of its own, for a host whose window is not where the person looks.
+    property bool apart: false
     default property alias body: bodyColumn.data
     readonly property var hostWindow: parent ? parent.Window.window : null
     readonly property bool inAStrip: hostWindow !== null
@@ -164,7 +166,7 @@ Dialog {
     }
 
     onAboutToShow: {
-        windowed = inAStrip
+        windowed = apart || inAStrip
         if (windowed) {
             putItSomewhere()
             own.show()

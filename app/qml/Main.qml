@@ -1754,6 +1754,129 @@ ApplicationWindow {
         visible: false
     }
 
+    // ── Questions the phone asks of its own accord ──────────────────────────────────────────────────────────
+    // The three first-start questions come one at a time, each a window of its own built only while it is due:
+    // what is reported, then the layout, then the menu entry. A binding over a call records no dependency, so
+    // the notice revision is read beside every question of the window memory.
+    readonly property bool layoutAsked: { void windows.noticeRevision; return windows.noticeGiven("layout-1") }
+
+    Loader {
+        id: telemetryNoticeLoader
+        objectName: "telemetryNoticeLoader"
+        active: telemetry.noticeWanted
+        sourceComponent: TelemetryNotice {
+            phone: root
+        }
+        onLoaded: item.ask()
+    }
+    Loader {
+        id: shapeChoiceLoader
+        objectName: "shapeChoiceLoader"
+        active: !telemetry.noticeWanted && !root.layoutAsked
+        sourceComponent: ShapeChoice {
+            phone: root
+            trayAvailable: root.trayAvailable
+        }
+        onLoaded: item.ask()
+    }
+    Loader {
+        id: menuEntryLoader
+        objectName: "menuEntryLoader"
+        active: settings.menuEntryUnanswered && !telemetry.noticeWanted && root.layoutAsked
+        sourceComponent: MenuEntryOffer {
+            phone: root
+            onAnswered: wanted => settings.setMenuEntry(wanted)
+        }
+        onLoaded: item.ask()
+    }
+    Connections {
+        target: telemetry
+        // Still wanted after a change: brought forward again.
+        function onChanged() {
+            if (telemetry.noticeWanted && telemetryNoticeLoader.item)
+                telemetryNoticeLoader.item.ask()
+        }
+    }
+
+    // Asked once a run: a question that comes back gets answered without being read.
+    ConfirmDialog {
+        id: databaseDialog
+        objectName: "databaseDialog"
+        property bool asked: false
+        parent: Overlay.overlay
+        // Nothing of this window is on the screen there: the question stands in a window of its own.
+        apart: root.hasNoWindow
+        title: qsTr("Database cannot be read")
+        actionText: qsTr("Start again")
+        actionEnabled: !storage.working
+        onAccepted: storage.startAgain()
+
+        Label {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: qsTr("This phone's database was made by a different version and this one cannot read it. There is no way to bring it across.\n\nStarting again makes an empty one: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.")
+        }
+    }
+    Connections {
+        target: storage
+        function onProblemChanged() {
+            if (storage.problem !== StorageViewModel.Unreadable || databaseDialog.asked)
+                return
+            databaseDialog.asked = true
+            databaseDialog.open()
+        }
+    }
+
+    // Opened from the signal, never bound: a dialog writes its own visibility as it opens and closes.
+    ConfirmDialog {
+        id: newVersionDialog
+        objectName: "newVersionDialog"
+        parent: Overlay.overlay
+        apart: root.hasNoWindow
+        destructive: false
+        title: qsTr("A new version is available")
+        actionText: updates.selfReplacing ? qsTr("Update now") : qsTr("Get the package")
+        onAccepted: {
+            if (updates.selfReplacing) {
+                updates.downloadAndInstall()
+                // The download's progress is shown there.
+                root.showSettings("about")
+            } else {
+                updates.openDownload()
+                updates.notNow()
+            }
+        }
+        // Whichever way it closed, the offer waits its period; asking twice is harmless.
+        onClosed: {
+            if (updates.announcing)
+                updates.notNow()
+        }
+
+        Label {
+            objectName: "readyToInstall"
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            visible: updates.selfReplacing
+            textFormat: Text.PlainText
+            text: root.filled(qsTr("Version %1 is ready to install. The phone will restart into it."), [updates.offered])
+        }
+        Label {
+            objectName: "fromAPackage"
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            visible: !updates.selfReplacing
+            textFormat: Text.PlainText
+            text: root.filled(qsTr("Version %1 is available. This build is installed from a package, so the new one is installed the way this one was."), [updates.offered])
+        }
+    }
+    Connections {
+        target: updates
+        function onChanged() {
+            if (updates.announcing && !newVersionDialog.visible)
+                newVersionDialog.open()
+        }
+    }
+
     // ── Start ────────────────────────────────────────────────────────────────────────────────────────────
     Component.onCompleted: {
         if (strandedWithoutATray) {

@@ -3,34 +3,80 @@ import QtQuick.Window
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kelvane
+import "placeholders.js" as Placeholders
 
-// The transfer column in a window of its own, for the layouts whose main window cannot hold a dialog. Built
-// with the main window and shown only when asked.
-Window {
+// The transfer column in a window of its own, for the layouts whose main window cannot hold a dialog (the strip,
+// and no window at all). Built with the main window, shown per transfer and only ever hidden.
+ApplicationWindow {
     id: transferWindow
 
     required property var phone
+    readonly property alias body: shell
+    readonly property bool quitting: !!phone && phone.quitting === true
 
+    // Placed only as it comes up, never again while open: re-centred on every change of height it would walk
+    // about the screen as the keypad folds. It grows downwards.
     function ask() {
-        body.begin()
-        visibility = Window.Windowed
+        shell.begin()
+        if (!visible) {
+            const on = phone && typeof phone.screenForOurWindows === "function" ? phone.screenForOurWindows()
+                                                                                 : screen
+            if (on) {
+                x = on.virtualX + Math.round((on.width - width) / 2)
+                y = on.virtualY + Math.round((on.height - height) / 3)
+            }
+            show()
+        }
+        raise()
         requestActivate()
-        body.takeTheKeyboard()
+        shell.takeTheKeyboard()
+        calls.beginTransfer()
+    }
+    // A call left parked is the one thing a closing window must never do.
+    function away() {
+        if (!visible)
+            return
+        if (!shell.arranged)
+            calls.cancelTransfer()
+        hide()
     }
 
-    width: 320
-    height: 160
-    visibility: Window.Hidden
+    //: The title of the transfer window; %1 is who the call is with.
+    title: Placeholders.filled(qsTr("Transfer %1"), [calls.remoteLabel])
+    width: 360
+    minimumWidth: 320
+    height: shell.implicitHeight + 24
+    minimumHeight: shell.implicitHeight + 24
+    maximumHeight: shell.implicitHeight + 24
     flags: Qt.Dialog
-    title: phone ? phone.title : ""
-    color: Material.background
-    Material.theme: phone ? phone.Material.theme : Material.Light
+    // One question: a second copy from the tray menu would be two transfers of one call.
+    modality: Qt.ApplicationModal
+    Material.theme: phone && phone.darkWanted ? Material.Dark : Material.Light
+    Material.accent: phone ? phone.Material.accent : Material.Teal
+    Material.background: phone && phone.darkWanted ? "#1c1b1f" : "#fffbfe"
+
+    onClosing: close => {
+        if (quitting)
+            return
+        close.accepted = false
+        away()
+    }
+
+    // A window standing open over a call that has moved on gets pressed for a call that is not there.
+    Connections {
+        target: transferWindow.visible ? calls : null
+        function onCallChanged() {
+            if (!calls.canTransfer)
+                transferWindow.away()
+        }
+    }
 
     TransferBody {
-        id: body
-        anchors.fill: parent
-        anchors.margins: 16
+        id: shell
+        x: 12
+        y: 12
+        width: transferWindow.width - 24
         page: transferWindow.phone
-        onFinished: transferWindow.visibility = Window.Hidden
+        onFinished: transferWindow.away()
     }
 }

@@ -71,7 +71,7 @@ ColumnCase {
         const body = dialog.column
         const field = findChild(body, "transferTarget")
         field.text = "204"
-        body.keypadShown = true
+        body.keysShown = true
         dialog.close()
         tryVerify(() => !dialog.visible, 20000)
         compare(field.text, "204")
@@ -79,7 +79,7 @@ ColumnCase {
         const seen = []
         dialog.visibleChanged.connect(() => {
             if (dialog.visible)
-                seen.push({text: field.text, keypad: body.keypadShown, arranged: body.arranged})
+                seen.push({text: field.text, keypad: body.keysShown, arranged: body.arranged})
         })
         main.askWhereToTransfer()
         tryVerify(() => dialog.opened, 20000)

@@ -101,8 +101,9 @@ void QmlHarness::setStartup(bool ready, const QString& problem) {
 }
 
 QString QmlHarness::toleratedWarnings() {
-    // The offscreen platform also says it keeps no size bounds of its own; the window still keeps them.
-    return QStringLiteral("SystemTrayIcon|system tray|does not support propagateSizeHints");
+    // The offscreen platform also says it keeps no size bounds of its own and has no stacking order to raise a
+    // window in; the window still keeps its bounds and is shown.
+    return QStringLiteral("SystemTrayIcon|system tray|does not support propagateSizeHints|does not support raise");
 }
 
 QString QmlHarness::unexpectedWarnings() {

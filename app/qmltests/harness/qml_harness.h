@@ -57,7 +57,8 @@ public:
     QString layout() const { return layout_; }
     QString profile() const;
     // Warnings a test may see without failing: the labs tray icon's report that it has no notification area
-    // (offscreen there never is one) and the offscreen platform's that it hands size bounds to no window system.
+    // (offscreen there never is one) and the offscreen platform's that it hands size bounds to no window system
+    // and raises no window.
     static QString toleratedWarnings();
     // Every warning but those, as the pattern the tests hand to failOnWarning.
     static QString unexpectedWarnings();

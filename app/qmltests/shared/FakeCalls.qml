@@ -27,6 +27,7 @@ Fake {
     property int redialAttempts: 0
     property int transferStatus: 0
     property string transferTarget: ""
+    property var transferTargets: []
 
     signal callChanged()
     signal ringingStarted()
@@ -46,4 +47,7 @@ Fake {
     function select(callId) { note("select", [callId]) }
     function beginTransfer() { note("beginTransfer", []) }
     function cancelTransfer() { note("cancelTransfer", []) }
+    function transferNow(target) { note("transferNow", [target]) }
+    function askFirst(target) { note("askFirst", [target]) }
+    function transferToCall(callId) { note("transferToCall", [callId]) }
 }

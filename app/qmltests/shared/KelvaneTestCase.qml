@@ -12,8 +12,10 @@ TestCase {
 
     // An area that publishes a real object under one of these names leaves the name out.
     property var faked: ["settings", "sound", "captureSound", "desktop", "calls", "accounts", "buttons", "trayModel",
-                         "telemetry", "history", "recordings", "shots"]
+                         "telemetry", "history", "recordings", "shots", "storage", "updates"]
     property var fake: ({})
+    // A window made by makeMain starts as every start after the first: the layout question is answered.
+    property bool asAFirstStart: false
 
     function prepare() {}
     function tidy() {}
@@ -40,6 +42,8 @@ TestCase {
     // The main window in the layout named, made as a temporary object of the test.
     function makeMain(layout, properties) {
         verify(harness.useLayout(layout), "there is no layout " + layout)
+        if (!asAFirstStart)
+            windows.rememberNotice("layout-1")
         const main = createTemporaryObject(mainWindow, kelvaneCase, properties || {})
         verify(main !== null, "the main window was not made")
         return main
@@ -58,6 +62,8 @@ TestCase {
         case "history": return historyFake
         case "recordings": return recordingsFake
         case "shots": return shotsFake
+        case "storage": return storageFake
+        case "updates": return updatesFake
         }
         fail("there is no fake for " + name)
     }
@@ -74,4 +80,6 @@ TestCase {
     Component { id: historyFake; FakeHistory {} }
     Component { id: recordingsFake; FakeRecordings {} }
     Component { id: shotsFake; FakeShots {} }
+    Component { id: storageFake; FakeStorage {} }
+    Component { id: updatesFake; FakeUpdates {} }
 }
