@@ -319,16 +319,9 @@ ColumnLayout {
     Heading {
         text: qsTr("Telemetry")
     }
-    // The same lists and choice the first-run notice showed. The control is built beside this page and is
-    // placed here once the module carries it; until then the place stays empty.
-    Loader {
-        objectName: "telemetryChoice"
+    // The same lists and choice the first-run notice showed: one text to keep, not two.
+    TelemetryChoice {
         Layout.fillWidth: true
-        Component.onCompleted: {
-            const address = Qt.resolvedUrl("TelemetryChoice.qml")
-            if (Qt.createComponent(address).status === Component.Ready)
-                setSource(address)
-        }
     }
     // A developer's instrument: only a build from the source tree has it.
     WideButton {
@@ -358,17 +351,12 @@ ColumnLayout {
         objectName: "feedbackBox"
         placeholderText: qsTr("Subject")
     }
-    ScrollView {
-        Layout.fillWidth: true
-        Layout.preferredHeight: Math.max(96, feedbackMessage.implicitHeight)
+    MemoField {
+        id: feedbackMessage
+        objectName: "feedbackMessage"
+        shortest: 96
         enabled: !telemetry.sending
-        TextArea {
-            id: feedbackMessage
-            objectName: "feedbackMessage"
-            wrapMode: TextEdit.Wrap
-            placeholderText: qsTr("Message")
-            TextMenu {}
-        }
+        placeholderText: qsTr("Message")
     }
     FormField {
         id: feedbackName

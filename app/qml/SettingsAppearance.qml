@@ -17,11 +17,6 @@ ColumnLayout {
 
     spacing: 12
 
-    // The tiles' drawings, when the module carries them.
-    property bool drawings: false
-    readonly property url drawingAddress: Qt.resolvedUrl("ShapeDrawing.qml")
-    Component.onCompleted: drawings = Qt.createComponent(drawingAddress).status === Component.Ready
-
     // The order a new phone's choice comes first in.
     readonly property var tileOrder: [SettingsViewModel.WorkspaceAndPhone, SettingsViewModel.Windows,
                                       SettingsViewModel.Compact, SettingsViewModel.Workspace,
@@ -115,16 +110,12 @@ ColumnLayout {
                 }
                 contentItem: ColumnLayout {
                     spacing: 6
-                    Loader {
+                    ShapeDrawing {
                         objectName: "tileDrawing"
                         Layout.fillWidth: true
                         Layout.preferredHeight: 62
-                        Component.onCompleted: {
-                            if (appearancePage.drawings)
-                                setSource(appearancePage.drawingAddress,
-                                          {shape: appearancePage.page.layoutWord(tile.modelData)})
-                        }
-                        onLoaded: item.picked = Qt.binding(() => tile.picked)
+                        shape: appearancePage.page.layoutWord(tile.modelData)
+                        picked: tile.picked
                     }
                     Label {
                         objectName: "tileName"

@@ -29,6 +29,8 @@ BodyCase {
         harness.publish("calls", line)
         updater = updatesFake.createObject(this)
         harness.publish("updates", updater)
+        // The text menus' copy and paste ask it.
+        harness.publish("desktop", desktopFake.createObject(this))
         bench.addProgramSections()
         settings.setAutomaticUpdates(false)
         prepareAPage()
@@ -71,8 +73,7 @@ BodyCase {
     }
     Component {
         id: telemetryFake
-        Fake {
-            property string mode: "basic"
+        FakeTelemetry {
             property bool sending: false
             property string outcome: ""
             property bool delivered: false
@@ -98,6 +99,10 @@ BodyCase {
                 feedbackChanged()
             }
         }
+    }
+    Component {
+        id: desktopFake
+        FakeDesktop {}
     }
     Component {
         id: callsFake

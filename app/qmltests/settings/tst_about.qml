@@ -134,7 +134,8 @@ PagesCase {
         waitForRendering(body)
         body.scrollTo(field)
         waitForRendering(body)
-        mouseClick(field)
+        // A box of several lines is typed into through its area.
+        mouseClick(field.area ? field.area : field)
         for (const letter of text)
             keyClick(letter)
     }
@@ -244,6 +245,11 @@ PagesCase {
         reports.reporting = true
         verify(!find(body, "sendTelemetryNow").enabled)
         compare(find(body, "sendTelemetryNow").text, "Sending a report…")
+
+        // The first start's choice, the same control.
+        verify(find(body, "reportingChoice") !== null)
+        click(body, "extendedMode")
+        compare(reports.mode, "extended")
 
         verify(shown(body, "licenceHeading"))
         compare(find(body, "licenceLine").text, "GPL-3.0-or-later")

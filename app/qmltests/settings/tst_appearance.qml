@@ -47,7 +47,11 @@ PagesCase {
                         SettingsViewModel.Workspace, SettingsViewModel.Bar, SettingsViewModel.NoWindow])
         // A phone never set up: the mark on the first tile.
         compare(tiles(body).filter(t => t.picked).map(t => t.modelData), [SettingsViewModel.WorkspaceAndPhone])
-        compare(tiles(body)[0].text, body.layoutLabel(SettingsViewModel.WorkspaceAndPhone))
+        compare(tiles(body)[0].text, "Two windows")
+        for (const tile of tiles(body)) {
+            compare(find(tile, "tileDrawing").shape, body.layoutWord(tile.modelData))
+            compare(find(tile, "tileDrawing").picked, tile.picked)
+        }
         click(body, "layoutTile." + SettingsViewModel.Compact)
         compare(settings.layout, SettingsViewModel.Compact)
         verify(find(body, "layoutTile." + SettingsViewModel.Compact).picked)
