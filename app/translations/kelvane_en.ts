@@ -20,6 +20,16 @@
     </message>
 </context>
 <context>
+    <name>SettingsAppearance</name>
+    <message numerus="yes">
+        <source>A finished call stays on screen for %n second(s), long enough to read how it ended, and then the keypad comes back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SettingsBody</name>
     <message numerus="yes">
         <source>%n year(s)</source>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
+    <name>DialWindow</name>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <extracomment>The button in the small dialling window that places the call.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call is answered from the banner and controlled from the tray.</source>
+        <extracomment>Under the field in the small dialling window that the tray menu opens.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Kelvane</source>
@@ -324,6 +341,60 @@
         <extracomment>The button at the end of the strip that opens the ways into the other windows.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Database cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
+
+Starting again makes an empty one: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 is ready to install. The phone will restart into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This build is installed from a package, so the new one is installed the way this one was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuEntryOffer</name>
+    <message>
+        <source>Add to the menu?</source>
+        <extracomment>The title of the offer to put the program in the applications menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This phone is one file, and a desktop will not start it by double-clicking. An entry in the applications menu is what lets you find it where you find your other programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can change this later in Settings, under Startup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PathRow</name>
@@ -337,6 +408,284 @@
     <message>
         <source>Copy the number</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAbout</name>
+    <message>
+        <source>Not specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This build has no update address, so it never asks. The builds published on the website have one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the newest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Nothing is downloaded until you ask.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 is available. This copy was installed by a package, so the new one is installed the same way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading version %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 is ready. The phone will close and start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No update server answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This helps us pick the best update server, and opens the way to language and speech services hosted in your country.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer is online, so the servers themselves could not be reached. Saying which country this phone is in above may help: there may be one nearer you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last checked %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install and restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new version is downloaded. Installing it restarts the phone, so it is waiting for you: press the button above when nothing is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for updates automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once a day, and shortly after the phone starts. It asks a server for one small file and nothing is downloaded or installed without you saying so.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending a report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send telemetry now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This build sends no report of its own; the builds published on the website do. A message you write below is sent whatever the build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address for a reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both are optional. Without an address there is no way to answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each is used under the licence beside it. Where a component offers several, the one named is the one taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAppearance</name>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every arrangement holds the same windows; what differs is where they stand. The phone closes and opens again to change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply and restart the phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not while a call is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the layout?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone will close and open again in the %1 arrangement. Nothing you have set is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The strip stands along the top of this display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The interface only. What language is spoken on a call is a separate setting, and it arrives with the transcripts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both take effect at once, in a call as well as out of one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pictures on the call buttons. A matter of taste: both weights are the same drawings, and the size changes how large they are drawn rather than which drawing is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card can show what it is hearing, in both directions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only when the phone is not already in front of you. The ringtone and the colour of the icon are the telephone rather than a notification, and they happen whatever this says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A finished call disappears at once and the keypad comes straight back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>A finished call stays on screen for %n second(s), long enough to read how it ended, and then the keypad comes back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1822,6 +2171,37 @@
     </message>
 </context>
 <context>
+    <name>SettingsShortcuts</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another shortcut is on this combination.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a shortcut and press the combination; clicking it again — or pressing Escape — clears it. “Everywhere” takes the combination from the rest of the desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsStartup</name>
     <message>
         <source>Autostart</source>
@@ -1898,6 +2278,119 @@
     </message>
 </context>
 <context>
+    <name>ShapeChoice</name>
+    <message>
+        <source>How should the phone look?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same windows in every arrangement — what differs is where they stand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This can be changed at any time in Settings, under Appearance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep this one</source>
+        <comment>the arrangement of the windows</comment>
+        <extracomment>Keeps the arrangement of the windows the phone runs in now.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this one and restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShapeWords</name>
+    <message>
+        <source>Two windows</source>
+        <extracomment>A layout: one window for everything, and the phone as a small window of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <extracomment>A layout: the phone at about half the size, with the other windows beside it as usual.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One window</source>
+        <extracomment>A layout: everything in a single window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge bar</source>
+        <extracomment>A layout: a strip along an edge of the screen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tray only</source>
+        <extracomment>A layout: no window at all until something happens; everything is reached from the notification area.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple windows</source>
+        <extracomment>A layout: the phone, and the other windows standing beside it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryChoice</name>
+    <message>
+        <source>Always sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent as well, in Extended mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never sent, in any mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reporting</source>
+        <extracomment>A control&apos;s name: how much the phone reports about itself, named for the question, not the answer.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryNotice</name>
+    <message>
+        <source>What is reported</source>
+        <extracomment>The title of the notice shown once, saying what the phone reports.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program sends us a small report about itself so that we know which versions and which systems to keep working. Here is exactly what that means, and you can change it whenever you like in Settings, under About.</source>
+        <extracomment>The opening line of the telemetry notice.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read to the end to continue.</source>
+        <extracomment>Under the button while it cannot yet be pressed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <extracomment>The one button on the notice: it says what pressing it does, since there is nothing to cancel.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextMenu</name>
     <message>
         <source>Undo</source>
@@ -1921,6 +2414,42 @@
     </message>
     <message>
         <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferBody</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A call the one being transferred can be handed to: %1 is who it is with, %2 their number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number or address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or hand it to a call you already have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hang up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferWindow</name>
+    <message>
+        <source>Transfer %1</source>
+        <extracomment>The title of the transfer window; %1 is who the call is with.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
