@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kelvane
+import "links.js" as Links
 
 // What this program is and what it is made of, and what belongs to it as a whole: its country, its updates,
 // its licence, what it reports, a message to its makers and the components it is built with. The feedback
@@ -72,17 +73,10 @@ ColumnLayout {
     // ── Links ────────────────────────────────────────────────────────────────────────────────────────────
     // Only https addresses are handed to the desktop.
     function openLink(link) {
-        if (String(link).toLowerCase().startsWith("https://"))
-            Qt.openUrlExternally(link)
+        Links.open(link)
     }
-    function escaped(text) {
-        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                           .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
-    }
-    // The address as a person would say it: without its scheme.
     function linkTo(target, shown) {
-        return "<a href=\"" + escaped(target) + "\">"
-               + escaped(String(shown).replace(/^[a-z][a-z0-9+.-]*:\/\//i, "")) + "</a>"
+        return "<a href=\"" + Links.escaped(target) + "\">" + Links.escaped(Links.withoutScheme(shown)) + "</a>"
     }
 
     // ── The country ──────────────────────────────────────────────────────────────────────────────────────
