@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kelvane
+import "placing.js" as Placing
 
 // A number and one key to ring it, for when no phone is on the screen: a window of its own, because in the layout
 // without a phone window a popup would be drawn into a window nobody sees. Built on the first request and only
@@ -17,12 +18,7 @@ ApplicationWindow {
     // Placed only when it comes up: a window already open stays where the person has it.
     function ask() {
         if (!visible) {
-            const on = phone && typeof phone.screenForOurWindows === "function" ? phone.screenForOurWindows()
-                                                                                 : screen
-            if (on) {
-                x = on.virtualX + Math.round((on.width - width) / 2)
-                y = on.virtualY + Math.round((on.height - height) / 3)
-            }
+            Placing.onOurScreen(dialWindow, phone)
             show()
         }
         raise()

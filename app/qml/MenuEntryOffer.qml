@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kelvane
+import "placing.js" as Placing
 
 // The one offer, to somebody running the phone from a single downloaded file, of an entry in the applications
 // menu: a desktop will not start such a file by double-clicking. Every way out answers once, and only "Add"
@@ -13,6 +14,8 @@ ApplicationWindow {
 
     required property var phone
     readonly property bool quitting: !!phone && phone.quitting === true
+    // The screen as whatever it is: its size is asked by name.
+    readonly property var standsOn: screen
     // Qt's own word from Qt's own catalogue, held in properties so the program's catalogue does not take it over.
     readonly property string qtContext: "QPlatformTheme"
     readonly property string qtCancel: "Cancel"
@@ -22,12 +25,7 @@ ApplicationWindow {
 
     function ask() {
         if (!visible) {
-            const on = phone && typeof phone.screenForOurWindows === "function" ? phone.screenForOurWindows()
-                                                                                 : screen
-            if (on) {
-                x = on.virtualX + Math.round((on.width - width) / 2)
-                y = on.virtualY + Math.round((on.height - height) / 3)
-            }
+            Placing.onOurScreen(offer, phone)
             show()
         }
         raise()
@@ -47,7 +45,7 @@ ApplicationWindow {
     modality: Qt.ApplicationModal
     width: 460
     minimumWidth: 380
-    height: Math.min(shell.implicitHeight + 24, screen ? screen.height - 96 : 420)
+    height: Math.min(shell.implicitHeight + 24, standsOn ? standsOn.height - 96 : 420)
     minimumHeight: 200
     Material.theme: settings.darkWanted ? Material.Dark : Material.Light
     Material.accent: Material.Teal

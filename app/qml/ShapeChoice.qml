@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kelvane
+import "placing.js" as Placing
 
 // The one time the phone asks what it should look like: six drawings and one button. A window of its own, since
 // the phone may be a strip or no window at all, and six drawings want more width than a phone has.
@@ -26,12 +27,7 @@ ApplicationWindow {
 
     function ask() {
         if (!visible) {
-            const on = phone && typeof phone.screenForOurWindows === "function" ? phone.screenForOurWindows()
-                                                                                 : screen
-            if (on) {
-                x = on.virtualX + Math.round((on.width - width) / 2)
-                y = on.virtualY + Math.round((on.height - height) / 3)
-            }
+            Placing.onOurScreen(choice, phone)
             show()
         }
         raise()

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kelvane
+import "placing.js" as Placing
 
 // The one time a person is told what the phone reports: a window of its own, since the phone may be a strip or no
 // window at all. Its one button accepts, and only once the text has been scrolled to its end; closing it by the
@@ -13,18 +14,15 @@ ApplicationWindow {
 
     required property var phone
     readonly property bool quitting: !!phone && phone.quitting === true
+    // The screen as whatever it is: its size is asked by name.
+    readonly property var standsOn: screen
     // Read off the bar itself: the view's attached bar reads as undefined from out here, which would enable the
     // button from the start.
     readonly property bool readToTheEnd: downTheSide.position + downTheSide.size >= 0.999
 
     function ask() {
         if (!visible) {
-            const on = phone && typeof phone.screenForOurWindows === "function" ? phone.screenForOurWindows()
-                                                                                 : screen
-            if (on) {
-                x = on.virtualX + Math.round((on.width - width) / 2)
-                y = on.virtualY + Math.round((on.height - height) / 3)
-            }
+            Placing.onOurScreen(notice, phone)
             show()
         }
         raise()
@@ -45,7 +43,7 @@ ApplicationWindow {
     modality: Qt.ApplicationModal
     width: 520
     minimumWidth: 400
-    height: Math.min(shell.implicitHeight + 24, screen ? screen.height - 96 : 720)
+    height: Math.min(shell.implicitHeight + 24, standsOn ? standsOn.height - 96 : 720)
     minimumHeight: 320
     Material.theme: settings.darkWanted ? Material.Dark : Material.Light
     Material.accent: Material.Teal

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kelvane
 import "placeholders.js" as Placeholders
+import "placing.js" as Placing
 
 // The transfer column in a window of its own, for the layouts whose main window cannot hold a dialog (the strip,
 // and no window at all). Built with the main window, shown per transfer and only ever hidden.
@@ -19,12 +20,7 @@ ApplicationWindow {
     function ask() {
         shell.begin()
         if (!visible) {
-            const on = phone && typeof phone.screenForOurWindows === "function" ? phone.screenForOurWindows()
-                                                                                 : screen
-            if (on) {
-                x = on.virtualX + Math.round((on.width - width) / 2)
-                y = on.virtualY + Math.round((on.height - height) / 3)
-            }
+            Placing.onOurScreen(transferWindow, phone)
             show()
         }
         raise()

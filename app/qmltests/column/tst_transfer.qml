@@ -122,6 +122,22 @@ ColumnCase {
         compare(fake.calls.timesCalled("cancelTransfer"), data.cancels)
     }
 
+    // The column's own ways out close its dialog, and only one that arranged nothing takes the call back.
+    function test_theColumnsWaysOutCloseTheDialog_data() {
+        return [{tag: "transfer now", part: "transferNow", cancels: 0}, {tag: "cancel", part: "transferCancel", cancels: 1}]
+    }
+    function test_theColumnsWaysOutCloseTheDialog(data) {
+        withCall()
+        const main = shownMain("windows")
+        const dialog = opened(main)
+        findChild(dialog.column, "transferTarget").text = "204"
+        mouseClick(findChild(dialog.column, data.part))
+        tryVerify(() => !dialog.visible, 20000)
+        compare(fake.calls.timesCalled("cancelTransfer"), data.cancels)
+        compare(fake.calls.timesCalled("transferNow"), data.cancels === 0 ? 1 : 0)
+        compare(fake.calls.timesCalled("beginTransfer"), 1)
+    }
+
     function test_theCallEndingClosesTheDialog() {
         withCall()
         const main = shownMain("windows")

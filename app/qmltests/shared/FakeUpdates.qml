@@ -1,6 +1,6 @@
 import QtQml
 
-// `updates`: nothing on offer until the test announces a version.
+// `updates`: nothing on offer until the test announces a version, and no new version in place until it says so.
 Fake {
     property bool announcing: false
     property bool selfReplacing: true

@@ -12,7 +12,7 @@ TestCase {
 
     // An area that publishes a real object under one of these names leaves the name out.
     property var faked: ["settings", "sound", "captureSound", "desktop", "calls", "accounts", "buttons", "trayModel",
-                         "telemetry", "history", "recordings", "shots", "storage", "updates"]
+                         "telemetry", "history", "recordings", "shots", "instance", "storage", "updates"]
     property var fake: ({})
     // A window made by makeMain starts as every start after the first: the layout question is answered.
     property bool asAFirstStart: false
@@ -33,6 +33,7 @@ TestCase {
             before[name].destroy()
         harness.freshProfile()
         harness.publish("startsHidden", false)
+        asAFirstStart = false
         prepare()
     }
     function cleanup() {
@@ -63,6 +64,7 @@ TestCase {
         case "recordings": return recordingsFake
         case "shots": return shotsFake
         case "storage": return storageFake
+        case "instance": return instanceFake
         case "updates": return updatesFake
         }
         fail("there is no fake for " + name)
@@ -81,5 +83,6 @@ TestCase {
     Component { id: recordingsFake; FakeRecordings {} }
     Component { id: shotsFake; FakeShots {} }
     Component { id: storageFake; FakeStorage {} }
+    Component { id: instanceFake; FakeInstance {} }
     Component { id: updatesFake; FakeUpdates {} }
 }
