@@ -46,6 +46,29 @@ Item {
     // A new section starts at its own top.
     onSectionChanged: pageFlick.contentY = 0
 
+    // One page host per section, kept while its section stays: a module switched off or on makes or
+    // unmakes the hosts of its own sections only, so what was open or typed on the others survives.
+    // Only the chosen page shows, so the hosts' order is of no matter.
+    ListModel {
+        id: pageKeys
+    }
+    function followTheSections() {
+        const wanted = sectionKeys
+        const held = {}
+        for (let i = pageKeys.count - 1; i >= 0; --i) {
+            const key = pageKeys.get(i).key
+            if (wanted.indexOf(key) < 0)
+                pageKeys.remove(i)
+            else
+                held[key] = true
+        }
+        for (const key of wanted) {
+            if (!held[key])
+                pageKeys.append({key: key})
+        }
+    }
+    onSectionKeysChanged: followTheSections()
+
     // ── What the phone hands down ────────────────────────────────────────────────────────────────────────
     property bool trayAvailable: false
     property bool trayShown: false
@@ -365,6 +388,7 @@ Item {
     // once the module carries it, and no words of the body's own meanwhile.
     property var shapeWords: null
     Component.onCompleted: {
+        followTheSections()
         const vocabulary = Qt.createComponent("ShapeWords.qml")
         if (vocabulary.status === Component.Ready)
             shapeWords = vocabulary.createObject(body)
@@ -978,12 +1002,12 @@ Item {
                     spacing: 12
 
                     Repeater {
-                        model: uiRegistry.settingsSections
+                        model: pageKeys
 
                         // The margin is the host's: a page's own layout margins attach to nothing in a loader.
                         delegate: Item {
                             id: pageHost
-                            required property string modelData
+                            required property string key
                             readonly property alias loader: sectionLoader
                             width: pageArea.width
                             height: sectionLoader.height + 32
@@ -991,8 +1015,8 @@ Item {
 
                             SlotLoader {
                                 id: sectionLoader
-                                objectName: "sectionPage." + pageHost.modelData
-                                what: pageHost.modelData
+                                objectName: "sectionPage." + pageHost.key
+                                what: pageHost.key
                                 page: body
                                 noun: "the settings section"
                                 aSection: true

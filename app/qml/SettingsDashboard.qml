@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kelvane
+import "links.js" as Links
 
 // The settings' first section: how far this installation is set up, step by step, with the way to each.
 // The shape and the counting are the overview's; every word is here, so a change of language redraws the
@@ -59,17 +60,11 @@ Column {
 
     // Only our own https addresses are handed to the desktop.
     function openLink(link) {
-        if (String(link).toLowerCase().startsWith("https://"))
-            Qt.openUrlExternally(link)
-    }
-    function escaped(text) {
-        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                           .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
+        Links.open(link)
     }
     function siteLink() {
-        const shown = String(about.documentation).replace(/^[a-z][a-z0-9+.-]*:\/\//i, "")
-        return "<a href=\"" + escaped(about.documentationPage) + "\" style=\"color: " + page.linkColour + "\">"
-               + escaped(shown) + "</a>"
+        return "<a href=\"" + Links.escaped(about.documentationPage) + "\" style=\"color: " + page.linkColour + "\">"
+               + Links.escaped(Links.withoutScheme(about.documentation)) + "</a>"
     }
 
     // ── The words ────────────────────────────────────────────────────────────────────────────────────────

@@ -41,6 +41,16 @@
     </message>
 </context>
 <context>
+    <name>SettingsAppearance</name>
+    <message numerus="yes">
+        <source>A finished call stays on screen for %n second(s), long enough to read how it ended, and then the keypad comes back.</source>
+        <translation>
+            <numerusform>A finished call stays on screen for %n second, long enough to read how it ended, and then the keypad comes back.</numerusform>
+            <numerusform>A finished call stays on screen for %n seconds, long enough to read how it ended, and then the keypad comes back.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SettingsBody</name>
     <message numerus="yes">
         <source>%n year(s)</source>
@@ -96,16 +106,16 @@
     <name>SettingsDashboard</name>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n done</numerusform>
+            <numerusform>%n done</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n to go</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n to go</numerusform>
+            <numerusform>%n to go</numerusform>
         </translation>
     </message>
 </context>

@@ -11,6 +11,8 @@ BodyCase {
     property var done: null
     property var counted: null
     property var reports: null
+    property var line: null
+    property var updater: null
 
     function prepareMore() {
         modules = modulesFake.createObject(this)
@@ -23,6 +25,12 @@ BodyCase {
         harness.publish("accounts", counted)
         reports = telemetryFake.createObject(this)
         harness.publish("telemetry", reports)
+        line = callsFake.createObject(this)
+        harness.publish("calls", line)
+        updater = updatesFake.createObject(this)
+        harness.publish("updates", updater)
+        // The text menus' copy and paste ask it.
+        harness.publish("desktop", desktopFake.createObject(this))
         bench.addProgramSections()
         settings.setAutomaticUpdates(false)
         prepareAPage()
@@ -65,8 +73,61 @@ BodyCase {
     }
     Component {
         id: telemetryFake
+        FakeTelemetry {
+            property bool sending: false
+            property string outcome: ""
+            property bool delivered: false
+            property bool fromSource: false
+            property bool reportsOnItsOwn: true
+            property bool reporting: false
+            property string reportOutcome: ""
+            property string attachments: ""
+            signal feedbackChanged()
+            function sendNow() { note("sendNow", []) }
+            function sendFeedback(subject, message, name, address, attach) {
+                note("sendFeedback", [subject, message, name, address, attach])
+                sending = true
+                delivered = false
+                outcome = ""
+                feedbackChanged()
+            }
+            // The answer coming back, as the view model gives it.
+            function answer(arrived, words) {
+                sending = false
+                delivered = arrived
+                outcome = words
+                feedbackChanged()
+            }
+        }
+    }
+    Component {
+        id: desktopFake
+        FakeDesktop {}
+    }
+    Component {
+        id: callsFake
         QtObject {
-            property string mode: "basic"
+            property bool busy: false
+        }
+    }
+    Component {
+        id: updatesFake
+        Fake {
+            property int state: UpdateViewModel.Idle
+            property string offered: ""
+            property bool selfReplacing: true
+            property bool hasDownload: false
+            property bool hasNotes: false
+            property double progress: -1
+            property string complaint: ""
+            property string lastChecked: ""
+            property bool networkReachable: true
+            property bool heldBack: false
+            function check() { note("check", []) }
+            function fetch() { note("fetch", []) }
+            function install() { note("install", []) }
+            function openDownload() { note("openDownload", []) }
+            function openNotes() { note("openNotes", []) }
         }
     }
 }

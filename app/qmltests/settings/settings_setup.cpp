@@ -109,6 +109,20 @@ public:
         links_.current = {available, ours, heldBy.toStdString()};
     }
     Q_INVOKABLE void setFromAnImage(bool image) { settings_.setFromAnImage(image); }
+    // What the desktop answered for every binding, as the shell reports it after taking them.
+    Q_INVOKABLE void reportGrabs(int grab, bool available) {
+        std::vector<kelvane::ui::HotkeyGrab> outcomes;
+        for (int action = 0; action <= static_cast<int>(kelvane::core::HotkeyAction::showWindow); ++action)
+            outcomes.push_back({static_cast<kelvane::core::HotkeyAction>(action), grab});
+        settings_.showHotkeyRegistration(outcomes, available);
+    }
+    // The machine's locale as the C library reads it; empty unsets the variable.
+    Q_INVOKABLE void setEnvironment(const QString& name, const QString& value) {
+        if (value.isEmpty())
+            qunsetenv(name.toLatin1().constData());
+        else
+            qputenv(name.toLatin1().constData(), value.toUtf8());
+    }
     Q_INVOKABLE void forgetOpened() {
         opened_.clear();
         Q_EMIT counted();

@@ -204,6 +204,22 @@ PagesCase {
         verify(!find(stepOf(body, "capture.on"), "unfolded").visible)
     }
 
+    // A module that brings sections of its own: the overview page is not built again, and keeps what was open.
+    function test_openLinesSurviveTheSectionsOfAModuleOffAndOn() {
+        withEveryModule()
+        const body = makeBody()
+        const dashboard = dashboardOf(body)
+        unfold(body, "calls.account")
+        unfold(body, "application.updates")
+        bench.forget("other")
+        verify(dashboardOf(body) === dashboard)
+        verify(find(stepOf(body, "application.updates"), "unfolded").visible)
+        withEveryModule()
+        verify(dashboardOf(body) === dashboard)
+        for (const code of ["calls.account", "application.updates"])
+            tryVerify(() => find(stepOf(body, code), "unfolded").visible, 20000, code)
+    }
+
     function test_noGoThereWithoutADestination() {
         bench.addSection("accounts", "telephone", 10, "other", "accounts", fixtures + "Short.qml")
         bench.forget("application")

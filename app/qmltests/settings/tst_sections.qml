@@ -81,7 +81,7 @@ BodyCase {
         compare(shownPages(body), [])
     }
 
-    function test_aPageIsBuiltOnceKeptAcrossVisitsAndRebuiltAfterTheListChanges() {
+    function test_aPageIsBuiltOnceAndKeptWhileItsSectionStays() {
         registerFixtures(shell)
         const body = makeBody()
         compare(builtPages(body), ["dashboard"])
@@ -97,11 +97,28 @@ BodyCase {
         compare(find(pageOf(body, "dashboard").item, "typed").text, "typed before leaving")
         compare(pageOf(body, "dashboard").item.page, body)
 
-        // Another module arrives: every host is made again, and only the open page at once.
-        body.section = "appearance"
+        // Another module arrives and leaves again: the pages of the sections that stayed are the same ones.
+        const second = pageOf(body, "appearance").item
+        find(second, "typed").text = "typed on the second"
         registerFixtures(telephone)
-        compare(builtPages(body), ["appearance"])
-        compare(find(pageOf(body, "appearance").item, "typed").text, "")
+        compare(builtPages(body), ["dashboard", "appearance"])
+        body.section = "accounts"
+        compare(builtPages(body), ["dashboard", "accounts", "appearance"])
+        const accounts = pageOf(body, "accounts").item
+        find(accounts, "only").text = "changed on a module's page"
+        body.section = "dashboard"
+        bench.forget("telephone")
+        verify(pageOf(body, "dashboard").item === first)
+        verify(pageOf(body, "appearance").item === second)
+        compare(find(first, "typed").text, "typed before leaving")
+        compare(find(second, "typed").text, "typed on the second")
+        compare(shownPages(body), ["dashboard"])
+        // A section that comes back is built afresh when opened.
+        registerFixtures(telephone)
+        compare(builtPages(body), ["dashboard", "appearance"])
+        body.section = "accounts"
+        tryVerify(() => pageOf(body, "accounts").item !== null, 20000)
+        compare(find(pageOf(body, "accounts").item, "only").text, "A short page")
     }
 
     function test_buildingEveryPageAtOnceWhenTheCommandLineAsks() {

@@ -28,11 +28,13 @@ PagesCase {
     function tidyAPage() {
         bench.setLinks(false, false, "")
         bench.setFromAnImage(false)
+        settings.resetHotkeys()
+        bench.reportGrabs(SettingsViewModel.Working, false)
     }
 
     function test_pages_data() {
         const pages = []
-        for (const section of ["dashboard", "startup", "plugins"]) {
+        for (const section of ["dashboard", "appearance", "startup", "shortcuts", "plugins", "about"]) {
             pages.push({tag: section + "-light", section: section, dark: false})
             pages.push({tag: section + "-dark", section: section, dark: true})
         }
@@ -49,6 +51,20 @@ PagesCase {
             page.toggle("calls.account")
             page.toggle("prompter.module")
         }
+        if (data.section === "shortcuts") {
+            // A clash, and a desktop that hands out no keys.
+            settings.bindHotkey(SettingsViewModel.Mute, "Ctrl+Alt+H")
+            bench.reportGrabs(SettingsViewModel.Unsupported, false)
+        }
+        if (data.section === "about") {
+            updater.offered = "2.1"
+            updater.lastChecked = "today at 09:00"
+            updater.hasNotes = true
+            updater.state = UpdateViewModel.Available
+            reports.attachments = "kelvane.log (12 kB)"
+            reports.outcome = "Thank you — your message has been sent."
+            reports.delivered = true
+        }
         if (data.section === "startup") {
             bench.setLinks(true, false, "Other Phone")
             bench.setFromAnImage(true)
@@ -61,6 +77,17 @@ PagesCase {
         verify(folder.length > 0, "KELVANE_PICTURES names no folder")
         picture.save(folder + "/settings-" + data.tag + ".png")
         verify(!flat(picture), "the page grabbed as one flat colour")
+        // The long pages' feet as well.
+        if (data.section === "appearance" || data.section === "about") {
+            const flick = body.pageFlick
+            for (const [part, y] of [["middle", (flick.contentHeight - flick.height) / 2],
+                                     ["end", flick.contentHeight - flick.height]]) {
+                flick.contentY = Math.max(0, y)
+                waitForRendering(window.contentItem)
+                wait(300)
+                grabImage(window.contentItem).save(folder + "/settings-" + data.tag + "-" + part + ".png")
+            }
+        }
     }
 
     function flat(picture) {
