@@ -2,23 +2,11 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import Kelvane
-import "../shared"
 
 // A side panel beside the phone's real window on a private X server under openbox, placed by the program's
 // own desktop: what the window manager does with it is read back with the X tools, as another program would.
-KelvaneTestCase {
+PanelsCase {
     name: "PanelsX11"
-    when: windowShown
-    faked: ["settings", "sound", "captureSound", "calls", "accounts", "buttons", "trayModel", "telemetry",
-            "history", "recordings", "shots"]
-
-    function prepare() {
-        harness.setStartup(true, "")
-        verify(x11.start(), "openbox did not start")
-    }
-    function tidy() {
-        contributions.clear()
-    }
 
     property Component panelMaker: Component {
         SidePanel {
@@ -31,24 +19,6 @@ KelvaneTestCase {
         }
     }
 
-    // Where the window manager shows a window's contents.
-    function placeOf(window) {
-        const text = x11.run("xwininfo", ["-id", x11.idOf(window)])
-        const x = /Absolute upper-left X:\s+(-?\d+)/.exec(text)
-        const y = /Absolute upper-left Y:\s+(-?\d+)/.exec(text)
-        return x && y ? Qt.point(Number(x[1]), Number(y[1])) : Qt.point(-99999, -99999)
-    }
-    function flushAndLevel(panel, phone) {
-        const there = placeOf(panel)
-        const beside = placeOf(phone)
-        return there.x === beside.x + phone.width && there.y === beside.y
-    }
-    function phoneOnTheScreen() {
-        const main = makeMain("windows")
-        tryVerify(() => main.visible && main.visibility === Window.Windowed, 20000)
-        waitForRendering(main.contentItem, 20000)
-        return main
-    }
     // A panel as the phone builds one: following the phone's place, height and neighbours.
     function panelBeside(main) {
         const panel = createTemporaryObject(panelMaker, null, {transientParent: main})
@@ -67,8 +37,7 @@ KelvaneTestCase {
         const panel = panelBeside(main)
         compare(panel.stuckTo, "right")
         tryVerify(() => flushAndLevel(panel, main), 20000, "the panel does not stand against the phone")
-        verify(x11.run("xprop", ["-id", x11.idOf(panel), "_NET_WM_STATE"]).indexOf("_NET_WM_STATE_SKIP_TASKBAR") >= 0,
-               "the panel is listed in the task bar")
+        verify(skipsTheTaskBar(panel), "the panel is listed in the task bar")
 
         // Moved by another program: the panel comes along.
         const before = placeOf(main)
@@ -88,7 +57,6 @@ KelvaneTestCase {
         wait(600)
         verify(flushAndLevel(panel, main), "the panel moved away again after coming back")
         compare(panel.stuckTo, "right")
-        verify(x11.run("xprop", ["-id", x11.idOf(panel), "_NET_WM_STATE"]).indexOf("_NET_WM_STATE_SKIP_TASKBAR") >= 0,
-               "the panel came back into the task bar")
+        verify(skipsTheTaskBar(panel), "the panel came back into the task bar")
     }
 }

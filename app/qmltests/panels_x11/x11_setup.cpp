@@ -3,10 +3,14 @@
 // and stops openbox and runs the X tools that move, minimise and read windows as another program would.
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWindow>
@@ -78,6 +82,21 @@ public:
     Q_INVOKABLE QString idOf(QObject* window) const {
         const auto* made = qobject_cast<QWindow*>(window);
         return made != nullptr ? QString::number(made->winId()) : QString();
+    }
+
+    // A part of the screen as a person sees it, frames and all, saved as a PNG; false where nothing was written
+    // or the part is one flat colour (nothing had painted).
+    Q_INVOKABLE bool photograph(const QString& path, int x, int y, int width, int height) const {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen == nullptr) return false;
+        const QRect part = QRect(x, y, width, height).intersected(screen->geometry());
+        const QImage picture = screen->grabWindow(0, part.x(), part.y(), part.width(), part.height()).toImage();
+        if (picture.isNull() || !picture.save(path)) return false;
+        const QRgb first = picture.pixel(0, 0);
+        for (int row = 0; row < picture.height(); row += 11)
+            for (int column = 0; column < picture.width(); column += 11)
+                if (picture.pixel(column, row) != first) return true;
+        return false;
     }
 
 private:
