@@ -84,11 +84,21 @@ LayoutsCase {
         compare(main.panelOrder, [])
     }
 
-    function test_aPanelThatCannotLoadSaysWhichWindow() {
+    // Built the first time somebody opens it, beside this phone, and kept.
+    function test_aPanelIsBuiltOnceForItsWindow() {
         contributions.addWindow("test.people", "test.people")
         const main = makeMain("windows")
-        ignoreWarning(new RegExp("^the window test\\.people did not load: "))
-        compare(main.panelNamed("test.people"), null)
+        const panel = main.panelNamed("test.people")
+        verify(panel !== null, "no panel was built")
+        compare(panel.windowId, "test.people")
+        verify(panel.transientParent === main)
+        verify(main.panelNamed("test.people") === panel, "a second panel was built")
+        main.showPanelNamed("test.people")
+        tryVerify(() => panel.visible, 20000)
+        tryVerify(() => main.panelOrder.length === 1 && main.panelOrder[0] === panel, 20000)
+        panel.close()
+        tryCompare(main, "panelOrder", [], 20000)
+        verify(main.panelNamed("test.people") === panel, "a closed panel is kept")
     }
 
     function test_aWindowNobodyOffersOpensNothingBesideThePhone() {

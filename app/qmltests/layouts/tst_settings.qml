@@ -52,7 +52,8 @@ LayoutsCase {
             {window: "", tab: "", key: "settings", label: "Settings", glyph: "settings"}])
         compare(offered.map(entry => entry.key), ["recordings", "settings"])
         compare(main.offeredSections(undefined), [])
-        compare(main.sectionsOffered, [])
+        tryVerify(() => main.sectionsOffered.length > 0, 20000)
+        compare(main.sectionsOffered.map(entry => entry.key), ["settings"])
     }
 
     function test_onlyWebAddressesReachTheBrowser_data() {
