@@ -26,9 +26,11 @@ LayoutsCase {
             compare(main.zoneFor(id), data.zone, id)
         compare(findChild(main, "zonesHere").visible, data.inside)
         compare(findChild(main, "barRow").visible, data.bar)
-        // Nothing to host these yet in this build: every answer is an absent host's.
-        compare(main.zonesNow(), null)
-        compare(main.workspaceWindow(), null)
+        // The zones stand in this window in the one-window layout, in the workspace window where there is one.
+        const apart = main.workspaceWindow()
+        compare(main.zonesNow() !== null, data.inside || (data.apart && apart !== null))
+        if (!data.apart)
+            compare(apart, null)
     }
 
     function test_theColumnEndsWhereItsOwnRoomEnds_data() {
