@@ -53,6 +53,31 @@ WorkspaceCase {
         photograph(window, "workspace-" + data.tag)
     }
 
+    // The one-window layout: the phone's column, the list of sections under it and the zones beside it.
+    function test_theWorkspaceInsideThePhone_data() {
+        return themes(["workspace"])
+    }
+    function test_theWorkspaceInsideThePhone(data) {
+        fake.settings.darkWanted = data.dark
+        harness.setStartup(true, "")
+        usual()
+        const main = makeMain("workspace")
+        tryVerify(() => main.onScreen, 20000)
+        tryVerify(() => main.zonesNow() !== null, 20000)
+        const zones = main.zonesNow()
+        zones.show("people")
+        zones.show("recordings")
+        tryCompare(zones, "showing", "recordings", 20000)
+        // What the column says stays in the column, clear of the tabs.
+        const sentence = findChild(main, "emptySlot")
+        verify(sentence.visible)
+        verify(sentence.x + sentence.width <= main.columnEnds, sentence.x + sentence.width)
+        waitForRendering(main.contentItem)
+        const picture = grabImage(main.contentItem)
+        picture.save(harness.environment("KELVANE_PICTURES") + "/workspace-inside-" + data.tag + ".png")
+        verify(!flat(picture), "the window grabbed as one flat colour")
+    }
+
     function test_aContainerWithItsStripAndARefusal_data() {
         return themes(["people"])
     }
