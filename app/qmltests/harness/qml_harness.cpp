@@ -101,8 +101,9 @@ void QmlHarness::setStartup(bool ready, const QString& problem) {
 }
 
 QString QmlHarness::toleratedWarnings() {
-    // The offscreen platform also says it keeps no size bounds of its own; the window still keeps them.
-    return QStringLiteral("SystemTrayIcon|system tray|does not support propagateSizeHints");
+    // The offscreen platform also says it keeps no size bounds of its own (the window still keeps them) and
+    // raises no window.
+    return QStringLiteral("SystemTrayIcon|system tray|does not support propagateSizeHints|does not support raise");
 }
 
 QString QmlHarness::unexpectedWarnings() {

@@ -7,6 +7,10 @@ Fake {
     property bool controlsTaskbarEntry: true
     property var focusWindow: null
     property bool held: false
+    // What panelPlace answers where a test sets it (a record, or {} for no answer), and the x positions panelStand
+    // answers on each side ({right, left}).
+    property var placeAnswer: null
+    property var standAnswer: null
 
     function keepPlace(window, x, y) {
         note("keepPlace", [window, x, y])
@@ -24,10 +28,14 @@ Fake {
     function noticePlace(width, height) { note("noticePlace", [width, height]); return Qt.rect(0, 0, width, height) }
     function panelPlace(phone, phoneX, phoneY, panelWidth, takenRight, takenLeft) {
         note("panelPlace", [phone, phoneX, phoneY, panelWidth, takenRight, takenLeft])
+        if (placeAnswer !== null)
+            return placeAnswer
         return { x: phoneX + (phone ? phone.width : 0) + takenRight, y: phoneY, right: true, stuck: true }
     }
     function panelStand(phone, phoneX, phoneY, panelWidth, taken, right) {
         note("panelStand", [phone, phoneX, phoneY, panelWidth, taken, right])
+        if (standAnswer !== null)
+            return right ? standAnswer.right : standAnswer.left
         return right ? phoneX + (phone ? phone.width : 0) + taken : phoneX - panelWidth - taken
     }
     function pointerHeld() { return held }
