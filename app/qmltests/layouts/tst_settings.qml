@@ -52,8 +52,9 @@ LayoutsCase {
             {window: "", tab: "", key: "settings", label: "Settings", glyph: "settings"}])
         compare(offered.map(entry => entry.key), ["recordings", "settings"])
         compare(main.offeredSections(undefined), [])
-        tryVerify(() => main.sectionsOffered.length > 0, 20000)
-        compare(main.sectionsOffered.map(entry => entry.key), ["settings"])
+        // The zones offer the settings alone while no module contributes a window.
+        tryVerify(() => main.sectionsOffered.length === 1, 20000)
+        compare(main.sectionsOffered[0].key, "settings")
     }
 
     function test_onlyWebAddressesReachTheBrowser_data() {

@@ -10,9 +10,11 @@ import Kelvane
 TestCase {
     id: kelvaneCase
 
-    // An area that publishes a real object under one of these names leaves the name out.
+    // An area that publishes a real object under one of these names leaves the name out. The settings' editors
+    // are here because the workspace holds a settings body wherever the main window draws one.
     property var faked: ["settings", "sound", "captureSound", "desktop", "calls", "accounts", "buttons", "trayModel",
-                         "telemetry", "history", "recordings", "shots"]
+                         "telemetry", "history", "recordings", "shots", "providers", "models", "taxonomy",
+                         "templates", "automations", "plugins"]
     property var fake: ({})
 
     function prepare() {}
@@ -58,6 +60,8 @@ TestCase {
         case "history": return historyFake
         case "recordings": return recordingsFake
         case "shots": return shotsFake
+        case "providers": case "models": case "taxonomy": case "templates": case "automations": case "plugins":
+            return editorFake
         }
         fail("there is no fake for " + name)
     }
@@ -74,4 +78,5 @@ TestCase {
     Component { id: historyFake; FakeHistory {} }
     Component { id: recordingsFake; FakeRecordings {} }
     Component { id: shotsFake; FakeShots {} }
+    Component { id: editorFake; FakeEditor {} }
 }

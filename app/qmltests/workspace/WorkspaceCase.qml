@@ -6,23 +6,20 @@ import QtTest
 import Kelvane
 import "../shared"
 
-// The workspace area's test case: a registry the test fills (`registry`), the address book and the settings'
-// editors as fakes, and the zones or a body made in a window of their own on the screen.
+// The workspace area's test case: a registry the test fills (`registry`), the address book as a fake (`book`),
+// and the zones or a body made in a window of their own on the screen.
 KelvaneTestCase {
     id: workspaceCase
 
     property var registry: null
     property var book: null
     readonly property string fixtures: "qrc:/workspace-fixtures/"
-    readonly property var editorNames: ["providers", "models", "taxonomy", "templates", "automations", "plugins"]
 
     function prepare() {
         registry = registryMaker.createObject(workspaceCase)
         harness.publish("uiRegistry", registry)
         book = contactsMaker.createObject(workspaceCase)
         harness.publish("contacts", book)
-        for (const name of editorNames)
-            harness.publish(name, editorMaker.createObject(workspaceCase))
         prepareMore()
     }
     function prepareMore() {}
@@ -53,7 +50,6 @@ KelvaneTestCase {
     }
 
     Component { id: registryMaker; FakeRegistry {} }
-    Component { id: editorMaker; FakeEditor {} }
     Component {
         id: contactsMaker
         Fake {

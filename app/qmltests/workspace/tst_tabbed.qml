@@ -179,4 +179,16 @@ WorkspaceCase {
         tabOf(body, "history").recordingsRequested("c9")
         compare(heard, ["c9"])
     }
+
+    // Escape that nothing inside took stops at the body: the frame round it does not close.
+    function test_escapeStopsAtTheBody() {
+        usual()
+        // In the test's own window, where the keys go.
+        const body = createTemporaryObject(tabbedMaker, this, {windowId: "people", width: 400, height: 300})
+        const history = tabOf(body, "history")
+        history.forceActiveFocus()
+        verify(history.activeFocus)
+        keyClick(Qt.Key_Escape)
+        verify(body.activeFocus)
+    }
 }
