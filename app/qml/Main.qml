@@ -1660,11 +1660,7 @@ ApplicationWindow {
             function onWindowRequested(id, control) { root.showPanelNamed(id, control) }
             // The no-window layout shows its phone only where there is no other way in.
             function onPhoneRequested() {
-                if (root.hasNoWindow && !root.strandedWithoutATray)
-                    return
-                root.visibility = Window.Windowed
-                root.raise()
-                root.requestActivate()
+                root.showTheWindow()
             }
         }
     }
@@ -1751,9 +1747,704 @@ ApplicationWindow {
     }
 
     // ── The icon in the notification area ────────────────────────────────────────────────────────────────
+    // Every one-time notice is posted here, so what was posted can be told even where no icon is drawn.
+    signal noticePosted(string title, string text)
+
+    // Outside words go into a notice's title only: a notification server may read the body as markup.
+    function postNotice(title, text) {
+        noticePosted(title, text)
+        tray.showMessage(title, text)
+    }
+
+    // The one sentence that says what the phone is doing: the first rule that holds.
+    function trayTooltip() {
+        const language = Qt.uiLanguage
+        void uiRegistry.slotRevision
+        const label = trayModel.callLabel
+        if (trayModel.recording && trayModel.ringing)
+            return filled(qsTr("Recording. %1 is calling"), [label])
+        if (trayModel.recording && trayModel.recordings > 1)
+            return qsTr("Recording %n conversation(s)", "", trayModel.recordings)
+        if (trayModel.recording)
+            return filled(qsTr("Recording: %1"), [label])
+        if (settings.captureRunning)
+            return filled(qsTr("Capturing: %1"), [settings.captureWhat])
+        if (trayModel.ringing)
+            return filled(qsTr("%1 is calling"), [label])
+        if (trayModel.inCall && trayModel.held)
+            return filled(qsTr("On hold: %1"), [label])
+        if (trayModel.inCall)
+            return filled(qsTr("On a call with %1"), [label])
+        // With the telephone module off nothing connects or fails, which would read as still connecting.
+        if (uiRegistry.itemsIn("primary").indexOf("kelvane.dialler") < 0)
+            return qsTr("The telephone is turned off")
+        if (trayModel.lines === 0)
+            return qsTr("No account is set up")
+        if (trayModel.connected === 0 && trayModel.failed > 0)
+            return filled(qsTr("Not connected: %1"), [trayModel.lineLabel])
+        if (trayModel.connected === 0)
+            return qsTr("Connecting…")
+        if (trayModel.failed > 0)
+            return filled(qsTr("%n line(s) connected; %1 is not", "", trayModel.connected), [trayModel.lineLabel])
+        return qsTr("%n line(s) connected", "", trayModel.connected)
+    }
+    // A platform menu reads "&" as a mnemonic: outside words keep theirs by doubling it.
+    function menuText(text) {
+        return String(text).replace(/&/g, "&&")
+    }
+    // Only a click and a double click act; the platform opens the menu on the context click.
+    function trayActivated(reason) {
+        if (reason !== Platform.SystemTrayIcon.Trigger && reason !== Platform.SystemTrayIcon.DoubleClick)
+            return
+        // The strip is never away: a click that hid it would leave a reserved band with nothing in it.
+        if (isTheBar)
+            showTheWindow()
+        else
+            toggleWindow()
+    }
+    function mergeText() {
+        const language = Qt.uiLanguage
+        return calls.mergePartner.length > 0 ? filled(qsTr("Merge with %1"), [menuText(calls.mergePartner)])
+                                             : qsTr("Merge all")
+    }
+    function recordText() {
+        const language = Qt.uiLanguage
+        if (!calls.recording)
+            return qsTr("Record")
+        return calls.recordingPaused ? qsTr("Resume recording") : qsTr("Pause recording")
+    }
+    function otherWindowText(which) {
+        void uiRegistry.revision
+        return which.length > 0 ? filled(qsTr("%1…"), [menuText(uiRegistry.windowTitle(which))]) : ""
+    }
+
     Platform.SystemTrayIcon {
         id: tray
-        visible: false
+        visible: root.trayShown
+        icon.source: trayModel.icon
+        tooltip: root.trayTooltip()
+        menu: trayMenu
+        onActivated: reason => root.trayActivated(reason)
+        onMessageClicked: root.showTheWindow()
+    }
+
+    Platform.Menu {
+        id: trayMenu
+        objectName: "trayMenu"
+
+        Platform.MenuItem {
+            objectName: "traySentence"
+            enabled: false
+            text: root.menuText(root.trayTooltip())
+        }
+        Platform.MenuSeparator {}
+        // The calls' folders go in here, after the sentence and its separator.
+        Platform.MenuSeparator {
+            visible: root.trayCalls.length > 0
+        }
+        Platform.MenuItem {
+            objectName: "trayCapture"
+            visible: settings.captureAvailable && settings.captureEnabled
+            text: {
+                const language = Qt.uiLanguage
+                return settings.captureRunning ? root.filled(qsTr("Stop capturing %1"),
+                                                             [root.menuText(settings.captureWhat)])
+                                               : qsTr("Start capture")
+            }
+            onTriggered: {
+                if (settings.captureRunning)
+                    settings.stopRecordingHere()
+                else
+                    settings.startRecordingHere(qsTr("Another application"))
+            }
+        }
+        Platform.MenuSeparator {
+            visible: settings.captureAvailable && settings.captureEnabled
+        }
+        Platform.MenuItem {
+            objectName: "trayDial"
+            visible: root.trayDialLines.length < 2
+            //: Opens the small window a number is typed into; the ellipsis says it asks before it does anything.
+            text: qsTr("Dial…")
+            onTriggered: root.askForANumber()
+        }
+        // With a choice of lines the choice is the menu: from here there is no strip showing the current one.
+        Platform.Menu {
+            id: dialFolder
+            objectName: "trayDialFolder"
+            visible: root.trayDialLines.length >= 2
+            title: qsTr("Dial…")
+
+            Instantiator {
+                id: dialLines
+                model: root.trayDialLines.length >= 2 ? root.trayDialLines.length : 0
+                delegate: Platform.MenuItem {
+                    required property int index
+                    readonly property var line: index < root.trayDialLines.length ? root.trayDialLines[index]
+                                                                                  : ({id: "", label: ""})
+                    text: root.menuText(line.label)
+                    onTriggered: {
+                        accounts.chooseDialAccount(line.id)
+                        root.askForANumber()
+                    }
+                }
+                onObjectAdded: (index, object) => dialFolder.insertItem(root.entriesBefore(dialLines, index), object)
+                onObjectRemoved: (index, object) => dialFolder.removeItem(object)
+            }
+        }
+        Platform.MenuSeparator {}
+        // The strip is never away and the no-window layout has no window.
+        Platform.MenuItem {
+            objectName: "trayToggle"
+            visible: !root.hasNoWindow && !root.isTheBar
+            text: {
+                const language = Qt.uiLanguage
+                return root.onScreen ? qsTr("Hide the phone") : qsTr("Show the phone")
+            }
+            onTriggered: root.toggleWindow()
+        }
+        Platform.MenuItem {
+            objectName: "trayContacts"
+            visible: root.panelHasTab("people", "directory.contacts")
+            text: qsTr("Contacts…")
+            onTriggered: {
+                root.showTheWindow()
+                root.showPanelSection("people", "directory.contacts")
+            }
+        }
+        Platform.MenuItem {
+            objectName: "trayHistory"
+            visible: root.panelHasTab("people", "kelvane.history")
+            text: qsTr("Call history…")
+            onTriggered: {
+                root.showTheWindow()
+                root.showPanelSection("people", "kelvane.history")
+            }
+        }
+        // The other windows go in here, just above the settings.
+        Platform.MenuItem {
+            id: settingsEntry
+            objectName: "traySettings"
+            text: qsTr("Settings…")
+            onTriggered: {
+                root.showTheWindow()
+                root.showSettings()
+            }
+        }
+        Platform.MenuSeparator {}
+        Platform.MenuItem {
+            objectName: "trayQuit"
+            text: qsTr("Quit")
+            onTriggered: root.quitApplication()
+        }
+
+        // One folder per call. Models are counts and entries read their row by index: a folder rebuilt on every
+        // change of a call is not survived by the platform menu.
+        Instantiator {
+            id: perCall
+            model: root.trayCalls.length
+            delegate: Platform.Menu {
+                id: folder
+                required property int index
+                readonly property var modelData: index < root.trayCalls.length ? root.trayCalls[index] : root.noCall
+                readonly property bool looking: modelData.current === true
+                readonly property bool ringing: modelData.state === CallViewModel.RingingIn
+                // For the instant a folder outlives its call, no acts on an ended conversation are drawn.
+                visible: index < root.trayCalls.length
+                title: root.menuText(root.trayCallTitle(modelData))
+
+                Platform.MenuItem {
+                    visible: folder.ringing
+                    text: qsTr("Answer")
+                    onTriggered: {
+                        calls.select(folder.modelData.callId)
+                        calls.answer()
+                        root.showTheWindow()
+                    }
+                }
+                Platform.MenuItem {
+                    visible: folder.ringing
+                    //: Turns away a call that is still ringing.
+                    text: qsTr("Decline")
+                    onTriggered: calls.rejectCall(folder.modelData.callId)
+                }
+                Platform.MenuItem {
+                    visible: !folder.ringing
+                    text: folder.modelData.held ? qsTr("Resume") : qsTr("Hold")
+                    onTriggered: calls.toggleHoldCall(folder.modelData.callId)
+                }
+                // The microphone belongs to the machine: mute stands on the call that is live.
+                Platform.MenuItem {
+                    visible: folder.modelData.live === true
+                    text: trayModel.muted ? qsTr("Unmute") : qsTr("Mute")
+                    onTriggered: calls.toggleMute()
+                }
+                // Recording, transfer, merge and split are questions about the selected call.
+                Platform.MenuItem {
+                    visible: folder.looking && calls.talking && calls.canRecord
+                    enabled: calls.canStartRecording
+                    text: root.recordText()
+                    onTriggered: calls.toggleRecording()
+                }
+                Platform.MenuSeparator {
+                    visible: folder.looking && (calls.canTransfer || calls.canMerge || calls.inConference)
+                }
+                Platform.MenuItem {
+                    visible: folder.looking && calls.canTransfer
+                    text: qsTr("Transfer…")
+                    onTriggered: {
+                        // The question where to send the call is drawn in the window.
+                        root.showTheWindow()
+                        root.askWhereToTransfer()
+                    }
+                }
+                Platform.MenuItem {
+                    visible: folder.looking && calls.canMerge
+                    text: root.mergeText()
+                    onTriggered: calls.merge()
+                }
+                Platform.MenuItem {
+                    visible: folder.looking && calls.inConference
+                    text: qsTr("Split")
+                    onTriggered: calls.split()
+                }
+                // A ringing call is declined, not hung up: no trailing separator.
+                Platform.MenuSeparator {
+                    visible: !folder.ringing
+                }
+                Platform.MenuItem {
+                    visible: !folder.ringing
+                    text: qsTr("Hang up")
+                    onTriggered: calls.hangUpCall(folder.modelData.callId)
+                }
+            }
+            onObjectAdded: (index, object) => trayMenu.insertMenu(2 + root.entriesBefore(perCall, index), object)
+            onObjectRemoved: (index, object) => trayMenu.removeMenu(object)
+        }
+        // Declared after Quit, so its anchor exists when the first entries are built.
+        Instantiator {
+            id: otherWindows
+            model: root.trayWindows.length
+            delegate: Platform.MenuItem {
+                required property int index
+                readonly property string which: index < root.trayWindows.length ? root.trayWindows[index] : ""
+                text: root.otherWindowText(which)
+                onTriggered: {
+                    root.showTheWindow()
+                    root.showPanelNamed(which)
+                }
+            }
+            onObjectAdded: (index, object) => trayMenu.insertItem(
+                               Math.max(0, root.itemIndexIn(trayMenu, settingsEntry)
+                                        - root.entriesPlaced(otherWindows, index)
+                                        + root.entriesBefore(otherWindows, index)), object)
+            onObjectRemoved: (index, object) => trayMenu.removeItem(object)
+        }
+    }
+
+    // ── Showing, hiding, closing and leaving ─────────────────────────────────────────────────────────────
+    // True from the moment leaving is decided: every close handler of the phone's windows accepts only then.
+    property bool quitting: false
+    // The panels put away with the phone, in the order they had been opened; replaced whole.
+    property var panelsHiddenWithWindow: []
+    // How the window stood the last time it was on the screen, so a hidden phone comes back the same size.
+    property int lastShownAs: Window.Windowed
+    // Whether the window has been off the screen since it was last seen on it.
+    property bool wasAway: false
+
+    onClosing: close => {
+        if (quitting) {
+            close.accepted = true
+            return
+        }
+        close.accepted = false
+        if (keepsRunningOnClose())
+            putThePhoneAway()
+        else
+            quitApplication()
+    }
+    // The task bar entry restores the window through none of this file's functions: what comes back with the
+    // window is decided here.
+    // Read as the change arrives: Qt Quick tells a window's visibility a turn of the event loop late.
+    onVisibilityChanged: {
+        if (root.visibility === Window.Windowed || root.visibility === Window.Maximized
+                || root.visibility === Window.FullScreen)
+            lastShownAs = root.visibility
+        if (root.visibility === Window.Minimized) {
+            wasAway = true
+            // A close without an icon has already put the panels away and remembered them.
+            if (panelOrder.length > 0)
+                hidePanels()
+            return
+        }
+        if (root.visibility === Window.Hidden) {
+            wasAway = true
+            return
+        }
+        // The first showing is the start's, which has placed the window already; a maximised window's place is
+        // the screen's.
+        if (wasAway && root.visibility === Window.Windowed)
+            takeThePlaceBack()
+        wasAway = false
+        showPanels()
+    }
+
+    function keepsRunningOnClose() {
+        return settings.closeToTray
+    }
+    // A hidden window with no icon is a phone nobody can find again.
+    function putThePhoneAway() {
+        hidePanels()
+        if (!trayShown) {
+            showMinimized()
+            return
+        }
+        hide()
+        noteHiding()
+    }
+    function showTheWindow() {
+        if (hasNoWindow && !strandedWithoutATray)
+            return
+        // Qt's show() is showNormal(), which would undo a chosen maximised size: only a minimised window is
+        // un-minimised that way, and a hidden one comes back as it was last shown.
+        if (visibility === Window.Minimized)
+            showNormal()
+        else if (visibility === Window.Hidden)
+            visibility = lastShownAs
+        raise()
+        requestActivate()
+        // Some desktops refuse raising to an application that is not in front: asked again in their terms.
+        desktop.bringToFront(root)
+    }
+    function toggleWindow() {
+        if (onScreen)
+            putThePhoneAway()
+        else
+            showTheWindow()
+    }
+    function askForANumber() {
+        if (!dialAsking.made)
+            dialAsking.active = true
+        if (dialAsking.made)
+            dialAsking.made.ask()
+    }
+    // Once per machine, and only where there is an icon that can say it.
+    function noteHiding() {
+        if (!trayShown || !tray.supportsMessages)
+            return
+        void windows.noticeRevision
+        if (windows.noticeGiven("close-to-tray"))
+            return
+        windows.rememberNotice("close-to-tray")
+        postNotice(qsTr("The phone is still running"),
+                   qsTr("Calls still arrive. The icon here brings the window back, and Settings → Startup turns this off."))
+    }
+    // Quitting never cuts off a call or a capture without asking.
+    function quitApplication() {
+        if (!trayModel.inCall && !trayModel.ringing && !settings.captureRunning) {
+            hidePanels()
+            leave()
+            return
+        }
+        showTheWindow()
+        quitDialog.open()
+    }
+    function quitQuestion() {
+        const language = Qt.uiLanguage
+        if (trayModel.ringing)
+            return filled(qsTr("%1 is calling. Quitting will refuse the call."), [trayModel.callLabel])
+        if (trayModel.inCall)
+            return filled(qsTr("You are on a call with %1. Quitting will hang it up."), [trayModel.callLabel])
+        //: %1 is what is being captured: a meeting in a browser, or an application's name.
+        return filled(qsTr("%1 is being captured. Quitting will stop the recording."), [settings.captureWhat])
+    }
+    // Qt.quit() asks every window to close first, and each refuses unless this is set.
+    function leave() {
+        quitting = true
+        Qt.quit()
+    }
+    function hidePanels() {
+        const open = panelOrder.filter(panel => panel.visible)
+        panelsHiddenWithWindow = open
+        for (const panel of open) {
+            // Set before it goes: hiding is what a panel notices.
+            panel.awayWithThePhone = true
+            panel.hide()
+        }
+    }
+    function showPanels() {
+        const taken = panelsHiddenWithWindow
+        panelsHiddenWithWindow = []
+        for (const panel of taken) {
+            panel.showInPlace()
+            // Lowered after it is back: a panel shown while not away would throw its work out.
+            panel.awayWithThePhone = false
+        }
+    }
+    // Opens and never closes: a tab closes by its cross, a window by its corner.
+    function showPanelSection(id, which) {
+        if (zoneFor(id).length > 0) {
+            // Raising the zone's window would choose its first tab: the named one is chosen first.
+            showInTheMiddle(which)
+            raiseTheZoneWindow()
+            return
+        }
+        const panel = panelNamed(id)
+        if (!panel)
+            return
+        panel.showSection(which)
+        if (!panel.visible) {
+            panel.openBeside(root)
+        } else {
+            panel.raise()
+            panel.requestActivate()
+        }
+    }
+    function panelHasTab(id, tab) {
+        void uiRegistry.slotRevision
+        return uiRegistry.itemsIn(id + ".tabs").indexOf(tab) >= 0
+    }
+
+    // The dial window, built the first time a number is asked for and kept: it holds one field.
+    Loader {
+        id: dialAsking
+        objectName: "dialAsking"
+        // The window as whatever it is: its members are asked by name.
+        readonly property var made: item
+        active: false
+        onActiveChanged: {
+            const found = active ? root.ownDocument("DialWindow.qml") : ""
+            if (found)
+                setSource(found, {phone: root, transientParent: root})
+        }
+    }
+
+    ConfirmDialog {
+        id: quitDialog
+        objectName: "quitDialog"
+        parent: Overlay.overlay
+        title: qsTr("Quit the phone?")
+        actionText: qsTr("Quit")
+        Label {
+            objectName: "quitQuestion"
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            // What the call or the capture is called came from outside.
+            textFormat: Text.PlainText
+            text: root.quitQuestion()
+        }
+        onAccepted: root.leave()
+    }
+
+    Connections {
+        target: instance
+        // A second phone would register the same accounts and ring twice for one call.
+        function onShowRequested() { root.showTheWindow() }
+        // Agreeing to open an application is not agreeing to a call: the number waits unless asked otherwise.
+        function onDialRequested(target) {
+            root.showTheWindow()
+            calls.dialText = target
+            if (settings.callLinkDialsAtOnce && calls.canDial)
+                calls.dial()
+        }
+        // Another copy of this program, maybe an installer nobody watches: no question.
+        function onQuitRequested() {
+            root.hidePanels()
+            root.leave()
+        }
+    }
+    Connections {
+        target: updates
+        function onRestartWanted(image) { root.leave() }
+    }
+    // A layout decides which window is the root one: it is applied by leaving and starting again.
+    Connections {
+        target: settings
+        function onLayoutRestartWanted() { root.leave() }
+    }
+    Connections {
+        target: calls
+        function onRedialGotThrough() { root.showTheWindow() }
+    }
+
+    // ── Ringing announcement and banners ─────────────────────────────────────────────────────────────────
+    // Once per capture: a reminder that repeats is one people learn to dismiss.
+    property bool remindedAboutCapture: false
+
+    function announceRinging() {
+        if (settings.callNotice === SettingsViewModel.Silent)
+            return
+        if (settings.callNotice === SettingsViewModel.Raise) {
+            // Raising may be refused silently by a compositor; an alert is always allowed.
+            showTheWindow()
+            alert(0)
+            return
+        }
+        // A notice about what somebody is already looking at describes their own screen.
+        if (active && onScreen) {
+            console.info(bannerSkipped())
+            return
+        }
+        showBanner()
+        // A minimised window is visible to Qt: its task bar entry flashes.
+        if (visible)
+            alert(0)
+    }
+    // Logged so that a banner that did not appear can be explained.
+    function bannerSkipped() {
+        return "no banner for a call that is ringing: the phone says it is in front — active=" + active
+               + " onScreen=" + onScreen
+    }
+    function showBanner() {
+        banner.who = calls.offeredLabel.length > 0 ? calls.offeredLabel : trayModel.callLabel
+        banner.number = calls.offeredDetail
+        banner.line = accounts.severalLines ? accounts.labelOf(calls.accountId) : ""
+        showNotice(banner)
+    }
+    // Placed before it is shown: a window that arrives in the middle of the screen is in the way.
+    function showNotice(notice) {
+        const at = desktop.noticePlace(notice.width, notice.height)
+        if (at.width > 0) {
+            notice.x = at.x
+            notice.y = at.y
+        }
+        notice.show()
+        notice.raise()
+    }
+    function remindAboutCapture() {
+        if (!settings.captureRunning) {
+            remindedAboutCapture = false
+            return
+        }
+        if (remindedAboutCapture || !settings.captureRemind || !trayShown || !tray.supportsMessages)
+            return
+        remindedAboutCapture = true
+        // The phone does not own that conversation's audio path, so nothing can be announced into it.
+        postNotice(filled(qsTr("Recording %1"), [settings.captureWhat]),
+                   qsTr("Tell the others that you are recording. This phone cannot announce it for you."))
+    }
+
+    // Held by a plain object: a window declared inside another is made its transient child, and showing a
+    // transient child brings its parent along. A notice belongs to nothing.
+    QtObject {
+        id: notices
+        objectName: "notices"
+        readonly property CallBanner call: CallBanner {
+            id: banner
+            objectName: "callBanner"
+            darkWanted: root.darkWanted
+            glyphs: root.glyphs
+            // The card's largest pictures would be a picture with a notice around it.
+            glyphSize: Math.min(root.cardGlyphSize, 30)
+            onAnswered: {
+                calls.answer()
+                hide()
+                root.showTheWindow()
+            }
+            onRejected: {
+                calls.reject()
+                hide()
+            }
+            onShown: {
+                hide()
+                root.showTheWindow()
+            }
+        }
+        readonly property CaptureNotice capture: CaptureNotice {
+            id: captureNotice
+            objectName: "captureNotice"
+            darkWanted: root.darkWanted
+            onRecorded: {
+                settings.startCaptureOf(what, process)
+                hide()
+            }
+            onDeclined: hide()
+            // Written first, so the answer stays even if the start refuses.
+            onAlways: {
+                settings.setCapturePolicyFor(process, SettingsViewModel.OnFinding.Record)
+                settings.startCaptureOf(what, process)
+                hide()
+            }
+        }
+    }
+    Connections {
+        target: calls
+        function onRingingStarted() { root.announceRinging() }
+        function onRingingStopped() { banner.hide() }
+    }
+    Connections {
+        target: settings
+        function onCaptureFound(what, process) {
+            captureNotice.what = what
+            captureNotice.process = process
+            root.showNotice(captureNotice)
+        }
+        function onCaptureLost() { captureNotice.hide() }
+        // Whatever makes a question moot closes what asks it.
+        function onCaptureStateChanged() {
+            if (settings.captureRunning)
+                captureNotice.hide()
+            root.remindAboutCapture()
+        }
+    }
+
+    // ── Hotkeys ──────────────────────────────────────────────────────────────────────────────────────────
+    // One act per key, whichever way the chord arrived, guarded as the tray's entries are: a key with nothing to
+    // act on does nothing.
+    function runHotkey(action) {
+        switch (action) {
+        case SettingsViewModel.Answer:
+            if (trayModel.canAnswer) {
+                calls.answer()
+                showTheWindow()
+            }
+            return
+        case SettingsViewModel.HangUp:
+            if (trayModel.canReject)
+                calls.reject()
+            else if (trayModel.canHangUp)
+                calls.hangUp()
+            return
+        case SettingsViewModel.HoldResume:
+            if (calls.hasCall)
+                calls.toggleHold()
+            return
+        case SettingsViewModel.Mute:
+            if (trayModel.canMute)
+                calls.toggleMute()
+            return
+        case SettingsViewModel.ShowWindow:
+            toggleWindow()
+            return
+        }
+    }
+    // A chord grabbed from the desktop would also fire here and act twice; one the desktop refused keeps its
+    // shortcut, or it would do nothing even with the phone in front.
+    function wantsAShortcut(row) {
+        return String(row.sequence).length > 0 && !(row.global && row.grab === SettingsViewModel.Working)
+    }
+
+    // While the settings wait for a chord, none is taken here: the one being changed could not be heard.
+    Shortcut {
+        objectName: "settingsShortcut"
+        sequences: [StandardKey.Preferences, "Ctrl+,"]
+        enabled: !settings.capturingKeys
+        onActivated: root.showSettings()
+    }
+    Instantiator {
+        objectName: "hotkeys"
+        model: settings.hotkeys
+        delegate: Shortcut {
+            required property var modelData
+            sequence: modelData.sequence
+            enabled: root.wantsAShortcut(modelData) && !settings.capturingKeys
+            context: Qt.WindowShortcut
+            onActivated: root.runHotkey(modelData.action)
+        }
+    }
+    Connections {
+        target: settings
+        function onHotkeyActivated(action) { root.runHotkey(action) }
     }
 
     // ── Start ────────────────────────────────────────────────────────────────────────────────────────────
@@ -1761,7 +2452,7 @@ ApplicationWindow {
         if (strandedWithoutATray) {
             console.warn(["this desktop has no notification area, so the phone is showing its",
                           "window: the arrangement it was set to has no other way in"].join(" "))
-            Later.call(() => { root.visibility = Window.Windowed })
+            Later.call(showTheWindow)
         }
         fitTheWidth()
         const kept = windows.restore("main", minimumWidth, minimumHeight)

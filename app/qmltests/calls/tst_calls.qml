@@ -6,7 +6,8 @@ import "../shared"
 // The real call and keys view models are published by this area's set-up, so they are not faked.
 KelvaneTestCase {
     name: "Calls"
-    faked: ["settings", "sound", "captureSound", "desktop", "accounts", "trayModel", "telemetry"]
+    faked: ["settings", "sound", "captureSound", "desktop", "accounts", "trayModel", "telemetry", "instance",
+            "updates"]
 
     SignalSpy {
         id: refusals

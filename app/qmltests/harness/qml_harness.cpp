@@ -101,8 +101,8 @@ void QmlHarness::setStartup(bool ready, const QString& problem) {
 }
 
 QString QmlHarness::toleratedWarnings() {
-    // The offscreen platform also says it keeps no size bounds of its own (the window still keeps them) and
-    // raises no window.
+    // The offscreen platform also says it keeps no size bounds of its own and cannot raise a window; the window
+    // still keeps them, and raising is a request the desktop may refuse anywhere.
     return QStringLiteral("SystemTrayIcon|system tray|does not support propagateSizeHints|does not support raise");
 }
 

@@ -5,18 +5,17 @@ import Kelvane
 import "../shared"
 
 // The phone's real window and the windows beside it on a private X server under openbox, placed by the
-// program's own desktop; what the window manager made of them is read back with the X tools. The settings'
-// editors and the address book are fakes, published afresh before each test.
+// program's own desktop; what the window manager made of them is read back with the X tools. The address book
+// is a fake, published afresh before each test.
 KelvaneTestCase {
     id: panelsCase
     when: windowShown
     faked: ["settings", "sound", "captureSound", "calls", "accounts", "buttons", "trayModel", "telemetry",
-            "history", "recordings", "shots"]
+            "history", "recordings", "shots", "instance", "updates", "providers", "models", "taxonomy", "templates",
+            "automations", "plugins"]
 
     function prepare() {
         harness.setStartup(true, "")
-        for (const name of ["providers", "models", "taxonomy", "templates", "automations", "plugins"])
-            harness.publish(name, editorMaker.createObject(panelsCase))
         harness.publish("contacts", bookMaker.createObject(panelsCase))
         verify(x11.start(), "openbox did not start")
     }
@@ -68,7 +67,6 @@ KelvaneTestCase {
                name + " was not photographed, or came out one flat colour")
     }
 
-    Component { id: editorMaker; FakeEditor {} }
     Component {
         id: bookMaker
         Fake {

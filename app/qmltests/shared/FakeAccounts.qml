@@ -20,6 +20,7 @@ Fake {
         return line ? line.label : ""
     }
     function accountAt(index) { return index >= 0 && index < accounts.length ? accounts[index] : ({}) }
+    function chooseDialAccount(accountId) { note("chooseDialAccount", [accountId]) }
     function connectAccount(accountId) { note("connectAccount", [accountId]) }
     function disconnectAccount(accountId) { note("disconnectAccount", [accountId]) }
 }

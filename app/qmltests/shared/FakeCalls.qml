@@ -27,6 +27,12 @@ Fake {
     property int redialAttempts: 0
     property int transferStatus: 0
     property string transferTarget: ""
+    property bool recording: false
+    property bool recordingPaused: false
+    property bool canRecord: false
+    property bool canStartRecording: false
+    property bool canMerge: false
+    property string mergePartner: ""
 
     signal callChanged()
     signal ringingStarted()
@@ -44,6 +50,12 @@ Fake {
     function toggleMute() { note("toggleMute", []) }
     function toggleDoNotDisturb() { note("toggleDoNotDisturb", []); doNotDisturb = !doNotDisturb }
     function select(callId) { note("select", [callId]) }
+    function rejectCall(callId) { note("rejectCall", [callId]) }
+    function toggleHoldCall(callId) { note("toggleHoldCall", [callId]) }
+    function hangUpCall(callId) { note("hangUpCall", [callId]) }
+    function toggleRecording() { note("toggleRecording", []) }
+    function merge() { note("merge", []) }
+    function split() { note("split", []) }
     function beginTransfer() { note("beginTransfer", []) }
     function cancelTransfer() { note("cancelTransfer", []) }
 }

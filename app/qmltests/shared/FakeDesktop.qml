@@ -11,6 +11,8 @@ Fake {
     // answers on each side ({right, left}).
     property var placeAnswer: null
     property var standAnswer: null
+    // Where notices go; an empty place where no screen is known.
+    property rect noticeCorner: Qt.rect(1500, 900, 1, 1)
 
     function keepPlace(window, x, y) {
         note("keepPlace", [window, x, y])
@@ -25,7 +27,10 @@ Fake {
     function setTaskbarEntry(window, shown) { note("setTaskbarEntry", [window, shown]) }
     function bringToFront(window) { note("bringToFront", [window]) }
     function reserveEdge(window, edge, thickness) { note("reserveEdge", [window, edge, thickness]); return false }
-    function noticePlace(width, height) { note("noticePlace", [width, height]); return Qt.rect(0, 0, width, height) }
+    function noticePlace(width, height) {
+        note("noticePlace", [width, height])
+        return noticeCorner.width > 0 ? Qt.rect(noticeCorner.x, noticeCorner.y, width, height) : Qt.rect(0, 0, 0, 0)
+    }
     function panelPlace(phone, phoneX, phoneY, panelWidth, takenRight, takenLeft) {
         note("panelPlace", [phone, phoneX, phoneY, panelWidth, takenRight, takenLeft])
         if (placeAnswer !== null)

@@ -13,8 +13,8 @@ TestCase {
     // An area that publishes a real object under one of these names leaves the name out. The settings' editors
     // are here because the workspace holds a settings body wherever the main window draws one.
     property var faked: ["settings", "sound", "captureSound", "desktop", "calls", "accounts", "buttons", "trayModel",
-                         "telemetry", "history", "recordings", "shots", "providers", "models", "taxonomy",
-                         "templates", "automations", "plugins"]
+                         "telemetry", "history", "recordings", "shots", "instance", "updates", "providers", "models",
+                         "taxonomy", "templates", "automations", "plugins"]
     property var fake: ({})
 
     function prepare() {}
@@ -62,6 +62,8 @@ TestCase {
         case "shots": return shotsFake
         case "providers": case "models": case "taxonomy": case "templates": case "automations": case "plugins":
             return editorFake
+        case "instance": return instanceFake
+        case "updates": return updatesFake
         }
         fail("there is no fake for " + name)
     }
@@ -79,4 +81,6 @@ TestCase {
     Component { id: recordingsFake; FakeRecordings {} }
     Component { id: shotsFake; FakeShots {} }
     Component { id: editorFake; FakeEditor {} }
+    Component { id: instanceFake; FakeInstance {} }
+    Component { id: updatesFake; FakeUpdates {} }
 }
