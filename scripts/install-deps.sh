@@ -25,6 +25,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev sip-tester kamailio baresip linphone-cli sox libsox-fmt-mp3 mpg123 jq sqlite3 xvfb xauth
   xdotool netpbm x11-utils openbox
+  # the window's tests with a notification area: a small XEmbed tray
+  trayer
   dbus gnome-keyring libsecret-tools pulseaudio pulseaudio-utils iproute2 procps openssl tmux
   protobuf-compiler nghttp2-server python3-prometheus-client tzdata
   # crash dumps of another process (gcore)

@@ -2303,6 +2303,7 @@ ApplicationWindow {
     }
     // Placed before it is shown: a window that arrives in the middle of the screen is in the way.
     function showNotice(notice) {
+        notice.settle()
         const at = desktop.noticePlace(notice.width, notice.height)
         if (at.width > 0) {
             notice.x = at.x

@@ -18,6 +18,27 @@
             <numerusform>next try in %n seconds</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Recording %n conversation(s)</source>
+        <translation>
+            <numerusform>Recording %n conversation</numerusform>
+            <numerusform>Recording %n conversations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) connected; %1 is not</source>
+        <translation>
+            <numerusform>%n line connected; %1 is not</numerusform>
+            <numerusform>%n lines connected; %1 is not</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) connected</source>
+        <translation>
+            <numerusform>%n line connected</numerusform>
+            <numerusform>%n lines connected</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SettingsBody</name>

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QFile>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +36,7 @@
 #include "kelvane/app/startup/detached_threads.h"
 #include "kelvane/app/startup/main_services.h"
 #include "kelvane/app/startup/plugin_assembly.h"
+#include "kelvane/app/startup/platform_choice.h"
 #include "kelvane/app/startup/program_models.h"
 #include "kelvane/app/startup/service_arming.h"
 #include "kelvane/app/startup/settings_wiring.h"
@@ -157,7 +160,12 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     crashSteps::install(core::stateDirectory());
     StartClock clock;
 
-    QGuiApplication application(argc, argv);
+    // Before the application object: a Wayland session lets no client place, raise or alert its own windows.
+    const bool askedForXcb = asksForXcb(readSession(argc, argv));
+    if (askedForXcb) ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // A widgets application, of which no widget is ever shown: where the notification area is an XEmbed tray,
+    // the tray icon of Qt Labs Platform is drawn by the widgets module.
+    QApplication application(argc, argv);
     installQtMessageFilter();
     // The icon ships with the window's resources; until they are linked there is none to set.
     if (const QString icon = QStringLiteral(":/icons/kelvane.svg"); QFile::exists(icon))
@@ -470,6 +478,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     }
 
     clock.flush();
+    if (askedForXcb) core::Logger::instance().log(core::LogLevel::info, "ui", kAskedForXcb);
     reportPreviousRun();
     services.startTelemetry();
 

@@ -92,6 +92,7 @@ protected:
         const std::string before = sanitizer != nullptr ? sanitizer : "";
         ::setenv("ASAN_OPTIONS", (before + ":fast_unwind_on_malloc=0").c_str(), 1);
         arguments.insert(arguments.begin(), program_.string());
+        arguments.insert(arguments.begin(), wrapper_.begin(), wrapper_.end());
         auto peer = std::make_unique<kelvane::testkit::Peer>(
             arguments, kelvane::testkit::Peer::Streams{.input = false, .output = profile_.folder() / "out.txt"},
             profile_.folder() / "err.txt");
@@ -141,6 +142,8 @@ protected:
     fs::path splash_;
     fs::path main_;
     fs::path holdUntil_;
+    // What the program is started under, such as an X server of its own.
+    std::vector<std::string> wrapper_;
 };
 
 TEST_F(WindowPeer, StartsBuildsTheWindowBehindTheSplashAndEndsCleanly) {
@@ -192,6 +195,32 @@ TEST_F(WindowPeer, TheRealMainWindowIsBuiltAndShown) {
     EXPECT_LT(run.log.find("start: the window built"), run.log.find("start: the first frame")) << run.log;
     EXPECT_EQ(run.log.find("the window could not be built"), std::string::npos) << run.log;
     EXPECT_EQ(run.log.find("Main.qml:"), std::string::npos) << run.log;  // no warning of the document
+}
+
+// A Wayland session with XWayland and no platform chosen: the program asks for xcb, says so, and gets it.
+TEST_F(WindowPeer, AWaylandSessionWithAnXServerRunsOnXcb) {
+    main_ = write("Main.qml", R"(import QtQuick
+import QtQuick.Window
+Window {
+    property bool quitting: false
+    width: 200; height: 300; visible: true
+    Component.onCompleted: console.warn("fixture: platform " + Qt.platform.pluginName)
+    Timer { interval: 200; running: true; onTriggered: Qt.quit() }
+}
+)");
+    wrapper_ = {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24"};
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    const std::string before = chosen != nullptr ? chosen : "";
+    ::unsetenv("QT_QPA_PLATFORM");
+    ::setenv("XDG_SESSION_TYPE", "wayland", 1);
+    auto peer = start({});
+    ::unsetenv("XDG_SESSION_TYPE");
+    if (chosen != nullptr) ::setenv("QT_QPA_PLATFORM", before.c_str(), 1);
+    const Outcome run = finish(*peer);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.log.find("a Wayland session: asking for the xcb platform"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("fixture: platform xcb"), std::string::npos) << run.log;
 }
 
 TEST_F(WindowPeer, AMarkerLeftBehindIsToldAtTheNextStart) {
