@@ -24,7 +24,7 @@ packages=(
   nlohmann-json3-dev libssl-dev libspeexdsp-dev libsecret-1-dev libpulse-dev libicu-dev iso-codes
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev sip-tester kamailio baresip linphone-cli sox libsox-fmt-mp3 mpg123 jq sqlite3 xvfb xauth
-  xdotool netpbm
+  xdotool netpbm x11-utils openbox
   # the window's tests with a notification area: a small XEmbed tray
   trayer
   dbus gnome-keyring libsecret-tools pulseaudio pulseaudio-utils iproute2 procps openssl tmux

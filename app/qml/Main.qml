@@ -444,8 +444,10 @@ ApplicationWindow {
     // The ways in stay, so a phone assembled without a telephone still reaches the settings that turn it on.
     Column {
         objectName: "emptySlot"
-        anchors.centerIn: parent
-        width: parent.width - 64
+        // In the column's own room: beside it the zones stand in the one-window layout.
+        x: 32
+        anchors.verticalCenter: parent.verticalCenter
+        width: (root.zonesInside ? root.columnEnds : parent.width) - 64
         spacing: 16
         visible: !root.isTheBar && root.primaryId.length === 0
         Label {
@@ -2301,6 +2303,7 @@ ApplicationWindow {
     }
     // Placed before it is shown: a window that arrives in the middle of the screen is in the way.
     function showNotice(notice) {
+        notice.settle()
         const at = desktop.noticePlace(notice.width, notice.height)
         if (at.width > 0) {
             notice.x = at.x

@@ -18,6 +18,18 @@ Window {
     // A press on the notice that no control took.
     signal pressed()
 
+    // A hidden window lays nothing out: its positioners are placed here, inner first, so the notice is measured
+    // at its real height before it is placed and shown.
+    function settle() {
+        for (let at = 0; at < actionsColumn.children.length; ++at) {
+            const part = actionsColumn.children[at]
+            if (typeof part.forceLayout === "function")
+                part.forceLayout()
+        }
+        actionsColumn.forceLayout()
+        content.forceLayout()
+    }
+
     width: 340
     height: frame.implicitHeight + 2
     transientParent: null

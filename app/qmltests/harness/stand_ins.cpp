@@ -15,9 +15,9 @@ void Contributions::add(const QString& slot, const QString& id, int order, const
     registry_.addSlotItem(slot, id, order, owner, this->fixture(fixture), {}, {});
 }
 
-void Contributions::addWindow(const QString& id, const QString& owner) {
+void Contributions::addWindow(const QString& id, const QString& owner, const QString& fixture) {
     owners_.insert(owner);
-    registry_.addWindow(id, 10, owner, [id] { return id; }, fixture(QStringLiteral("Plain")), {});
+    registry_.addWindow(id, 10, owner, [id] { return id; }, fixture.isEmpty() ? QUrl() : this->fixture(fixture), {});
 }
 
 void Contributions::clear() {

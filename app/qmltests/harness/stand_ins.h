@@ -25,8 +25,9 @@ public:
     // A fixture ("Side" for <fixtures>/Side.qml) in a slot.
     Q_INVOKABLE void add(const QString& slot, const QString& id, int order, const QString& owner,
                          const QString& fixture);
-    // A window under its id, titled as the id, drawn by the fixture "Plain".
-    Q_INVOKABLE void addWindow(const QString& id, const QString& owner);
+    // A window under its id, titled as the id, drawn by a fixture ("Body" unless named); an empty fixture name
+    // makes a container, filled from the slot "<id>.tabs".
+    Q_INVOKABLE void addWindow(const QString& id, const QString& owner, const QString& fixture = QStringLiteral("Body"));
     Q_INVOKABLE void forget(const QString& owner) { registry_.forget(owner); }
     Q_INVOKABLE void mark(const QString& id, bool marked) { registry_.mark(id, marked); }
     Q_INVOKABLE void clear();

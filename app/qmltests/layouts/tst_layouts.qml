@@ -26,9 +26,11 @@ LayoutsCase {
             compare(main.zoneFor(id), data.zone, id)
         compare(findChild(main, "zonesHere").visible, data.inside)
         compare(findChild(main, "barRow").visible, data.bar)
-        // Nothing to host these yet in this build: every answer is an absent host's.
-        compare(main.zonesNow(), null)
-        compare(main.workspaceWindow(), null)
+        // Zones wherever there is a workspace, in a window of their own where it stands apart.
+        compare(main.zonesNow() !== null, data.zone === "main")
+        compare(main.workspaceWindow() !== null, data.apart)
+        if (data.apart)
+            verify(main.zonesNow() === main.workspaceWindow().zones)
     }
 
     function test_theColumnEndsWhereItsOwnRoomEnds_data() {

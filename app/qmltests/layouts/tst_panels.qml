@@ -84,11 +84,21 @@ LayoutsCase {
         compare(main.panelOrder, [])
     }
 
-    function test_aPanelThatCannotLoadSaysWhichWindow() {
+    // Built the first time somebody opens it, beside this phone, and kept.
+    function test_aPanelIsBuiltOnceForItsWindow() {
         contributions.addWindow("test.people", "test.people")
         const main = makeMain("windows")
-        ignoreWarning(new RegExp("^the window test\\.people did not load: "))
-        compare(main.panelNamed("test.people"), null)
+        const panel = main.panelNamed("test.people")
+        verify(panel !== null, "no panel was built")
+        compare(panel.windowId, "test.people")
+        verify(panel.transientParent === main)
+        verify(main.panelNamed("test.people") === panel, "a second panel was built")
+        main.showPanelNamed("test.people")
+        tryVerify(() => panel.visible, 20000)
+        tryVerify(() => main.panelOrder.length === 1 && main.panelOrder[0] === panel, 20000)
+        panel.close()
+        tryCompare(main, "panelOrder", [], 20000)
+        verify(main.panelNamed("test.people") === panel, "a closed panel is kept")
     }
 
     function test_aWindowNobodyOffersOpensNothingBesideThePhone() {
@@ -106,6 +116,50 @@ LayoutsCase {
         compare(main.raiseInAZone("test.people"), true)
         main.showPanelNamed("test.people")
         compare(Object.keys(main.pluginWindows), [])
+    }
+
+    // Opened beside the phone by the first press; a second brings it forward and never closes it.
+    function test_aWindowOpensBesideThePhoneAndAnotherPressKeepsItOpen() {
+        contributions.addWindow("recordings", "test.recordings")
+        const main = makeMain("windows")
+        main.showPanelNamed("recordings")
+        const panel = main.pluginWindows["recordings"]
+        verify(panel, "no panel was built")
+        tryVerify(() => panel.visible, 20000)
+        compare(panel.stuckTo, "right")
+        main.showPanelNamed("recordings")
+        wait(50)
+        verify(panel.visible, "a second press closed the window")
+        verify(main.pluginWindows["recordings"] === panel)
+    }
+
+    // In a layout with a workspace the window is a tab, and the workspace window comes back to show it.
+    function test_aWindowIsATabOfTheWorkspaceWindowWhichComesBack() {
+        contributions.addWindow("people", "test.people")
+        const main = makeMain("workspace-and-phone")
+        const window = main.workspaceWindow()
+        compare(window.visible, false)
+        main.showPanelNamed("people")
+        tryVerify(() => window.visible, 20000)
+        compare(window.zones.showing, "people")
+        window.close()
+        tryVerify(() => !window.visible, 20000)
+        main.showPanelNamed("people")
+        tryVerify(() => window.visible, 20000)
+        compare(main.panelNamed("people"), null)
+    }
+
+    // A panel's request for a call's recordings plays them and opens their window.
+    function test_aPanelAsksForACallsRecordings() {
+        contributions.addWindow("history", "test.history")
+        contributions.addWindow("recordings", "test.recordings")
+        const main = makeMain("windows")
+        const panel = main.panelNamed("history")
+        panel.recordingsRequested("c1")
+        compare(fake.recordings.argumentsOf("showCallsOf"), ["c1", true])
+        const recordings = main.pluginWindows["recordings"]
+        verify(recordings, "the recordings were not opened")
+        tryVerify(() => recordings.visible, 20000)
     }
 
     // A call's recordings are played at once, then their window is shown wherever the layout draws it.

@@ -28,6 +28,41 @@ LayoutsCase {
         compare(frame.active, data.wanted)
     }
 
+    // Built on the first request, on the section asked for before it is seen, beside the phone.
+    function test_theSettingsWindowOpensOnTheSectionAskedFor() {
+        const main = makeMain("windows")
+        main.showSettings("about")
+        const frame = findChild(main, "settingsFrame").item
+        verify(frame !== null, "the settings window was not built")
+        compare(frame.section, "about")
+        tryVerify(() => frame.visible, 20000)
+        compare(frame.stuckTo, "right")
+        tryVerify(() => main.settingsShown, 20000)
+        verify(main.panelOrder.indexOf(frame) >= 0, "the settings are not in the row beside the phone")
+        main.hideSettings()
+        tryVerify(() => !main.settingsShown, 20000)
+        main.showSettings()
+        tryVerify(() => frame.visible, 20000)
+        compare(frame.section, "about")
+    }
+
+    // The workspace window closed: the settings come to its front, and it comes back.
+    function test_theSettingsTabBringsTheWorkspaceWindowBack() {
+        contributions.addWindow("recordings", "test.recordings")
+        const main = makeMain("workspace-and-phone")
+        const window = main.workspaceWindow()
+        verify(window !== null, "no workspace window")
+        main.showPanelNamed("recordings")
+        tryVerify(() => window.visible, 20000)
+        window.close()
+        tryVerify(() => !window.visible, 20000)
+        main.showSettings("about")
+        tryVerify(() => window.visible, 20000)
+        compare(window.zones.showing, "settings")
+        compare(window.zones.settingsBody.section, "about")
+        verify(main.settingsShown)
+    }
+
     function test_theSettingsAreNamedAsATab() {
         const main = makeMain("workspace")
         compare(main.settingsName, "Settings")
@@ -52,7 +87,9 @@ LayoutsCase {
             {window: "", tab: "", key: "settings", label: "Settings", glyph: "settings"}])
         compare(offered.map(entry => entry.key), ["recordings", "settings"])
         compare(main.offeredSections(undefined), [])
-        compare(main.sectionsOffered, [])
+        // The zones offer the settings alone while no module contributes a window.
+        tryVerify(() => main.sectionsOffered.length === 1, 20000)
+        compare(main.sectionsOffered[0].key, "settings")
     }
 
     function test_onlyWebAddressesReachTheBrowser_data() {

@@ -7,6 +7,10 @@ Fake {
     property bool controlsTaskbarEntry: true
     property var focusWindow: null
     property bool held: false
+    // What panelPlace answers where a test sets it (a record, or {} for no answer), and the x positions panelStand
+    // answers on each side ({right, left}).
+    property var placeAnswer: null
+    property var standAnswer: null
     // Where notices go; an empty place where no screen is known.
     property rect noticeCorner: Qt.rect(1500, 900, 1, 1)
 
@@ -29,10 +33,14 @@ Fake {
     }
     function panelPlace(phone, phoneX, phoneY, panelWidth, takenRight, takenLeft) {
         note("panelPlace", [phone, phoneX, phoneY, panelWidth, takenRight, takenLeft])
+        if (placeAnswer !== null)
+            return placeAnswer
         return { x: phoneX + (phone ? phone.width : 0) + takenRight, y: phoneY, right: true, stuck: true }
     }
     function panelStand(phone, phoneX, phoneY, panelWidth, taken, right) {
         note("panelStand", [phone, phoneX, phoneY, panelWidth, taken, right])
+        if (standAnswer !== null)
+            return right ? standAnswer.right : standAnswer.left
         return right ? phoneX + (phone ? phone.width : 0) + taken : phoneX - panelWidth - taken
     }
     function pointerHeld() { return held }

@@ -33,6 +33,7 @@ Fake {
 
     function chooseLayout(chosen) { note("chooseLayout", [chosen]); layout = chosen }
     function applyTheLayout() { note("applyTheLayout", []) }
+    function refreshDevices() { note("refreshDevices", []) }
     function copyToClipboard(text) { note("copyToClipboard", [text]) }
     // Read inside bindings: counting it there would loop.
     function readablePath(path) { return path }

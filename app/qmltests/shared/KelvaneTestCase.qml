@@ -10,9 +10,11 @@ import Kelvane
 TestCase {
     id: kelvaneCase
 
-    // An area that publishes a real object under one of these names leaves the name out.
+    // An area that publishes a real object under one of these names leaves the name out. The settings' editors
+    // are here because the workspace holds a settings body wherever the main window draws one.
     property var faked: ["settings", "sound", "captureSound", "desktop", "calls", "accounts", "buttons", "trayModel",
-                         "telemetry", "history", "recordings", "shots", "instance", "storage", "updates"]
+                         "telemetry", "history", "recordings", "shots", "instance", "storage", "updates", "providers",
+                         "models", "taxonomy", "templates", "automations", "plugins"]
     property var fake: ({})
     // A window made by makeMain starts as every start after the first: the layout question is answered.
     property bool asAFirstStart: false
@@ -64,6 +66,8 @@ TestCase {
         case "recordings": return recordingsFake
         case "shots": return shotsFake
         case "storage": return storageFake
+        case "providers": case "models": case "taxonomy": case "templates": case "automations": case "plugins":
+            return editorFake
         case "instance": return instanceFake
         case "updates": return updatesFake
         }
@@ -83,6 +87,7 @@ TestCase {
     Component { id: recordingsFake; FakeRecordings {} }
     Component { id: shotsFake; FakeShots {} }
     Component { id: storageFake; FakeStorage {} }
+    Component { id: editorFake; FakeEditor {} }
     Component { id: instanceFake; FakeInstance {} }
     Component { id: updatesFake; FakeUpdates {} }
 }

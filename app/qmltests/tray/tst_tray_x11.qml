@@ -111,6 +111,11 @@ KelvaneTestCase {
         }
         const notice = findChild(main, data.notice)
         tryCompare(notice, "visible", true)
+        // The last answer stands inside the frame, 12 pixels of air under it.
+        const last = findChild(notice.contentItem, data.notice === "callBanner" ? "answerKey" : "alwaysKey")
+        waitForRendering(notice.contentItem)
+        const bottom = last.mapToItem(notice.contentItem, 0, last.height).y
+        verify(bottom <= notice.height - 12, bottom + " below " + notice.height)
         save(notice.contentItem, data.tag)
     }
 
