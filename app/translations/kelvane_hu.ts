@@ -2544,6 +2544,34 @@ Starting again makes an empty one: every contact and every call in the history g
     </message>
 </context>
 <context>
+    <name>TabbedBody</name>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>A container window&apos;s title: the window&apos;s name, then the name of the tab showing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No line is registered yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No account is switched on, so there is no line to call from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This row has no number to call back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As many calls are up as this phone will carry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The account this would have called from is no longer there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TelemetryChoice</name>
     <message>
         <source>Always sent</source>
@@ -2658,6 +2686,36 @@ Starting again makes an empty one: every contact and every call in the history g
     <message>
         <source>Transfer %1</source>
         <extracomment>The title of the transfer window; %1 is who the call is with.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceZones</name>
+    <message>
+        <source>Nothing is open. Choose a section from the list under the phone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is open. Choose a section from the button at the end of the tabs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is open. Choose a section from the phone&apos;s menu in the notification area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is open. Open a window from the buttons on the phone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>one tab</comment>
+        <extracomment>The cross on a tab of the workspace, which takes that tab off the strip.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a section</source>
+        <extracomment>The button at the end of the workspace&apos;s tabs that opens another section.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
