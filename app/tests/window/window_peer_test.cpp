@@ -213,7 +213,16 @@ Window {
     const std::string before = chosen != nullptr ? chosen : "";
     ::unsetenv("QT_QPA_PLATFORM");
     ::setenv("XDG_SESSION_TYPE", "wayland", 1);
+    // The X client libraries keep allocations to the end of the process: leaks are not counted on X here, as in
+    // the window's other X areas.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string sanitizerBefore = sanitizer != nullptr ? sanitizer : "";
+    ::setenv("ASAN_OPTIONS", (sanitizerBefore + ":detect_leaks=0").c_str(), 1);
     auto peer = start({});
+    if (sanitizer != nullptr)
+        ::setenv("ASAN_OPTIONS", sanitizerBefore.c_str(), 1);
+    else
+        ::unsetenv("ASAN_OPTIONS");
     ::unsetenv("XDG_SESSION_TYPE");
     if (chosen != nullptr) ::setenv("QT_QPA_PLATFORM", before.c_str(), 1);
     const Outcome run = finish(*peer);
