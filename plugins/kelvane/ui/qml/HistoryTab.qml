@@ -163,7 +163,7 @@ Item {
 
     // ── Acts ─────────────────────────────────────────────────────────────────────────────────────────────
     function dialRow(id) {
-        tab.dial(() => history.redial(id))
+        tab.dial.call(null, () => history.redial(id))
     }
     function choose(row) {
         if (chosenCall === row.id) {
@@ -302,58 +302,57 @@ Item {
                         color: Qt.rgba(accent.r, accent.g, accent.b, 0.12)
                     }
 
-                    contentItem: Item {
-                        Row {
-                            x: 16
-                            width: parent.width - 32
+                    // Drawn over the row rather than as its content item, whose parts cannot be named.
+                    Row {
+                        x: 16
+                        width: parent.width - 32
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 0
+
+                        Glyph {
+                            objectName: "pictogram"
+                            width: 16
+                            height: 16
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 0
+                            source: tab.glyph(CallGlyph.forRow(callRow.row))
+                            color: CallInk.forMark(callRow.row.mark)
+                        }
+                        Item {
+                            width: 8
+                            height: 1
+                        }
+                        Column {
+                            id: texts
+                            width: parent.width - 24
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 2
 
-                            Glyph {
-                                objectName: "pictogram"
-                                width: 16
-                                height: 16
-                                anchors.verticalCenter: parent.verticalCenter
-                                source: tab.glyph(CallGlyph.forRow(callRow.row))
-                                color: CallInk.forMark(callRow.row.mark)
+                            Label {
+                                objectName: "callName"
+                                width: parent.width
+                                text: callRow.row.name ? callRow.row.name : callRow.row.number
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: 15
                             }
-                            Item {
-                                width: 8
-                                height: 1
+                            Label {
+                                objectName: "callDetail"
+                                width: parent.width
+                                text: tab.rowDetail(callRow.row)
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: 13
+                                opacity: 0.7
                             }
-                            Column {
-                                id: texts
-                                width: parent.width - 24
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: 2
-
-                                Label {
-                                    objectName: "callName"
-                                    width: parent.width
-                                    text: callRow.row.name ? callRow.row.name : callRow.row.number
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
-                                    font.pixelSize: 15
-                                }
-                                Label {
-                                    objectName: "callDetail"
-                                    width: parent.width
-                                    text: tab.rowDetail(callRow.row)
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
-                                    font.pixelSize: 13
-                                    opacity: 0.7
-                                }
-                                Label {
-                                    objectName: "callLine"
-                                    width: parent.width
-                                    visible: text !== ""
-                                    text: tab.rowLine(callRow.row)
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
-                                    font.pixelSize: 12
-                                    opacity: 0.7
-                                }
+                            Label {
+                                objectName: "callLine"
+                                width: parent.width
+                                visible: text !== ""
+                                text: tab.rowLine(callRow.row)
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: 12
+                                opacity: 0.7
                             }
                         }
                     }
@@ -376,7 +375,7 @@ Item {
                             visible: callRow.row.known !== true && typeof tab.addContact === "function"
                             onClicked: {
                                 const seed = history.contactSeed(callRow.row.id)
-                                tab.addContact(seed.number, seed.name)
+                                tab.addContact.call(null, seed.number, seed.name)
                             }
                         }
                         RowButton {

@@ -98,7 +98,14 @@ ColumnLayout {
                             accounts.select(entry.accountId)
                     }
 
-                    contentItem: RowLayout {
+                    // Drawn over the row rather than as its content item, whose parts cannot be named.
+                    implicitHeight: rowContent.implicitHeight + topPadding + bottomPadding
+
+                    RowLayout {
+                        id: rowContent
+                        x: row.leftPadding
+                        y: row.topPadding
+                        width: row.availableWidth
                         spacing: 8
 
                         CheckBox {
