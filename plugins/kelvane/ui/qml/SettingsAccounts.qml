@@ -148,6 +148,7 @@ ColumnLayout {
                                 objectName: "accountNote"
                                 Layout.fillWidth: true
                                 readonly property bool cut: truncated
+                                readonly property alias hint: noteHint
                                 visible: text !== ""
                                 text: accountsPage.page.rowNote(entry.modelData)
                                 textFormat: Text.PlainText
@@ -159,6 +160,7 @@ ColumnLayout {
                                     id: overNote
                                 }
                                 Hint {
+                                    id: noteHint
                                     objectName: "noteHint"
                                     owner: note
                                     text: note.text

@@ -17,11 +17,17 @@ ColumnLayout {
 
     spacing: 12
 
-    onWatchingChanged: settings.watchMicrophone(watching)
-    Component.onCompleted: {
-        if (watching)
-            settings.watchMicrophone(true)
+    // What the view model was last told, so a change seen while the page is still being made is told once.
+    property bool told: false
+
+    function tell() {
+        if (watching === told)
+            return
+        told = watching
+        settings.watchMicrophone(watching)
     }
+    onWatchingChanged: tell()
+    Component.onCompleted: tell()
     Component.onDestruction: settings.watchMicrophone(false)
 
     component Heading: Label {
@@ -88,6 +94,7 @@ ColumnLayout {
         property bool explains: false
         readonly property alias button: button
         readonly property alias hovered: over.hovered
+        readonly property alias hint: hint
         signal clicked()
 
         implicitWidth: button.implicitWidth
@@ -103,6 +110,7 @@ ColumnLayout {
             onClicked: explained.clicked()
         }
         Hint {
+            id: hint
             objectName: "hint"
             owner: explained
             text: explained.why
