@@ -206,6 +206,7 @@ ColumnLayout {
                 CardLoader {
                     objectName: "accountCard." + entry.accountId
                     settingsPage: accountsPage.page
+                    about: accounts
                     card: accountsPage.page.accountCard
                     shows: entry
                     active: accounts.editing && !accounts.addingNew && accounts.selectedId === entry.accountId
@@ -226,6 +227,7 @@ ColumnLayout {
     CardLoader {
         objectName: "newAccountCard"
         settingsPage: accountsPage.page
+        about: accounts
         card: accountsPage.page.accountCard
         active: accounts.addingNew
     }
