@@ -37,6 +37,7 @@ PagesCase {
         verify(!named(row, "moveUp").enabled)
         verify(!named(row, "moveDown").enabled)
         accountsFake.accounts = lines(3)
+        waitForRendering(host)
         const middle = named(host, "accountRow.a2")
         verify(named(middle, "moveUp").enabled)
         mouseClick(named(middle, "moveDown"))
@@ -122,6 +123,9 @@ PagesCase {
         verify(!named(host, "addAtTheFoot").visible)
         accountsFake.accounts = lines(12)
         tryVerify(() => named(host, "addAtTheFoot").visible)
+        const flick = host.scroller.contentItem
+        flick.contentY = flick.contentHeight - flick.height
+        waitForRendering(host)
         mouseClick(named(host, "addAtTheFoot"))
         compare(accountsFake.timesCalled("addAccount"), 1)
         tryVerify(() => !named(host, "addAtTheFoot").visible)

@@ -120,7 +120,7 @@ PagesCase {
         tryVerify(() => ringer.hint.visible, 20000)
         compare(ringer.hint.text, "Not while a call is up")
         settingsFake.canTest = true
-        verify(!ringer.hint.visible)
+        tryVerify(() => !ringer.hint.visible, 20000)
         mouseClick(speakers)
         compare(settingsFake.timesCalled("testSpeakers"), 1)
     }

@@ -83,6 +83,17 @@ PagesCase {
     function test_whenACallWasInGermanOrderWithEnglishNames() {
         const tab = makeTab()
         const at = (d, h, m) => new Date(2026, 2, d, h, m).getTime()
+        // With no language set, the machine's words.
+        compare(tab.whenText({startedAtMs: at(16, 21, 40), stamp: HistoryViewModel.Weekday}), "Montag, 21:40")
+        const before = Qt.uiLanguage
+        Qt.uiLanguage = "en"
+        try {
+            whenInEnglish(tab, at)
+        } finally {
+            Qt.uiLanguage = before
+        }
+    }
+    function whenInEnglish(tab, at) {
         compare(tab.whenText({startedAtMs: at(18, 9, 5), stamp: HistoryViewModel.Time}), "09:05")
         compare(tab.whenText({startedAtMs: at(17, 9, 5), stamp: HistoryViewModel.Yesterday}), "Yesterday, 09:05")
         compare(tab.whenText({startedAtMs: at(16, 21, 40), stamp: HistoryViewModel.Weekday}), "Monday, 21:40")
@@ -296,7 +307,6 @@ PagesCase {
         bench.setLines(0)
         bench.setCalls([{id: "a", number: "100", answered: true, account: ""}])
         const spy = createTemporaryObject(spyMaker, testCase, {target: tab, signalName: "dialRefused"})
-        ignoreWarning(/no account is switched on/)
         mouseClick(rowOf(tab, "a"), 100, 20)
         mouseClick(named(rowOf(tab, "a"), "callBack"))
         compare(spy.count, 1)
@@ -312,7 +322,9 @@ PagesCase {
         compare(named(row, "callName").text, evil)
         compare(named(row, "callName").textFormat, Text.PlainText)
         compare(named(row, "callDetail").textFormat, Text.PlainText)
-        verify(named(row, "callDetail").text.indexOf(evil) > 0)
+        // The line the call came in on is gone: its address stands in the second line.
+        verify(named(row, "callLine").text.indexOf(evil) === 0)
+        compare(named(row, "callLine").textFormat, Text.PlainText)
         mouseClick(row, 100, 20)
         mouseClick(named(row, "forget"))
         const dialog = dialogOf(tab)

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kelvane
+import Kelvane.Telephone
 
 // The call history, a tab of the people window: the calls newest first, a page at a time, with a filter by kind
 // and a search, which all live in the view model. A row is chosen rather than dialled, and the chosen row
