@@ -222,8 +222,6 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: tab.filterHeight
-                topInset: 0
-                bottomInset: 0
                 placeholderText: qsTr("Search")
                 text: history.search
                 rightPadding: clearSearch.visible ? clearSearch.width + 8 + 12 : 12
