@@ -224,7 +224,7 @@ Item {
                 Layout.preferredHeight: tab.filterHeight
                 placeholderText: qsTr("Search")
                 text: history.search
-                rightPadding: clearSearch.visible ? clearSearch.width + 8 + 12 : 12
+                rightPadding: clearSearch.visible ? clearSearch.width + 8 : 0
                 onTextEdited: history.search = text
 
                 TextMenu {}

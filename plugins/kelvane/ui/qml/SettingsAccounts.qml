@@ -111,8 +111,7 @@ ColumnLayout {
                         CheckBox {
                             objectName: "useAccount"
                             padding: 0
-                            // Its hover circle would otherwise spill out of the row's highlight.
-                            Layout.leftMargin: 6
+                            // 6 pixels in, by the row's padding: its hover circle stays inside the row's highlight.
                             Layout.preferredWidth: implicitIndicatorWidth
                             Layout.alignment: Qt.AlignVCenter
                             checked: entry.modelData.enabled
