@@ -46,6 +46,17 @@ PagesCase {
         verify(!act.offered)
     }
 
+    Component {
+        id: plainPhoneMaker
+        QtObject {
+            function hasWindow(id) { return true }
+        }
+    }
+    function test_aWindowThatCannotTellItsTabsOffersNone() {
+        const act = makeAct(createTemporaryObject(plainPhoneMaker, testCase))
+        verify(!act.offered)
+    }
+
     function test_theMarkFollowsTheMissedCallsAndGoesWithTheAct() {
         bench.noteMissed()
         verify(history.unseenMissed)

@@ -9,7 +9,9 @@ ToolbarAct {
 
     required property var page
 
-    offered: page.hasWindow("people") && page.panelHasTab("people", "kelvane.history")
+    // A window that cannot say which tabs its panels hold offers no way into one.
+    offered: page.hasWindow("people") && typeof page.panelHasTab === "function"
+             && page.panelHasTab("people", "kelvane.history")
     marked: history.unseenMissed
     text: qsTr("History")
     icon.source: settings.glyphSet + "/history.svg"
