@@ -129,25 +129,53 @@ TEST_F(ModuleFrame, TheIntegrationModuleContributesItsSectionThenItsCatalogue) {
     EXPECT_THAT(catalogueCounts, ElementsAre(0u));
 }
 
-TEST_F(ModuleFrame, TheTelephoneContributedTwiceHoldsOneDiallerAndOneCatalogueUntilItIsForgotten) {
+TEST_F(ModuleFrame, TheTelephoneContributedTwiceHoldsItsPagesTabActAndCatalogueOnceUntilItIsForgotten) {
     kelvane::plugins::kelvane::contributeInterface(registry);
     watch();
     kelvane::plugins::kelvane::contributeInterface(registry);
 
+    const QString base = "qrc:/qt/qml/Kelvane/Telephone/qml/";
+    EXPECT_THAT(registry.settingsSections(), ElementsAre("accounts", "audio", "calls"));
+    for (const QString section : {"accounts", "audio", "calls"}) {
+        EXPECT_EQ(registry.groupOf(section), "telephone");
+        EXPECT_EQ(registry.ownerOf(section), "kelvane");
+    }
+    EXPECT_EQ(registry.titleOf("accounts"), "Accounts");
+    EXPECT_EQ(registry.titleOf("audio"), "Devices");
+    EXPECT_EQ(registry.titleOf("calls"), "Calls");
+    EXPECT_EQ(registry.componentOf("accounts"), QUrl(base + "SettingsAccounts.qml"));
+    EXPECT_EQ(registry.componentOf("audio"), QUrl(base + "SettingsAudio.qml"));
+    EXPECT_EQ(registry.componentOf("calls"), QUrl(base + "SettingsCalls.qml"));
+    // The orders 10, 20 and 30: another owner's sections of the group fall between them.
+    const auto named = [] { return QString("Other"); };
+    registry.addSettingsSection("between", "telephone", 15, "other", named, QUrl("qrc:/between.qml"));
+    registry.addSettingsSection("after", "telephone", 25, "other", named, QUrl("qrc:/after.qml"));
+    EXPECT_THAT(registry.settingsSections(), ElementsAre("accounts", "between", "audio", "after", "calls"));
+
     EXPECT_THAT(registry.itemsIn("bar"), ElementsAre("kelvane.bar"));
-    EXPECT_EQ(registry.componentOfItem("kelvane.bar"), QUrl("qrc:/qt/qml/Kelvane/Telephone/qml/BarPage.qml"));
+    EXPECT_EQ(registry.componentOfItem("kelvane.bar"), QUrl(base + "BarPage.qml"));
     EXPECT_EQ(registry.itemTitle("kelvane.bar"), "");
     EXPECT_THAT(registry.itemsIn("primary"), ElementsAre("kelvane.dialler"));
-    EXPECT_EQ(registry.componentOfItem("kelvane.dialler"), QUrl("qrc:/qt/qml/Kelvane/Telephone/qml/Dialler.qml"));
+    EXPECT_EQ(registry.componentOfItem("kelvane.dialler"), QUrl(base + "Dialler.qml"));
     EXPECT_EQ(registry.itemTitle("kelvane.dialler"), "");
     EXPECT_EQ(registry.itemGlyph("kelvane.dialler"), "");
+    EXPECT_THAT(registry.itemsIn("people.tabs"), ElementsAre("kelvane.history"));
+    EXPECT_EQ(registry.componentOfItem("kelvane.history"), QUrl(base + "HistoryTab.qml"));
+    EXPECT_EQ(registry.itemTitle("kelvane.history"), "History");
+    EXPECT_EQ(registry.itemGlyph("kelvane.history"), "history");
+    EXPECT_THAT(registry.itemsIn("toolbar"), ElementsAre("kelvane.history.act"));
+    EXPECT_EQ(registry.componentOfItem("kelvane.history.act"), QUrl(base + "HistoryAct.qml"));
+    EXPECT_EQ(registry.itemTitle("kelvane.history.act"), "");
+    EXPECT_THAT(registry.windows(), ElementsAre("people"));
+    EXPECT_EQ(registry.windowTitle("people"), "Contacts and calls");
+    EXPECT_EQ(registry.componentOfWindow("people"), QUrl());
     EXPECT_EQ(cataloguesOf(registry, "kelvane"), 1);
     const auto catalogues = registry.translationCatalogues();
     ASSERT_EQ(catalogues.size(), 1u);
     EXPECT_EQ(catalogues[0].directory, ":/i18n/telephone");
     EXPECT_EQ(catalogues[0].prefix, "telephone_");
-    // Both slot items were announced before the catalogue came again.
-    EXPECT_THAT(catalogueCounts, ElementsAre(1u, 1u));
+    // Every list was announced before the catalogue came again.
+    for (const auto count : catalogueCounts) EXPECT_EQ(count, 1u);
     // Ordered with another module's page of the slot by order, not by who came first.
     registry.addSlotItem("primary", "other.page", 20, "other", QUrl("qrc:/other.qml"), {}, QString());
     registry.addSlotItem("primary", "early.page", 5, "early", QUrl("qrc:/early.qml"), {}, QString());
@@ -156,7 +184,32 @@ TEST_F(ModuleFrame, TheTelephoneContributedTwiceHoldsOneDiallerAndOneCatalogueUn
     registry.forget("kelvane");
     EXPECT_THAT(registry.itemsIn("primary"), ElementsAre("early.page", "other.page"));
     EXPECT_THAT(registry.itemsIn("bar"), IsEmpty());
+    EXPECT_THAT(registry.settingsSections(), ElementsAre("between", "after"));
+    EXPECT_THAT(registry.itemsIn("people.tabs"), IsEmpty());
+    EXPECT_THAT(registry.itemsIn("toolbar"), IsEmpty());
+    EXPECT_THAT(registry.windows(), IsEmpty());
     EXPECT_EQ(cataloguesOf(registry, "kelvane"), 0);
+}
+
+TEST_F(ModuleFrame, ThePeopleWindowIsListedOnceAndStaysWithTheAddressBook) {
+    registry.addWindow("people", 20, "directory", [] { return QString("Contacts"); }, QUrl(), QString());
+    registry.addSlotItem("people.tabs", "directory.contacts", 10, "directory", QUrl("qrc:/contacts.qml"), {},
+                         "person");
+    kelvane::plugins::kelvane::contributeInterface(registry);
+    kelvane::plugins::kelvane::contributeInterface(registry);
+
+    EXPECT_THAT(registry.windows(), ElementsAre("people"));
+    EXPECT_THAT(registry.itemsIn("people.tabs"), ElementsAre("directory.contacts", "kelvane.history"));
+    registry.forget("kelvane");
+    EXPECT_THAT(registry.windows(), ElementsAre("people"));
+    EXPECT_THAT(registry.itemsIn("people.tabs"), ElementsAre("directory.contacts"));
+    EXPECT_THAT(registry.itemsIn("toolbar"), IsEmpty());
+
+    // The telephone alone holds the window once the address book goes.
+    kelvane::plugins::kelvane::contributeInterface(registry);
+    registry.forget("directory");
+    EXPECT_THAT(registry.windows(), ElementsAre("people"));
+    EXPECT_THAT(registry.itemsIn("people.tabs"), ElementsAre("kelvane.history"));
 }
 
 TEST_F(ModuleFrame, TheLoaderBringsInTheLinkedModulesAndTheBrowserActFromThePluginsDirectory) {
@@ -325,6 +378,28 @@ TEST(ModuleTitles, EveryTitleFollowsTheLanguageWithoutContributingAgain) {
     EXPECT_EQ(registry.titleOf("integration"), "Integration");
 }
 
+TEST(ModuleTitles, TheTelephonesTitlesFollowItsCatalogue) {
+    TestFolder folder;
+    const fs::path compiled = compileCatalogue(folder.path(), "telephone",
+                                               {{{"Telephone", "Accounts", "Konten"},
+                                                 {"Telephone", "Devices", "Geräte"},
+                                                 {"Telephone", "Calls", "Anrufe"},
+                                                 {"Telephone", "Contacts and calls", "Kontakte und Anrufe"},
+                                                 {"HistoryTab", "History", "Verlauf"}}});
+    UiRegistry registry;
+    kelvane::plugins::kelvane::contributeInterface(registry);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QString::fromStdString(compiled.string())));
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(registry.titleOf("accounts"), "Konten");
+    EXPECT_EQ(registry.titleOf("audio"), QString::fromUtf8("Geräte"));
+    EXPECT_EQ(registry.titleOf("calls"), "Anrufe");
+    EXPECT_EQ(registry.windowTitle("people"), "Kontakte und Anrufe");
+    EXPECT_EQ(registry.itemTitle("kelvane.history"), "Verlauf");
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(registry.itemTitle("kelvane.history"), "History");
+}
+
 TEST(ModuleTitles, EnglishInstallsTheModulesPluralForms) {
     UiRegistry registry;
     kelvane::plugins::diagnostics::contributeInterface(registry);
@@ -380,8 +455,13 @@ TEST(ModuleResources, TheDirectoryFilesDocumentsAndCataloguesAreInTheResources) 
               "module Kelvane.Telephone\n"
               "typeinfo kelvane_plugin_kelvane_ui.qmltypes\n"
               "prefer :/qt/qml/Kelvane/Telephone/\n"
+              "SettingsAccounts 1.0 qml/SettingsAccounts.qml\n"
+              "SettingsAudio 1.0 qml/SettingsAudio.qml\n"
+              "SettingsCalls 1.0 qml/SettingsCalls.qml\n"
+              "HistoryTab 1.0 qml/HistoryTab.qml\n"
               "Dialler 1.0 qml/Dialler.qml\n"
               "BarPage 1.0 qml/BarPage.qml\n"
+              "HistoryAct 1.0 qml/HistoryAct.qml\n"
               "singleton CallInk 1.0 qml/CallInk.qml\n"
               "singleton CallGlyph 1.0 qml/CallGlyph.qml\n"
               "\n");
@@ -391,6 +471,9 @@ TEST(ModuleResources, TheDirectoryFilesDocumentsAndCataloguesAreInTheResources) 
     for (const QString document : {"Diagnostics/qml/DiagnosticsBody.qml", "Diagnostics/qml/SettingsDiagnostics.qml",
                                    "Integration/qml/SettingsIntegration.qml", "WebUi/qml/OpenInBrowserAct.qml",
                                    "Telephone/qml/Dialler.qml", "Telephone/qml/CallInk.qml",
+                                   "Telephone/qml/SettingsAccounts.qml", "Telephone/qml/SettingsAudio.qml",
+                                   "Telephone/qml/SettingsCalls.qml", "Telephone/qml/HistoryTab.qml",
+                                   "Telephone/qml/HistoryAct.qml",
                                    "Telephone/qml/CallGlyph.qml"})
         EXPECT_TRUE(QFile::exists(":/qt/qml/Kelvane/" + document)) << document.toStdString();
 
