@@ -11,7 +11,8 @@ KelvaneTestCase {
     id: panelsCase
     when: windowShown
     faked: ["settings", "sound", "captureSound", "calls", "accounts", "buttons", "trayModel", "telemetry",
-            "history", "recordings", "shots", "instance", "updates", "providers", "models", "taxonomy", "templates",
+            "history", "recordings", "shots", "instance", "storage", "updates", "providers", "models", "taxonomy",
+            "templates",
             "automations", "plugins"]
 
     function prepare() {

@@ -49,6 +49,7 @@ KelvaneTestCase {
         verify(panel.awayWithThePhone)
         if (bench.trayRunning) {
             tryCompare(main, "visibility", Window.Hidden)
+            tryCompare(main, "onScreen", false)
             compare(posted.count, 1)
             compare(posted.signalArguments[0][0], "The phone is still running")
             verify(windows.noticeGiven("close-to-tray"))

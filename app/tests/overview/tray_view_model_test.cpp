@@ -213,9 +213,11 @@ TEST(TrayIcons, EveryStatusNamesADrawnResource) {
             const QImage drawn = QImage::fromData(svg, "svg");
             EXPECT_EQ(drawn.size(), QSize(32, 32)) << expected.toStdString();
             EXPECT_TRUE(svg.startsWith("<svg ")) << expected.toStdString();
-            // Plain shapes only: nothing that runs and nothing fetched from elsewhere.
-            for (const char* banned : {"<script", "href", "url(", "<foreignObject", "<image", " on"})
+            // Plain shapes only: nothing that runs and nothing fetched from elsewhere (a gradient of the same
+            // file, "url(#…)", is drawn from the file itself).
+            for (const char* banned : {"<script", "href", "<foreignObject", "<image", " on"})
                 EXPECT_FALSE(svg.contains(banned)) << expected.toStdString() << " holds " << banned;
+            EXPECT_EQ(svg.count("url("), svg.count("url(#")) << expected.toStdString();
         }
     }
 }
