@@ -2,7 +2,7 @@ set(KELVANE_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # kelvane_precompile(<target> [<headers>...])
 # Precompiles the standard headers nearly every file includes, and the given ones, once per target. Test
-# programs gain from it (GoogleTest's headers are heavy); libraries measured slower with it than without.
+# programs gain from it (GoogleTest's headers are heavy); libraries do not, in unity batches or without.
 function(kelvane_precompile target)
   target_precompile_headers(${target} PRIVATE
     <algorithm> <atomic> <chrono> <cstdint> <functional> <map> <memory> <mutex> <optional> <set> <string>
