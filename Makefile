@@ -9,7 +9,10 @@ TSAN_DIR := build/tsan
 BENCH_DIR := build/bench
 # The test tree: unoptimised with line tables only (half the compile time of -O1 -g, and sanitizer reports still
 # name lines).
-TEST_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1"
+# UNITY=OFF compiles file by file (a tree that leans on a compiler cache filled file by file).
+UNITY ?= ON
+TEST_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
+              -DKELVANE_UNITY=$(UNITY)
 # Every benchmark program: the kelvane_benchmarks(...) of the libraries' CMakeLists.txt.
 BENCH_PROGRAMS := kelvane_core_bench kelvane_storage_bench kelvane_media_bench kelvane_http_bench kelvane_sip_bench \
                   kelvane_capture_bench kelvane_plugin_kelvane_bench kelvane_cli_bench \
@@ -33,7 +36,8 @@ deps:
 	@bash scripts/install-deps.sh
 
 run: deps
-	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVANE_TESTS=OFF >/dev/null
+	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVANE_TESTS=OFF \
+	  -DKELVANE_UNITY=$(UNITY) >/dev/null
 	@cmake --build $(RELEASE_DIR) -j $(JOBS)
 	@bash scripts/run.sh $(RELEASE_DIR) $(ARGS)
 
@@ -49,10 +53,9 @@ translations:
 
 # What a clean test tree costs: a fresh clone of HEAD built on JOBS cores without the compiler cache; prints the
 # wall time, the sum of the steps' times and the twenty costliest steps (scripts/build-cost.sh).
-# UNITY=ON measures the tree compiled in unity batches.
-UNITY ?= OFF
+# UNITY=OFF measures the tree compiled file by file.
 build-cost: deps
-	@bash scripts/build-cost.sh $(JOBS) $(TEST_FLAGS) -DKELVANE_UNITY=$(UNITY)
+	@bash scripts/build-cost.sh $(JOBS) $(TEST_FLAGS)
 
 # Threaded tests under ThreadSanitizer, in a tree of their own that instruments every library it builds: the
 # lock-free rings, the audio bridge, the capture session, the capture controller's detector stop, the recording

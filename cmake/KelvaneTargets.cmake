@@ -2,7 +2,7 @@ set(KELVANE_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # kelvane_precompile(<target> [<headers>...])
 # Precompiles the standard headers nearly every file includes, and the given ones, once per target. Test
-# programs gain from it (GoogleTest's headers are heavy); libraries measured slower with it than without.
+# programs gain from it (GoogleTest's headers are heavy); libraries do not, in unity batches or without.
 function(kelvane_precompile target)
   target_precompile_headers(${target} PRIVATE
     <algorithm> <atomic> <chrono> <cstdint> <functional> <map> <memory> <mutex> <optional> <set> <string>
@@ -43,8 +43,10 @@ function(kelvane_library name)
   kelvane_unity(${name})
 endfunction()
 
-# kelvane_tests(<name> [LINKS <targets>...] [PEER_SUITES <suites>...] [ENVIRONMENT <NAME=value>...])
-# One test program from <dir>/tests/*.cpp. Each test suite runs as one CTest test "<lib>.<Suite>"; a suite that
+# kelvane_tests(<name> [LINKS <targets>...] [PEER_SUITES <suites>...] [ENVIRONMENT <NAME=value>...]
+#               [EXCLUDE <files>...])
+# One test program from <dir>/tests/*.cpp but the EXCLUDE'd ones (relative to <dir>; a library of their own
+# that the program links, shared with the benchmarks). Each test suite runs as one CTest test "<lib>.<Suite>"; a suite that
 # starts real peers or daemons (its name ends in "Peer", or it is listed in PEER_SUITES) runs each case in a
 # process of its own, "<lib>.<Suite>.<Case>", labelled "peer". "<lib>.suites" fails when the program holds a
 # suite that was not registered, so no test is ever skipped silently.
@@ -52,8 +54,11 @@ function(kelvane_tests name)
   if(NOT KELVANE_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "LINKS;PEER_SUITES;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;PEER_SUITES;ENVIRONMENT;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)

@@ -52,7 +52,9 @@ start=$(date +%s)
 cmake -S "$clone" -B "$tree" "${flags[@]}" >"$clone/configure.log" 2>&1 \
   || { cat "$clone/configure.log" >&2; exit 1; }
 configured=$(date +%s)
-cmake --build "$tree" -j "$jobs" >"$clone/build.log" 2>&1 || { tail -50 "$clone/build.log" >&2; exit 1; }
+# A step that fails does not stop the others, so the figures still cover the whole tree; it is named below.
+build_status=0
+cmake --build "$tree" -j "$jobs" -- -k 0 >"$clone/build.log" 2>&1 || build_status=$?
 built=$(date +%s)
 
 minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
@@ -67,6 +69,11 @@ echo "the twenty costliest steps (seconds):"
 awk -F'\t' '!/^#/ && !seen[$1 FS $2 FS $5]++ { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$tree/.ninja_log" \
   | sort -rn | head -20
 
+if [[ $build_status -ne 0 ]]; then
+  echo "build-cost: the build failed; the failed steps:" >&2
+  grep '^FAILED: ' "$clone/build.log" >&2 || tail -50 "$clone/build.log" >&2
+fi
+
 if [[ ${BUILD_COST_TESTS:-0} == 1 ]]; then
   tested_from=$(date +%s)
   status=0
@@ -78,3 +85,4 @@ fi
 if [[ ${BUILD_COST_KEEP:-0} == 1 ]]; then
   echo "build-cost: the clone is kept in $clone"
 fi
+exit "$build_status"
