@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 #include "kelvane/ui/shell/ui_registry.h"
 
@@ -80,6 +81,24 @@ public:
 private:
     QTranslator plurals_;
     std::unique_ptr<QTranslator> current_;
+};
+
+// A catalogue made for a test area, installed while a page stands; the test then sets `Qt.uiLanguage`. `pattern`
+// names the compiled catalogue with "%1" for the language's code.
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TestLanguage(QString pattern) : pattern_(std::move(pattern)) {}
+
+    // "en" takes the test's catalogue away; false when there is no catalogue of that code.
+    Q_INVOKABLE bool useCatalogue(const QString& code) {
+        return catalogues_.use(code == QStringLiteral("en") ? QString() : pattern_.arg(code));
+    }
+
+private:
+    QString pattern_;
+    TestCatalogues catalogues_;
 };
 
 }  // namespace kelvane::ui::testing

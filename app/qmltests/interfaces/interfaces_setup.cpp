@@ -89,22 +89,6 @@ private:
     int connections_ = 0;
 };
 
-// A catalogue made for the test, installed while a page stands; the test then sets `Qt.uiLanguage`.
-class Language : public QObject {
-    Q_OBJECT
-
-public:
-    // "en" takes the test's catalogue away; false when there is no catalogue of that code.
-    Q_INVOKABLE bool useCatalogue(const QString& code) {
-        return catalogues_.use(code == QStringLiteral("en")
-                                   ? QString()
-                                   : QStringLiteral(":/interfaces-language/dialler_%1.qm").arg(code));
-    }
-
-private:
-    kelvane::ui::testing::TestCatalogues catalogues_;
-};
-
 class InterfacesSetup : public HarnessSetup {
     Q_OBJECT
 
@@ -132,7 +116,8 @@ protected:
         harness.publish("realSound", QVariant::fromValue<QObject*>(sound_.get()));
         listener_ = std::make_unique<Listener>();
         harness.publish("listener", QVariant::fromValue<QObject*>(listener_.get()));
-        language_ = std::make_unique<Language>();
+        language_ = std::make_unique<kelvane::ui::testing::TestLanguage>(
+            QStringLiteral(":/interfaces-language/dialler_%1.qm"));
         harness.publish("language", QVariant::fromValue<QObject*>(language_.get()));
 
         shell::UiRegistry& registry = harness.registry();
@@ -159,7 +144,7 @@ private:
     std::unique_ptr<Browser> browser_;
     std::unique_ptr<Keeper> keeper_;
     std::unique_ptr<SettingsViewModel> settings_;
-    std::unique_ptr<Language> language_;
+    std::unique_ptr<kelvane::ui::testing::TestLanguage> language_;
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<SoundViewModel> sound_;
 };

@@ -171,22 +171,6 @@ private:
     int pagesAsked_ = 0;
 };
 
-// A catalogue made for the test, installed while a page stands; the test then sets `Qt.uiLanguage`.
-class Language : public QObject {
-    Q_OBJECT
-
-public:
-    // "en" takes the test's catalogue away; false when there is no catalogue of that code.
-    Q_INVOKABLE bool useCatalogue(const QString& code) {
-        return catalogues_.use(code == QStringLiteral("en")
-                                   ? QString()
-                                   : QStringLiteral(":/telephone-pages-language/telephone_%1.qm").arg(code));
-    }
-
-private:
-    kelvane::ui::testing::TestCatalogues catalogues_;
-};
-
 // Counts every connection made to it and drops it.
 class Listener : public QObject {
     Q_OBJECT
@@ -231,7 +215,8 @@ protected:
     void publishMore(QQmlEngine& engine, kelvane::ui::testing::QmlHarness& harness) override {
         bench_.reset();
         bench_ = std::make_unique<HistoryBench>(history_);
-        language_ = std::make_unique<Language>();
+        language_ = std::make_unique<kelvane::ui::testing::TestLanguage>(
+            QStringLiteral(":/telephone-pages-language/telephone_%1.qm"));
         if (!listener_) listener_ = std::make_unique<Listener>();
         engine.rootContext()->setContextProperty("bench", bench_.get());
         engine.rootContext()->setContextProperty("history", &history_);
@@ -246,7 +231,7 @@ protected:
 private:
     HistoryViewModel history_{now};
     std::unique_ptr<HistoryBench> bench_;
-    std::unique_ptr<Language> language_;
+    std::unique_ptr<kelvane::ui::testing::TestLanguage> language_;
     std::unique_ptr<Listener> listener_;
 };
 
