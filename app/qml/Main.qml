@@ -1704,19 +1704,18 @@ ApplicationWindow {
                 icon.source: modelData.glyph ? root.glyph(modelData.glyph) : ""
                 icon.width: 18
                 icon.height: 18
+                // Every label stands at the same place, with or without a picture before it.
                 contentItem: Label {
-                    leftPadding: section.modelData.glyph ? 28 : 0
+                    leftPadding: 28
                     text: section.modelData.label
                     textFormat: Text.PlainText
                     font: section.font
                     elide: Text.ElideRight
                     verticalAlignment: Text.AlignVCenter
-                    Image {
+                    Glyph {
                         objectName: "sectionGlyph"
                         visible: !!section.modelData.glyph
                         source: section.icon.source
-                        sourceSize.width: 18
-                        sourceSize.height: 18
                         width: 18
                         height: 18
                         anchors.verticalCenter: parent.verticalCenter
