@@ -86,11 +86,12 @@ Item {
                         radius: 5
                         visible: key.entry.watched === true
                         color: panel.page.lampColour(key.entry.state)
+                        readonly property Animation pulse: pulsing
 
                         // Ringing is the one state worth catching from the corner of an eye; a started cycle ends,
                         // so an answered call settles on full red rather than freezing half-faded.
                         SequentialAnimation {
-                            objectName: "pulse"
+                            id: pulsing
                             running: key.ringing
                             loops: Animation.Infinite
                             alwaysRunToEnd: true
@@ -118,11 +119,23 @@ Item {
                 }
             }
 
-            Hint {
-                objectName: "keyHint"
-                owner: key
-                text: panel.page.keyHint(key.entry)
-                visible: key.hovered
+            // Made only while the pointer is over the key: a panel of many keys builds no tips until one is
+            // wanted.
+            property Hint tip: null
+            onHoveredChanged: {
+                if (hovered && tip === null) {
+                    tip = tipMaker.createObject(key, {owner: key, text: Qt.binding(() => panel.page.keyHint(key.entry)),
+                                                      visible: Qt.binding(() => key.hovered)})
+                } else if (!hovered && tip !== null) {
+                    tip.destroy()
+                    tip = null
+                }
+            }
+            Component {
+                id: tipMaker
+                Hint {
+                    objectName: "keyHint"
+                }
             }
         }
     }

@@ -226,7 +226,12 @@ Item {
                         hoverEnabled: true
                         highlighted: entry.picked
                         onClicked: tab.choose(entry.row.id)
-                        onDoubleClicked: tab.dialContact(entry.row.id)
+                        // The style takes the second press of a double press for no click at all: the choice
+                        // the first press made is undone here, so a double press leaves it where it was.
+                        onDoubleClicked: {
+                            tab.choose(entry.row.id)
+                            tab.dialContact(entry.row.id)
+                        }
 
                         // Drawn over the row rather than as its content item, whose parts cannot be named.
                         Column {
