@@ -162,7 +162,8 @@ BookCase {
         const loader = named(entry, "contactCard.gone")
         tryVerify(() => loader.item !== null && loader.height > 0 && loader.placed, 20000)
         // Under its row, and the whole entry in view.
-        verify(loader.y >= named(entry, "contactRow.gone").height)
+        tryCompare(loader, "y", named(entry, "contactRow.gone").height, 20000)
+        waitForRendering(tab)
         const top = entry.mapToItem(tab.list, 0, 0).y
         verify(top >= -1 && top + entry.height <= tab.list.height + 1, "the card is out of view: " + top)
         compare(named(loader.item, "contactLine").displayText, "Line")

@@ -309,11 +309,15 @@ Item {
                             settle()
                         }
                         onHeightChanged: settle()
+                        // Counted from the row and the card rather than asked of the list, which learns the entry's
+                        // new height only at its next layout; the row's top stays in view before the card's foot.
                         function settle() {
                             if (placed || height <= 0 || !item)
                                 return
                             placed = true
-                            contactList.positionViewAtIndex(entry.index, ListView.Contain)
+                            const bottom = entry.y + contactRow.height + height
+                            const wanted = Math.max(contactList.contentY, bottom - contactList.height)
+                            contactList.contentY = Math.min(wanted, entry.y)
                         }
                     }
                 }
