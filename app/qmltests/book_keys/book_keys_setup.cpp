@@ -33,7 +33,6 @@
 #include "kelvane/core/contacts/contact.h"
 #include "kelvane/core/lines/lamp_state.h"
 #include "kelvane/core/settings/account_config.h"
-#include "kelvane/core/settings/phone_button.h"
 #include "kelvane/plugins/kelvane/telephone_interface.h"
 #include "kelvane/ui/language/translations.h"
 #include "kelvane/ui/shell/ui_plugin_loader.h"
@@ -144,14 +143,7 @@ public:
     Q_INVOKABLE void setAvailable(bool available) { contacts_.setAvailable(available); }
     // Maps of "id", "title", "number", "account", "watched".
     Q_INVOKABLE void setKeys(const QVariantList& rows) {
-        std::vector<kelvane::core::PhoneButton> keys;
-        for (const auto& value : rows) {
-            const auto row = value.toMap();
-            keys.push_back({row.value("id").toString().toStdString(), row.value("title").toString().toStdString(),
-                            row.value("number").toString().toStdString(),
-                            row.value("account").toString().toStdString(), row.value("watched", true).toBool()});
-        }
-        buttons_.setButtons(std::move(keys));
+        buttons_.setButtons(kelvane::ui::testing::phoneButtonsFrom(rows));
     }
     Q_INVOKABLE void setKeyLines(const QVariantList& labels) {
         const auto lines = linesFrom(labels);
