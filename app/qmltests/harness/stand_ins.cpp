@@ -5,6 +5,17 @@
 
 namespace kelvane::ui::testing {
 
+std::vector<core::PhoneButton> phoneButtonsFrom(const QVariantList& rows) {
+    std::vector<core::PhoneButton> keys;
+    for (const auto& value : rows) {
+        const auto row = value.toMap();
+        keys.push_back({row.value("id").toString().toStdString(), row.value("title").toString().toStdString(),
+                        row.value("number").toString().toStdString(), row.value("account").toString().toStdString(),
+                        row.value("watched", true).toBool()});
+    }
+    return keys;
+}
+
 namespace {
 constexpr const char* kSchemes[] = {"http", "https", "file"};
 }

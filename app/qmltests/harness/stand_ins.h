@@ -6,14 +6,20 @@
 #include <QStringList>
 #include <QTranslator>
 #include <QUrl>
+#include <QVariantList>
 
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include "kelvane/core/settings/phone_button.h"
 #include "kelvane/ui/shell/ui_registry.h"
 
 // Stand-ins more than one test area publishes beside the harness.
 namespace kelvane::ui::testing {
+
+// Speed-dial keys from a test's maps of "id", "title", "number", "account" and "watched" (true unless given).
+std::vector<core::PhoneButton> phoneButtonsFrom(const QVariantList& rows);
 
 // What a test contributes to the real registry, under owners it names and forgets again; fixtures are documents
 // of the test program's resources under one prefix ("qrc:/column-fixtures"), as a module's would be.

@@ -24,6 +24,7 @@
 #include "kelvane/core/lines/engine.h"
 #include "kelvane/core/runtime/event_loop.h"
 #include "qml_harness.h"
+#include "stand_ins.h"
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
@@ -115,14 +116,7 @@ public:
     }
     // Maps of "id", "title", "number", "account", "watched".
     Q_INVOKABLE void setKeys(const QVariantList& rows) {
-        std::vector<kelvane::core::PhoneButton> keys;
-        for (const auto& value : rows) {
-            const auto row = value.toMap();
-            keys.push_back({row.value("id").toString().toStdString(), row.value("title").toString().toStdString(),
-                            row.value("number").toString().toStdString(),
-                            row.value("account").toString().toStdString(), row.value("watched", true).toBool()});
-        }
-        buttons_.setButtons(std::move(keys));
+        buttons_.setButtons(kelvane::ui::testing::phoneButtonsFrom(rows));
     }
 
     Q_INVOKABLE void declareBands() { kelvane::ui::registerMonolithSectionGroups(registry_); }

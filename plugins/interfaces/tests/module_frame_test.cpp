@@ -236,6 +236,50 @@ TEST_F(ModuleFrame, TheLoaderBringsInTheLinkedModulesAndTheBrowserActFromThePlug
     EXPECT_EQ(catalogueCounts.back(), 2u);
 }
 
+TEST_F(ModuleFrame, TheAddressBookAndTheKeysAreBroughtInWithTheirOwnContributions) {
+    UiPluginLoader loader(logged.function());
+    addLinked(loader);
+    loader.addBuiltIn("kelvane", kelvane::plugins::kelvane::contributeInterface);
+    const auto report = loader.loadAll(kPlugins, {"kelvane", "directory", "blf"}, registry);
+
+    EXPECT_THAT(report.failures, IsEmpty());
+    EXPECT_THAT(report.broughtIn, ElementsAre("kelvane", "directory", "blf"));
+    EXPECT_THAT(logged.lines, IsEmpty());
+    // One window however many modules put tabs in it; the address book's tab first.
+    EXPECT_THAT(registry.windows(), ElementsAre("people"));
+    EXPECT_THAT(registry.itemsIn("people.tabs"), ElementsAre("directory.contacts", "kelvane.history"));
+    EXPECT_EQ(registry.componentOfItem("directory.contacts"),
+              QUrl("qrc:/qt/qml/Kelvane/Directory/qml/ContactsTab.qml"));
+    EXPECT_EQ(registry.itemTitle("directory.contacts"), "Contacts");
+    EXPECT_EQ(registry.itemGlyph("directory.contacts"), "book-contacts");
+    EXPECT_THAT(registry.itemsIn("toolbar"), ElementsAre("directory.contacts.act", "kelvane.history.act"));
+    EXPECT_EQ(registry.componentOfItem("directory.contacts.act"),
+              QUrl("qrc:/qt/qml/Kelvane/Directory/qml/ContactsAct.qml"));
+    EXPECT_EQ(registry.itemTitle("directory.contacts.act"), "");
+    // The keys carry no owner's prefix: other windows name them so.
+    EXPECT_THAT(registry.itemsIn("side"), ElementsAre("keys"));
+    EXPECT_EQ(registry.componentOfItem("keys"), QUrl("qrc:/qt/qml/Kelvane/Blf/qml/KeyPanel.qml"));
+    EXPECT_EQ(registry.itemGlyph("keys"), "");
+    EXPECT_EQ(registry.componentOf("buttons"), QUrl("qrc:/qt/qml/Kelvane/Blf/qml/SettingsButtons.qml"));
+    EXPECT_EQ(registry.titleOf("buttons"), "Buttons");
+    EXPECT_EQ(registry.groupOf("buttons"), "telephone");
+    EXPECT_EQ(cataloguesOf(registry, "directory"), 1);
+    EXPECT_EQ(cataloguesOf(registry, "blf"), 1);
+    for (const QString plugin : {"directory", "blf"}) {
+        for (const std::string& code : kLanguages)
+            EXPECT_TRUE(QFile::exists(":/i18n/" + plugin + "/" + plugin + "_" + QString::fromStdString(code) + ".qm"))
+                << plugin.toStdString() << " " << code;
+    }
+
+    // Switching the address book off leaves the history where it was.
+    loader.withdraw("directory", registry);
+    EXPECT_THAT(registry.windows(), ElementsAre("people"));
+    EXPECT_THAT(registry.itemsIn("people.tabs"), ElementsAre("kelvane.history"));
+    EXPECT_THAT(registry.itemsIn("toolbar"), ElementsAre("kelvane.history.act"));
+    EXPECT_EQ(loader.load(kPlugins, "directory", registry).code, UiPluginLoader::kBroughtIn);
+    EXPECT_THAT(registry.itemsIn("people.tabs"), ElementsAre("directory.contacts", "kelvane.history"));
+}
+
 TEST_F(ModuleFrame, WithdrawingAndBringingBackGivesTheSameContributionsOnce) {
     UiPluginLoader loader(logged.function());
     addLinked(loader);
