@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kelvane
+import Kelvane.Capture
 
 // The middle of a phone built without the telephone: what the capture is doing and why, its sound drawn live from
 // the moment it is armed, and the one button that starts and stops a recording. The root is not called `page`,

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kelvane
+import Kelvane.Capture
 
 // One line at the foot of the phone while capture is available and switched on, recording or not: it says it is
 // ready or waiting in the place where it later says what is recorded and for how long, so whole-system capture
@@ -12,7 +13,7 @@ Item {
 
     required property var page
     // The footer host reads this rather than `visible`, which would bind its loader to itself.
-    readonly property bool offered: settings.captureAvailable && settings.captureEnabled && !saidLargerAbove
+    readonly property bool offered: usable && !saidLargerAbove
     // The page in the middle already says the same with more room. The revision is read beside the call, which
     // records no dependency of its own.
     readonly property bool saidLargerAbove: {
@@ -30,8 +31,9 @@ Item {
     implicitHeight: body.implicitHeight
 
     // One feed serves the whole window: only an offered strip asks for a drawing, never one the page stands over.
+    // The settings are read afresh: a change handled before the binding of `offered` saw it must not ask.
     function useTheDrawing() {
-        if (offered)
+        if (settings.captureAvailable && settings.captureEnabled && !saidLargerAbove)
             settings.useCaptureDrawing(settings.captureStripSketch)
     }
     function lineText() {
