@@ -5,7 +5,7 @@
     <name>SettingsCapture</name>
     <message numerus="yes">
         <source>Before the start: %n second(s)</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>Before the start: %n second</numerusform>
             <numerusform>Before the start: %n seconds</numerusform>
         </translation>

@@ -5,7 +5,7 @@
     <name>SettingsRecording</name>
     <message numerus="yes">
         <source>Tone interval: %n second(s)</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>Tone interval: %n second</numerusform>
             <numerusform>Tone interval: %n seconds</numerusform>
         </translation>
