@@ -19,6 +19,8 @@ Item {
     property int seconds: 0
     readonly property bool recording: settings.captureRunning
     readonly property bool usable: settings.captureAvailable && settings.captureEnabled
+    // The width of the column of words: the page less its margins and the uprights beside it.
+    readonly property real wordsRoom: width - 32 - (captureSound.showing && captureSound.flanking ? 34 : 0)
 
     // The first row that applies wins. The telephone's hold is said before the waiting: both look alike (nothing
     // moves) and mean opposite things.
@@ -102,15 +104,20 @@ Item {
             Layout.fillWidth: true
             spacing: 16
 
+            // Centred by the fillers either side; a long name is cut short at the column's width.
             RowLayout {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: parent.width
-                spacing: 10
+                id: nameRow
+                Layout.fillWidth: true
+                spacing: 0
 
+                Item {
+                    Layout.fillWidth: true
+                }
                 Rectangle {
                     objectName: "dot"
                     Layout.preferredWidth: 12
                     Layout.preferredHeight: 12
+                    Layout.rightMargin: 10
                     radius: 6
                     color: Mark.bad
                     visible: panel.recording
@@ -118,7 +125,7 @@ Item {
                 Label {
                     id: name
                     objectName: "name"
-                    Layout.fillWidth: true
+                    Layout.preferredWidth: Math.min(implicitWidth, panel.wordsRoom - (panel.recording ? 22 : 0))
                     text: panel.nameText()
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -140,6 +147,9 @@ Item {
                         text: qsTr("Press to rename")
                         visible: panel.recording && renameArea.containsMouse
                     }
+                }
+                Item {
+                    Layout.fillWidth: true
                 }
             }
             Label {
