@@ -132,11 +132,14 @@ CaptureCase {
             settingsFake.recordingMaxAgeDays = 45
             fake.accounts.accounts = [{id: "a", label: "Office"}, {id: "b", label: "Home"}]
             settingsFake.setRecordsAccount("a", true)
+        } else {
+            settingsFake.recordingAnnouncement = "/home/someone/Music/Announcements for the office line/"
+                                                 + "this call is recorded for training purposes, long version.wav"
         }
-        const captureWindow = inAWindow(data.dark, 560, 1000)
+        const captureWindow = inAWindow(data.dark, 560, 760)
         const capture = makeSection("capture", {x: 16, y: 16, width: 528}, captureWindow.contentItem)
         picture(captureWindow, "settings-capture-" + data.tag)
-        const recordingWindow = inAWindow(data.dark, 560, 1300)
+        const recordingWindow = inAWindow(data.dark, 560, 1020)
         makeSection("recording", {x: 16, y: 16, width: 528}, recordingWindow.contentItem)
         picture(recordingWindow, "settings-recording-" + data.tag)
         verify(capture !== null)
