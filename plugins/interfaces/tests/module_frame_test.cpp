@@ -301,6 +301,53 @@ TEST_F(ModuleFrame, WithdrawingAndBringingBackGivesTheSameContributionsOnce) {
     EXPECT_THAT(logged.lines, IsEmpty());
 }
 
+TEST_F(ModuleFrame, TheCaptureAndRecordingModulesContributeTheirRowsThenTheirCatalogues) {
+    UiPluginLoader loader(logged.function());
+    watch();
+    const auto report = loader.loadAll(kPlugins, {"capture", "recording"}, registry);
+
+    EXPECT_THAT(report.failures, IsEmpty());
+    EXPECT_THAT(report.broughtIn, ElementsAre("capture", "recording"));
+    const QString capture = "qrc:/qt/qml/Kelvane/Capture/qml/";
+    EXPECT_THAT(registry.settingsSections(), ElementsAre("recording", "capture"));
+    EXPECT_EQ(registry.groupOf("capture"), "telephone");
+    EXPECT_EQ(registry.titleOf("capture"), "Capture");
+    EXPECT_EQ(registry.componentOf("capture"), QUrl(capture + "SettingsCapture.qml"));
+    EXPECT_EQ(registry.groupOf("recording"), "telephone");
+    EXPECT_EQ(registry.titleOf("recording"), "Recording");
+    EXPECT_EQ(registry.componentOf("recording"), QUrl("qrc:/qt/qml/Kelvane/Recording/qml/SettingsRecording.qml"));
+    EXPECT_THAT(registry.itemsIn("footer"), ElementsAre("capture.strip"));
+    EXPECT_THAT(registry.itemsIn("primary"), ElementsAre("capture.page"));
+    EXPECT_THAT(registry.itemsIn("bar-extras"), ElementsAre("capture.bar"));
+    EXPECT_EQ(registry.componentOfItem("capture.strip"), QUrl(capture + "CaptureStrip.qml"));
+    EXPECT_EQ(registry.componentOfItem("capture.page"), QUrl(capture + "CapturePage.qml"));
+    EXPECT_EQ(registry.componentOfItem("capture.bar"), QUrl(capture + "CaptureBar.qml"));
+    for (const QString item : {"capture.strip", "capture.page", "capture.bar"}) {
+        EXPECT_EQ(registry.itemTitle(item), "");
+        EXPECT_EQ(registry.itemGlyph(item), "");
+    }
+    const auto catalogues = registry.translationCatalogues();
+    ASSERT_EQ(catalogues.size(), 2u);
+    EXPECT_EQ(catalogues[0].directory, ":/i18n/capture");
+    EXPECT_EQ(catalogues[0].prefix, "capture_");
+    EXPECT_EQ(catalogues[1].directory, ":/i18n/recording");
+    EXPECT_EQ(catalogues[1].prefix, "recording_");
+    // Each module's rows were announced before its catalogue came.
+    EXPECT_THAT(catalogueCounts, ElementsAre(0u, 0u, 0u, 0u, 1u));
+    for (const char* code : {"de", "ru", "sr_Latn", "en"}) {
+        EXPECT_TRUE(QFile::exists(QString(":/i18n/capture/capture_") + code + ".qm")) << code;
+        EXPECT_TRUE(QFile::exists(QString(":/i18n/recording/recording_") + code + ".qm")) << code;
+    }
+
+    // The capture withdrawn takes its section and its three items, and leaves the recording's section.
+    loader.withdraw("capture", registry);
+    EXPECT_THAT(registry.settingsSections(), ElementsAre("recording"));
+    for (const QString slot : {"footer", "primary", "bar-extras"}) EXPECT_THAT(registry.itemsIn(slot), IsEmpty());
+    EXPECT_EQ(cataloguesOf(registry, "capture"), 0);
+    EXPECT_EQ(cataloguesOf(registry, "recording"), 1);
+    EXPECT_THAT(logged.lines, IsEmpty());
+}
+
 TEST(ModuleEntry, TheEntryAnswersOneRecordAlwaysTheSame) {
     const fs::path file = kPlugins / "webui" / kelvane::shell::uiLibraryFileName("webui");
     void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -93,7 +93,7 @@ TEST_F(UiPluginLoaderTest, ExaminesEachModuleBeforeItContributesAndClosesWhatItR
          fixed("it was built against version 2 of the interface contract and this phone is version 1")},
         {"keyless", module("keyless"), 6,
          fixed(std::string("it was built somewhere else: qt is missing and this phone is ") + KELVANE_QT_VERSION)},
-        {"recording", module("recording"), 7,
+        {"impostor", module("impostor"), 7,
          fixed("it is another plugin's interface, standing under this one's name")},
         {"barren", module("barren"), 8, fixed("it contributes nothing")},
         {"entryless", module("entryless"), 4,

@@ -1,6 +1,6 @@
 #include "module_parts.h"
 
-// Lies in the "recording" plugin's directory, but is the capture plugin's interface.
+// Lies in the "impostor" plugin's directory, but is the capture plugin's interface.
 namespace {
 void contributeInterface(kelvane::shell::UiRegistry& registry) {
     contributeAs(registry, "capture");
