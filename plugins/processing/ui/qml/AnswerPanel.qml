@@ -198,8 +198,12 @@ Item {
         return Platform.StandardPaths.writableLocation(Platform.StandardPaths.HomeLocation)
     }
     function offerToSaveTheAnswer() {
-        if (String(savingAnswer.currentFolder) === "")
+        // Qt's dialog starts in the program's working folder: the first offer puts the documents folder in, later
+        // ones keep wherever the person went.
+        if (!savingAnswer.placed) {
             savingAnswer.currentFolder = documentsFolder()
+            savingAnswer.placed = true
+        }
         // Encoded as one name: a recording's name may hold "#" or "%".
         savingAnswer.selectedFile = String(savingAnswer.currentFolder) + "/"
                                     + encodeURIComponent(artifacts.exportName())
@@ -759,6 +763,9 @@ Item {
     FileDialog {
         id: savingAnswer
         objectName: "savingAnswer"
+
+        property bool placed: false
+
         title: qsTr("Save the answer")
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Text files (*.txt)"), qsTr("All files (*)")]

@@ -140,8 +140,12 @@ Item {
     }
 
     function offerToSave(format) {
-        if (String(savingTranscript.currentFolder) === "")
+        // Qt's dialog starts in the program's working folder: the first offer puts the documents folder in, later
+        // ones keep wherever the person went.
+        if (!savingTranscript.placed) {
             savingTranscript.currentFolder = documentsFolder()
+            savingTranscript.placed = true
+        }
         savingTranscript.chosenFormat = format
         // Encoded as one name: a recording's name may hold "#" or "%".
         savingTranscript.selectedFile = String(savingTranscript.currentFolder) + "/"
@@ -456,6 +460,7 @@ Item {
         objectName: "savingTranscript"
 
         property int chosenFormat: 0
+        property bool placed: false
 
         title: qsTr("Save the transcript")
         fileMode: FileDialog.SaveFile

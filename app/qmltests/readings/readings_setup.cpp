@@ -1,0 +1,95 @@
+// The test program of the transcripts, answers and processing sections: the harness's registry holds what the
+// transcription, processing and dictionaries modules contribute, each opened from the build's plugins directory
+// as the loader opens it, so the tests make every document from the address its module registered. The language
+// is English, with the modules' plural forms written out. Besides the harness it publishes:
+//   `realSettings`: the program's settings view model, for the ceilings as it reads and writes them;
+//   `listener`: a TCP listener on 127.0.0.1 at a free port (`port`), counting who connects (`connections`),
+//   where a test points an address that must never be fetched.
+
+#include <dlfcn.h>
+
+#include <QHostAddress>
+#include <QObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+#include <memory>
+
+#include "kelvane/app/settings/settings_view_model.h"
+#include "kelvane/ui/language/translations.h"
+#include "kelvane/ui/shell/ui_plugin_entry.h"
+#include "qml_harness.h"
+#include "stand_ins.h"
+
+Q_IMPORT_QML_PLUGIN(KelvanePlugin)
+
+namespace kelvane::ui::testing {
+
+// Counts every connection made to it and answers none.
+class ReadingsListener : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int port READ port CONSTANT)
+    Q_PROPERTY(int connections READ connections NOTIFY connectionsChanged)
+
+public:
+    ReadingsListener() {
+        if (!server_.listen(QHostAddress::LocalHost, 0)) qFatal("the test's listener did not open");
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                socket->deleteLater();
+                ++connections_;
+            }
+            Q_EMIT connectionsChanged();
+        });
+    }
+    int port() const { return server_.serverPort(); }
+    int connections() const { return connections_; }
+
+Q_SIGNALS:
+    void connectionsChanged();
+
+private:
+    QTcpServer server_;
+    int connections_ = 0;
+};
+
+class ReadingsSetup : public HarnessSetup {
+    Q_OBJECT
+
+protected:
+    void publishMore(QQmlEngine& engine, QmlHarness& harness) override {
+        settings_ = std::make_unique<SettingsViewModel>(nullptr, nullptr, nullptr, nullptr,
+                                                        SettingsViewModel::AudioProbe{}, nullptr, nullptr, nullptr,
+                                                        nullptr);
+        harness.publish("realSettings", QVariant::fromValue<QObject*>(settings_.get()));
+        listener_ = std::make_unique<ReadingsListener>();
+        harness.publish("listener", QVariant::fromValue<QObject*>(listener_.get()));
+
+        shell::UiRegistry& registry = harness.registry();
+        // The modules as the loader opens them; never closed, as in the program.
+        for (const char* plugin : {"transcription", "processing", "taxonomy"}) {
+            const std::string file =
+                std::string(KELVANE_PLUGINS_DIRECTORY) + "/" + plugin + "/" + shell::uiLibraryFileName(plugin);
+            void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!library) qFatal("the interface module %s did not open: %s", file.c_str(), ::dlerror());
+            using Entry = const shell::UiPluginEntry* (*)();
+            const auto entry = reinterpret_cast<Entry>(::dlsym(library, shell::kUiEntryPointName));
+            if (!entry || !entry() || !entry()->contribute) qFatal("the interface module %s has no entry", plugin);
+            entry()->contribute(registry);
+        }
+        installTranslators(nullptr, registry, QStringLiteral("en"));
+        (void)engine;
+    }
+
+private:
+    std::unique_ptr<SettingsViewModel> settings_;
+    std::unique_ptr<ReadingsListener> listener_;
+};
+
+}  // namespace kelvane::ui::testing
+
+QUICK_TEST_MAIN_WITH_SETUP(kelvane_qml_readings, kelvane::ui::testing::ReadingsSetup)
+
+#include "readings_setup.moc"
