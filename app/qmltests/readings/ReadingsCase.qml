@@ -59,6 +59,7 @@ KelvaneTestCase {
         const host = createTemporaryObject(readingHost, readingsCase, {width: width || 640, height: height || 420})
         verify(host !== null)
         tryVerify(() => host.readables.length === 2, 20000, "the two readables did not load")
+        waitForRendering(host)
         return host
     }
     function readingOf(host) { return host.readableOf("transcription.readings") }
