@@ -65,6 +65,12 @@ KelvaneTestCase {
     function readingOf(host) { return host.readableOf("transcription.readings") }
     function answersOf(host) { return host.readableOf("processing.answers") }
 
+    // The fake of a list by the name the documents read it under.
+    function listFake(list) {
+        return {providers: providersFake, models: modelsFake, templates: templatesFake, automations: automationsFake,
+                taxonomy: taxonomyFake}[list]
+    }
+
     // The section contributed as `id` in a host standing for the settings body.
     function makeSection(id, width, height) {
         const host = createTemporaryObject(sectionHost, readingsCase, {width: width || 560, height: height || 700})

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kelvane
+import Kelvane.Taxonomy
 
 // The dictionaries' settings section: the vocabulary everything after a transcript answers in, four lists of
 // one kind, and the way back to the shipped dictionaries. Nothing is edited here: a row opens the settings
