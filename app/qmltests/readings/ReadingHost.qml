@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kelvane
 
@@ -97,6 +98,12 @@ Item {
                 return loader.item
         }
         return null
+    }
+
+    // A ground of the theme's own, as a window gives its content.
+    Rectangle {
+        anchors.fill: parent
+        color: host.Material.background
     }
 
     ColumnLayout {

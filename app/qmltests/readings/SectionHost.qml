@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Kelvane
 import "../shared"
 
@@ -42,6 +43,12 @@ Item {
     }
 
     function bringIntoView(item) { ++broughtIntoView }
+
+    // A ground of the theme's own, as a window gives its content.
+    Rectangle {
+        anchors.fill: parent
+        color: host.Material.background
+    }
 
     ScrollView {
         id: scroll
