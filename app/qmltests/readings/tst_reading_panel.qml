@@ -318,4 +318,26 @@ ReadingsCase {
         panel.open("t2")
         compare(transcriptFake.argumentsOf("choose"), ["t2"])
     }
+
+    // The program's own view model: its lines, word positions and playhead reach the panel as the fakes do.
+    function test_theRealViewModelsReadingLightsItsWords() {
+        harness.publish("transcript", realTranscript)
+        bench.openReading()
+        const host = makeHost()
+        const panel = readingOf(host)
+        compare(panel.entries.length, 1)
+        compare(panel.entries[0].glyph, "star")
+        tryVerify(() => panel.lines.itemAtIndex(1) !== null)
+        host.playhead = 3200
+        compare(realTranscript.currentLine, 1)
+        compare(realTranscript.currentWord, 1)
+        const words = named(panel.lines.itemAtIndex(1), "words")
+        compare(words.text, "The <font color=\"" + panel.litColour + "\">&lt;b&gt;parcel&lt;/b&gt;</font> is late")
+        compare(named(panel.lines.itemAtIndex(1), "who").text, realTranscript.lines[1].who)
+        host.playhead = 400
+        compare(named(panel.lines.itemAtIndex(0), "words").text,
+                "<font color=\"" + panel.litColour + "\">Good</font> morning.")
+        compare(words.text, "The &lt;b&gt;parcel&lt;/b&gt; is late")
+        realTranscript.clear()
+    }
 }

@@ -106,13 +106,17 @@ Item {
     function escaped(text) {
         return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }
+    // An array, or the view model's list as the engine hands it over; never a text.
+    function listLike(value) {
+        return Array.isArray(value) || (value !== null && typeof value === "object" && typeof value.length === "number")
+    }
     // The line's own text with the word being spoken coloured: a span of the text, never the words joined again,
     // and lit by colour rather than weight, so the line never re-wraps while it plays.
     function spoken(line, litWord, lit) {
         const text = line && line.text !== undefined && line.text !== null ? String(line.text) : ""
         const starts = line ? line.wordAt : undefined
         const ends = line ? line.wordTo : undefined
-        if (!(litWord >= 0) || !Array.isArray(starts) || !Array.isArray(ends) || litWord >= starts.length
+        if (!(litWord >= 0) || !listLike(starts) || !listLike(ends) || litWord >= starts.length
                 || litWord >= ends.length)
             return escaped(text)
         const from = Number(starts[litWord])
