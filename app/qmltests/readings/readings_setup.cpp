@@ -93,6 +93,8 @@ public:
         transcript_.showTranscripts({reading}, "t1");
     }
 
+    Q_INVOKABLE void closeReading() { transcript_.clear(); }
+
 private:
     TranscriptViewModel& transcript_;
 };

@@ -338,6 +338,6 @@ ReadingsCase {
         compare(named(panel.lines.itemAtIndex(0), "words").text,
                 "<font color=\"" + panel.litColour + "\">Good</font> morning.")
         compare(words.text, "The &lt;b&gt;parcel&lt;/b&gt; is late")
-        realTranscript.clear()
+        bench.closeReading()
     }
 }
