@@ -391,7 +391,8 @@ Item {
 
         Instantiator {
             model: providers.usable
-            delegate: MenuItem {
+            // Its word drawn as plain text: a recogniser's name is the person's own writing.
+            delegate: TextMenuItem {
                 required property var modelData
                 implicitHeight: 40
                 text: panel.recogniserLabel(modelData)
