@@ -10,10 +10,7 @@
 
 #include <dlfcn.h>
 
-#include <QHostAddress>
 #include <QObject>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -29,34 +26,6 @@
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
 namespace kelvane::ui::testing {
-
-// Counts every connection made to it and answers none.
-class ReadingsListener : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int port READ port CONSTANT)
-    Q_PROPERTY(int connections READ connections NOTIFY connectionsChanged)
-
-public:
-    ReadingsListener() {
-        if (!server_.listen(QHostAddress::LocalHost, 0)) qFatal("the test's listener did not open");
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                socket->deleteLater();
-                ++connections_;
-            }
-            Q_EMIT connectionsChanged();
-        });
-    }
-    int port() const { return server_.serverPort(); }
-    int connections() const { return connections_; }
-
-Q_SIGNALS:
-    void connectionsChanged();
-
-private:
-    QTcpServer server_;
-    int connections_ = 0;
-};
 
 // Fills the real transcript view model as the application does.
 class ReadingsBench : public QObject {
@@ -112,7 +81,7 @@ protected:
         bench_ = std::make_unique<ReadingsBench>(*transcript_);
         harness.publish("realTranscript", QVariant::fromValue<QObject*>(transcript_.get()));
         harness.publish("bench", QVariant::fromValue<QObject*>(bench_.get()));
-        listener_ = std::make_unique<ReadingsListener>();
+        listener_ = std::make_unique<LoopbackListener>();
         harness.publish("listener", QVariant::fromValue<QObject*>(listener_.get()));
 
         shell::UiRegistry& registry = harness.registry();
@@ -135,7 +104,7 @@ private:
     std::unique_ptr<SettingsViewModel> settings_;
     std::unique_ptr<TranscriptViewModel> transcript_;
     std::unique_ptr<ReadingsBench> bench_;
-    std::unique_ptr<ReadingsListener> listener_;
+    std::unique_ptr<LoopbackListener> listener_;
 };
 
 }  // namespace kelvane::ui::testing
