@@ -107,7 +107,9 @@ ReadingsCase {
     }
 
     function test_theSectionsWithACardOpen_data() {
-        return [{tag: "transcription"}, {tag: "processing"}, {tag: "dictionaries"}]
+        return [{tag: "transcription"}, {tag: "processing"}, {tag: "dictionaries"},
+                {tag: "transcription, dark", section: "transcription", dark: true},
+                {tag: "processing, dark", section: "processing", dark: true}]
     }
     function test_theSectionsWithACardOpen(data) {
         providersFake.rows = [{id: "p1", name: "Whisper here", model: "large-v3", endpoint: "http://127.0.0.1:9000",
@@ -135,9 +137,13 @@ ReadingsCase {
         settingsFake.monthlyCeiling = "5"
         const open = {transcription: () => providersFake.edit("p2"), processing: () => templatesFake.edit("t2"),
                       dictionaries: () => taxonomyFake.edit("f1")}
-        const host = makeSection(data.tag, 620, 1380)
-        open[data.tag]()
+        settingsFake.processingPaused = data.dark === true
+        const section = data.section || data.tag
+        const host = makeSection(section, 620, 1380)
+        if (data.dark)
+            host.Material.theme = Material.Dark
+        open[section]()
         waitForRendering(host)
-        save(host, "settings-" + data.tag)
+        save(host, "settings-" + section + (data.dark ? "-dark" : ""))
     }
 }
