@@ -121,10 +121,16 @@ ReadingsCase {
         if (data.set.openHasAudio === false)
             recordingsFake.openHasAudio = false
         const host = makeHost()
-        const button = host.stand
+        const button = host.stand.button
         compare(button.text, "Transcribe")
         compare(button.enabled, data.enabled)
-        compare(button.why, data.tip)
+        compare(host.stand.why, data.tip)
+        // Said while the pointer is over it, pressable or not.
+        mouseMove(host.stand, host.stand.width / 2, host.stand.height / 2)
+        const hint = host.stand.hint
+        tryVerify(() => hint.visible, 20000)
+        compare(hint.text, data.tip)
+        mouseMove(host, 1, host.height - 1)
     }
 
     function test_oneRecogniserTranscribesAtOnceAndTwoOpenTheMenu() {

@@ -295,33 +295,44 @@ Item {
         }
     }
 
-    // The first Transcribe, which the host stands in the picker's place while there is nothing to pick.
+    // The first Transcribe, which the host stands in the picker's place while there is nothing to pick. Held in an
+    // item of its own, whose pointer watch still sees the pointer while the button is disabled and says why.
     Component {
         id: firstTranscribe
 
-        Button {
-            id: transcribe
+        Item {
+            id: standIn
             objectName: "firstTranscribe"
-            highlighted: true
-            topInset: 0
-            bottomInset: 0
-            visible: !transcript.available
-            text: qsTr("Transcribe")
-            enabled: !transcript.working && recordings.openHasAudio && !recordings.openUnfinished
+
+            readonly property alias button: transcribe
+            readonly property alias hint: transcribeHint
             readonly property string why: transcript.working ? qsTr("This conversation is being transcribed now")
                                         : recordings.openUnfinished ? qsTr("This conversation is still being recorded")
                                         : recordings.openHasAudio ? qsTr("Send this conversation to the recogniser")
                                         : qsTr("The sound of this conversation is no longer here")
-            onClicked: panel.askForAReading(transcribe)
 
-            // A disabled button takes no hover of its own: the handler still sees the pointer.
+            implicitWidth: transcribe.implicitWidth
+            implicitHeight: transcribe.implicitHeight
+            visible: !transcript.available
+
             HoverHandler {
                 id: overTranscribe
             }
+            Button {
+                id: transcribe
+                anchors.fill: parent
+                highlighted: true
+                topInset: 0
+                bottomInset: 0
+                text: qsTr("Transcribe")
+                enabled: !transcript.working && recordings.openHasAudio && !recordings.openUnfinished
+                onClicked: panel.askForAReading(transcribe)
+            }
             Hint {
+                id: transcribeHint
                 objectName: "transcribeHint"
                 owner: transcribe
-                text: transcribe.why
+                text: standIn.why
                 visible: overTranscribe.hovered
             }
         }
