@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QHostAddress>
+#include <QTcpSocket>
 
 namespace kelvane::ui::testing {
 
@@ -79,6 +81,17 @@ bool TestCatalogues::use(const QString& path) {
     QCoreApplication::installTranslator(translator.get());
     current_ = std::move(translator);
     return true;
+}
+
+LoopbackListener::LoopbackListener() {
+    if (!server_.listen(QHostAddress::LocalHost, 0)) qFatal("the test's listener did not open");
+    connect(&server_, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            socket->deleteLater();
+            ++connections_;
+        }
+        Q_EMIT connectionsChanged();
+    });
 }
 
 }  // namespace kelvane::ui::testing

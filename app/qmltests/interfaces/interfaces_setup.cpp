@@ -13,11 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QHostAddress>
 #include <QObject>
 #include <QStringList>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -61,34 +58,6 @@ private:
     QStringList handed_;
 };
 
-// Counts every connection made to it and answers none.
-class Listener : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int port READ port CONSTANT)
-    Q_PROPERTY(int connections READ connections NOTIFY connectionsChanged)
-
-public:
-    Listener() {
-        if (!server_.listen(QHostAddress::LocalHost, 0)) qFatal("the test's listener did not open");
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                socket->deleteLater();
-                ++connections_;
-            }
-            Q_EMIT connectionsChanged();
-        });
-    }
-    int port() const { return server_.serverPort(); }
-    int connections() const { return connections_; }
-
-Q_SIGNALS:
-    void connectionsChanged();
-
-private:
-    QTcpServer server_;
-    int connections_ = 0;
-};
-
 class InterfacesSetup : public HarnessSetup {
     Q_OBJECT
 
@@ -114,7 +83,7 @@ protected:
         harness.publish("realSettings", QVariant::fromValue<QObject*>(settings_.get()));
         sound_ = std::make_unique<SoundViewModel>(nullptr, SoundViewModel::Post{});
         harness.publish("realSound", QVariant::fromValue<QObject*>(sound_.get()));
-        listener_ = std::make_unique<Listener>();
+        listener_ = std::make_unique<LoopbackListener>();
         harness.publish("listener", QVariant::fromValue<QObject*>(listener_.get()));
         language_ = std::make_unique<kelvane::ui::testing::TestLanguage>(
             QStringLiteral(":/interfaces-language/dialler_%1.qm"));
@@ -145,7 +114,7 @@ private:
     std::unique_ptr<Keeper> keeper_;
     std::unique_ptr<SettingsViewModel> settings_;
     std::unique_ptr<kelvane::ui::testing::TestLanguage> language_;
-    std::unique_ptr<Listener> listener_;
+    std::unique_ptr<LoopbackListener> listener_;
     std::unique_ptr<SoundViewModel> sound_;
 };
 

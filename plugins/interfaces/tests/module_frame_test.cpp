@@ -580,4 +580,48 @@ TEST(ModuleResources, TheDirectoryFilesDocumentsAndCataloguesAreInTheResources) 
     EXPECT_TRUE(QFile::exists(":/i18n/telephone/telephone_en.qm"));
 }
 
+TEST(ModuleResources, TheReadingsModulesContributeTheirSectionsAndTheirTwoReadables) {
+    UiRegistry registry;
+    registry.addSectionGroup("processing", 20);
+    Logged logged;
+    UiPluginLoader loader(logged.function());
+    const auto report = loader.loadAll(kPlugins, {"taxonomy", "processing", "transcription"}, registry);
+    EXPECT_THAT(report.failures, IsEmpty());
+    EXPECT_THAT(logged.lines, IsEmpty());
+
+    // In their orders, whichever was brought in first; the readables carry no title and no picture.
+    EXPECT_THAT(registry.settingsSections(), ElementsAre("transcription", "processing", "dictionaries"));
+    EXPECT_EQ(registry.titleOf("transcription"), "Transcription");
+    EXPECT_EQ(registry.titleOf("processing"), "Processing");
+    EXPECT_EQ(registry.titleOf("dictionaries"), "Dictionaries");
+    EXPECT_EQ(registry.ownerOf("dictionaries"), "taxonomy");
+    EXPECT_THAT(registry.itemsIn("recordings.reading"), ElementsAre("transcription.readings", "processing.answers"));
+    EXPECT_EQ(registry.componentOfItem("transcription.readings"),
+              QUrl("qrc:/qt/qml/Kelvane/Transcription/qml/ReadingPanel.qml"));
+    EXPECT_EQ(registry.componentOfItem("processing.answers"), QUrl("qrc:/qt/qml/Kelvane/Processing/qml/AnswerPanel.qml"));
+    EXPECT_EQ(registry.componentOf("dictionaries"),
+              QUrl("qrc:/qt/qml/Kelvane/Taxonomy/qml/SettingsDictionaries.qml"));
+    for (const QString item : {"transcription.readings", "processing.answers"}) {
+        EXPECT_EQ(registry.itemTitle(item), "");
+        EXPECT_EQ(registry.itemGlyph(item), "");
+    }
+
+    EXPECT_EQ(resource(":/qt/qml/Kelvane/Transcription/qmldir"),
+              "module Kelvane.Transcription\n"
+              "typeinfo kelvane_plugin_transcription_ui.qmltypes\n"
+              "prefer :/qt/qml/Kelvane/Transcription/\n"
+              "ReadingPanel 1.0 qml/ReadingPanel.qml\n"
+              "SettingsTranscription 1.0 qml/SettingsTranscription.qml\n"
+              "\n");
+    for (const QString name : {"Transcription", "Processing", "Taxonomy"})
+        EXPECT_EQ(resource(":/qt/qml/Kelvane/" + name + "/qml/qmldir"),
+                  "prefer :/qt/qml/Kelvane/" + name.toStdString() + "/\n");
+    for (const QString plugin : {"transcription", "processing", "taxonomy"}) {
+        EXPECT_EQ(cataloguesOf(registry, plugin), 1) << plugin.toStdString();
+        for (const std::string& code : kLanguages)
+            EXPECT_TRUE(QFile::exists(":/i18n/" + plugin + "/" + plugin + "_" + QString::fromStdString(code) + ".qm"))
+                << plugin.toStdString() << " " << code;
+    }
+}
+
 }  // namespace
