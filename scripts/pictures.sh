@@ -27,11 +27,12 @@ export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" KELVANE_PROFILE="$work/prof
 unset DBUS_SESSION_BUS_ADDRESS KELVANE_LANG KELVANE_LOG_LEVEL APPIMAGE
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
 
-# The SIP tests' registrar, which knows one user and one password, made up for it.
+# The SIP tests' registrar, which knows one user and one password, made up for it. Put in the background, sipp
+# ends with a status of its own; its process id says whether it runs.
 printf 'SEQUENTIAL\nalice;secret1\n' >"$work/users.csv"
 port=$(python3 -c 'import socket; s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 sipp -sf sip/tests/sipp/registrar.xml -i 127.0.0.1 -p "$port" -t u1 -inf "$work/users.csv" -nostdin -nd -bg \
-  >"$work/registrar.txt" 2>&1
+  >"$work/registrar.txt" 2>&1 || true
 registrar=$(grep -o 'PID=\[[0-9]*' "$work/registrar.txt" | tr -dc 0-9)
 if [ -z "$registrar" ]; then
   echo "the registrar would not start: $(cat "$work/registrar.txt")" >&2
