@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -109,6 +110,23 @@ TEST_F(ScreenshotRunPeer, TheNamedScenesArePhotographedAndTheUnknownOneIsOnlyTol
         EXPECT_NE(log.find(std::string(scene) + ": " + size + " into "), std::string::npos) << scene << " " << size;
         EXPECT_GE(picture.width(), 300) << scene;
         EXPECT_GT(picture.height(), picture.width()) << scene;
+    }
+}
+
+// The README's pictures are committed, so reading it needs no build: every one it names is there, a PNG picture
+// that is not of one colour.
+TEST(ReadmePictures, EveryPictureTheReadmeNamesIsCommittedAndNotFlat) {
+    const fs::path source = std::getenv("KELVANE_SOURCE_DIR");
+    const std::string readme = textOf(source / "README.md");
+    const std::regex named("docs/pictures/[a-z-]+\\.png");
+    std::set<std::string> pictures;
+    for (auto it = std::sregex_iterator(readme.begin(), readme.end(), named); it != std::sregex_iterator(); ++it)
+        pictures.insert(it->str());
+    EXPECT_FALSE(pictures.empty());
+    for (const auto& name : pictures) {
+        const QImage picture(QString::fromStdString((source / name).string()), "PNG");
+        ASSERT_FALSE(picture.isNull()) << name;
+        EXPECT_FALSE(flat(picture)) << name;
     }
 }
 
