@@ -1,5 +1,6 @@
 # The whole set-up: `make run` starts the program (ARGS="..." are handed to it), `make test` builds and runs every test,
 # `make translations` refreshes the interface's catalogues from the window's documents,
+# `make pictures` makes the README's pictures with the program's screenshot mode,
 # `make bench` builds and runs the benchmarks, `make build-cost JOBS=2` measures a clean build of the test tree.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
@@ -31,7 +32,7 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros
 export CCACHE_DIR ?= $(HOME)/.cache/kelvane-ccache
 export QT_RCC_SOURCE_DATE_OVERRIDE := 1
 
-.PHONY: run test tsan bench deps translations build-cost
+.PHONY: run test tsan bench deps translations build-cost pictures
 
 deps:
 	@bash scripts/install-deps.sh
@@ -51,6 +52,13 @@ test: deps
 translations:
 	@cmake -S . -B $(TEST_DIR) $(TEST_FLAGS) >/dev/null
 	@cmake --build $(TEST_DIR) --target translations
+
+# The README's pictures (docs/pictures), made by the program's own screenshot mode on a private X server in a
+# throwaway profile (scripts/pictures.sh); commit what changes.
+pictures: deps
+	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVANE_TESTS=OFF \
+	  -DKELVANE_UNITY=$(UNITY) >/dev/null
+	@JOBS=$(JOBS) bash scripts/pictures.sh $(RELEASE_DIR) docs/pictures
 
 # What a clean test tree costs: a fresh clone of HEAD built on JOBS cores without the compiler cache; prints the
 # wall time, the sum of the steps' times and the twenty costliest steps (scripts/build-cost.sh).

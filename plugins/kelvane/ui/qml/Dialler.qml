@@ -644,7 +644,9 @@ ColumnLayout {
                 spacing: 8
                 visible: phone.page.dialpadShown
 
-                GridLayout {
+                // A positioner, not a grid layout: built a few objects at a time with the phone, a grid layout
+                // put every key into one cell.
+                Grid {
                     objectName: "keyGrid"
                     columns: 3
                     columnSpacing: 28
