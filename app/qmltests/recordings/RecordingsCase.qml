@@ -1,0 +1,105 @@
+import QtQuick
+import QtTest
+import "../shared"
+
+// The base of the recordings window's test cases. Before each test `recordings`, `settings`, `taxonomy`, `jobs`
+// and `uiRegistry` are this area's fakes, made afresh; the body is made from the address the module contributed
+// to the real registry, read before the fake registry takes its place. The window's clock is the test's `now`.
+KelvaneTestCase {
+    id: recordingsCase
+
+    faked: ["sound", "captureSound", "desktop", "calls", "accounts", "buttons", "trayModel"]
+    when: windowShown
+    visible: true
+    width: 760
+    height: 600
+
+    property string bodyAddress: ""
+    property string actAddress: ""
+    property var library: null
+    property var settingsFake: null
+    property var taxonomyFake: null
+    property var jobsFake: null
+    property var registryFake: null
+    // 16 December 2026, 09:30 local time.
+    property real now: new Date(2026, 11, 16, 9, 30).getTime()
+
+    // A test case's own set-up goes here rather than into prepare().
+    function prepareRecordings() {}
+
+    function initTestCase() {
+        bodyAddress = String(uiRegistry.componentOfWindow("recordings"))
+        actAddress = String(uiRegistry.componentOfItem("mediastorage.recordings"))
+    }
+
+    function prepare() {
+        const before = [library, settingsFake, taxonomyFake, jobsFake, registryFake]
+        library = fakeLibrary.createObject(recordingsCase)
+        settingsFake = fakeSettings.createObject(recordingsCase, {glyphSet: "qrc:/glyphs/filled"})
+        taxonomyFake = fakeTaxonomy.createObject(recordingsCase)
+        jobsFake = fakeJobs.createObject(recordingsCase)
+        registryFake = fakeRegistry.createObject(recordingsCase)
+        harness.publish("recordings", library)
+        harness.publish("settings", settingsFake)
+        harness.publish("taxonomy", taxonomyFake)
+        harness.publish("jobs", jobsFake)
+        harness.publish("uiRegistry", registryFake)
+        for (const old of before)
+            if (old)
+                old.destroy()
+        prepareRecordings()
+    }
+
+    // The window's body, made from its registry address under the test case, at 760 × 600 unless told.
+    function makeBody(properties) {
+        verify(bodyAddress.startsWith("qrc:/qt/qml/Kelvane/MediaStorage/"), "no body at " + bodyAddress)
+        const component = Qt.createComponent(bodyAddress)
+        verify(component.status === Component.Ready, component.errorString())
+        const given = Object.assign({width: 760, height: 600, glyphs: "qrc:/glyphs/filled",
+                                     clock: () => recordingsCase.now}, properties || {})
+        const body = createTemporaryObject(component, recordingsCase, given)
+        verify(body !== null, "the body was not made")
+        waitForRendering(body)
+        return body
+    }
+
+    // A row record as the view model hands it out, with what `fields` changes.
+    function recording(fields) {
+        return Object.assign({id: "r1", seanceId: "s1", startedAtMs: new Date(2026, 11, 15, 14, 5).getTime(),
+                              incoming: true, durationMs: 247000, number: "+15550100", name: "Ada Lovelace",
+                              remoteName: "", title: "", parties: 1, pinned: false, external: false,
+                              imported: false, hasAudio: true, unfinished: false, summary: "", category: "",
+                              score: 0, redFlags: [], tags: []}, fields || {})
+    }
+
+    // The first item under `root`, depth first, whose objectName is `name`; null when there is none.
+    function named(root, name) {
+        if (!root)
+            return null
+        if (root.objectName === name)
+            return root
+        const children = root.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = named(children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+    // The table's built rows, in model order.
+    function rowsOf(body) {
+        const rows = []
+        const items = body.table.contentItem.children
+        for (let i = 0; i < items.length; ++i)
+            if (items[i].objectName === "recordingRow")
+                rows.push(items[i])
+        rows.sort((a, b) => a.index - b.index)
+        return rows
+    }
+
+    Component { id: fakeLibrary; FakeLibrary {} }
+    Component { id: fakeSettings; FakeLibrarySettings {} }
+    Component { id: fakeTaxonomy; FakeTaxonomy {} }
+    Component { id: fakeJobs; FakeJobs {} }
+    Component { id: fakeRegistry; FakeRegistry {} }
+}
