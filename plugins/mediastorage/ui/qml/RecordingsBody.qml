@@ -286,6 +286,10 @@ Item {
     function offerToImport() {
         dialogs.offerToImport()
     }
+    // Scrolls the table the least it can to show the open row; a row already in view stays where it is.
+    function keepTheOpenRowVisible() {
+        libraryArea.keepTheOpenRowVisible()
+    }
     function offerToSaveTheList() {
         dialogs.offerToSaveTheList()
     }
