@@ -95,15 +95,4 @@ bool TestCatalogues::use(const QString& path) {
     return true;
 }
 
-LoopbackListener::LoopbackListener() {
-    if (!server_.listen(QHostAddress::LocalHost, 0)) qFatal("the test's listener did not open");
-    connect(&server_, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
-            socket->deleteLater();
-            ++connections_;
-        }
-        Q_EMIT connectionsChanged();
-    });
-}
-
 }  // namespace kelvane::ui::testing

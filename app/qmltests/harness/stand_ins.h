@@ -130,24 +130,4 @@ private:
     TestCatalogues catalogues_;
 };
 
-// A TCP listener on 127.0.0.1 at a free port, counting every connection made to it and answering none: where a
-// test points an address that must never be fetched.
-class LoopbackListener : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int port READ port CONSTANT)
-    Q_PROPERTY(int connections READ connections NOTIFY connectionsChanged)
-
-public:
-    LoopbackListener();
-    int port() const { return server_.serverPort(); }
-    int connections() const { return connections_; }
-
-Q_SIGNALS:
-    void connectionsChanged();
-
-private:
-    QTcpServer server_;
-    int connections_ = 0;
-};
-
 }  // namespace kelvane::ui::testing

@@ -83,7 +83,7 @@ protected:
         harness.publish("realSettings", QVariant::fromValue<QObject*>(settings_.get()));
         sound_ = std::make_unique<SoundViewModel>(nullptr, SoundViewModel::Post{});
         harness.publish("realSound", QVariant::fromValue<QObject*>(sound_.get()));
-        listener_ = std::make_unique<LoopbackListener>();
+        listener_ = std::make_unique<Listener>();
         harness.publish("listener", QVariant::fromValue<QObject*>(listener_.get()));
         language_ = std::make_unique<kelvane::ui::testing::TestLanguage>(
             QStringLiteral(":/interfaces-language/dialler_%1.qm"));
@@ -114,7 +114,7 @@ private:
     std::unique_ptr<Keeper> keeper_;
     std::unique_ptr<SettingsViewModel> settings_;
     std::unique_ptr<kelvane::ui::testing::TestLanguage> language_;
-    std::unique_ptr<LoopbackListener> listener_;
+    std::unique_ptr<Listener> listener_;
     std::unique_ptr<SoundViewModel> sound_;
 };
 

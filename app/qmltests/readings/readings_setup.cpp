@@ -81,7 +81,7 @@ protected:
         bench_ = std::make_unique<ReadingsBench>(*transcript_);
         harness.publish("realTranscript", QVariant::fromValue<QObject*>(transcript_.get()));
         harness.publish("bench", QVariant::fromValue<QObject*>(bench_.get()));
-        listener_ = std::make_unique<LoopbackListener>();
+        listener_ = std::make_unique<Listener>();
         harness.publish("listener", QVariant::fromValue<QObject*>(listener_.get()));
 
         shell::UiRegistry& registry = harness.registry();
@@ -104,7 +104,7 @@ private:
     std::unique_ptr<SettingsViewModel> settings_;
     std::unique_ptr<TranscriptViewModel> transcript_;
     std::unique_ptr<ReadingsBench> bench_;
-    std::unique_ptr<LoopbackListener> listener_;
+    std::unique_ptr<Listener> listener_;
 };
 
 }  // namespace kelvane::ui::testing
