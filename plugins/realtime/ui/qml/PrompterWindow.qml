@@ -5,6 +5,7 @@ import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import Qt.labs.platform as Platform
 import Kelvane
+import Kelvane.Realtime
 
 // The live prompter's window body: which assistant runs, the acts that start, stop, end a reply, clear, export
 // and rehearse, what went wrong, the rehearsal player, the newest line repeated large, and the two columns of
@@ -101,9 +102,14 @@ Item {
         chooser.present(under)
     }
 
-    // The shell hides a kept window rather than closing it.
-    onOnScreenChanged: if (onScreen) askForTheLibrary()
-    Component.onCompleted: askForTheLibrary()
+    // Asked once when the body is made, and again whenever it comes back: the shell hides a kept window rather
+    // than closing it.
+    property bool made: false
+    onOnScreenChanged: if (made && onScreen) askForTheLibrary()
+    Component.onCompleted: {
+        made = true
+        askForTheLibrary()
+    }
     // A new line scrolls the band back to its top; a pinned line never moves.
     onRepeatingChanged: if (pinned.length === 0) bandArea.contentY = 0
 

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kelvane
+import Kelvane.Realtime
 import "common.js" as Common
 
 // The player of a rehearsal: a stored conversation played into the prompter exactly as a call would feed it.

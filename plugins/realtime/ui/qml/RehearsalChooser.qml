@@ -37,7 +37,7 @@ Popup {
     // The row the keyboard and the pointer point at; none at first.
     property int current: -1
     readonly property int rowCount: rows ? rows.length : 0
-    readonly property alias list: list
+    readonly property alias view: view
     readonly property alias aside: aside
 
     signal chose(string id)
@@ -70,7 +70,7 @@ Popup {
             aside.requestActivate()
         }
         open()
-        list.forceActiveFocus()
+        view.forceActiveFocus()
     }
 
     function place() {
@@ -116,7 +116,7 @@ Popup {
         if (rowCount === 0)
             return
         current = current < 0 ? (by > 0 ? 0 : rowCount - 1) : Math.max(0, Math.min(rowCount - 1, current + by))
-        list.positionViewAtIndex(current, ListView.Contain)
+        view.positionViewAtIndex(current, ListView.Contain)
     }
 
     onClosed: {
@@ -225,7 +225,7 @@ Popup {
         }
 
         ListView {
-            id: list
+            id: view
             objectName: "chooserList"
             visible: chooser.rowCount > 0
             Layout.fillWidth: true
@@ -253,7 +253,7 @@ Popup {
                 readonly property var entry: index < chooser.rowCount ? chooser.rows[index] : ({})
 
                 objectName: "chooserRow"
-                width: list.width
+                width: view.width
                 height: chooser.rowHeight
                 leftPadding: 12
                 rightPadding: 12

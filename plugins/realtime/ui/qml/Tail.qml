@@ -19,7 +19,7 @@ Item {
     property int textPixels: 13
     readonly property int stampPixels: Math.max(9, textPixels - 2)
     property bool pickable: false
-    readonly property alias list: list
+    readonly property alias view: view
     readonly property alias bar: bar
 
     signal picked(string text, bool theLastOne)
@@ -57,20 +57,20 @@ Item {
 
     // A gesture of the reader's ended: follow again only at the very end, else remember the row at the top.
     function settle() {
-        following = list.atYEnd
-        heldIndex = following ? -1 : list.indexAt(1, list.contentY + 1)
+        following = view.atYEnd
+        heldIndex = following ? -1 : view.indexAt(1, view.contentY + 1)
     }
     function stopFollowing() {
         following = false
     }
     function toTheEnd() {
         if (following)
-            list.positionViewAtEnd()
+            view.positionViewAtEnd()
     }
     function backToTheHeldRow() {
-        if (following || heldIndex < 0 || list.count === 0)
+        if (following || heldIndex < 0 || view.count === 0)
             return
-        list.positionViewAtIndex(Math.min(heldIndex, list.count - 1), ListView.Beginning)
+        view.positionViewAtIndex(Math.min(heldIndex, view.count - 1), ListView.Beginning)
     }
 
     onModelChanged: {
@@ -86,14 +86,14 @@ Item {
 
         RowMenu {
             objectName: "groundMenu"
-            mayAnswer: where => list.indexAt(1, where.y + list.contentY) < 0
+            mayAnswer: where => view.indexAt(1, where.y + view.contentY) < 0
             extra: [{label: tail.wholeColumnWords(), picture: settings.glyphSet + "/copy.svg",
-                     enabled: list.count > 0, act: () => settings.copyToClipboard(tail.wholeColumn())}]
+                     enabled: view.count > 0, act: () => settings.copyToClipboard(tail.wholeColumn())}]
         }
     }
 
     ListView {
-        id: list
+        id: view
         objectName: "tailList"
         anchors.fill: parent
         clip: true
@@ -126,7 +126,7 @@ Item {
             readonly property bool provisional: entry.provisional === true
 
             objectName: "tailRow"
-            width: list.width - bar.width - 4
+            width: view.width - bar.width - 4
             height: lines.implicitHeight
 
             Column {
@@ -176,7 +176,7 @@ Item {
                 enabled: tail.pickable
                 acceptedButtons: Qt.LeftButton
                 onTapped: tail.picked(row.entry.text === undefined ? "" : String(row.entry.text),
-                                      row.index === list.count - 1)
+                                      row.index === view.count - 1)
             }
             RowMenu {
                 objectName: "rowMenu"
@@ -193,7 +193,7 @@ Item {
         objectName: "tailEmpty"
         anchors.centerIn: parent
         width: parent.width - 24
-        visible: list.count === 0 && tail.empty.length > 0
+        visible: view.count === 0 && tail.empty.length > 0
         text: tail.empty
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
