@@ -31,17 +31,9 @@ Canvas {
     renderStrategy: Canvas.Immediate
     antialiasing: false
 
-    function repaintWhenChanged() {
-        if (key !== paintedAs)
-            requestPaint()
-    }
-
-    onOffsetMsChanged: repaintWhenChanged()
-    onWindowMsChanged: repaintWhenChanged()
-    onHeadMsChanged: repaintWhenChanged()
-    onFullMsChanged: repaintWhenChanged()
-    onInkChanged: repaintWhenChanged()
-    onTintChanged: repaintWhenChanged()
+    // The slice, the playhead and the colours reach the picture only through its key, which is read after it
+    // has been worked out again (a handler of the slice's own change could run before the key's binding).
+    onKeyChanged: if (key !== paintedAs) requestPaint()
     onBarsChanged: {
         paintedAs = ""
         requestPaint()

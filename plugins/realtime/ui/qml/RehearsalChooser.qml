@@ -260,6 +260,7 @@ Popup {
                 topPadding: 6
                 bottomPadding: 6
                 focusPolicy: Qt.NoFocus
+                hoverEnabled: true
                 highlighted: chooser.current === index
                 onHoveredChanged: if (hovered) chooser.current = index
                 onClicked: chooser.choose(index)
