@@ -51,7 +51,8 @@ Canvas {
         const perBucket = fullMs / count
         const middle = height / 2
         const played = Qt.rgba(tint.r, tint.g, tint.b, 0.9)
-        const coming = Qt.rgba(ink.r, ink.g, ink.b, 1)
+        // The ink is a blended colour already; it is painted as it is.
+        const coming = ink
         const first = Math.floor(offsetMs / perBar)
         const last = Math.ceil((offsetMs + windowMs) / perBar)
         for (let b = first; b <= last; ++b) {

@@ -293,7 +293,7 @@ Item {
                             flickableDirection: Flickable.VerticalFlick
                             boundsBehavior: Flickable.StopAtBounds
                             ScrollBar.vertical: ThinScrollBar {
-                                always: true
+                                always: bandArea.height > 0 && bandText.implicitHeight > bandArea.height
                             }
 
                             // Centred while it fits, from the top and scrollable when it does not.

@@ -112,6 +112,12 @@ Frame {
         return Common.filled(qsTr("%1 / %2"), [Duration.text(playhead), Duration.text(lengthMs)])
     }
 
+    Component.onCompleted: {
+        anchorMs = prompter.rehearsalAtMs
+        anchorAt = now()
+        playhead = prompter.rehearsalAtMs
+    }
+
     Connections {
         target: prompter
         function onRehearsalAtMsChanged() {

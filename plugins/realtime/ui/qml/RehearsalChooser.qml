@@ -238,7 +238,7 @@ Popup {
 
             ScrollBar.vertical: ThinScrollBar {
                 objectName: "chooserBar"
-                always: true
+                always: chooser.rowCount > chooser.mostRows
             }
 
             Keys.onUpPressed: chooser.step(-1)

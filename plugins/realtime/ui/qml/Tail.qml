@@ -104,7 +104,9 @@ Item {
         ScrollBar.vertical: ThinScrollBar {
             id: bar
             objectName: "tailBar"
-            always: true
+            // Only once there is more than fits: a bar always on over a view not yet measured would stay lit
+            // over an empty column.
+            always: view.height > 0 && view.contentHeight > view.height
             onPressedChanged: {
                 if (pressed)
                     tail.stopFollowing()
