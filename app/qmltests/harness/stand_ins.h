@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTcpServer>
 #include <QTranslator>
 #include <QUrl>
 
@@ -14,6 +15,26 @@
 
 // Stand-ins more than one test area publishes beside the harness.
 namespace kelvane::ui::testing {
+
+// A TCP listener on 127.0.0.1 at a free port, where a test points an address that outside words hold and that
+// must never be fetched: it counts every connection made to it and answers none.
+class Listener : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int port READ port CONSTANT)
+    Q_PROPERTY(int connections READ connections NOTIFY connectionsChanged)
+
+public:
+    Listener();
+    int port() const { return server_.serverPort(); }
+    int connections() const { return connections_; }
+
+Q_SIGNALS:
+    void connectionsChanged();
+
+private:
+    QTcpServer server_;
+    int connections_ = 0;
+};
 
 // What a test contributes to the real registry, under owners it names and forgets again; fixtures are documents
 // of the test program's resources under one prefix ("qrc:/column-fixtures"), as a module's would be.

@@ -9,10 +9,7 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QHostAddress>
 #include <QObject>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
@@ -24,37 +21,11 @@
 #include "kelvane/ui/language/translations.h"
 #include "kelvane/ui/shell/ui_plugin_loader.h"
 #include "qml_harness.h"
+#include "stand_ins.h"
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
 namespace kelvane::ui::testing {
-
-// Counts the connections made to it and answers none.
-class CountingListener : public QTcpServer {
-    Q_OBJECT
-    Q_PROPERTY(int port READ port CONSTANT)
-    Q_PROPERTY(int connections READ connections NOTIFY connectionsChanged)
-
-public:
-    CountingListener() {
-        if (!listen(QHostAddress::LocalHost, 0)) qFatal("the test's listener did not open");
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection()) {
-                socket->deleteLater();
-                ++count_;
-            }
-            Q_EMIT connectionsChanged();
-        });
-    }
-    int port() const { return serverPort(); }
-    int connections() const { return count_; }
-
-Q_SIGNALS:
-    void connectionsChanged();
-
-private:
-    int count_ = 0;
-};
 
 // Home folders made for a test; the standard folders are looked up from HOME at every call.
 class Folders : public QObject {
@@ -82,7 +53,7 @@ class PrompterSetup : public HarnessSetup {
 
 protected:
     void publishMore(QQmlEngine& engine, QmlHarness& harness) override {
-        listener_ = std::make_unique<CountingListener>();
+        listener_ = std::make_unique<Listener>();
         harness.publish("listener", QVariant::fromValue<QObject*>(listener_.get()));
         folders_ = std::make_unique<Folders>();
         harness.publish("folders", QVariant::fromValue<QObject*>(folders_.get()));
@@ -103,7 +74,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<CountingListener> listener_;
+    std::unique_ptr<Listener> listener_;
     std::unique_ptr<Folders> folders_;
 };
 
