@@ -281,6 +281,22 @@ PrompterCase {
         compare(body.pinned, "")
     }
 
+    function test_theBandsMenu() {
+        prompterFake.suggesting = false
+        prompterFake.said = [saidRow("Copy me, please")]
+        const body = makeBody()
+        const menu = named(body, "bandMenu")
+        const area = named(body, "bandArea")
+        mousePress(area, 30, area.height / 2, Qt.RightButton)
+        mouseRelease(area, 30, area.height / 2, Qt.RightButton)
+        tryVerify(() => menu.menu.opened, 20000)
+        compare(menu.entries.map(entry => entry.label), ["Copy this"])
+        menu.trigger(menu.entries[0])
+        compare(settingsFake.argumentsOf("copyToClipboard"), ["Copy me, please"])
+        menu.menu.close()
+        tryVerify(() => !menu.menu.visible, 20000)
+    }
+
     function test_theEmptyBand() {
         prompterFake.suggesting = false
         const body = makeBody()

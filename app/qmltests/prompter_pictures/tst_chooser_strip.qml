@@ -60,6 +60,15 @@ PrompterCase {
         tryVerify(() => !chooser.visible && !aside.visible, 20000)
     }
 
+    function test_escapeCloses() {
+        const strip = makeStrip()
+        const chooser = strip.chooser
+        chooser.present(strip.act)
+        tryVerify(() => chooser.aside.visible && chooser.opened && chooser.aside.active, 20000)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !chooser.visible && !chooser.aside.visible, 20000)
+    }
+
     function test_aPressInTheHostWindowCloses() {
         const strip = makeStrip()
         const chooser = strip.chooser
