@@ -1,10 +1,11 @@
 # kelvane_interface_module(<plugin> <Name> [LINKED] [CATALOGUE <name>] SOURCES <files>... QML <files>...
 #                          [LINKS <targets>...])
 # A feature's interface module from plugins/<plugin>/ui (the calling directory): the QML module Kelvane.<Name>
-# 1.0 of the documents qml/<Type>.qml, at ":/qt/qml/Kelvane/<Name>/qml/<Type>.qml", compiled ahead of time; the
-# second directory file qml/qmldir ("prefer :/qt/qml/Kelvane/<Name>/") beside them, so a document loaded by its
-# address finds its neighbours in the module; and the catalogues i18n/<plugin>_<code>.ts, built into
-# ":/i18n/<plugin>/<plugin>_<code>.qm" for the interface's 30 languages and the plural-only English one. The
+# 1.0 of the documents qml/<Type>.qml (and script libraries qml/<name>.js, named with their ending), at
+# ":/qt/qml/Kelvane/<Name>/qml/<Type>.qml", compiled ahead of time; the second directory file qml/qmldir
+# ("prefer :/qt/qml/Kelvane/<Name>/") beside them, so a document loaded by its address finds its neighbours in
+# the module; and the catalogues i18n/<plugin>_<code>.ts, built into ":/i18n/<plugin>/<plugin>_<code>.qm" for
+# the interface's 30 languages and the plural-only English one. The
 # target is kelvane_plugin_<plugin>_ui: a loadable module in the plugin's directory (kelvane_ui_plugin), or with
 # LINKED a static library the program links. CATALOGUE names the catalogues under another word than the plugin's
 # (i18n/<name>_<code>.ts into ":/i18n/<name>"). Singletons and documents run from their text are marked by the
@@ -37,7 +38,12 @@ function(kelvane_interface_module plugin name)
 
   set(documents)
   foreach(document IN LISTS ARG_QML)
-    list(APPEND documents qml/${document}.qml)
+    # A script library ("name.js") is named whole; a document by its type.
+    if(document MATCHES "\\.js$")
+      list(APPEND documents qml/${document})
+    else()
+      list(APPEND documents qml/${document}.qml)
+    endif()
   endforeach()
   qt_add_qml_module(${target}
     URI Kelvane.${name}
