@@ -70,6 +70,11 @@ KelvaneTestCase {
         player.openOne("r1", Object.assign({durationMs: durationMs, positionMs: 0, playing: false,
                                             openBytes: 5 * 1024 * 1024 + 300000, exportName: "Ada Lovelace.mp3"},
                                            fields || {}))
+        settle()
+    }
+    // A turn for the layouts to place what changed.
+    function settle() {
+        wait(60)
     }
     // The first item under `root`, depth first, whose objectName is `name`; null when there is none.
     function named(root, name) {

@@ -108,6 +108,7 @@ ConversationCase {
 
         strip.opened = true
         tryVerify(() => rowsOf(strip).length === 1)
+        settle()
         const row = rowsOf(strip)[0]
         const error = named(row, "jobError")
         verify(error.visible)
@@ -127,6 +128,7 @@ ConversationCase {
         queue.show([job(), job({id: "j2", failed: true, running: false, error: "refused"})], "1 under way", now)
         strip.opened = true
         tryVerify(() => rowsOf(strip).length === 2)
+        settle()
         const rows = rowsOf(strip)
         compare(named(rows[0], "jobConversation").text, "Ada Lovelace · " + body.stamp(job().startedAtMs))
         compare(named(rows[0], "jobAct").text, "Stop")
@@ -136,10 +138,10 @@ ConversationCase {
         mouseClick(rows[0], 20, rows[0].height / 2)
         compare(player.argumentsOf("open"), ["r7"])
         // The right button: no menu without an error, one entry that copies it with one.
-        const quiet = rows[0].children.find(child => child.entries !== undefined)
+        const quiet = Array.from(rows[0].children).find(child => child.entries !== undefined)
         mouseClick(rows[0], 20, rows[0].height / 2, Qt.RightButton)
         verify(!quiet.menu.visible)
-        const loud = rows[1].children.find(child => child.entries !== undefined)
+        const loud = Array.from(rows[1].children).find(child => child.entries !== undefined)
         mouseClick(rows[1], 20, rows[1].height / 2, Qt.RightButton)
         tryCompare(loud.menu, "opened", true)
         compare(loud.entries.length, 1)

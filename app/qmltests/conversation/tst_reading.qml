@@ -183,15 +183,17 @@ ConversationCase {
             if (column.children[i].objectName === "notice")
                 lines.push(column.children[i])
         compare(lines.length, 2)
+        lines.sort((one, other) => one.y - other.y)
         compare(lines[0].text, "<img src=\"http://127.0.0.1:9/x\">")
         compare(lines[0].textFormat, Text.PlainText)
-        verify(Qt.colorEqual(lines[0].color, Ink.bad(lines[0].Material.theme)))
-        verify(Qt.colorEqual(lines[1].color, Ink.warn(lines[1].Material.theme)))
+        verify(Qt.colorEqual(lines[0].color, Ink.bad(testCase.Material.theme)), String(lines[0].color))
+        compare(String(lines[1].color), String(Ink.warn(testCase.Material.theme)))
     }
 
     function test_readablesComeAndGoWithTheirModules() {
         const body = makeWithReadables()
         const area = areaOf(body)
+        const shown = player.timesCalled("showReading")
         contributions.forget("fixtures")
         tryCompare(area.readables, "length", 0)
         compare(player.timesCalled("closeReading"), 1)
@@ -200,7 +202,7 @@ ConversationCase {
         verify(body.conversationPanel.visible)
         contributions.add("recordings.reading", "fixture.answers", 20, "fixtures", "Answers")
         tryCompare(area.readables, "length", 1)
-        compare(player.timesCalled("showReading"), 1)
+        compare(player.timesCalled("showReading"), shown + 1)
         verify(area.visible)
     }
 

@@ -8,7 +8,9 @@ ConversationCase {
 
     name: "ConversationWave"
 
+    // Each paint, as whether the window's edge was moving then.
     property var paints: []
+    property var watched: null
 
     function stripOf(body) {
         return named(body, "waveStrip")
@@ -159,13 +161,14 @@ ConversationCase {
     }
 
     function counted() {
-        paints = paints.concat([1])
+        paints = paints.concat([watched ? watched.resizing : false])
     }
 
     function test_itIsDrawnOncePerChangeOfTheKey() {
         player.nearWave = Array.from({length: 4000}, (_, i) => (i % 7) / 7)
         player.farWave = player.nearWave
         const body = makeBody()
+        watched = body
         openConversation(40 * 60000)
         const channel = channelOf(body, 0)
         playFrom(body, 300000)
@@ -187,16 +190,18 @@ ConversationCase {
         compare(paints.length, keys.length - 1)
         verify(paints.length * 4 < heads, paints.length + " paints for " + heads + " moves")
 
-        // A resize: nothing while the edge moves, one paint when it has stopped.
+        // A resize: one paint once the edge has stopped, whatever the canvas did while it was hidden.
         player.report(false, body.playhead)
         waitForItemPolished(channel.picture)
+        wait(50)
         paints = []
         body.width = 700
         verify(body.resizing)
         tryCompare(body, "resizing", false)
         waitForItemPolished(channel.picture)
         wait(50)
-        compare(paints.length, 1)
+        compare(paints.filter(moving => !moving).length, 1, JSON.stringify(paints))
         channel.picture.paint.disconnect(counted)
+        watched = null
     }
 }

@@ -315,7 +315,8 @@ Item {
                     id: readableLoader
                     required property string modelData
                     what: modelData
-                    page: transcriptPanel.body
+                    // A readable is handed its members once it has loaded, never a page.
+                    page: null
                     noun: "the readable"
                     anchors.fill: parent
                     visible: item !== null && item === transcriptPanel.chosenReadable

@@ -70,7 +70,10 @@ Item {
                     return [canvas.width, canvas.height, originPx(canvas), Math.floor(strip.player.head / perBar),
                             String(accent)].join("/")
                 }
+                // A hidden picture, or one whose window's edge moves, is drawn when it shows again.
                 function repaintIfItMoved() {
+                    if (!picture.visible || strip.body.resizing)
+                        return
                     if (pictureAs(picture) !== paintedAs)
                         picture.requestPaint()
                 }
@@ -78,11 +81,12 @@ Item {
                     paintedAs = pictureAs(canvas)
                     const context = canvas.getContext("2d")
                     context.reset()
-                    const middle = canvas.height / 2
+                    // On a whole pixel, so a quiet bar is two sharp pixels tall.
+                    const middle = Math.floor(canvas.height / 2)
                     if (values.length === 0) {
                         // Waiting for its picture, not empty.
                         context.fillStyle = Qt.rgba(ink.r, ink.g, ink.b, 0.15)
-                        context.fillRect(0, Math.floor(middle), canvas.width, 1)
+                        context.fillRect(0, middle, canvas.width, 1)
                         return
                     }
                     const full = strip.player.fullMs
@@ -146,6 +150,9 @@ Item {
                     // Drawn in the frame that asked, so the picture agrees with that frame's playhead.
                     renderStrategy: Canvas.Immediate
                     onPaint: channel.drawInto(picture)
+                    onWidthChanged: channel.repaintIfItMoved()
+                    onHeightChanged: channel.repaintIfItMoved()
+                    onVisibleChanged: channel.repaintIfItMoved()
                 }
                 Rectangle {
                     objectName: "playheadLine"
