@@ -30,12 +30,12 @@ Frame {
     function readTheQueue() {
         if (jobs.count > 0) {
             linger.stop()
-            shownCount = jobs.count
             shownWorking = jobs.working
             shownFailed = jobs.failed
             shownSummary = jobs.summary
             shownSince = jobs.workingSinceMs
             now = body.clock()
+            shownCount = jobs.count
         } else if (shownCount > 0 && !linger.running) {
             linger.restart()
         }
@@ -94,18 +94,23 @@ Frame {
         }
     }
 
-    ColumnLayout {
+    // Anchors and a column rather than layouts: a layout laid out while the strip was hidden is not laid out
+    // again when only the strip shows, and the strip comes and goes with the queue.
+    Column {
         anchors.left: parent.left
         anchors.right: parent.right
         spacing: 6
 
-        RowLayout {
+        Item {
             objectName: "queueLine"
-            Layout.fillWidth: true
-            spacing: 8
+            width: parent.width
+            implicitHeight: Math.max(30, showOrHide.implicitHeight)
 
             BusyIndicator {
+                id: busy
                 objectName: "queueBusy"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
                 // At the style's padding the ring would be a smudge.
                 implicitWidth: 30
                 implicitHeight: 30
@@ -115,7 +120,11 @@ Frame {
             }
             Label {
                 objectName: "queueSummary"
-                Layout.fillWidth: true
+                anchors.left: busy.visible ? busy.right : parent.left
+                anchors.leftMargin: busy.visible ? 8 : 0
+                anchors.right: showOrHide.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
                 text: queueStrip.lineText()
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -124,7 +133,11 @@ Frame {
                                                                                     : Material.foreground
             }
             Button {
+                id: showOrHide
                 objectName: "queueOpen"
+                anchors.right: clearFailures.visible ? clearFailures.left : parent.right
+                anchors.rightMargin: clearFailures.visible ? 8 : 0
+                anchors.verticalCenter: parent.verticalCenter
                 flat: true
                 topInset: 0
                 bottomInset: 0
@@ -132,7 +145,10 @@ Frame {
                 onClicked: queueStrip.opened = !queueStrip.opened
             }
             Button {
+                id: clearFailures
                 objectName: "clearFailures"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 flat: true
                 topInset: 0
                 bottomInset: 0
@@ -145,8 +161,8 @@ Frame {
         ListView {
             id: queueList
             objectName: "queueList"
-            Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(contentHeight, 160)
+            width: parent.width
+            height: Math.min(contentHeight, 160)
             visible: queueStrip.opened
             clip: true
             spacing: 2
