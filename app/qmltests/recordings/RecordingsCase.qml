@@ -28,6 +28,8 @@ KelvaneTestCase {
     function prepareRecordings() {}
 
     function initTestCase() {
+        // The program sets the engine's language from the stored choice or KELVANE_LANG: English here.
+        Qt.uiLanguage = "en"
         bodyAddress = String(uiRegistry.componentOfWindow("recordings"))
         actAddress = String(uiRegistry.componentOfItem("mediastorage.recordings"))
     }
@@ -70,6 +72,32 @@ KelvaneTestCase {
                               remoteName: "", title: "", parties: 1, pinned: false, external: false,
                               imported: false, hasAudio: true, unfinished: false, summary: "", category: "",
                               score: 0, redFlags: [], tags: []}, fields || {})
+    }
+
+    // A library as a person has it: calls both ways, a capture still running, an import, a conference, a row
+    // with its audio gone, and rows filed under a category, a score, red flags and tags.
+    function sampleRows() {
+        const day = (d, h, m) => new Date(2026, 11, d, h, m).getTime()
+        return [
+            recording({id: "c1", seanceId: "s9", startedAtMs: day(16, 9, 12), external: true, incoming: false,
+                       unfinished: true, durationMs: 0, number: "zoom", name: "Zoom", remoteName: "Zoom"}),
+            recording({id: "r1", seanceId: "s1", startedAtMs: day(16, 8, 40), name: "Ada Lovelace",
+                       title: "Quarterly figures", summary: "Agreed to move the review to Friday.",
+                       category: "sales", score: 4, redFlags: ["churn"], tags: ["renewal", "pricing"],
+                       pinned: true}),
+            recording({id: "r2", seanceId: "s2", startedAtMs: day(15, 17, 3), incoming: false, name: "",
+                       number: "+44 20 7946 0018", durationMs: 65000}),
+            recording({id: "r3", seanceId: "s3", startedAtMs: day(15, 11, 30), name: "Grace Hopper, Alan Turing, Ada",
+                       number: "", parties: 3, durationMs: 3753000, summary: "Planning the migration.",
+                       category: "support", tags: ["migration"]}),
+            recording({id: "i1", seanceId: "s4", startedAtMs: day(14, 16, 0), imported: true, incoming: false,
+                       name: "interview-final.mp3", remoteName: "interview-final.mp3", number: "",
+                       durationMs: 1520000}),
+            recording({id: "r4", seanceId: "s5", startedAtMs: day(12, 10, 15), name: "Линус Торвальдс",
+                       hasAudio: false, durationMs: 431000, summary: "Обсудили выпуск."}),
+            recording({id: "r5", seanceId: "s5", startedAtMs: day(12, 10, 25), name: "Линус Торвальдс",
+                       durationMs: 98000})
+        ]
     }
 
     // The first item under `root`, depth first, whose objectName is `name`; null when there is none.

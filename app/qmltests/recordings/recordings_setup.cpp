@@ -5,7 +5,7 @@
 //   `listener`: a TCP listener on 127.0.0.1 (port 9 where the test may take it, else a free one) counting who
 //   connects (`connections`), where a test points an address that must never be fetched;
 //   `musicFolder`, `documentsFolder`: the desktop's music and documents folders (file URLs) in a home of the
-//   test's own, which the user-dirs file of its configuration folder names.
+//   test's own, which the user-dirs file of its configuration folder names; the music folder holds "call.mp3".
 
 #include <QDir>
 #include <QFile>
@@ -106,6 +106,10 @@ protected:
         QDir().mkpath(music);
         QDir().mkpath(documents);
         QDir().mkpath(home_->path() + QStringLiteral("/config"));
+        // A file to choose: the dialogs take only files that exist.
+        QFile chosen(music + QStringLiteral("/call.mp3"));
+        if (!chosen.open(QIODevice::WriteOnly)) qFatal("the test's sound file was not written");
+        chosen.close();
         QFile dirs(home_->path() + QStringLiteral("/config/user-dirs.dirs"));
         if (!dirs.open(QIODevice::WriteOnly)) qFatal("the test's user-dirs file was not written");
         dirs.write(QStringLiteral("XDG_MUSIC_DIR=\"%1\"\nXDG_DOCUMENTS_DIR=\"%2\"\n").arg(music, documents).toUtf8());

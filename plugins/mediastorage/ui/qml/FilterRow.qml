@@ -24,6 +24,9 @@ RowLayout {
     readonly property alias menuButton: libraryActs
     readonly property alias calendar: calendar
 
+    // A picker keeps room for its own words, down to this: a range of days beside both facets would otherwise
+    // push the search box and the menu's button out of a window of the usual width.
+    readonly property int leastPicker: 100
     // Stands for one call opened from the call log; no value of the kinds.
     readonly property int fromTheHistory: -1
 
@@ -46,7 +49,7 @@ RowLayout {
 
         Layout.fillWidth: true
         Layout.preferredWidth: row.body.filterWidth
-        Layout.minimumWidth: implicitWidth
+        Layout.minimumWidth: Math.min(implicitWidth, row.leastPicker)
         implicitHeight: row.body.filterHeight
         model: values
         displayText: row.body.filterClosed(current)
@@ -80,7 +83,7 @@ RowLayout {
 
         Layout.fillWidth: true
         Layout.preferredWidth: row.body.filterWidth
-        Layout.minimumWidth: implicitWidth
+        Layout.minimumWidth: Math.min(implicitWidth, row.leastPicker)
         implicitHeight: row.body.filterHeight
         model: values
         displayText: row.body.periodLabel(recordings.period)
@@ -120,7 +123,7 @@ RowLayout {
         visible: recordings.categories.length > 0
         Layout.fillWidth: true
         Layout.preferredWidth: row.body.filterWidth
-        Layout.minimumWidth: implicitWidth
+        Layout.minimumWidth: Math.min(implicitWidth, row.leastPicker)
         implicitHeight: row.body.filterHeight
         model: values
         displayText: row.body.categoryClosed(recordings.category)
@@ -163,7 +166,7 @@ RowLayout {
         visible: recordings.tags.length > 0 || recordings.redFlags.length > 0
         Layout.fillWidth: true
         Layout.preferredWidth: row.body.filterWidth
-        Layout.minimumWidth: implicitWidth
+        Layout.minimumWidth: Math.min(implicitWidth, row.leastPicker)
         implicitHeight: row.body.filterHeight
         model: values
         displayText: row.body.labelClosed(values[current])

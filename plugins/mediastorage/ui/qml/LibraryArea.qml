@@ -105,6 +105,7 @@ ColumnLayout {
     Timer {
         id: keeping
         interval: 0
-        onTriggered: area.keepTheOpenRowVisible()
+        // Asked again here: the table's height moves before the body hears of its own edges moving.
+        onTriggered: if (!area.body.resizing) area.keepTheOpenRowVisible()
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Kelvane
 import Kelvane.MediaStorage
 
 // The month under the days picker where a range of days is chosen: a first press, then a last, in either

@@ -297,7 +297,13 @@ Item {
             entries.push({label: act.text, offered: act.enabled, button: act, act: null,
                           picture: String(act.icon.source)})
         libraryEntries = entries
-        libraryMenu.present(filterRow.menuButton)
+        // A drop-down whose right edge stands under the corner button's, so it stays inside the window.
+        libraryMenu.fitToEntries()
+        const button = filterRow.menuButton
+        const corner = button.mapToItem(recordingsBody, button.width, button.height)
+        menuCorner.x = Math.max(0, corner.x - libraryMenu.implicitWidth)
+        menuCorner.y = corner.y
+        libraryMenu.present(menuCorner)
     }
     function chooseFromTheLibraryMenu(entry) {
         if (entry.button)
@@ -348,6 +354,13 @@ Item {
         }
     }
 
+    // Where the library menu hangs from.
+    Item {
+        id: menuCorner
+        width: 0
+        height: 0
+    }
+
     RightMenu {
         id: libraryMenu
         objectName: "libraryMenu"
@@ -387,6 +400,8 @@ Item {
             id: filterRow
             body: recordingsBody
             Layout.fillWidth: true
+            // However long its words, the row never widens the table under it.
+            Layout.minimumWidth: 0
             Layout.leftMargin: 16
             Layout.rightMargin: 16
         }
