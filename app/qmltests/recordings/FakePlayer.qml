@@ -1,5 +1,4 @@
 import QtQml
-import "../recordings"
 
 // `recordings` with the open conversation's player: the test sets what the view model would hold and emits its
 // reports (`report`, `openOne`); every act is counted and answered as the view model answers it.
