@@ -20,6 +20,7 @@ BENCH_PROGRAMS := kelvane_core_bench kelvane_storage_bench kelvane_media_bench k
                   kelvane_plugin_storage_bench \
                   kelvane_plugin_realtime_bench \
                   kelvane_webui_bench \
+                  kelvane_mediastorage_ui_bench \
                   kelvane_app_bench
 # A regular expression: only the benchmarks whose names match it run (BENCH_FILTER=Idle).
 export BENCH_FILTER

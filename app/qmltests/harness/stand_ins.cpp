@@ -2,11 +2,25 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QHostAddress>
+#include <QTcpSocket>
 
 namespace kelvane::ui::testing {
 
 namespace {
 constexpr const char* kSchemes[] = {"http", "https", "file"};
+}
+
+Listener::Listener(quint16 wanted) {
+    if (!(wanted > 0 && server_.listen(QHostAddress::LocalHost, wanted)) && !server_.listen(QHostAddress::LocalHost, 0))
+        qFatal("the test's listener did not open");
+    connect(&server_, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            socket->deleteLater();
+            ++connections_;
+        }
+        Q_EMIT connectionsChanged();
+    });
 }
 
 void Contributions::add(const QString& slot, const QString& id, int order, const QString& owner,

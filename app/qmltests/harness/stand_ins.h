@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QSet>
+#include <QTcpServer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -62,6 +63,27 @@ Q_SIGNALS:
 
 private:
     QStringList addresses_;
+};
+
+// A TCP listener on 127.0.0.1 that counts every connection made to it and answers none: where a test points an
+// address that must never be fetched. At the port wanted where it may take it, else at a free one.
+class Listener : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int port READ port CONSTANT)
+    Q_PROPERTY(int connections READ connections NOTIFY connectionsChanged)
+
+public:
+    explicit Listener(quint16 wanted = 0);
+
+    int port() const { return server_.serverPort(); }
+    int connections() const { return connections_; }
+
+Q_SIGNALS:
+    void connectionsChanged();
+
+private:
+    QTcpServer server_;
+    int connections_ = 0;
 };
 
 // The catalogues a test area installs into the application while it lives: the program's English plural forms

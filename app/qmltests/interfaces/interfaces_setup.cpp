@@ -13,11 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QHostAddress>
 #include <QObject>
 #include <QStringList>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -59,34 +56,6 @@ Q_SIGNALS:
 
 private:
     QStringList handed_;
-};
-
-// Counts every connection made to it and answers none.
-class Listener : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int port READ port CONSTANT)
-    Q_PROPERTY(int connections READ connections NOTIFY connectionsChanged)
-
-public:
-    Listener() {
-        if (!server_.listen(QHostAddress::LocalHost, 0)) qFatal("the test's listener did not open");
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                socket->deleteLater();
-                ++connections_;
-            }
-            Q_EMIT connectionsChanged();
-        });
-    }
-    int port() const { return server_.serverPort(); }
-    int connections() const { return connections_; }
-
-Q_SIGNALS:
-    void connectionsChanged();
-
-private:
-    QTcpServer server_;
-    int connections_ = 0;
 };
 
 class InterfacesSetup : public HarnessSetup {

@@ -9,12 +9,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHostAddress>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QObject>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -26,6 +23,7 @@
 #include "kelvane/ui/shell/ui_plugin_loader.h"
 #include "kelvane/ui/shell/ui_registry.h"
 #include "qml_harness.h"
+#include "stand_ins.h"
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
@@ -46,35 +44,6 @@ public:
 private:
     shell::UiRegistry& registry_;
     shell::UiPluginLoader loader_;
-};
-
-// Counts every connection made to it and answers none.
-class Listener : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int port READ port CONSTANT)
-    Q_PROPERTY(int connections READ connections NOTIFY connectionsChanged)
-
-public:
-    Listener() {
-        if (!server_.listen(QHostAddress::LocalHost, 9) && !server_.listen(QHostAddress::LocalHost, 0))
-            qFatal("the test's listener did not open");
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                socket->deleteLater();
-                ++connections_;
-            }
-            Q_EMIT connectionsChanged();
-        });
-    }
-    int port() const { return server_.serverPort(); }
-    int connections() const { return connections_; }
-
-Q_SIGNALS:
-    void connectionsChanged();
-
-private:
-    QTcpServer server_;
-    int connections_ = 0;
 };
 
 class RecordingsSetup : public HarnessSetup {
@@ -98,7 +67,7 @@ protected:
         if (modules_->bringIn() != shell::UiPluginLoader::kBroughtIn) qFatal("the recordings module did not load");
         harness.publish("modules", QVariant::fromValue<QObject*>(modules_.get()));
         listener_.reset();
-        listener_ = std::make_unique<Listener>();
+        listener_ = std::make_unique<Listener>(9);
         harness.publish("listener", QVariant::fromValue<QObject*>(listener_.get()));
         home_ = std::make_unique<QTemporaryDir>();
         const QString music = home_->path() + QStringLiteral("/Music");

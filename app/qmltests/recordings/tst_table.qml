@@ -144,19 +144,19 @@ RecordingsCase {
         const body = makeBody()
         const rows = rowsOf(body)
         hover(rows[0])
-        rows[0].rowMenu.show()
-        compare(rows[0].rowMenu.entries.map(entry => entry.label),
+        rows[0].menuNow().show()
+        compare(rows[0].menuNow().entries.map(entry => entry.label),
                 ["Keep this one", "Rename", "Delete this recording", "Copy the number"])
-        compare(rows[0].rowMenu.entries[0].picture, "qrc:/glyphs/filled/pin.svg")
-        rows[0].rowMenu.trigger(rows[0].rowMenu.entries[3])
+        compare(rows[0].menuNow().entries[0].picture, "qrc:/glyphs/filled/pin.svg")
+        rows[0].menuNow().trigger(rows[0].menuNow().entries[3])
         compare(settingsFake.argumentsOf("copyToClipboard"), ["+15550100"])
-        rows[0].rowMenu.trigger(rows[0].rowMenu.entries[0])
+        rows[0].menuNow().trigger(rows[0].menuNow().entries[0])
         compare(library.argumentsOf("togglePin"), ["a"])
-        rows[0].rowMenu.menu.close()
+        rows[0].menuNow().menu.close()
         hover(rows[1])
-        rows[1].rowMenu.show()
-        compare(rows[1].rowMenu.entries.map(entry => entry.label), ["Keep this one", "Rename", "Delete this recording"])
-        rows[1].rowMenu.menu.close()
+        rows[1].menuNow().show()
+        compare(rows[1].menuNow().entries.map(entry => entry.label), ["Keep this one", "Rename", "Delete this recording"])
+        rows[1].menuNow().menu.close()
     }
 
     function test_onePressOpensAndTwoPlay() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Window
 import QtTest
 import "../recordings"
 
@@ -39,6 +40,8 @@ RecordingsCase {
         return true
     }
     function makeOnGround(dark) {
+        // On the window's own item too, as the program sets it: the menus hang in the window's overlay.
+        testCase.Window.window.contentItem.Material.theme = dark ? Material.Dark : Material.Light
         ground.Material.theme = dark ? Material.Dark : Material.Light
         return makeBody({parent: ground})
     }

@@ -71,6 +71,8 @@ ColumnLayout {
         clip: true
         spacing: 0
         boundsBehavior: Flickable.StopAtBounds
+        // Rows scrolled away are handed the next records rather than built again.
+        reuseItems: true
         model: recordings.rows
         ScrollBar.vertical: ThinScrollBar {}
 

@@ -42,7 +42,8 @@ ItemDelegate {
         return String(entry.summary).length > 0 ? when + "  ·  " + entry.summary : when
     }
     readonly property alias actsLoader: actsLoader
-    readonly property alias rowMenu: rowMenu
+    // The acts while they are drawn, for the row's menu.
+    property Item actsItem: null
 
     objectName: "recordingRow"
     width: ListView.view ? ListView.view.width : implicitWidth
@@ -55,6 +56,9 @@ ItemDelegate {
 
     onClicked: if (body.pressIsForTheTable()) recordings.open(entry.id)
     onDoubleClicked: if (body.pressIsForTheTable()) recordings.play(entry.id)
+
+    // Handed to another record: its menu was this one's.
+    ListView.onPooled: menuLoader.active = false
 
     Component.onCompleted: {
         if (body.buildEverything && recordings.openId === "")
@@ -195,9 +199,9 @@ ItemDelegate {
             id: overlay
             objectName: "acts"
 
-            // The row's menu is built from these buttons while they exist.
-            Component.onCompleted: rowMenu.acts = overlay
-            Component.onDestruction: if (rowMenu.acts === overlay) rowMenu.acts = null
+            Component.onCompleted: row.actsItem = overlay
+            Component.onDestruction: if (row.actsItem === overlay) row.actsItem = null
+
 
             function offered() {
                 const found = []
@@ -270,8 +274,25 @@ ItemDelegate {
         }
     }
 
-    RowMenu {
-        id: rowMenu
-        number: String(row.entry.number)
+    // The row's menu is made at the first right press on it: a long table carries no menus of its own.
+    function menuNow() {
+        menuLoader.active = true
+        return menuLoader.item
+    }
+    TapHandler {
+        enabled: !menuLoader.active
+        acceptedButtons: Qt.RightButton
+        onPressedChanged: if (pressed && OneMenu.opensOnPress) row.menuNow().offerFrom(point.position)
+        onTapped: if (!OneMenu.opensOnPress) row.menuNow().offerFrom(point.position)
+    }
+    Loader {
+        id: menuLoader
+        active: false
+        anchors.fill: parent
+        z: 1
+        sourceComponent: RowMenu {
+            number: String(row.entry.number)
+            acts: row.actsItem
+        }
     }
 }
