@@ -11,6 +11,7 @@ Loader {
     id: slot
 
     required property string what
+    // Handed to the item as its `page`; null for items that take none (the recordings window's readables).
     required property var page
     property string noun: "the contributed item"
     property bool aSection: false
@@ -27,7 +28,7 @@ Loader {
         }
         if (String(source) === where)
             return
-        setSource(where, {page: page})
+        setSource(where, page === null ? {} : {page: page})
     }
 
     function buildAgain() {

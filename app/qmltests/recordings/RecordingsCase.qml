@@ -125,7 +125,8 @@ KelvaneTestCase {
         return rows
     }
 
-    Component { id: fakeLibrary; FakeLibrary {} }
+    // The library with the open conversation's player, which the window's lower half reads.
+    Component { id: fakeLibrary; FakePlayer {} }
     Component { id: fakeSettings; FakeLibrarySettings {} }
     Component { id: fakeTaxonomy; FakeTaxonomy {} }
     Component { id: fakeJobs; FakeJobs {} }

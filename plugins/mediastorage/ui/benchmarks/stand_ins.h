@@ -6,7 +6,13 @@
 
 // What the recordings window reads of its neighbours beside the library, answered plainly: the benchmark
 // measures the window, not the settings or the dictionaries.
+class QGuiApplication;
+
 namespace kelvane::plugins::mediastorage::bench {
+
+// The one application of the program, offscreen on the software renderer, with the module's library opened as the
+// program's loader opens it (never closed).
+QGuiApplication& application();
 
 class Settings : public QObject {
     Q_OBJECT

@@ -30,12 +30,7 @@
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
-namespace {
-
-using kelvane::ui::RecordingsViewModel;
-namespace stand_ins = kelvane::plugins::mediastorage::bench;
-
-constexpr int kRows = 10000;
+namespace kelvane::plugins::mediastorage::bench {
 
 QGuiApplication& application() {
     static int argc = 1;
@@ -54,6 +49,16 @@ QGuiApplication& application() {
     }();
     return *made;
 }
+
+}  // namespace kelvane::plugins::mediastorage::bench
+
+namespace {
+
+using kelvane::ui::RecordingsViewModel;
+namespace stand_ins = kelvane::plugins::mediastorage::bench;
+
+constexpr int kRows = 10000;
+
 
 // Mixed as a library is: a third filed under a category with flags and tags, some pinned, some captured, a
 // few still being recorded, names in several scripts.
@@ -154,7 +159,7 @@ struct Scene {
 };
 
 void scrollTheTable(benchmark::State& state) {
-    application();
+    stand_ins::application();
     Scene scene(QStringLiteral("qrc:/qt/qml/Kelvane/MediaStorage/qml/RecordingsBody.qml"));
     scene.run(state);
 }
@@ -177,7 +182,7 @@ ListView {
 )";
 
 void scrollABareList(benchmark::State& state) {
-    application();
+    stand_ins::application();
     Scene scene(QStringLiteral("file:///bench/BareList.qml"), kBareList);
     scene.run(state);
 }

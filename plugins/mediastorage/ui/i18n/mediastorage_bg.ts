@@ -314,5 +314,113 @@
         <source>Export to CSV</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <comment>both sides of a conversation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio is no longer kept: a retention rule deleted it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This recording could not be opened: the file is not where the library says it is, or something else has written over it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This conversation is being recorded now. It can be played once the recording stops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a copy of this recording · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close this conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How fast to play it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which voice to listen to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcribe or ask a model…</source>
+        <extracomment>The one button above a conversation that makes something new out of it: a transcript from a recogniser or an answer from a language model.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>gave up after %n attempt(s)</source>
+        <extracomment>A transcription that gave up; %n is how many times it was tried.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gave up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>listening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>What is happening and how long it has been happening, as in &quot;2 under way · 6:12&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear failures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the error</source>
+        <extracomment>On a failed job, puts the provider&apos;s own words on the clipboard.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

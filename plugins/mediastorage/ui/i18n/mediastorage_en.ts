@@ -20,4 +20,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>RecordingsBody</name>
+    <message numerus="yes">
+        <source>gave up after %n attempt(s)</source>
+        <extracomment>A transcription that gave up; %n is how many times it was tried.</extracomment>
+        <translation>
+            <numerusform>gave up after %n attempt</numerusform>
+            <numerusform>gave up after %n attempts</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

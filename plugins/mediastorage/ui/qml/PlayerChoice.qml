@@ -19,6 +19,8 @@ Button {
     rightPadding: 4
     implicitHeight: 30
     font.pixelSize: 11
+    // The word as it is written ("Both", "1×"), not in the style's capitals.
+    font.capitalization: Font.MixedCase
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
     Accessible.name: hint.length > 0 ? hint : text

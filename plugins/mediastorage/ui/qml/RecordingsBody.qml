@@ -63,6 +63,10 @@ Item {
     readonly property alias table: libraryArea.table
     readonly property alias importNote: importNote
     readonly property alias conversationPanel: conversationPanel
+    readonly property alias queueStrip: queueStrip
+    // The open conversation's playhead and words, kept by its panel (ConversationPanel.qml and its parts).
+    readonly property alias playhead: conversationPanel.playhead
+    readonly property alias spaceIsSomebodyElses: conversationPanel.spaceIsSomebodyElses
     readonly property alias grip: grip
     readonly property alias dialogs: dialogs
     readonly property alias saving: dialogs.saving
@@ -130,6 +134,30 @@ Item {
     }
     function shareTheWindow() {
         tableHeight = 0
+    }
+
+    // ---- The open conversation and the queue of background work, kept by their own documents.
+
+    function movePlayhead() {
+        conversationPanel.movePlayhead()
+    }
+    function seekTo(x, width) {
+        conversationPanel.player.seekTo(x, width)
+    }
+    function speedLabel(value) {
+        return conversationPanel.player.speedLabel(value)
+    }
+    function sidesLabel(value) {
+        return conversationPanel.player.sidesLabel(value)
+    }
+    function readableName(entry) {
+        return conversationPanel.transcriptPanel.readableName(entry)
+    }
+    function showTheAiMenu(under) {
+        conversationPanel.transcriptPanel.showTheAiMenu(under)
+    }
+    function jobStateLabel(row) {
+        return queueStrip.jobStateLabel(row)
     }
 
     // ---- Resizing: the player stops drawing while the window's edges move.
@@ -422,6 +450,12 @@ Item {
             Layout.minimumHeight: 0
             Layout.preferredHeight: 0
             clip: true
+        }
+
+        // At the foot, so its coming and going moves nothing above it.
+        JobQueueStrip {
+            id: queueStrip
+            body: recordingsBody
         }
     }
 
