@@ -22,9 +22,8 @@ namespace {
 constexpr const char* kSchemes[] = {"http", "https", "file"};
 }
 
-Listener::Listener(quint16 wanted) {
-    if (!(wanted > 0 && server_.listen(QHostAddress::LocalHost, wanted)) && !server_.listen(QHostAddress::LocalHost, 0))
-        qFatal("the test's listener did not open");
+Listener::Listener() {
+    if (!server_.listen(QHostAddress::LocalHost, 0)) qFatal("the test's listener did not open");
     connect(&server_, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
             socket->deleteLater();

@@ -72,15 +72,15 @@ private:
     QStringList addresses_;
 };
 
-// A TCP listener on 127.0.0.1 that counts every connection made to it and answers none: where a test points an
-// address that must never be fetched. At the port wanted where it may take it, else at a free one.
+// A TCP listener on 127.0.0.1 at a free port that counts every connection made to it and answers none: where a
+// test points an address that must never be fetched (tests run side by side, so never at a fixed port).
 class Listener : public QObject {
     Q_OBJECT
     Q_PROPERTY(int port READ port CONSTANT)
     Q_PROPERTY(int connections READ connections NOTIFY connectionsChanged)
 
 public:
-    explicit Listener(quint16 wanted = 0);
+    Listener();
 
     int port() const { return server_.serverPort(); }
     int connections() const { return connections_; }

@@ -67,7 +67,7 @@ protected:
         if (modules_->bringIn() != shell::UiPluginLoader::kBroughtIn) qFatal("the recordings module did not load");
         harness.publish("modules", QVariant::fromValue<QObject*>(modules_.get()));
         listener_.reset();
-        listener_ = std::make_unique<Listener>(9);
+        listener_ = std::make_unique<Listener>();
         harness.publish("listener", QVariant::fromValue<QObject*>(listener_.get()));
         home_ = std::make_unique<QTemporaryDir>();
         const QString music = home_->path() + QStringLiteral("/Music");
