@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -81,6 +82,9 @@ void WindowFirstFrame(benchmark::State& state) {
                 break;
             }
         state.SetIterationTime(ours.back() / 1000);
+        // What the start built: the objects below the main window once it has drawn.
+        const std::string objects = phone.command("objects");
+        if (objects.starts_with("objects ")) state.counters["objects"] = std::atof(objects.c_str() + 8);
     }
     state.counters["ms"] = testkit::median(ours);
     state.counters["splash_ms"] = testkit::median(splash);

@@ -95,7 +95,7 @@ protected:
         if (!holdUntil_.empty()) ::setenv("KELVANE_PROBE_HOLD_UNTIL", holdUntil_.c_str(), 1);
         const char* sanitizer = std::getenv("ASAN_OPTIONS");
         const std::string before = sanitizer != nullptr ? sanitizer : "";
-        ::setenv("ASAN_OPTIONS", (before + ":fast_unwind_on_malloc=0").c_str(), 1);
+        ::setenv("ASAN_OPTIONS", (before + (leaksCounted_ ? ":fast_unwind_on_malloc=0" : ":detect_leaks=0")).c_str(), 1);
         arguments.insert(arguments.begin(), program_.string());
         arguments.insert(arguments.begin(), wrapper_.begin(), wrapper_.end());
         auto peer = std::make_unique<kelvane::testkit::Peer>(
@@ -149,6 +149,9 @@ protected:
     fs::path holdUntil_;
     // What the program is started under, such as an X server of its own.
     std::vector<std::string> wrapper_;
+    // The X client libraries keep allocations to the end of the process: a program on X counts no leaks, and is
+    // spared the slow unwinding that tells the known ones apart.
+    bool leaksCounted_ = true;
 };
 
 TEST_F(WindowPeer, StartsBuildsTheWindowBehindTheSplashAndEndsCleanly) {
@@ -221,10 +224,7 @@ TEST_F(WindowPeer, AnIdleOrMinimisedWindowSwapsNoFrame) {
         saved.emplace_back(name, before != nullptr ? std::optional<std::string>(before) : std::nullopt);
         ::setenv(name.c_str(), value.c_str(), 1);
     }
-    // The X client libraries keep allocations to the end of the process, as in the window's other X areas.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    saved.emplace_back("ASAN_OPTIONS", sanitizer != nullptr ? std::optional<std::string>(sanitizer) : std::nullopt);
-    ::setenv("ASAN_OPTIONS", (std::string(sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0").c_str(), 1);
+    leaksCounted_ = false;
     auto peer = start({});
     for (const auto& [name, value] : saved) {
         if (value)
