@@ -287,4 +287,28 @@ void WindowHistoryScroll(benchmark::State& state) {
 }
 BENCHMARK(WindowHistoryScroll)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The recordings window's list over 10,000 recordings, scrolled one screen a frame, beside the bare ListView
+// over as many rows (the history's model: the bare window links no recordings library).
+void WindowLibraryScroll(benchmark::State& state) {
+    if (!ready(state)) return;
+    for (auto _ : state) {
+        Scrolled bare;
+        {
+            Watched window(Watched::Program::bare, stage().profile.folder(), {"--list", std::to_string(kRecordings)});
+            if (!window.firstMainFrame()) return state.SkipWithError("the bare list drew no frame");
+            window.settle(1);
+            bare = scroll(window, "callList");
+        }
+        Watched phone(Watched::Program::phone, stage().profile.folder());
+        if (!phone.firstMainFrame()) return state.SkipWithError("the phone drew no frame");
+        phone.command("open recordings");
+        phone.settle(2);
+        const Scrolled ours = scroll(phone, "table");
+        if (!ours.problem.empty()) return state.SkipWithError(ours.problem.c_str());
+        if (!bare.problem.empty()) return state.SkipWithError(bare.problem.c_str());
+        countScroll(state, ours, bare);
+    }
+}
+BENCHMARK(WindowLibraryScroll)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -8,9 +8,10 @@
 // Commands, one per line on the FIFO that KELVANE_PROBE_COMMANDS names:
 //   "minimise", "restore"        the main window's visibility
 //   "call", "quiet"              a call from the demonstration source connected; every call ended
-//   "scroll <objectName>"        the list of that name scrolled one screen a frame to its end (a list that
+//   "scroll <objectName>"        the shown list of that name, in any window, scrolled one screen a frame to its end (a list that
 //                                grows by pages waited for), then "said scrolled <screens moved> <most
 //                                delegates alive> <screens of delegates alive, x100> <ns from the start to the last screen>"
+//   "open <window id>"           a module's window, as its act in the toolbar opens it
 //   "show <section> <tab>"       a section of the panel beside the phone, at one of its tabs
 //   "objects"                    "said objects <n>": the objects below the main window
 #include <fcntl.h>
@@ -29,10 +30,12 @@
 #include <QVariant>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -58,12 +61,13 @@ public:
 private:
     void watch(QQuickWindow* window) {
         seen_.insert(window);
+        windows_.append(window);
         const bool main = window->property("quitting").isValid();
         if (main) main_ = window;
         // Swapped on the render thread: written there, the scroll's next step queued to this one.
-        connect(window, &QQuickWindow::frameSwapped, this, [this, main] {
+        connect(window, &QQuickWindow::frameSwapped, this, [this, main, window] {
             write(std::string("frame ") + (main ? "main " : "other ") + std::to_string(now()));
-            if (main && scrolling_.load()) QMetaObject::invokeMethod(this, [this] { scrollStep(); });
+            if (scrolling_.load() && scrolled_.load() == window) QMetaObject::invokeMethod(this, [this] { scrollStep(); });
         }, Qt::DirectConnection);
     }
 
@@ -111,6 +115,9 @@ private:
         } else if (command.starts_with("scroll ")) {
             startScroll(QString::fromStdString(command.substr(7)));
             return;
+        } else if (command.starts_with("open ")) {
+            QMetaObject::invokeMethod(main_, "showPanelNamed", Q_ARG(QVariant, QString::fromStdString(command.substr(5))),
+                                      Q_ARG(QVariant, QString()));
         } else if (command.starts_with("show ")) {
             const QStringList words = QString::fromStdString(command.substr(5)).split(QLatin1Char(' '));
             if (words.size() == 2)
@@ -121,8 +128,14 @@ private:
         write("said done " + command);
     }
 
+    // The list may stand in the main window or in another the program opened.
     void startScroll(const QString& name) {
-        list_ = main_->findChild<QQuickItem*>(name);
+        list_ = nullptr;
+        for (const QPointer<QQuickWindow>& window : std::as_const(windows_))
+            if (auto* found = window ? window->findChild<QQuickItem*>(name) : nullptr; found != nullptr && found->isVisible()) {
+                list_ = found;
+                scrolled_ = window.data();
+            }
         if (!list_ || list_->height() <= 0) return write("said no list " + name.toStdString());
         list_->setProperty("contentY", 0);
         frames_ = 0;
@@ -130,7 +143,7 @@ private:
         mostAlive_ = 0;
         scrollFrom_ = lastMove_ = now();
         scrolling_ = true;
-        main_->update();
+        scrolled_.load()->update();
     }
 
     void scrollStep() {
@@ -143,7 +156,7 @@ private:
         const double y = list_->property("contentY").toDouble();
         // At the end, a list that loads its rows in pages may still grow: it is given two seconds of frames.
         if (y >= end && ++waiting_ < 120 && frames_ < 100000) {
-            main_->update();
+            scrolled_.load()->update();
             return;
         }
         if (y >= end) {
@@ -170,10 +183,12 @@ private:
     int commands_;
     QSocketNotifier* notifier_ = nullptr;
     std::string pending_;
-    QSet<QQuickWindow*> seen_;
+    QSet<QQuickWindow*> seen_;  // by identity only: a window seen may have gone
+    QList<QPointer<QQuickWindow>> windows_;
     QPointer<QQuickWindow> main_;
     QPointer<QQuickItem> list_;
     std::atomic<bool> scrolling_{false};
+    std::atomic<QQuickWindow*> scrolled_{nullptr};
     int frames_ = 0;
     int waiting_ = 0;
     long long scrollFrom_ = 0;

@@ -282,6 +282,7 @@ TEST_F(WindowPeer, AnIdleOrMinimisedWindowSwapsNoFrame) {
     EXPECT_EQ(SingleInstance::askToLeave(SingleInstance::serverName(), 30000), SingleInstance::Leaving::left);
     const Outcome run = finish(*peer);
     EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.log.find("ringing, from sip:+15550100@demo.test"), std::string::npos) << run.log;
 }
 
 // A Wayland session with XWayland and no platform chosen: the program asks for xcb, says so, and gets it.
