@@ -266,7 +266,7 @@ void countScroll(benchmark::State& state, const Scrolled& ours, const Scrolled& 
 // own model holding the same number of calls.
 void WindowHistoryScroll(benchmark::State& state) {
     if (!ready(state)) return;
-    if (!stage().profile.growHistory(kLongHistory)) return state.SkipWithError("the history could not be written");
+    if (!stage().profile.growHistory(kLongHistory)) return state.SkipWithError(stage().profile.problem().c_str());
     for (auto _ : state) {
         Scrolled bare;
         {

@@ -16,6 +16,7 @@
 #include "kelvane/core/settings/settings_groups.h"
 #include "kelvane/plugins/monolith/settings_document.h"
 #include "kelvane/secrets/credential_store.h"
+#include "kelvane/storage/engine/collections.h"
 #include "kelvane/storage/engine/sqlite_store.h"
 #include "kelvane/testkit/pulse_daemon.h"
 #include "kelvane/ui/desktop/single_instance.h"
@@ -115,6 +116,9 @@ SeededProfile::SeededProfile(int calls, int recordings) {
         problem_ = "the database did not open: " + store.lastError();
         return;
     }
+    // Every collection declared, as the program's plugins declare theirs.
+    for (const auto& c : storage::allCollections())
+        store.declareCollections(std::string(c.owner), c.version, std::string(c.ddl));
     for (int i = 0; i < 50; ++i) {
         core::Contact contact;
         contact.name = "Caller " + std::to_string(i);
@@ -136,7 +140,7 @@ SeededProfile::SeededProfile(int calls, int recordings) {
         store.save(recording);
     }
     store.close();
-    if (!growHistory(calls)) problem_ = "the history could not be written";
+    growHistory(calls);
 }
 
 bool SeededProfile::setDrawing(core::Visualisation drawing) {
@@ -153,11 +157,17 @@ bool SeededProfile::setDrawing(core::Visualisation drawing) {
 
 bool SeededProfile::growHistory(int total) {
     storage::SqliteStore store;
-    if (store.open(storage::defaultDatabaseFile()) != core::StoreStatus::ok) return false;
+    if (store.open(storage::defaultDatabaseFile()) != core::StoreStatus::ok) {
+        problem_ = "the database did not open: " + store.lastError();
+        return false;
+    }
     const auto now = std::chrono::system_clock::now();
     for (; calls_ < total; ++calls_) {
         core::CallRecord call = callNumber(calls_, now);
-        if (store.record(call) != core::StoreStatus::ok) return false;
+        if (const auto status = store.record(call); status != core::StoreStatus::ok) {
+            problem_ = "a call was not written: " + std::string(core::toString(status)) + " " + store.lastError();
+            return false;
+        }
     }
     return true;
 }

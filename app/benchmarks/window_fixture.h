@@ -46,7 +46,7 @@ public:
     const std::string& problem() const { return problem_; }
     const core::AccountConfig& line() const { return line_; }
     const std::filesystem::path& folder() const { return folder_; }
-    // More calls in the history, up to `total`.
+    // More calls in the history, up to `total`; false, with the problem told, when one could not be written.
     bool growHistory(int total);
     // The settings written afresh with the line and this drawing of the call's sound.
     bool setDrawing(core::Visualisation drawing);
