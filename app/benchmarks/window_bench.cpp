@@ -5,6 +5,8 @@
 // figures; "ratio" is ours over the bare program's (or linphonec's, for the idle cost).
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -31,8 +33,16 @@ constexpr int kRecordings = 10000;
 
 // One X server and one seeded profile for the whole program: the seeding takes longer than a start.
 struct Stage {
+    // Asking the phone to leave speaks over a local socket, which wants an application object.
+    std::unique_ptr<QCoreApplication> application = QCoreApplication::instance() != nullptr ? nullptr : made();
     bench::XServer x;
     bench::SeededProfile profile{kCalls, kRecordings};
+    static std::unique_ptr<QCoreApplication> made() {
+        static int argc = 1;
+        static char name[] = "kelvane_app_bench";
+        static char* argv[] = {name, nullptr};
+        return std::make_unique<QCoreApplication>(argc, argv);
+    }
     std::string problem() const {
         if (!x.started()) return "Xvfb did not start";
         return profile.problem();
