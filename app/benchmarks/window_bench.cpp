@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "kelvane/core/runtime/logging.h"
 #include "kelvane/testkit/bench_comparisons.h"
 #include "kelvane/testkit/linphonec.h"
 #include "kelvane/testkit/process_cpu.h"
@@ -62,6 +63,12 @@ bool ready(benchmark::State& state) {
     return true;
 }
 
+// The phone's start failed: the end of its log says how far it came.
+void noFrame(benchmark::State& state) {
+    const std::string said = "the phone drew no frame; its log ends: " + testkit::tailOf(core::defaultLogFile(), 1500);
+    state.SkipWithError(said.c_str());
+}
+
 double msBetween(long long from, long long to) { return static_cast<double>(to - from) / 1e6; }
 
 std::size_t framesBetween(const std::vector<Frame>& frames, long long from, long long to) {
@@ -84,7 +91,7 @@ void WindowFirstFrame(benchmark::State& state) {
         }
         Watched phone(Watched::Program::phone, stage().profile.folder());
         const auto first = phone.firstMainFrame();
-        if (!first) return state.SkipWithError("the phone drew no frame");
+        if (!first) return noFrame(state);
         ours.push_back(msBetween(phone.startedAt(), first->at));
         for (const Frame& frame : phone.frames())
             if (!frame.main) {
@@ -119,7 +126,7 @@ void WindowMemory(benchmark::State& state) {
         long long rss = 0, dirty = 0;
         {
             Watched phone(Watched::Program::phone, stage().profile.folder());
-            if (!phone.firstMainFrame()) return state.SkipWithError("the phone drew no frame");
+            if (!phone.firstMainFrame()) return noFrame(state);
             sleepFor(5);
             rss = bench::residentKib(phone.pid());
             dirty = bench::privateDirtyKib(phone.pid());
@@ -150,7 +157,7 @@ void WindowIdleCpu(benchmark::State& state) {
     if (!ready(state)) return;
     for (auto _ : state) {
         Watched phone(Watched::Program::phone, stage().profile.folder());
-        if (!phone.firstMainFrame()) return state.SkipWithError("the phone drew no frame");
+        if (!phone.firstMainFrame()) return noFrame(state);
         testkit::Linphonec linphonec(testkit::Linphonec::Registration{stage().profile.line(), "secret1"});
         if (!linphonec.problem().empty() || !linphonec.registered())
             return state.SkipWithError("linphonec did not register");
@@ -203,7 +210,7 @@ void WindowCallDrawing(benchmark::State& state) {
         for (const Shape& shape : shapes) {
             if (!stage().profile.setDrawing(shape.drawing)) return state.SkipWithError("the settings were not written");
             Watched phone(Watched::Program::phone, stage().profile.folder());
-            if (!phone.firstMainFrame()) return state.SkipWithError("the phone drew no frame");
+            if (!phone.firstMainFrame()) return noFrame(state);
             phone.settle(1);
             phone.command("call");
             sleepFor(2);
@@ -286,7 +293,7 @@ void WindowHistoryScroll(benchmark::State& state) {
             bare = scroll(window, "callList");
         }
         Watched phone(Watched::Program::phone, stage().profile.folder());
-        if (!phone.firstMainFrame()) return state.SkipWithError("the phone drew no frame");
+        if (!phone.firstMainFrame()) return noFrame(state);
         phone.command("show people kelvane.history");
         phone.settle(2);
         const Scrolled ours = scroll(phone, "callList");
@@ -310,7 +317,7 @@ void WindowLibraryScroll(benchmark::State& state) {
             bare = scroll(window, "callList");
         }
         Watched phone(Watched::Program::phone, stage().profile.folder());
-        if (!phone.firstMainFrame()) return state.SkipWithError("the phone drew no frame");
+        if (!phone.firstMainFrame()) return noFrame(state);
         phone.command("open recordings");
         phone.settle(2);
         const Scrolled ours = scroll(phone, "table");

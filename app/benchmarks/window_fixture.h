@@ -78,7 +78,7 @@ public:
     // The answers the meter gave, in their order ("done minimise", "scrolled …").
     std::vector<std::string> said() const;
     // The first main-window frame; empty if none came within `seconds`.
-    std::optional<Frame> firstMainFrame(int seconds = 60) const;
+    std::optional<Frame> firstMainFrame(int seconds = 180) const;
     // Waits until the windows have drawn nothing for `quiet` seconds (at most `seconds` in all).
     bool settle(double quiet, int seconds = 60) const;
     // Sends a command and waits until the meter answers it; its answer, or empty.

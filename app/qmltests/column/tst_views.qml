@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import Kelvane
 
@@ -150,5 +151,29 @@ ColumnCase {
         const ticks = fake.calls.timesCalled("tick")
         wait(1500)
         compare(fake.calls.timesCalled("tick"), ticks)
+    }
+
+    // Minimised, no counter is read: the tick waits, unless a finished call is to be dropped or another
+    // call is up, and the window coming back catches up at once.
+    function test_aMinimisedWindowTicksOnlyToDropAFinishedCall() {
+        const main = makeMain("windows")
+        const tick = part(main, "callTick")
+        fake.calls.hasCall = true
+        verify(tick.running)
+        main.visibility = Window.Minimized
+        tryVerify(() => !main.onScreen, 20000)
+        verify(!tick.running)
+        fake.calls.callList = [{id: "a"}, {id: "b"}]
+        verify(tick.running)
+        fake.calls.callList = [{id: "a"}]
+        verify(!tick.running)
+        fake.calls.ended = true
+        verify(tick.running)
+        fake.calls.ended = false
+        const ticks = fake.calls.timesCalled("tick")
+        main.visibility = Window.Windowed
+        tryVerify(() => main.onScreen, 20000)
+        verify(tick.running)
+        verify(fake.calls.timesCalled("tick") > ticks)
     }
 }
