@@ -138,8 +138,14 @@ ColumnCase {
                 yesterday.toLocaleDateString(Qt.locale(), Locale.ShortFormat))
     }
 
+    function showTheWindow(main) {
+        main.visibility = Window.Windowed
+        tryVerify(() => main.onScreen, 20000)
+    }
+
     function test_theTickRunsWhileThereIsACall() {
         const main = makeMain("windows")
+        showTheWindow(main)
         const tick = part(main, "callTick")
         compare(tick.interval, 1000)
         verify(!tick.running)
@@ -157,6 +163,7 @@ ColumnCase {
     // call is up, and the window coming back catches up at once.
     function test_aMinimisedWindowTicksOnlyToDropAFinishedCall() {
         const main = makeMain("windows")
+        showTheWindow(main)
         const tick = part(main, "callTick")
         fake.calls.hasCall = true
         verify(tick.running)
@@ -171,8 +178,7 @@ ColumnCase {
         verify(tick.running)
         fake.calls.ended = false
         const ticks = fake.calls.timesCalled("tick")
-        main.visibility = Window.Windowed
-        tryVerify(() => main.onScreen, 20000)
+        showTheWindow(main)
         verify(tick.running)
         verify(fake.calls.timesCalled("tick") > ticks)
     }
