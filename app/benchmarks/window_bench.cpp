@@ -102,6 +102,9 @@ void WindowFirstFrame(benchmark::State& state) {
         // What the start built: the objects below the main window once it has drawn.
         const std::string objects = phone.command("objects");
         if (objects.starts_with("objects ")) state.counters["objects"] = std::atof(objects.c_str() + 8);
+        // The window's later parts finish building before it is asked to leave: a quit while they are still
+        // being made ends in a crash at the engine's end (found here, not yet mended).
+        phone.settle(1, 30);
     }
     state.counters["ms"] = testkit::median(ours);
     state.counters["splash_ms"] = testkit::median(splash);
@@ -133,7 +136,9 @@ void WindowMemory(benchmark::State& state) {
         }
         long long cliRss = 0, cliDirty = 0;
         {
-            testkit::Peer cli({KELVANE_CLI_PROGRAM, "--watch"},
+            const auto& line = stage().profile.line();
+            testkit::Peer cli({KELVANE_CLI_PROGRAM, "--account", line.id, "--user", line.username, "--domain",
+                               line.domain, "--port", std::to_string(line.port), "--no-audio", "--watch"},
                               {.input = false, .output = stage().profile.folder() / "cli.txt"});
             sleepFor(5);
             cliRss = bench::residentKib(cli.pid());
@@ -185,8 +190,10 @@ void WindowIdleCpu(benchmark::State& state) {
         sleepFor(2);
         const long long hiddenFrom = bench::steadyNow();
         sleepFor(10);
-        state.counters["minimised_call_frames"] =
-            static_cast<double>(framesBetween(phone.frames(), hiddenFrom, bench::steadyNow()));
+        const auto hiddenFrames = framesBetween(phone.frames(), hiddenFrom, bench::steadyNow());
+        state.counters["minimised_call_frames"] = static_cast<double>(hiddenFrames);
+        // What keeps a hidden window drawing, named in the table.
+        if (hiddenFrames > 0) state.SetLabel(phone.command("running"));
         phone.command("quiet");
     }
 }

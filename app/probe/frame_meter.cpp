@@ -14,6 +14,7 @@
 //   "open <window id>"           a module's window, as its act in the toolbar opens it
 //   "show <section> <tab>"       a section of the panel beside the phone, at one of its tabs
 //   "objects"                    "said objects <n>": the objects below the main window
+//   "running"                    "said running <class/name@named holder>...": the animations and timers running
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -122,10 +123,30 @@ private:
             const QStringList words = QString::fromStdString(command.substr(5)).split(QLatin1Char(' '));
             if (words.size() == 2)
                 QMetaObject::invokeMethod(main_, "showPanelSection", Q_ARG(QVariant, words[0]), Q_ARG(QVariant, words[1]));
+        } else if (command == "running") {
+            return write("said running" + runningNow());
         } else if (command == "objects") {
             return write("said objects " + std::to_string(main_->findChildren<QObject*>().size()));
         }
         write("said done " + command);
+    }
+
+    // The animations and timers running in every window: what keeps a window drawing or ticking.
+    std::string runningNow() const {
+        std::string out;
+        for (const QPointer<QQuickWindow>& window : std::as_const(windows_)) {
+            if (!window) continue;
+            for (QObject* object : window->findChildren<QObject*>()) {
+                const bool moving = object->inherits("QQuickAbstractAnimation") || object->inherits("QQmlTimer") ||
+                                    object->inherits("QQuickAnimator");
+                if (!moving || !object->property("running").toBool()) continue;
+                QObject* holder = object->parent();
+                while (holder != nullptr && holder->objectName().isEmpty()) holder = holder->parent();
+                out += " " + std::string(object->metaObject()->className()) + "/" + object->objectName().toStdString() +
+                       "@" + (holder ? holder->objectName().toStdString() : std::string("?"));
+            }
+        }
+        return out;
     }
 
     // The list may stand in the main window or in another the program opened.
