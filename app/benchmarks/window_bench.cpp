@@ -185,8 +185,10 @@ void WindowIdleCpu(benchmark::State& state) {
         state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
         state.counters["idle_frames"] = static_cast<double>(framesBetween(phone.frames(), from, to));
 
-        phone.command("minimise");
+        // The call first: a call that rings brings the window back, as it should.
         phone.command("call");
+        sleepFor(2);
+        phone.command("minimise");
         sleepFor(2);
         const long long hiddenFrom = bench::steadyNow();
         sleepFor(10);

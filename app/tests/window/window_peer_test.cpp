@@ -272,8 +272,11 @@ TEST_F(WindowPeer, AnIdleOrMinimisedWindowSwapsNoFrame) {
     ASSERT_TRUE(settles()) << "the window kept drawing";
     EXPECT_EQ(swappedOver2s(), 0u);
 
-    ASSERT_TRUE(tell("minimise"));
+    // The call first: a call that rings brings the window back, as it should.
     ASSERT_TRUE(tell("call"));
+    ASSERT_TRUE(waitForLog("ringing, from sip:+15550100@demo.test", 60));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_TRUE(tell("minimise"));
     ASSERT_TRUE(settles()) << "the minimised window kept drawing while a call ran";
     EXPECT_EQ(swappedOver2s(), 0u);
     ASSERT_TRUE(tell("quiet"));
@@ -282,7 +285,6 @@ TEST_F(WindowPeer, AnIdleOrMinimisedWindowSwapsNoFrame) {
     EXPECT_EQ(SingleInstance::askToLeave(SingleInstance::serverName(), 30000), SingleInstance::Leaving::left);
     const Outcome run = finish(*peer);
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.log.find("ringing, from sip:+15550100@demo.test"), std::string::npos) << run.log;
 }
 
 // A Wayland session with XWayland and no platform chosen: the program asks for xcb, says so, and gets it.
