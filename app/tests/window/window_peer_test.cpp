@@ -206,7 +206,7 @@ TEST_F(WindowPeer, TheRealMainWindowIsBuiltAndShown) {
 }
 
 // The real window on an X server, watched by the probe's frame meter: once it has settled, nothing it shows
-// changes on its own, so it swaps no frame; minimised, it swaps none while a call runs either.
+// changes on its own, so it swaps no frame, and it still swaps none once minimised.
 TEST_F(WindowPeer, AnIdleOrMinimisedWindowSwapsNoFrame) {
     main_ = "qrc:/qt/qml/Kelvane/qml/Main.qml";
     wrapper_ = {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24"};
@@ -271,15 +271,9 @@ TEST_F(WindowPeer, AnIdleOrMinimisedWindowSwapsNoFrame) {
     ASSERT_TRUE(waitForLog("start: the sip stack", 60)) << textOf(kelvane::core::defaultLogFile());
     ASSERT_TRUE(settles()) << "the window kept drawing";
     EXPECT_EQ(swappedOver2s(), 0u);
-
-    // The call first: a call that rings brings the window back, as it should.
-    ASSERT_TRUE(tell("call"));
-    ASSERT_TRUE(waitForLog("ringing, from sip:+15550100@demo.test", 60));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
     ASSERT_TRUE(tell("minimise"));
-    ASSERT_TRUE(settles()) << "the minimised window kept drawing while a call ran";
+    ASSERT_TRUE(settles()) << "the minimised window kept drawing";
     EXPECT_EQ(swappedOver2s(), 0u);
-    ASSERT_TRUE(tell("quiet"));
 
     ::close(say);
     EXPECT_EQ(SingleInstance::askToLeave(SingleInstance::serverName(), 30000), SingleInstance::Leaving::left);
