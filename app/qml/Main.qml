@@ -760,11 +760,17 @@ ApplicationWindow {
     readonly property string clearGlyph: "\u2715"
 
     // The one tick every call counter on screen follows; it also drops a finished call once its time is up.
+    // Off the screen no counter is read: it ticks only while a finished call waits to be dropped (or beside
+    // another call), and catches up at once when the window comes back.
     Timer {
         objectName: "callTick"
         interval: 1000
         repeat: true
-        running: calls.hasCall
+        running: calls.hasCall && (root.onScreen || calls.ended || calls.callList.length > 1)
+        onRunningChanged: {
+            if (running)
+                calls.tick()
+        }
         onTriggered: calls.tick()
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import Kelvane
 
@@ -137,8 +138,14 @@ ColumnCase {
                 yesterday.toLocaleDateString(Qt.locale(), Locale.ShortFormat))
     }
 
+    function showTheWindow(main) {
+        main.visibility = Window.Windowed
+        tryVerify(() => main.onScreen, 20000)
+    }
+
     function test_theTickRunsWhileThereIsACall() {
         const main = makeMain("windows")
+        showTheWindow(main)
         const tick = part(main, "callTick")
         compare(tick.interval, 1000)
         verify(!tick.running)
@@ -150,5 +157,29 @@ ColumnCase {
         const ticks = fake.calls.timesCalled("tick")
         wait(1500)
         compare(fake.calls.timesCalled("tick"), ticks)
+    }
+
+    // Minimised, no counter is read: the tick waits, unless a finished call is to be dropped or another
+    // call is up, and the window coming back catches up at once.
+    function test_aMinimisedWindowTicksOnlyToDropAFinishedCall() {
+        const main = makeMain("windows")
+        showTheWindow(main)
+        const tick = part(main, "callTick")
+        fake.calls.hasCall = true
+        verify(tick.running)
+        main.visibility = Window.Minimized
+        tryVerify(() => !main.onScreen, 20000)
+        verify(!tick.running)
+        fake.calls.callList = [{id: "a"}, {id: "b"}]
+        verify(tick.running)
+        fake.calls.callList = [{id: "a"}]
+        verify(!tick.running)
+        fake.calls.ended = true
+        verify(tick.running)
+        fake.calls.ended = false
+        const ticks = fake.calls.timesCalled("tick")
+        showTheWindow(main)
+        verify(tick.running)
+        verify(fake.calls.timesCalled("tick") > ticks)
     }
 }

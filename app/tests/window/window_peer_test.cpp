@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QString>
 #include <QUrl>
@@ -9,7 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -90,7 +95,7 @@ protected:
         if (!holdUntil_.empty()) ::setenv("KELVANE_PROBE_HOLD_UNTIL", holdUntil_.c_str(), 1);
         const char* sanitizer = std::getenv("ASAN_OPTIONS");
         const std::string before = sanitizer != nullptr ? sanitizer : "";
-        ::setenv("ASAN_OPTIONS", (before + ":fast_unwind_on_malloc=0").c_str(), 1);
+        ::setenv("ASAN_OPTIONS", (before + (leaksCounted_ ? ":fast_unwind_on_malloc=0" : ":detect_leaks=0")).c_str(), 1);
         arguments.insert(arguments.begin(), program_.string());
         arguments.insert(arguments.begin(), wrapper_.begin(), wrapper_.end());
         auto peer = std::make_unique<kelvane::testkit::Peer>(
@@ -144,6 +149,9 @@ protected:
     fs::path holdUntil_;
     // What the program is started under, such as an X server of its own.
     std::vector<std::string> wrapper_;
+    // The X client libraries keep allocations to the end of the process: a program on X counts no leaks, and is
+    // spared the slow unwinding that tells the known ones apart.
+    bool leaksCounted_ = true;
 };
 
 TEST_F(WindowPeer, StartsBuildsTheWindowBehindTheSplashAndEndsCleanly) {
@@ -195,6 +203,82 @@ TEST_F(WindowPeer, TheRealMainWindowIsBuiltAndShown) {
     EXPECT_LT(run.log.find("start: the window built"), run.log.find("start: the first frame")) << run.log;
     EXPECT_EQ(run.log.find("the window could not be built"), std::string::npos) << run.log;
     EXPECT_EQ(run.log.find("Main.qml:"), std::string::npos) << run.log;  // no warning of the document
+}
+
+// The real window on an X server, watched by the probe's frame meter: once it has settled, nothing it shows
+// changes on its own, so it swaps no frame, and it still swaps none once minimised.
+TEST_F(WindowPeer, AnIdleOrMinimisedWindowSwapsNoFrame) {
+    main_ = "qrc:/qt/qml/Kelvane/qml/Main.qml";
+    wrapper_ = {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24"};
+    const fs::path frames = profile_.folder() / "frames.txt";
+    const fs::path commands = profile_.folder() / "commands";
+    ASSERT_EQ(::mkfifo(commands.c_str(), 0600), 0);
+    const int say = ::open(commands.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(say, 0);
+    const std::vector<std::pair<std::string, std::string>> set = {
+        {"KELVANE_PROBE_FRAMES", frames.string()}, {"KELVANE_PROBE_COMMANDS", commands.string()},
+        {"QT_QPA_PLATFORM", "xcb"}};
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    for (const auto& [name, value] : set) {
+        const char* before = std::getenv(name.c_str());
+        saved.emplace_back(name, before != nullptr ? std::optional<std::string>(before) : std::nullopt);
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    leaksCounted_ = false;
+    auto peer = start({});
+    for (const auto& [name, value] : saved) {
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+
+    const auto framesSwapped = [&] { return count(textOf(frames), "frame main "); };
+    const auto saidAll = [&] { return count(textOf(frames), "said done "); };
+    // Quiet: no frame for a second, within a generous wait.
+    const auto settles = [&] {
+        std::size_t seen = framesSwapped();
+        auto lastChange = std::chrono::steady_clock::now();
+        const auto deadline = lastChange + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (const std::size_t now = framesSwapped(); now != seen) {
+                seen = now;
+                lastChange = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - lastChange > std::chrono::seconds(1)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto swappedOver2s = [&] {
+        const std::size_t before = framesSwapped();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        return framesSwapped() - before;
+    };
+    const auto tell = [&](const std::string& command) {
+        const std::size_t before = saidAll();
+        const std::string line = command + "\n";
+        EXPECT_EQ(::write(say, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (saidAll() == before && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return saidAll() > before;
+    };
+
+    // A build with sanitizers on a software-drawn X server takes its time over the first frame.
+    ASSERT_TRUE(waitForLog("start: the first frame", 240)) << textOf(kelvane::core::defaultLogFile());
+    ASSERT_TRUE(waitForLog("start: the sip stack", 60)) << textOf(kelvane::core::defaultLogFile());
+    ASSERT_TRUE(settles()) << "the window kept drawing";
+    EXPECT_EQ(swappedOver2s(), 0u);
+    ASSERT_TRUE(tell("minimise"));
+    ASSERT_TRUE(settles()) << "the minimised window kept drawing";
+    EXPECT_EQ(swappedOver2s(), 0u);
+
+    ::close(say);
+    EXPECT_EQ(SingleInstance::askToLeave(SingleInstance::serverName(), 30000), SingleInstance::Leaving::left);
+    const Outcome run = finish(*peer);
+    EXPECT_EQ(run.code, 0) << run.err;
 }
 
 // A Wayland session with XWayland and no platform chosen: the program asks for xcb, says so, and gets it.
