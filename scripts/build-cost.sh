@@ -66,8 +66,9 @@ awk -F'\t' '!/^#/ && !seen[$1 FS $2 FS $5]++ { sum += $2 - $1; n++ }
             END { printf "build, step sum  %dm%02ds   (%d steps; wall × jobs would be the sum on an idle machine)\n",
                   int(sum / 60000), int(sum / 1000) % 60, n }' "$tree/.ninja_log"
 echo "the twenty costliest steps (seconds):"
+# sed reads to the end: head would close the pipe early and pipefail would end the script before the tests.
 awk -F'\t' '!/^#/ && !seen[$1 FS $2 FS $5]++ { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$tree/.ninja_log" \
-  | sort -rn | head -20
+  | sort -rn | sed -n '1,20p'
 
 if [[ $build_status -ne 0 ]]; then
   echo "build-cost: the build failed; the failed steps:" >&2
