@@ -10,9 +10,9 @@ TSAN_DIR := build/tsan
 BENCH_DIR := build/bench
 # The test tree: unoptimised with line tables only (half the compile time of -O1 -g, and sanitizer reports still
 # name lines).
-# UNITY=ON compiles in batches of a dozen sources; off until a quiet clean run of the whole tree in batches is
-# measured (switching a tree over compiles everything afresh: the compiler cache holds files, not batches).
-UNITY ?= OFF
+# Batches of a dozen sources a translation unit (UNITY=OFF compiles file by file; switching a tree over compiles
+# everything afresh: the compiler cache holds units, not files).
+UNITY ?= ON
 TEST_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
               -DKELVANE_UNITY=$(UNITY)
 # Every benchmark program: the kelvane_benchmarks(...) of the libraries' CMakeLists.txt.
@@ -63,7 +63,7 @@ pictures: deps
 
 # What a clean test tree costs: a fresh clone of HEAD built on JOBS cores without the compiler cache; prints the
 # wall time, the sum of the steps' times and the twenty costliest steps (scripts/build-cost.sh).
-# UNITY=ON measures the tree compiled in batches.
+# UNITY=OFF measures the tree compiled file by file.
 build-cost: deps
 	@bash scripts/build-cost.sh $(JOBS) $(TEST_FLAGS)
 
