@@ -82,6 +82,10 @@ void MainWindow::takeWindow() {
 }
 
 void MainWindow::deleteWindow() {
+    // A quit that comes while the window is still being built: the half-built window goes with its incubation
+    // here, so that no later pass of the event loop completes it over models that are on their way out.
+    incubation_.stop();
+    if (incubator_) incubator_->clear();
     delete window_;
     window_ = nullptr;
 }

@@ -5,12 +5,13 @@
 #include <QUrl>
 
 #include "kelvane/ui/shell/ui_plugin_entry.h"
+#include "kelvane/ui/shell/module_contributions.h"
 
 namespace kelvane::plugins::blf {
 
 namespace {
 
-const QString kBase = QStringLiteral("qrc:/qt/qml/Kelvane/Blf/qml/");
+constexpr char kModule[] = "Blf";
 const char* const kButtonsTitle = QT_TRANSLATE_NOOP("Blf", "Buttons");
 
 }  // namespace
@@ -21,9 +22,9 @@ void contributeInterface(shell::UiRegistry& registry) {
     const QString owner = QStringLiteral("blf");
     // Translated each time it is read, so it follows the interface language.
     registry.addSettingsSection("buttons", "telephone", 40, owner,
-                                [] { return QCoreApplication::translate("Blf", kButtonsTitle); },
-                                QUrl(kBase + "SettingsButtons.qml"));
-    registry.addSlotItem("side", "keys", 10, owner, QUrl(kBase + "KeyPanel.qml"), {}, QString());
+                                shell::translatedTitle("Blf", kButtonsTitle),
+                                shell::moduleDocument(kModule, "SettingsButtons.qml"));
+    registry.addSlotItem("side", "keys", 10, owner, shell::moduleDocument(kModule, "KeyPanel.qml"), {}, QString());
     registry.addTranslations(owner, ":/i18n/blf", "blf_");
 }
 

@@ -5,17 +5,14 @@
 #include <QUrl>
 
 #include "kelvane/ui/shell/ui_plugin_entry.h"
+#include "kelvane/ui/shell/module_contributions.h"
 
 namespace kelvane::plugins::capture {
 
 namespace {
 
-constexpr char kBase[] = "qrc:/qt/qml/Kelvane/Capture/qml/";
+constexpr char kModule[] = "Capture";
 const char* const kCaptureTitle = QT_TRANSLATE_NOOP("Capture", "Capture");
-
-QUrl component(const char* file) {
-    return QUrl(QString::fromLatin1(kBase) + QString::fromLatin1(file));
-}
 
 }  // namespace
 
@@ -25,11 +22,14 @@ void contributeInterface(shell::UiRegistry& registry) {
     const QString owner = QStringLiteral("capture");
     // Translated each time it is read, so it follows the interface language.
     registry.addSettingsSection("capture", "telephone", 60, owner,
-                                [] { return QCoreApplication::translate("Capture", kCaptureTitle); },
-                                component("SettingsCapture.qml"));
-    registry.addSlotItem("footer", "capture.strip", 10, owner, component("CaptureStrip.qml"), {}, QString());
-    registry.addSlotItem("primary", "capture.page", 20, owner, component("CapturePage.qml"), {}, QString());
-    registry.addSlotItem("bar-extras", "capture.bar", 10, owner, component("CaptureBar.qml"), {}, QString());
+                                shell::translatedTitle("Capture", kCaptureTitle),
+                                shell::moduleDocument(kModule, "SettingsCapture.qml"));
+    registry.addSlotItem("footer", "capture.strip", 10, owner,
+                         shell::moduleDocument(kModule, "CaptureStrip.qml"), {}, QString());
+    registry.addSlotItem("primary", "capture.page", 20, owner,
+                         shell::moduleDocument(kModule, "CapturePage.qml"), {}, QString());
+    registry.addSlotItem("bar-extras", "capture.bar", 10, owner,
+                         shell::moduleDocument(kModule, "CaptureBar.qml"), {}, QString());
     registry.addTranslations(owner, ":/i18n/capture", "capture_");
 }
 

@@ -1,5 +1,7 @@
 #include "kelvane/plugins/diagnostics/diagnostics_interface.h"
 
+#include "kelvane/ui/shell/module_contributions.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QUrl>
@@ -11,32 +13,23 @@ namespace kelvane::plugins::diagnostics {
 
 namespace {
 
+constexpr char kModule[] = "Diagnostics";
 [[gnu::used]] void (*const kRegistration)() = &qml_register_types_Kelvane_Diagnostics;
 
 constexpr char kOwner[] = "diagnostics";
-constexpr char kBase[] = "qrc:/qt/qml/Kelvane/Diagnostics/qml/";
-constexpr char kContext[] = "Diagnostics";
 const char* const kDiagnosticsTitle = QT_TRANSLATE_NOOP("Diagnostics", "Diagnostics");
 const char* const kCountersTitle = QT_TRANSLATE_NOOP("Diagnostics", "Counters");
-
-// Translated each time it is read, so it follows the interface language.
-shell::TitleFunction title(const char* text) {
-    return [text] { return QCoreApplication::translate(kContext, text); };
-}
-
-QUrl component(const char* file) {
-    return QUrl(QString::fromLatin1(kBase) + QString::fromLatin1(file));
-}
 
 }  // namespace
 
 void contributeInterface(shell::UiRegistry& registry) {
     const QString owner = QString::fromLatin1(kOwner);
-    registry.addSettingsSection("diagnostics", "application", 50, owner, title(kDiagnosticsTitle),
-                                component("SettingsDiagnostics.qml"));
-    registry.addApiResource("metrics", 60, owner, title(kCountersTitle));
-    registry.addWindow("diagnostics", 90, owner, title(kDiagnosticsTitle), component("DiagnosticsBody.qml"),
-                       "pulse");
+    registry.addSettingsSection("diagnostics", "application", 50, owner,
+                                shell::translatedTitle(kModule, kDiagnosticsTitle),
+                                shell::moduleDocument(kModule, "SettingsDiagnostics.qml"));
+    registry.addApiResource("metrics", 60, owner, shell::translatedTitle(kModule, kCountersTitle));
+    registry.addWindow("diagnostics", 90, owner, shell::translatedTitle(kModule, kDiagnosticsTitle),
+                       shell::moduleDocument(kModule, "DiagnosticsBody.qml"), "pulse");
     registry.addTranslations(owner, ":/i18n/diagnostics", "diagnostics_");
 }
 

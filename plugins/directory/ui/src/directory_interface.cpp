@@ -5,22 +5,18 @@
 #include <QUrl>
 
 #include "kelvane/ui/shell/ui_plugin_entry.h"
+#include "kelvane/ui/shell/module_contributions.h"
 
 namespace kelvane::plugins::directory {
 
 namespace {
 
-const QString kBase = QStringLiteral("qrc:/qt/qml/Kelvane/Directory/qml/");
+constexpr char kModule[] = "Directory";
 constexpr char kDirectory[] = "Directory";
 // The tab's title shares the tab's own translation of its name.
 constexpr char kContactsTab[] = "ContactsTab";
 const char* const kPeopleTitle = QT_TRANSLATE_NOOP("Directory", "Contacts and calls");
 const char* const kContactsTitle = QT_TRANSLATE_NOOP("ContactsTab", "Contacts");
-
-// Translated each time it is read, so it follows the interface language.
-shell::TitleFunction title(const char* context, const char* text) {
-    return [context, text] { return QCoreApplication::translate(context, text); };
-}
 
 }  // namespace
 
@@ -29,11 +25,12 @@ shell::TitleFunction title(const char* context, const char* text) {
 // same window, so the window stands while either runs.
 void contributeInterface(shell::UiRegistry& registry) {
     const QString owner = QStringLiteral("directory");
-    registry.addWindow("people", 20, owner, title(kDirectory, kPeopleTitle), QUrl(), QString());
-    registry.addSlotItem("people.tabs", "directory.contacts", 10, owner, QUrl(kBase + "ContactsTab.qml"),
-                         title(kContactsTab, kContactsTitle), QStringLiteral("book-contacts"));
-    registry.addSlotItem("toolbar", "directory.contacts.act", 10, owner, QUrl(kBase + "ContactsAct.qml"), {},
-                         QString());
+    registry.addWindow("people", 20, owner, shell::translatedTitle(kDirectory, kPeopleTitle), QUrl(), QString());
+    registry.addSlotItem(
+        "people.tabs", "directory.contacts", 10, owner, shell::moduleDocument(kModule, "ContactsTab.qml"),
+        shell::translatedTitle(kContactsTab, kContactsTitle), QStringLiteral("book-contacts"));
+    registry.addSlotItem("toolbar", "directory.contacts.act", 10, owner,
+                         shell::moduleDocument(kModule, "ContactsAct.qml"), {}, QString());
     registry.addTranslations(owner, ":/i18n/directory", "directory_");
 }
 

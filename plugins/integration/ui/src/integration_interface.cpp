@@ -1,5 +1,7 @@
 #include "kelvane/plugins/integration/integration_interface.h"
 
+#include "kelvane/ui/shell/module_contributions.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QUrl>
@@ -11,6 +13,7 @@ namespace kelvane::plugins::integration {
 
 namespace {
 
+constexpr char kModule[] = "Integration";
 [[gnu::used]] void (*const kRegistration)() = &qml_register_types_Kelvane_Integration;
 
 const char* const kIntegrationTitle = QT_TRANSLATE_NOOP("Integration", "Integration");
@@ -21,8 +24,8 @@ void contributeInterface(shell::UiRegistry& registry) {
     const QString owner = QStringLiteral("integration");
     registry.addSettingsSection(
         "integration", "application", 40, owner,
-        [] { return QCoreApplication::translate("Integration", kIntegrationTitle); },
-        QUrl("qrc:/qt/qml/Kelvane/Integration/qml/SettingsIntegration.qml"));
+        shell::translatedTitle("Integration", kIntegrationTitle),
+        shell::moduleDocument(kModule, "SettingsIntegration.qml"));
     registry.addTranslations(owner, ":/i18n/integration", "integration_");
 }
 

@@ -5,11 +5,13 @@
 #include <QUrl>
 
 #include "kelvane/ui/shell/ui_plugin_entry.h"
+#include "kelvane/ui/shell/module_contributions.h"
 
 namespace kelvane::plugins::mediastorage {
 
 namespace {
 
+constexpr char kModule[] = "MediaStorage";
 const char* const kRecordingsTitle = QT_TRANSLATE_NOOP("MediaStorage", "Recordings");
 
 }  // namespace
@@ -18,12 +20,11 @@ const char* const kRecordingsTitle = QT_TRANSLATE_NOOP("MediaStorage", "Recordin
 // "mediastorage". The window's title is translated each time it is read, so it follows the interface language.
 void contributeInterface(shell::UiRegistry& registry) {
     const QString owner = QStringLiteral("mediastorage");
-    const QString base = QStringLiteral("qrc:/qt/qml/Kelvane/MediaStorage/qml/");
     registry.addWindow("recordings", 10, owner,
-                       [] { return QCoreApplication::translate("MediaStorage", kRecordingsTitle); },
-                       QUrl(base + QStringLiteral("RecordingsBody.qml")), QStringLiteral("library"));
+                       shell::translatedTitle("MediaStorage", kRecordingsTitle),
+                       shell::moduleDocument(kModule, "RecordingsBody.qml"), QStringLiteral("library"));
     registry.addSlotItem("toolbar", "mediastorage.recordings", 30, owner,
-                         QUrl(base + QStringLiteral("RecordingsAct.qml")), {}, QString());
+                         shell::moduleDocument(kModule, "RecordingsAct.qml"), {}, QString());
     registry.addTranslations(owner, ":/i18n/mediastorage", "mediastorage_");
 }
 

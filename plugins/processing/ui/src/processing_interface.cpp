@@ -5,15 +5,14 @@
 #include <QUrl>
 
 #include "kelvane/ui/shell/ui_plugin_entry.h"
+#include "kelvane/ui/shell/module_contributions.h"
 
 namespace kelvane::plugins::processing {
 
 namespace {
 
-constexpr char kBase[] = "qrc:/qt/qml/Kelvane/Processing/qml/";
+constexpr char kModule[] = "Processing";
 const char* const kTitle = QT_TRANSLATE_NOOP("Processing", "Processing");
-
-QUrl component(const char* file) { return QUrl(QString::fromLatin1(kBase) + QString::fromLatin1(file)); }
 
 }  // namespace
 
@@ -22,10 +21,10 @@ QUrl component(const char* file) { return QUrl(QString::fromLatin1(kBase) + QStr
 void contributeInterface(shell::UiRegistry& registry) {
     const QString owner = QStringLiteral("processing");
     registry.addSettingsSection("processing", "processing", 20, owner,
-                                [] { return QCoreApplication::translate("Processing", kTitle); },
-                                component("SettingsProcessing.qml"));
-    registry.addSlotItem("recordings.reading", "processing.answers", 20, owner, component("AnswerPanel.qml"), {},
-                         QString());
+                                shell::translatedTitle("Processing", kTitle),
+                                shell::moduleDocument(kModule, "SettingsProcessing.qml"));
+    registry.addSlotItem("recordings.reading", "processing.answers", 20, owner,
+                         shell::moduleDocument(kModule, "AnswerPanel.qml"), {}, QString());
     registry.addTranslations(owner, ":/i18n/processing", "processing_");
 }
 

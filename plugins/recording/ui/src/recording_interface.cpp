@@ -5,11 +5,13 @@
 #include <QUrl>
 
 #include "kelvane/ui/shell/ui_plugin_entry.h"
+#include "kelvane/ui/shell/module_contributions.h"
 
 namespace kelvane::plugins::recording {
 
 namespace {
 
+constexpr char kModule[] = "Recording";
 const char* const kRecordingTitle = QT_TRANSLATE_NOOP("Recording", "Recording");
 
 }  // namespace
@@ -19,8 +21,8 @@ void contributeInterface(shell::UiRegistry& registry) {
     const QString owner = QStringLiteral("recording");
     // Translated each time it is read, so it follows the interface language.
     registry.addSettingsSection("recording", "telephone", 50, owner,
-                                [] { return QCoreApplication::translate("Recording", kRecordingTitle); },
-                                QUrl(QStringLiteral("qrc:/qt/qml/Kelvane/Recording/qml/SettingsRecording.qml")));
+                                shell::translatedTitle("Recording", kRecordingTitle),
+                                shell::moduleDocument(kModule, "SettingsRecording.qml"));
     registry.addTranslations(owner, ":/i18n/recording", "recording_");
 }
 

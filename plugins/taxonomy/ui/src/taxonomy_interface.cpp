@@ -5,11 +5,13 @@
 #include <QUrl>
 
 #include "kelvane/ui/shell/ui_plugin_entry.h"
+#include "kelvane/ui/shell/module_contributions.h"
 
 namespace kelvane::plugins::taxonomy {
 
 namespace {
 
+constexpr char kModule[] = "Taxonomy";
 const char* const kTitle = QT_TRANSLATE_NOOP("Taxonomy", "Dictionaries");
 
 }  // namespace
@@ -19,8 +21,8 @@ const char* const kTitle = QT_TRANSLATE_NOOP("Taxonomy", "Dictionaries");
 void contributeInterface(shell::UiRegistry& registry) {
     const QString owner = QStringLiteral("taxonomy");
     registry.addSettingsSection("dictionaries", "processing", 30, owner,
-                                [] { return QCoreApplication::translate("Taxonomy", kTitle); },
-                                QUrl("qrc:/qt/qml/Kelvane/Taxonomy/qml/SettingsDictionaries.qml"));
+                                shell::translatedTitle("Taxonomy", kTitle),
+                                shell::moduleDocument(kModule, "SettingsDictionaries.qml"));
     registry.addTranslations(owner, ":/i18n/taxonomy", "taxonomy_");
 }
 

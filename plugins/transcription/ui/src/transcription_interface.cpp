@@ -5,15 +5,14 @@
 #include <QUrl>
 
 #include "kelvane/ui/shell/ui_plugin_entry.h"
+#include "kelvane/ui/shell/module_contributions.h"
 
 namespace kelvane::plugins::transcription {
 
 namespace {
 
-constexpr char kBase[] = "qrc:/qt/qml/Kelvane/Transcription/qml/";
+constexpr char kModule[] = "Transcription";
 const char* const kTitle = QT_TRANSLATE_NOOP("Transcription", "Transcription");
-
-QUrl component(const char* file) { return QUrl(QString::fromLatin1(kBase) + QString::fromLatin1(file)); }
 
 }  // namespace
 
@@ -22,10 +21,10 @@ QUrl component(const char* file) { return QUrl(QString::fromLatin1(kBase) + QStr
 void contributeInterface(shell::UiRegistry& registry) {
     const QString owner = QStringLiteral("transcription");
     registry.addSettingsSection("transcription", "processing", 10, owner,
-                                [] { return QCoreApplication::translate("Transcription", kTitle); },
-                                component("SettingsTranscription.qml"));
-    registry.addSlotItem("recordings.reading", "transcription.readings", 10, owner, component("ReadingPanel.qml"), {},
-                         QString());
+                                shell::translatedTitle("Transcription", kTitle),
+                                shell::moduleDocument(kModule, "SettingsTranscription.qml"));
+    registry.addSlotItem("recordings.reading", "transcription.readings", 10, owner,
+                         shell::moduleDocument(kModule, "ReadingPanel.qml"), {}, QString());
     registry.addTranslations(owner, ":/i18n/transcription", "transcription_");
 }
 

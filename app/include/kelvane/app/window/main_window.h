@@ -51,7 +51,8 @@ public:
     bool buildMain(const QUrl& main, Hooks hooks);
 
     // Shutdown, in this order with other steps between: the incubator's object becomes the window, the
-    // window is deleted, then the splash when it is still there.
+    // window is deleted (a window still being built is dropped half-built), then the splash when it is still
+    // there.
     void takeWindow();
     void deleteWindow();
     void deleteSplash();
