@@ -7,7 +7,7 @@ import "../shared"
 KelvaneTestCase {
     name: "Calls"
     faked: ["settings", "sound", "captureSound", "desktop", "accounts", "trayModel", "telemetry", "instance",
-            "storage", "updates"]
+            "storage", "updates", "shots"]
 
     SignalSpy {
         id: refusals
