@@ -1,9 +1,14 @@
 #include "stand_ins.h"
 
+#include <dlfcn.h>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHostAddress>
 #include <QTcpSocket>
+
+#include "kelvane/ui/shell/ui_plugin_entry.h"
+#include "kelvane/ui/shell/ui_plugin_loader.h"
 
 namespace kelvane::ui::testing {
 
@@ -92,6 +97,19 @@ bool TestCatalogues::use(const QString& path) {
     QCoreApplication::installTranslator(translator.get());
     current_ = std::move(translator);
     return true;
+}
+
+void contributeLoadedModules(shell::UiRegistry& registry, const std::string& directory,
+                             std::initializer_list<const char*> plugins) {
+    for (const char* plugin : plugins) {
+        const std::string file = directory + "/" + plugin + "/" + shell::uiLibraryFileName(plugin);
+        void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!library) qFatal("the interface module %s did not open: %s", file.c_str(), ::dlerror());
+        using Entry = const shell::UiPluginEntry* (*)();
+        const auto entry = reinterpret_cast<Entry>(::dlsym(library, shell::kUiEntryPointName));
+        if (!entry || !entry() || !entry()->contribute) qFatal("the interface module %s has no entry", plugin);
+        entry()->contribute(registry);
+    }
 }
 
 }  // namespace kelvane::ui::testing

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QSet>
-#include <QTcpServer>
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
@@ -10,7 +9,9 @@
 #include <QUrl>
 #include <QVariantList>
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,12 @@
 
 // Stand-ins more than one test area publishes beside the harness.
 namespace kelvane::ui::testing {
+
+// Opens each named interface module from the plugins `directory` as the program's loader does and lets it
+// contribute to `registry`; never closed, as in the program. A module that does not open, or has no entry, ends
+// the test program.
+void contributeLoadedModules(shell::UiRegistry& registry, const std::string& directory,
+                             std::initializer_list<const char*> plugins);
 
 // Speed-dial keys from a test's maps of "id", "title", "number", "account" and "watched" (true unless given).
 std::vector<core::PhoneButton> phoneButtonsFrom(const QVariantList& rows);

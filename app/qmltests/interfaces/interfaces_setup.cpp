@@ -9,8 +9,6 @@
 //   where a test points an address that must never be fetched;
 //   `realSound`: the program's sound view model over no feed, for what the drawings are handed.
 
-#include <dlfcn.h>
-
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QObject>
@@ -27,7 +25,6 @@
 #include "kelvane/plugins/integration/integration_interface.h"
 #include "kelvane/plugins/kelvane/telephone_interface.h"
 #include "kelvane/ui/language/translations.h"
-#include "kelvane/ui/shell/ui_plugin_entry.h"
 #include "qml_harness.h"
 #include "stand_ins.h"
 
@@ -94,16 +91,7 @@ protected:
         plugins::diagnostics::contributeInterface(registry);
         plugins::kelvane::contributeInterface(registry);
         // The loaded modules as the loader opens them; never closed, as in the program.
-        for (const char* plugin : {"webui"}) {
-            const std::string file =
-                std::string(KELVANE_PLUGINS_DIRECTORY) + "/" + plugin + "/" + shell::uiLibraryFileName(plugin);
-            void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (!library) qFatal("the interface module %s did not open: %s", file.c_str(), ::dlerror());
-            using Entry = const shell::UiPluginEntry* (*)();
-            const auto entry = reinterpret_cast<Entry>(::dlsym(library, shell::kUiEntryPointName));
-            if (!entry || !entry() || !entry()->contribute) qFatal("the interface module %s has no entry", plugin);
-            entry()->contribute(registry);
-        }
+        contributeLoadedModules(registry, KELVANE_PLUGINS_DIRECTORY, {"webui"});
         // English, with the modules' plural forms written out.
         installTranslators(nullptr, registry, QStringLiteral("en"));
         (void)engine;

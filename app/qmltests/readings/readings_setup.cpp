@@ -8,8 +8,6 @@
 //   `listener`: a TCP listener on 127.0.0.1 at a free port (`port`), counting who connects (`connections`),
 //   where a test points an address that must never be fetched.
 
-#include <dlfcn.h>
-
 #include <QObject>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -19,7 +17,6 @@
 #include "kelvane/app/reading/transcript_view_model.h"
 #include "kelvane/app/settings/settings_view_model.h"
 #include "kelvane/ui/language/translations.h"
-#include "kelvane/ui/shell/ui_plugin_entry.h"
 #include "qml_harness.h"
 #include "stand_ins.h"
 
@@ -86,16 +83,7 @@ protected:
 
         shell::UiRegistry& registry = harness.registry();
         // The modules as the loader opens them; never closed, as in the program.
-        for (const char* plugin : {"transcription", "processing", "taxonomy"}) {
-            const std::string file =
-                std::string(KELVANE_PLUGINS_DIRECTORY) + "/" + plugin + "/" + shell::uiLibraryFileName(plugin);
-            void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (!library) qFatal("the interface module %s did not open: %s", file.c_str(), ::dlerror());
-            using Entry = const shell::UiPluginEntry* (*)();
-            const auto entry = reinterpret_cast<Entry>(::dlsym(library, shell::kUiEntryPointName));
-            if (!entry || !entry() || !entry()->contribute) qFatal("the interface module %s has no entry", plugin);
-            entry()->contribute(registry);
-        }
+        contributeLoadedModules(registry, KELVANE_PLUGINS_DIRECTORY, {"transcription", "processing", "taxonomy"});
         installTranslators(nullptr, registry, QStringLiteral("en"));
         (void)engine;
     }
