@@ -214,6 +214,8 @@ ReadingsCase {
             mouseRelease(bar, bar.width / 2, bar.height / 2)
         }
         verify(!panel.following)
+        // A wheel turn scrolls smoothly: where the reader stopped is where the list comes to rest.
+        tryVerify(() => !list.moving, 20000)
         const where = list.contentY
         transcriptFake.playAt(2, 0)
         wait(50)
