@@ -41,6 +41,23 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message numerus="yes">
+        <source>This month: %1, over %n request(s).</source>
+        <translation>
+            <numerusform>This month: %1, over %n request.</numerusform>
+            <numerusform>This month: %1, over %n requests.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This month: %1 tokens, over %n request(s), at no charge.</source>
+        <translation>
+            <numerusform>This month: %1 tokens, over %n request, at no charge.</numerusform>
+            <numerusform>This month: %1 tokens, over %n requests, at no charge.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SettingsAppearance</name>
     <message numerus="yes">
         <source>A finished call stays on screen for %n second(s), long enough to read how it ended, and then the keypad comes back.</source>
@@ -116,6 +133,40 @@
         <translation>
             <numerusform>%n to go</numerusform>
             <numerusform>%n to go</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::JobsViewModel</name>
+    <message numerus="yes">
+        <source>%n transcription(s) under way</source>
+        <translation>
+            <numerusform>%n transcription under way</numerusform>
+            <numerusform>%n transcriptions under way</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) under way</source>
+        <translation>
+            <numerusform>%n answer under way</numerusform>
+            <numerusform>%n answers under way</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::ProvidersViewModel</name>
+    <message numerus="yes">
+        <source>Answered, and offers %n model(s).</source>
+        <translation>
+            <numerusform>Answered, and offers %n model.</numerusform>
+            <numerusform>Answered, and offers %n models.</numerusform>
         </translation>
     </message>
 </context>

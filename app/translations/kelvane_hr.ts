@@ -2,6 +2,163 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hr_HR">
 <context>
+    <name>Apology</name>
+    <message>
+        <source>The phone could not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole of it is in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArtifactsViewModel</name>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a nutshell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mentioned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red flags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutomationsViewModel</name>
+    <message>
+        <source>transcribe it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ask a model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>put a tag on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop, and run no more rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is at least</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the red flags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the length in seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the language spoken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the hour it started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where it came from</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CallBanner</name>
     <message>
         <source>Incoming call · %1</source>
@@ -58,6 +215,17 @@
     <message>
         <source>The call is answered from the banner and controlled from the tray.</source>
         <extracomment>Under the field in the small dialling window that the tray menu opens.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JobsViewModel</name>
+    <message>
+        <source>transcribing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asking a model</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -642,9 +810,271 @@ Starting again makes an empty one: every contact and every call in the history g
     </message>
 </context>
 <context>
+    <name>PipelineSpend</name>
+    <message>
+        <source>Nothing has been processed this month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The limit has been reached, so the rules have stopped until the month turns. You can still ask for things yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PluginsViewModel</name>
+    <message>
+        <source>Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main window, settings, icons etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The buttons beside the dialler, and the lamps on them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording a conversation happening in another application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SIP trace, the media statistics and the counters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local API, and webhooks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mediastorage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library of conversations and how long they are kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompts and the rules that fire them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening to a conversation in progress, and suggesting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording calls, and telling the other party about it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SIP, accounts, calls, the dialler and the call history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database used as a local storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionaries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories, tags and red flags — the codes everything else points at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recognisers, the queue that drives them, and the transcripts they produce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some features in a local browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProvidersViewModel</name>
+    <message>
+        <source>Deepgram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ElevenLabs (Scribe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speechmatics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xAI (Grok)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soniox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AssemblyAI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vosk (on your own machine)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WhisperLive (on your own machine)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVIDIA Riva (on your own machine)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anthropic (Claude)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message numerus="yes">
+        <source>This month: %1, over %n request(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This month: %1 tokens, over %n request(s), at no charge.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RowMarks</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RowMenu</name>
     <message>
         <source>Copy the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calls, and control of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A call ending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A call changing state</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2657,6 +3087,117 @@ Starting again makes an empty one: every contact and every call in the history g
     </message>
 </context>
 <context>
+    <name>TemplatesViewModel</name>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-line summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assessment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red flags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names and numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A question about the call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A live prompter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A paragraph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A list of things to do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codes from a dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A score, with reasons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criteria judged one by one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occurrences, with the words and the moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An answer, with what it rests on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON of your own shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whatever was spoken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language of this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One language, always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has been transcribed yet, so there is nothing to try this against.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built from the most recent transcribed conversation: %1, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextMenu</name>
     <message>
         <source>Undo</source>
@@ -2746,6 +3287,451 @@ Starting again makes an empty one: every contact and every call in the history g
     <message>
         <source>Open a section</source>
         <extracomment>The button at the end of the workspace&apos;s tabs that opens another section.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>capture</name>
+    <message>
+        <source>Meeting in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::ArtifactsViewModel</name>
+    <message>
+        <source> · </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No language model is set up yet. Add one in Settings, under Processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every prompt is switched off. Turn one on in Settings, under Processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This could not be queued. Processing may be switched off, or the recordings database unwritable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::AutomationsViewModel</name>
+    <message>
+        <source>incoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::JobsViewModel</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transcription(s) under way</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) under way</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::PrompterViewModel</name>
+    <message>
+        <source>Said</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[%1 s missing]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One room, so the prompter hears all of it as the other party.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month&apos;s allowance for models is used up. The words carry on; the prompting has stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recogniser did not start listening. Check its live address and its model under Settings → Transcription.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recogniser this prompt names cannot listen now: it is switched off, or it cannot listen while somebody is talking. Choose another on the prompt, under Settings → Prompter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recogniser here can listen as a conversation happens. Add one under Settings → Transcription.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other party has to be told first. Start recording this conversation, or change what Settings → Recording says about consent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No suggestion came back this time. The words are still arriving.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That conversation is not in the library any more. Choose another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no sound in that file this phone can read. It takes mp3 and wav.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompting is switched off. Settings → Prompter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recogniser here can listen while somebody is talking. Settings → Transcription.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to run. Settings → Prompter, and add an assistant.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the call to be answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 listening, %2 asking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (estimated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::ProvidersViewModel</name>
+    <message>
+        <source>Asking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answered. This recogniser has no model to choose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Answered, and offers %n model(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answered. It does not list its models — type the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::RecordingsViewModel</name>
+    <message>
+        <source>Conversations %1.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::TaxonomyViewModel</name>
+    <message>
+        <source>A code is lowercase letters, digits and hyphens — sales, vip, card-number-read-aloud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another entry in this list already answers to that code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::TelemetryViewModel</name>
+    <message>
+        <source>Application launch fact, version and interface language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating system version, locale, country and timezone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calls and captured conversations counters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected softswitch vendor and version, never address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many steps of the overview are done, and the chosen layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers you dialled or were called from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounts, passwords, or anything from the keychain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts, conversations, transcripts or recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anything you typed, and any private data on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each installation makes one random identifier for itself, so that reports from the same copy of the program can be recognised as one. It is not derived from anything about you or your computer, and it names nobody — but because it lasts, the reports it carries can be linked to each other. That makes them pseudonymous rather than anonymous, and we would rather say so than call them anonymous and be wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The basic report has a legitimate interest as its basis: knowing which versions are in use is what lets a fix reach the people who need it. Everything the extended report adds is there because you chose it, and you can change that here at any time. Turning reporting off altogether is an Orvanel feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not yet — the notice has not been answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No host took it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you — your message has been sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message could not be sent just now. Nothing was lost — try again in a little while.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end of the log, about %1 kB, and the last crash report, %2 kB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end of the log, about %1 kB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::TemplatesViewModel</name>
+    <message>
+        <source>The recogniser decides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only when I ask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such placeholder as {{%1}}. What there is, is under the box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (a copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::TranscriptViewModel</name>
+    <message>
+        <source>You</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everybody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recogniser is set up, or the one chosen is switched off. Settings → Transcription.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound of this conversation is no longer here, so there is nothing to send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This could not be queued. The recordings database may be unwritable.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

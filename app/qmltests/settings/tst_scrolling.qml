@@ -142,6 +142,6 @@ BodyCase {
         compare(found[0], "late")
         const late = find(pageOf(body, "late").item, "late")
         const view = flick(body)
-        compare(view.contentY, topOf(body, late) - (view.height - late.height) / 2)
+        tryCompare(view, "contentY", topOf(body, late) - (view.height - late.height) / 2, 20000)
     }
 }

@@ -36,10 +36,6 @@ namespace {
 
 constexpr std::size_t kLiveLines = 6;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TemplatesViewModel", text);
-}
-
 }  // namespace
 
 LiveExcerpt liveExcerptOf(const core::Transcript& transcript) {
@@ -146,7 +142,8 @@ struct TemplateHooks::Shared : std::enable_shared_from_this<Shared> {
                 }
             }
             if (!found) {
-                problem = tr("Nothing has been transcribed yet, so there is nothing to try this against.");
+                problem = QCoreApplication::translate(
+                    "TemplatesViewModel", "Nothing has been transcribed yet, so there is nothing to try this against.");
             } else {
                 core::Transcript primary;
                 if (auto* transcripts = self.storage.transcripts())
@@ -180,9 +177,12 @@ struct TemplateHooks::Shared : std::enable_shared_from_this<Shared> {
                 const auto started = QDateTime::fromMSecsSinceEpoch(
                     std::chrono::duration_cast<std::chrono::milliseconds>(newest.started_at.time_since_epoch())
                         .count());
-                source = tr("Built from the most recent transcribed conversation: %1, %2.")
-                             .arg(QLocale().toString(started, QLocale::ShortFormat),
-                                  context.party.empty() ? tr("no number") : QString::fromStdString(context.party));
+                const QString party = context.party.empty()
+                                          ? QCoreApplication::translate("TemplatesViewModel", "no number")
+                                          : QString::fromStdString(context.party);
+                source = QCoreApplication::translate("TemplatesViewModel",
+                                                     "Built from the most recent transcribed conversation: %1, %2.")
+                             .arg(QLocale().toString(started, QLocale::ShortFormat), party);
             }
             self.toGui([model = self.templates, preview, problem, source] {
                 if (model) model->showPreview(preview, problem, source);

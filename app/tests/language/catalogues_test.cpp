@@ -18,8 +18,8 @@
 #include "kelvane/ui/shell/ui_registry.h"
 #include "test_folder.h"
 
-// The interface's catalogues: every text of the window's documents is in every one of them, and the program
-// carries them all, the English plural forms included.
+// The interface's catalogues: every text of the window's documents and of the C++ that words the window is in
+// every one of them, and the program carries them all, the English plural forms included.
 namespace {
 
 namespace fs = std::filesystem;
@@ -58,9 +58,13 @@ std::set<Entry> entriesOf(const fs::path& ts) {
 std::set<Entry> freshEntries(const fs::path& folder, const std::string& options) {
     const fs::path ts = folder / "fresh.ts";
     fs::remove(ts);
-    const fs::path documents = fs::path(std::getenv("KELVANE_SOURCE_DIR")) / "app" / "qml";
-    const std::string command = std::string(KELVANE_LUPDATE) + " -silent -locations none " + options + " '" +
-                                documents.string() + "' -ts '" + ts.string() + "' >/dev/null 2>&1";
+    // The documents and the C++ whose sentences reach the window; the headers give tr() its class.
+    const fs::path source(std::getenv("KELVANE_SOURCE_DIR"));
+    std::string command = std::string(KELVANE_LUPDATE) + " -silent -locations none " + options;
+    for (const char* folder : {"app/qml", "app/src", "app/include", "ui/src", "ui/include"})
+        command += " '" + (source / folder).string() + "'";
+    for (const char* folder : {"app/include", "ui/include"}) command += " -I '" + (source / folder).string() + "'";
+    command += " -ts '" + ts.string() + "' >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return entriesOf(ts);
 }
