@@ -15,6 +15,9 @@
 //   "show <section> <tab>"       a section of the panel beside the phone, at one of its tabs
 //   "objects"                    "said objects <n>": the objects below the main window
 //   "running"                    "said running <class/name@named holder>...": the animations and timers running
+//   "visibility"                 "said visibility <QWindow::Visibility>" of the main window
+//   "status"                     "said status <words>": how the main window words a connected line
+//   "language <code>"            the language chosen in the settings, as the settings window chooses it
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -37,6 +40,8 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+
+#include "kelvane/app/accountsview/accounts_view_model.h"
 
 namespace {
 
@@ -125,6 +130,17 @@ private:
                 QMetaObject::invokeMethod(main_, "showPanelSection", Q_ARG(QVariant, words[0]), Q_ARG(QVariant, words[1]));
         } else if (command == "running") {
             return write("said running" + runningNow());
+        } else if (command == "visibility") {
+            return write("said visibility " + std::to_string(static_cast<int>(main_->visibility())));
+        } else if (command == "status") {
+            QVariant words;
+            const int connected = static_cast<int>(kelvane::ui::AccountsViewModel::State::Registered);
+            QMetaObject::invokeMethod(main_, "statusText", Q_RETURN_ARG(QVariant, words), Q_ARG(QVariant, connected));
+            return write("said status " + words.toString().toStdString());
+        } else if (command.starts_with("language ")) {
+            if (QObject* settings = published("settings"))
+                QMetaObject::invokeMethod(settings, "chooseLanguage",
+                                          Q_ARG(QString, QString::fromStdString(command.substr(9))));
         } else if (command == "objects") {
             return write("said objects " + std::to_string(main_->findChildren<QObject*>().size()));
         }

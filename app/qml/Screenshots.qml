@@ -221,8 +221,12 @@ Item {
     }
 
     // ── Where things are ─────────────────────────────────────────────────────────────────────────────────
+    // A window of its own, or the middle of the workspace, where the settings are a tab.
     function theSettings() {
-        return settingsPanel ? settingsPanel : phone
+        if (settingsPanel)
+            return settingsPanel
+        const apart = phone.workspaceWindow()
+        return apart ? apart : phone
     }
     function theWindow(id) {
         const panel = phone.panelNamed(id)

@@ -5,771 +5,773 @@
     <name>Apology</name>
     <message>
         <source>The phone could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon başlatılamadı.</translation>
     </message>
     <message>
         <source>The whole of it is in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntıların tamamı şurada: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
     <name>ArtifactsViewModel</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Özet</translation>
     </message>
     <message>
         <source>In a nutshell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısaca</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılacaklar</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalite</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Konular</translation>
     </message>
     <message>
         <source>Mentioned</source>
-        <translation type="unfinished"></translation>
+        <translation>Anılanlar</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketler</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırmızı bayraklar</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru</translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Öneriler</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer</translation>
     </message>
 </context>
 <context>
     <name>AutomationsViewModel</name>
     <message>
         <source>transcribe it</source>
-        <translation type="unfinished"></translation>
+        <translation>yazıya dök</translation>
     </message>
     <message>
         <source>ask a model</source>
-        <translation type="unfinished"></translation>
+        <translation>bir modele sor</translation>
     </message>
     <message>
         <source>put a tag on it</source>
-        <translation type="unfinished"></translation>
+        <translation>etiket ekle</translation>
     </message>
     <message>
         <source>stop, and run no more rules</source>
-        <translation type="unfinished"></translation>
+        <translation>dur ve başka kural çalıştırma</translation>
     </message>
     <message>
         <source>is</source>
-        <translation type="unfinished"></translation>
+        <translation>eşittir</translation>
     </message>
     <message>
         <source>is not</source>
-        <translation type="unfinished"></translation>
+        <translation>eşit değildir</translation>
     </message>
     <message>
         <source>contains</source>
-        <translation type="unfinished"></translation>
+        <translation>içerir</translation>
     </message>
     <message>
         <source>is at least</source>
-        <translation type="unfinished"></translation>
+        <translation>en az</translation>
     </message>
     <message>
         <source>is at most</source>
-        <translation type="unfinished"></translation>
+        <translation>en çok</translation>
     </message>
     <message>
         <source>there is one</source>
-        <translation type="unfinished"></translation>
+        <translation>var</translation>
     </message>
     <message>
         <source>there is none</source>
-        <translation type="unfinished"></translation>
+        <translation>yok</translation>
     </message>
     <message>
         <source>the category</source>
-        <translation type="unfinished"></translation>
+        <translation>kategori</translation>
     </message>
     <message>
         <source>the tags</source>
-        <translation type="unfinished"></translation>
+        <translation>etiketler</translation>
     </message>
     <message>
         <source>the red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>kırmızı bayraklar</translation>
     </message>
     <message>
         <source>the direction</source>
-        <translation type="unfinished"></translation>
+        <translation>yön</translation>
     </message>
     <message>
         <source>the account</source>
-        <translation type="unfinished"></translation>
+        <translation>hesap</translation>
     </message>
     <message>
         <source>the length in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>saniye cinsinden süre</translation>
     </message>
     <message>
         <source>the number</source>
-        <translation type="unfinished"></translation>
+        <translation>numara</translation>
     </message>
     <message>
         <source>the language spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>konuşulan dil</translation>
     </message>
     <message>
         <source>the hour it started</source>
-        <translation type="unfinished"></translation>
+        <translation>başladığı saat</translation>
     </message>
     <message>
         <source>where it came from</source>
-        <translation type="unfinished"></translation>
+        <translation>geldiği yer</translation>
     </message>
 </context>
 <context>
     <name>CallBanner</name>
     <message>
         <source>Incoming call · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelen arama · %1</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelen arama</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is who is calling, %2 the number the exchange sent beside the name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Reddet</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtla</translation>
     </message>
 </context>
 <context>
     <name>CaptureNotice</name>
     <message>
         <source>A conversation was heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir konuşma algılandı</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi değil</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayda al</translation>
     </message>
     <message>
         <source>Always record this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulamayı her zaman kaydet</translation>
     </message>
 </context>
 <context>
     <name>DialWindow</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numara</translation>
     </message>
     <message>
         <source>Call</source>
         <extracomment>The button in the small dialling window that places the call.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>The call is answered from the banner and controlled from the tray.</source>
         <extracomment>Under the field in the small dialling window that the tray menu opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arama, açılan bildirimden yanıtlanır ve bildirim alanındaki simgeden yönetilir.</translation>
     </message>
 </context>
 <context>
     <name>JobsViewModel</name>
     <message>
         <source>transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>yazıya dökülüyor</translation>
     </message>
     <message>
         <source>asking a model</source>
-        <translation type="unfinished"></translation>
+        <translation>modele soruluyor</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Kelvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>boşta</translation>
     </message>
     <message>
         <source>ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>çalıyor</translation>
     </message>
     <message>
         <source>on a call</source>
-        <translation type="unfinished"></translation>
+        <translation>görüşmede</translation>
     </message>
     <message>
         <source>the line is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>hat kayıtlı değil</translation>
     </message>
     <message>
         <source>asking the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>santrale soruluyor</translation>
     </message>
     <message>
         <source>the switch has no such number</source>
-        <translation type="unfinished"></translation>
+        <translation>santralde böyle bir numara yok</translation>
     </message>
     <message>
         <source>the switch will not report this line</source>
-        <translation type="unfinished"></translation>
+        <translation>santral bu hattın durumunu bildirmiyor</translation>
     </message>
     <message>
         <source>no answer from the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>santralden yanıt yok</translation>
     </message>
     <message>
         <source>Not connected yet, so that call could not be placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz bağlantı yok, bu yüzden arama yapılamadı.</translation>
     </message>
     <message>
         <source>No line is switched on to call from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama yapılacak etkin bir hat yok.</translation>
     </message>
     <message>
         <source>That key has no number on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu tuşa atanmış bir numara yok.</translation>
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telefonun taşıyabileceği kadar arama zaten sürüyor.</translation>
     </message>
     <message>
         <source>That call could not be placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama yapılamadı.</translation>
     </message>
     <message>
         <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt yapılmıyor: diskteki boş alan sınıra ulaştı. Biraz yer açın ya da sınırı Ayarlar&apos;dan değiştirin.</translation>
     </message>
     <message>
         <source>The recording would not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt başlamadı.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlanıyor…</translation>
     </message>
     <message>
         <source>Disconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı kesiliyor…</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı değil</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrimdışı</translation>
     </message>
     <message>
         <source>The server rejected this username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu bu kullanıcı adını veya parolayı reddetti.</translation>
     </message>
     <message>
         <source>The server refused this account. Check the password, and whether the account is allowed to register from here.</source>
         <extracomment>A PBX answers a wrong password with this refusal too, so the sentence names both causes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu bu hesabı reddetti. Parolayı ve hesabın buradan kayıt olmasına izin verilip verilmediğini denetleyin.</translation>
     </message>
     <message>
         <source>The server does not know this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu bu hesabı tanımıyor.</translation>
     </message>
     <message>
         <source>Could not reach the server. Check the address, the port, and your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucuya ulaşılamadı. Adresi, bağlantı noktasını ve ağınızı denetleyin.</translation>
     </message>
     <message>
         <source>Could not find that server address. Check it for typing mistakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sunucu adresi bulunamadı. Yazım hatası olup olmadığını denetleyin.</translation>
     </message>
     <message>
         <source>The server is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu geçici olarak kullanılamıyor.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified. If the server&apos;s administrator made it themselves, untick Verify the certificate in Server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucunun sertifikası doğrulanamadı. Sertifikayı sunucunun yöneticisi kendisi oluşturduysa, Sunucu ayarları&apos;ndaki Sertifikayı doğrula seçeneğinin işaretini kaldırın.</translation>
     </message>
     <message>
         <source>Something in these settings is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ayarlardaki bir değer geçerli değil.</translation>
     </message>
     <message>
         <source>The password for this account could not be read from the keychain. Unlock it and connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hesabın parolası anahtarlıktan okunamadı. Anahtarlığın kilidini açıp yeniden bağlanın.</translation>
     </message>
     <message>
         <source>The server refused the connection for an unknown reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu bağlantıyı bilinmeyen bir nedenle reddetti.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 (and %n other account(s))</source>
         <extracomment>%1 is the account&apos;s label, %2 what is wrong with it; the count is of the other failing accounts.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 (ve %n hesap daha)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the account&apos;s label, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat %1</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <extracomment>%1 is what the call is doing, %2 the line it is on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Calling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aranıyor…</translation>
     </message>
     <message>
         <source>Ringing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalıyor…</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelen arama</translation>
     </message>
     <message>
         <source>On hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklemede</translation>
     </message>
     <message>
         <source>Held by them</source>
         <extracomment>Keep it short: it shares one line with a separator and the running clock on a narrow card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Karşı taraf bekletiyor</translation>
     </message>
     <message>
         <source>In conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferansta</translation>
     </message>
     <message>
         <source>On a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşmede</translation>
     </message>
     <message>
         <source>Transferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarıldı</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Meşgul</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Reddedildi</translation>
     </message>
     <message>
         <source>Answered elsewhere</source>
         <extracomment>A ring group: this phone rang and a colleague answered first. It must not read as missed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Başka yerde yanıtlandı</translation>
     </message>
     <message>
         <source>No answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt yok</translation>
     </message>
     <message>
         <source>Missed call</source>
-        <translation type="unfinished"></translation>
+        <translation>Cevapsız arama</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulaşılamıyor</translation>
     </message>
     <message>
         <source>No such number here</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu numara burada yok</translation>
     </message>
     <message>
         <source>Not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>İzin verilmiyor</translation>
     </message>
     <message>
         <source>No audio format in common</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortak ses biçimi yok</translation>
     </message>
     <message>
         <source>The server could not connect it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu bağlantıyı kuramadı</translation>
     </message>
     <message>
         <source>Could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulaşılamadı</translation>
     </message>
     <message>
         <source>No microphone or speakers</source>
         <extracomment>About this computer: the call never left it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon veya hoparlör yok</translation>
     </message>
     <message>
         <source>Did not go through</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerçekleşmedi</translation>
     </message>
     <message>
         <source>Call ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama sona erdi</translation>
     </message>
     <message>
         <source>%1 is busy. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meşgul. Görüşmeye geri döndünüz.</translation>
     </message>
     <message>
         <source>There is no %1. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 diye bir numara yok. Görüşmeye geri döndünüz.</translation>
     </message>
     <message>
         <source>%1 did not answer. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yanıt vermedi. Görüşmeye geri döndünüz.</translation>
     </message>
     <message>
         <source>Your server never said what happened to this transfer, which is a fault at its end. The call is back with you, and the transfer may still go through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucunuz bu aktarıma ne olduğunu hiç bildirmedi; bu onun tarafındaki bir hatadır. Arama size geri döndü ve aktarım yine de gerçekleşebilir.</translation>
     </message>
     <message>
         <source>The transfer did not go through. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım gerçekleşmedi. Görüşmeye geri döndünüz.</translation>
     </message>
     <message>
         <source>waiting for the line</source>
-        <translation type="unfinished"></translation>
+        <translation>hat bekleniyor</translation>
     </message>
     <message numerus="yes">
         <source>next try in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sonraki deneme %n saniye içinde</numerusform>
         </translation>
     </message>
     <message>
         <source>Attempt %1 · %2</source>
         <extracomment>%1 is the number of the attempt, %2 when the next one goes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deneme %1 · %2</translation>
     </message>
     <message>
         <source>%1 — %2</source>
         <extracomment>%1 is who the call is with, %2 what it is doing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Transfer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktar: %1</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor…</translation>
     </message>
     <message>
         <source>The sound and SIP stack would not start, so this phone cannot place calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses ve SIP yığını başlamadı, bu yüzden bu telefon arama yapamaz: %1</translation>
     </message>
     <message>
         <source>Do not disturb — incoming calls are refused</source>
         <extracomment>The band across the top of the phone while every incoming call is being refused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rahatsız etmeyin — gelen aramalar reddediliyor</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>There is no dialler in this window. The module that draws one is turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu pencerede tuş takımı yok. Onu gösteren modül kapalı.</translation>
     </message>
     <message>
         <source>More</source>
         <extracomment>The button that opens the ways into the other windows, where the phone is too narrow for a row of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla</translation>
     </message>
     <message>
         <source>Settings</source>
         <extracomment>What the settings are called as a tab of the workspace.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Windows</source>
         <extracomment>The button at the end of the strip that opens the ways into the other windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pencereler</translation>
     </message>
     <message>
         <source>Recording. %1 is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt yapılıyor. Arayan: %1</translation>
     </message>
     <message numerus="yes">
         <source>Recording %n conversation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n konuşma kaydediliyor</numerusform>
         </translation>
     </message>
     <message>
         <source>Recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt: %1</translation>
     </message>
     <message>
         <source>Capturing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalanıyor: %1</translation>
     </message>
     <message>
         <source>%1 is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>Arayan: %1</translation>
     </message>
     <message>
         <source>On hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklemede: %1</translation>
     </message>
     <message>
         <source>On a call with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile görüşmede</translation>
     </message>
     <message>
         <source>The telephone is turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon kapalı</translation>
     </message>
     <message>
         <source>No account is set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulu hesap yok</translation>
     </message>
     <message>
         <source>Not connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı değil: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) connected; %1 is not</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hat bağlı; %1 bağlı değil</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) connected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hat bağlı</numerusform>
         </translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile birleştir</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü birleştir</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayda al</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayda devam et</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı duraklat</translation>
     </message>
     <message>
         <source>%1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1…</translation>
     </message>
     <message>
         <source>Stop capturing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalamayı durdur: %1</translation>
     </message>
     <message>
         <source>Start capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalamayı başlat</translation>
     </message>
     <message>
         <source>Another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir uygulama</translation>
     </message>
     <message>
         <source>Dial…</source>
         <extracomment>Opens the small window a number is typed into; the ellipsis says it asks before it does anything.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ara…</translation>
     </message>
     <message>
         <source>Hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonu gizle</translation>
     </message>
     <message>
         <source>Show the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonu göster</translation>
     </message>
     <message>
         <source>Contacts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişiler…</translation>
     </message>
     <message>
         <source>Call history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama geçmişi…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtla</translation>
     </message>
     <message>
         <source>Decline</source>
         <extracomment>Turns away a call that is still ringing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reddet</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürdür</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklet</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi aç</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessize al</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktar…</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayır</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>The phone is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon çalışmaya devam ediyor</translation>
     </message>
     <message>
         <source>Calls still arrive. The icon here brings the window back, and Settings → Startup turns this off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramalar gelmeye devam eder. Buradaki simge pencereyi geri getirir; bunu Ayarlar → Başlangıç&apos;tan kapatabilirsiniz.</translation>
     </message>
     <message>
         <source>%1 is calling. Quitting will refuse the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arayan: %1. Çıkarsanız arama reddedilir.</translation>
     </message>
     <message>
         <source>You are on a call with %1. Quitting will hang it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile görüşmedesiniz. Çıkarsanız görüşme kapanır.</translation>
     </message>
     <message>
         <source>%1 is being captured. Quitting will stop the recording.</source>
         <extracomment>%1 is what is being captured: a meeting in a browser, or an application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yakalanıyor: %1. Çıkarsanız kayıt durur.</translation>
     </message>
     <message>
         <source>Quit the phone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefondan çıkılsın mı?</translation>
     </message>
     <message>
         <source>Recording %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt: %1</translation>
     </message>
     <message>
         <source>Tell the others that you are recording. This phone cannot announce it for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğerlerine kayıt yaptığınızı söyleyin. Bu telefon bunu sizin yerinize duyuramaz.</translation>
     </message>
     <message>
         <source>Database cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı okunamıyor</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Baştan başla</translation>
     </message>
     <message>
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telefonun veritabanı başka bir sürüm tarafından oluşturulmuş ve bu sürüm onu okuyamıyor. Verileri aktarmanın bir yolu yok.
+
+Baştan başlamak boş bir veritabanı oluşturur: tüm kişiler ve geçmişteki tüm aramalar silinir ve bu geri alınamaz. Aramaların kendisi etkilenmez.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni bir sürüm var</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi güncelle</translation>
     </message>
     <message>
         <source>Get the package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketi indir</translation>
     </message>
     <message>
         <source>Version %1 is ready to install. The phone will restart into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürümü kurulmaya hazır. Telefon yeniden başlatılıp bu sürümle açılacak.</translation>
     </message>
     <message>
         <source>Version %1 is available. This build is installed from a package, so the new one is installed the way this one was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürümü kullanılabilir. Bu kopya bir paketten kuruldu, bu yüzden yeni sürüm de aynı yolla kurulur.</translation>
     </message>
 </context>
 <context>
@@ -777,217 +779,217 @@ Starting again makes an empty one: every contact and every call in the history g
     <message>
         <source>Add to the menu?</source>
         <extracomment>The title of the offer to put the program in the applications menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menüye eklensin mi?</translation>
     </message>
     <message>
         <source>This phone is one file, and a desktop will not start it by double-clicking. An entry in the applications menu is what lets you find it where you find your other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telefon tek bir dosyadır ve masaüstü onu çift tıklamayla başlatmaz. Uygulamalar menüsündeki bir girdi, onu diğer programlarınızı bulduğunuz yerde bulmanızı sağlar.</translation>
     </message>
     <message>
         <source>You can change this later in Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunu daha sonra Ayarlar&apos;da, Başlangıç bölümünde değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
 </context>
 <context>
     <name>PathRow</name>
     <message>
         <source>The path is on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Yol panoya kopyalandı</translation>
     </message>
 </context>
 <context>
     <name>PipelineSpend</name>
     <message>
         <source>Nothing has been processed this month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ay hiçbir şey işlenmedi.</translation>
     </message>
     <message>
         <source>%1 The limit has been reached, so the rules have stopped until the month turns. You can still ask for things yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sınıra ulaşıldı, bu yüzden kurallar ay dönene kadar durdu. Yine de kendiniz istekte bulunabilirsiniz.</translation>
     </message>
 </context>
 <context>
     <name>PluginsViewModel</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama</translation>
     </message>
     <message>
         <source>Main window, settings, icons etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana pencere, ayarlar, simgeler vb.</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuşlar</translation>
     </message>
     <message>
         <source>The buttons beside the dialler, and the lamps on them</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuş takımının yanındaki tuşlar ve üzerlerindeki lambalar</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalama</translation>
     </message>
     <message>
         <source>Recording a conversation happening in another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir uygulamada süren bir konuşmayı kaydetme</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanılama</translation>
     </message>
     <message>
         <source>The SIP trace, the media statistics and the counters</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP izi, ortam istatistikleri ve sayaçlar</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehber</translation>
     </message>
     <message>
         <source>The address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres defteri</translation>
     </message>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Entegrasyon</translation>
     </message>
     <message>
         <source>The local API, and webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel API ve webhook&apos;lar</translation>
     </message>
     <message>
         <source>Mediastorage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortam deposu</translation>
     </message>
     <message>
         <source>The library of conversations and how long they are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşma kitaplığı ve ne kadar süre saklandıkları</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>İşleme</translation>
     </message>
     <message>
         <source>Prompts and the rules that fire them</source>
-        <translation type="unfinished"></translation>
+        <translation>İstemler ve onları çalıştıran kurallar</translation>
     </message>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflör</translation>
     </message>
     <message>
         <source>Listening to a conversation in progress, and suggesting</source>
-        <translation type="unfinished"></translation>
+        <translation>Süren bir konuşmayı dinleme ve öneride bulunma</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt</translation>
     </message>
     <message>
         <source>Recording calls, and telling the other party about it</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramaları kaydetme ve karşı tarafa bunu bildirme</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>SIP, accounts, calls, the dialler and the call history</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP, hesaplar, aramalar, tuş takımı ve arama geçmişi</translation>
     </message>
     <message>
         <source>Local database</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel veritabanı</translation>
     </message>
     <message>
         <source>The database used as a local storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel depolama olarak kullanılan veritabanı</translation>
     </message>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözlükler</translation>
     </message>
     <message>
         <source>Categories, tags and red flags — the codes everything else points at</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriler, etiketler ve kırmızı bayraklar — diğer her şeyin başvurduğu kodlar</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıya dökme</translation>
     </message>
     <message>
         <source>Recognisers, the queue that drives them, and the transcripts they produce</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıma motorları, onları besleyen kuyruk ve ürettikleri dökümler</translation>
     </message>
     <message>
         <source>Browser interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı arayüzü</translation>
     </message>
     <message>
         <source>Some features in a local browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazı özellikler yerel bir tarayıcıda</translation>
     </message>
 </context>
 <context>
     <name>ProvidersViewModel</name>
     <message>
         <source>Deepgram</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram</translation>
     </message>
     <message>
         <source>ElevenLabs (Scribe)</source>
-        <translation type="unfinished"></translation>
+        <translation>ElevenLabs (Scribe)</translation>
     </message>
     <message>
         <source>Speechmatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Speechmatics</translation>
     </message>
     <message>
         <source>xAI (Grok)</source>
-        <translation type="unfinished"></translation>
+        <translation>xAI (Grok)</translation>
     </message>
     <message>
         <source>Soniox</source>
-        <translation type="unfinished"></translation>
+        <translation>Soniox</translation>
     </message>
     <message>
         <source>AssemblyAI</source>
-        <translation type="unfinished"></translation>
+        <translation>AssemblyAI</translation>
     </message>
     <message>
         <source>Vosk (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vosk (kendi bilgisayarınızda)</translation>
     </message>
     <message>
         <source>WhisperLive (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>WhisperLive (kendi bilgisayarınızda)</translation>
     </message>
     <message>
         <source>NVIDIA Riva (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>NVIDIA Riva (kendi bilgisayarınızda)</translation>
     </message>
     <message>
         <source>Anthropic (Claude)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthropic (Claude)</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message numerus="yes">
         <source>This month: %1, over %n request(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bu ay: %1, %n istekte.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This month: %1 tokens, over %n request(s), at no charge.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bu ay: %1 token, %n istekte, ücretsiz.</numerusform>
         </translation>
     </message>
 </context>
@@ -995,348 +997,348 @@ Starting again makes an empty one: every contact and every call in the history g
     <name>RowMarks</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>RowMenu</name>
     <message>
         <source>Copy the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numarayı kopyala</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel bakış</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısayollar</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Modüller</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişiler</translation>
     </message>
     <message>
         <source>Call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama geçmişi</translation>
     </message>
     <message>
         <source>Calls, and control of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramalar ve denetimleri</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>A new call</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni bir arama</translation>
     </message>
     <message>
         <source>A call ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir aramanın bitmesi</translation>
     </message>
     <message>
         <source>A call changing state</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir aramanın durum değiştirmesi</translation>
     </message>
 </context>
 <context>
     <name>SettingsAbout</name>
     <message>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirtilmemiş</translation>
     </message>
     <message>
         <source>This build has no update address, so it never asks. The builds published on the website have one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu derlemenin güncelleme adresi yok, bu yüzden hiç denetlemez. Web sitesinde yayımlanan derlemelerde bu adres vardır.</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakılıyor…</translation>
     </message>
     <message>
         <source>You have the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>En yeni sürümü kullanıyorsunuz.</translation>
     </message>
     <message>
         <source>Version %1 is available. Nothing is downloaded until you ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürümü kullanılabilir. Siz istemedikçe hiçbir şey indirilmez.</translation>
     </message>
     <message>
         <source>Version %1 is available. This copy was installed by a package, so the new one is installed the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürümü kullanılabilir. Bu kopya bir paketten kuruldu, bu yüzden yeni sürüm de aynı yolla kurulur.</translation>
     </message>
     <message>
         <source>Downloading version %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürümü indiriliyor…</translation>
     </message>
     <message>
         <source>Version %1 is ready. The phone will close and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürümü hazır. Telefon kapanıp yeniden açılacak.</translation>
     </message>
     <message>
         <source>No update server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir güncelleme sunucusu yanıt vermedi.</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz denetlenmedi.</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1</translation>
     </message>
     <message>
         <source>Website: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sitesi: %1</translation>
     </message>
     <message>
         <source>Documentation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgeler: %1</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Ülke</translation>
     </message>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik algıla</translation>
     </message>
     <message>
         <source>This helps us pick the best update server, and opens the way to language and speech services hosted in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, en iyi güncelleme sunucusunu seçmemize yardımcı olur ve ülkenizde barındırılan dil ve konuşma hizmetlerinin yolunu açar.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler</translation>
     </message>
     <message>
         <source>This computer is online, so the servers themselves could not be reached. Saying which country this phone is in above may help: there may be one nearer you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayar çevrimiçi, yani sunucuların kendisine ulaşılamadı. Telefonun hangi ülkede olduğunu yukarıda belirtmek işe yarayabilir: size daha yakın bir sunucu olabilir.</translation>
     </message>
     <message>
         <source>Last checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Son denetim: %1</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri denetle</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndir</translation>
     </message>
     <message>
         <source>Get the package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketi indir</translation>
     </message>
     <message>
         <source>Install and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Kur ve yeniden başlat</translation>
     </message>
     <message>
         <source>The new version is downloaded. Installing it restarts the phone, so it is waiting for you: press the button above when nothing is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni sürüm indirildi. Kurulum telefonu yeniden başlatır, bu yüzden sizi bekliyor: devam eden bir şey yokken yukarıdaki düğmeye basın.</translation>
     </message>
     <message>
         <source>What changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Neler değişti</translation>
     </message>
     <message>
         <source>Look for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri otomatik olarak denetle</translation>
     </message>
     <message>
         <source>Once a day, and shortly after the phone starts. It asks a server for one small file and nothing is downloaded or installed without you saying so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Günde bir kez ve telefon başladıktan kısa süre sonra. Bir sunucudan küçük bir dosya ister; siz onaylamadan hiçbir şey indirilmez veya kurulmaz.</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisans</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetri</translation>
     </message>
     <message>
         <source>Sending a report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor gönderiliyor…</translation>
     </message>
     <message>
         <source>Send telemetry now</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetriyi şimdi gönder</translation>
     </message>
     <message>
         <source>This build sends no report of its own; the builds published on the website do. A message you write below is sent whatever the build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu derleme kendi raporunu göndermez; web sitesinde yayımlanan derlemeler gönderir. Aşağıya yazdığınız ileti, derleme ne olursa olsun gönderilir.</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Konu</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>İleti</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adınız</translation>
     </message>
     <message>
         <source>Address for a reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt adresi</translation>
     </message>
     <message>
         <source>Both are optional. Without an address there is no way to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>İkisi de isteğe bağlıdır. Adres olmadan size yanıt vermenin yolu yoktur.</translation>
     </message>
     <message>
         <source>Attach the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlüğü ekle</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderiliyor…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönder</translation>
     </message>
     <message>
         <source>Built with</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan bileşenler</translation>
     </message>
     <message>
         <source>Each is used under the licence beside it. Where a component offers several, the one named is the one taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her biri yanındaki lisansla kullanılır. Bir bileşen birden fazla lisans sunuyorsa, adı geçen lisans seçilmiştir.</translation>
     </message>
 </context>
 <context>
     <name>SettingsAppearance</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzen</translation>
     </message>
     <message>
         <source>Every arrangement holds the same windows; what differs is where they stand. The phone closes and opens again to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her düzende aynı pencereler bulunur; değişen yalnızca yerleridir. Değiştirmek için telefon kapanıp yeniden açılır.</translation>
     </message>
     <message>
         <source>Apply and restart the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula ve telefonu yeniden başlat</translation>
     </message>
     <message>
         <source>Not while a call is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir arama sürerken olmaz.</translation>
     </message>
     <message>
         <source>Change the layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzen değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden başlat</translation>
     </message>
     <message>
         <source>The phone will close and open again in the %1 arrangement. Nothing you have set is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon kapanacak ve %1 düzeninde yeniden açılacak. Yaptığınız hiçbir ayar kaybolmaz.</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran</translation>
     </message>
     <message>
         <source>The strip stands along the top of this display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şerit bu ekranın üst kenarı boyunca durur.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>The interface only. What language is spoken on a call is a separate setting, and it arrives with the transcripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca arayüz. Bir aramada konuşulan dil ayrı bir ayardır ve dökümlerle birlikte bulunur.</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Both take effect at once, in a call as well as out of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>İkisi de hemen etkili olur; arama sırasında da, dışında da.</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Simgeler</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalınlık</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>The pictures on the call buttons. A matter of taste: both weights are the same drawings, and the size changes how large they are drawn rather than which drawing is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama düğmelerindeki resimler. Bir zevk meselesi: iki kalınlık da aynı çizimlerdir ve boyut, hangi çizimin kullanıldığını değil, ne kadar büyük çizildiklerini değiştirir.</translation>
     </message>
     <message>
         <source>Call card</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama kartı</translation>
     </message>
     <message>
         <source>The card can show what it is hearing, in both directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kart, her iki yönde duyduklarını gösterebilir.</translation>
     </message>
     <message>
         <source>Incoming calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelen aramalar</translation>
     </message>
     <message>
         <source>Only when the phone is not already in front of you. The ringtone and the colour of the icon are the telephone rather than a notification, and they happen whatever this says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca telefon zaten önünüzde değilken. Zil sesi ve simgenin rengi bildirime değil telefona aittir ve burada ne seçilirse seçilsin gerçekleşir.</translation>
     </message>
     <message>
         <source>After a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramadan sonra</translation>
     </message>
     <message>
         <source>A finished call disappears at once and the keypad comes straight back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biten arama hemen kaybolur ve tuş takımı hemen geri gelir.</translation>
     </message>
     <message numerus="yes">
         <source>A finished call stays on screen for %n second(s), long enough to read how it ended, and then the keypad comes back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Biten arama, nasıl bittiğini okumaya yetecek kadar %n saniye ekranda kalır, ardından tuş takımı geri gelir.</numerusform>
         </translation>
     </message>
 </context>
@@ -1344,1596 +1346,1596 @@ Starting again makes an empty one: every contact and every call in the history g
     <name>SettingsBody</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramayı yanıtla</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Hold or resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklet veya sürdür</translation>
     </message>
     <message>
         <source>Mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonu sessize al</translation>
     </message>
     <message>
         <source>Show or hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonu göster veya gizle</translation>
     </message>
     <message>
         <source>Bring the phone to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonu öne getir</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey</translation>
     </message>
     <message>
         <source>A banner by the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildirim alanının yanında bir bildirim</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasik</translation>
     </message>
     <message>
         <source>Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Çan</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijital</translation>
     </message>
     <message>
         <source>Insistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Israrcı</translation>
     </message>
     <message>
         <source>%1 is not there any more, so the phone rings with its own sound. Choose it again, or pick one of the five.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 artık yok, bu yüzden telefon kendi sesiyle çalıyor. Yeniden seçin veya beş sesten birini seçin.</translation>
     </message>
     <message>
         <source>%1 is a folder rather than a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir ses dosyası değil, bir klasör.</translation>
     </message>
     <message>
         <source>%1 cannot be read — check who is allowed to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 okunamıyor — kimlerin açma izni olduğunu denetleyin.</translation>
     </message>
     <message>
         <source>%1 is not a WAV file. The phone plays WAV; an MP3 or an M4A has to be converted first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir WAV dosyası değil. Telefon WAV çalar; MP3 veya M4A önce dönüştürülmelidir.</translation>
     </message>
     <message>
         <source>%1 is a WAV the phone cannot play. It plays 16-bit or telephone-quality WAV, mono or stereo, at any sample rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, telefonun çalamadığı bir WAV dosyası. Telefon 16 bit veya telefon kalitesinde, mono ya da stereo, her örnekleme hızındaki WAV dosyalarını çalar.</translation>
     </message>
     <message>
         <source>%1 has no sound in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde ses yok.</translation>
     </message>
     <message>
         <source>This desktop session does not let an application take a key from the rest of it, so this works only while the phone has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu masaüstü oturumu bir uygulamanın bir tuşu sistemin geri kalanından almasına izin vermiyor, bu yüzden bu yalnızca telefon odaktayken çalışır.</translation>
     </message>
     <message>
         <source>Another application already holds this combination. Choose a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu tuş bileşimini zaten başka bir uygulama kullanıyor. Farklı bir bileşim seçin.</translation>
     </message>
     <message>
         <source>This keyboard has no such key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu klavyede böyle bir tuş yok.</translation>
     </message>
     <message>
         <source>That is not a combination this keyboard can produce.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu klavye böyle bir bileşim üretemez.</translation>
     </message>
     <message>
         <source>Hold Ctrl, Alt or Super as well — a key on its own is a key you can no longer type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl, Alt veya Super tuşunu da basılı tutun — tek başına bir tuş, artık yazamayacağınız bir tuş olur.</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n yıl</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ay</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gün</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Meşgul yanıtı ver</translation>
     </message>
     <message>
         <source>Ring the second call</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci aramayı çaldır</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınır yok</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle</translation>
     </message>
     <message>
         <source>Ask each call</source>
-        <translation type="unfinished"></translation>
+        <translation>Her aramada sor</translation>
     </message>
     <message>
         <source>Every call</source>
-        <translation type="unfinished"></translation>
+        <translation>Her arama</translation>
     </message>
     <message>
         <source>Selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili hatlar</translation>
     </message>
     <message>
         <source>An announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir anons</translation>
     </message>
     <message>
         <source>A tone every few seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Birkaç saniyede bir ton</translation>
     </message>
     <message>
         <source>I have their consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaylarını aldım</translation>
     </message>
     <message>
         <source>Nothing at all</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşük</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolu</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahat</translation>
     </message>
     <message>
         <source>Two levels</source>
-        <translation type="unfinished"></translation>
+        <translation>İki seviye</translation>
     </message>
     <message>
         <source>Sliding bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayan çubuklar</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalga</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum</translation>
     </message>
     <message>
         <source>Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kutup ışığı</translation>
     </message>
     <message>
         <source>Halo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hale</translation>
     </message>
     <message>
         <source>Uprights</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikmeler</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca hatalar</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatalar ve uyarılar</translation>
     </message>
     <message>
         <source>The usual</source>
-        <translation type="unfinished"></translation>
+        <translation>Olağan</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntılı</translation>
     </message>
     <message>
         <source>Everything, with SIP messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Her şey, SIP iletileriyle birlikte</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu</translation>
     </message>
     <message>
         <source>Same as this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarla aynı</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>call encryption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorunlu</translation>
     </message>
     <message>
         <source>If the server supports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu destekliyorsa</translation>
     </message>
     <message>
         <source>This account needs a username.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hesap için bir kullanıcı adı gerekiyor.</translation>
     </message>
     <message>
         <source>This account needs a server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hesap için bir sunucu adresi gerekiyor.</translation>
     </message>
     <message>
         <source>A port is a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı noktası 1 ile 65535 arasında bir sayıdır.</translation>
     </message>
     <message>
         <source>Re-registering happens between 30 seconds and 24 hours apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden kayıt 30 saniye ile 24 saat arasındaki aralıklarla yapılır.</translation>
     </message>
     <message>
         <source>As SIP INFO messages</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP INFO iletileri olarak</translation>
     </message>
     <message>
         <source>In the audio stream (RFC 2833)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses akışı içinde (RFC 2833)</translation>
     </message>
     <message>
         <source>SIP INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP INFO</translation>
     </message>
     <message>
         <source>Audio stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses akışı</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply when your calls end.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n değişiklik aramalarınız bittiğinde uygulanacak.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply to your next call.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n değişiklik bir sonraki aramanızda uygulanacak.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply the next time the app starts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n değişiklik uygulama bir sonraki kez başladığında uygulanacak.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 kHz · stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz · stereo</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 kHz · %n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2 kHz · %n kanal</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem varsayılanı</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (bağlı değil)</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>boş</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bayt</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>Leaving when the call on it ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzerindeki arama bitince ayrılıyor</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılmıyor</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı değil</translation>
     </message>
     <message>
         <source>It is kept in this computer&apos;s keyring, never in a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir ayar dosyasında değil, bu bilgisayarın anahtarlığında saklanır.</translation>
     </message>
     <message>
         <source>This desktop offers no keyring, so it is kept in an encrypted file on this computer. It cannot be read by another machine or by another installation — and a keyring would still be safer, because a keyring can be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu masaüstünde anahtarlık yok, bu yüzden bu bilgisayarda şifrelenmiş bir dosyada saklanır. Başka bir makine veya başka bir kurulum tarafından okunamaz — yine de anahtarlık daha güvenli olurdu, çünkü anahtarlık kilitlenebilir.</translation>
     </message>
     <message>
         <source>Your system keyring is locked, so it cannot be saved. Unlock it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem anahtarlığınız kilitli, bu yüzden kaydedilemiyor. Kilidini açıp yeniden deneyin.</translation>
     </message>
     <message>
         <source>What this computer has kept cannot be read: it was written by another installation. Type it again to store it afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda saklanan okunamıyor: başka bir kurulum tarafından yazılmış. Yeniden saklanması için tekrar yazın.</translation>
     </message>
     <message>
         <source>There is nowhere on this computer to keep it, so it cannot be saved. You will have to type it each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda saklanacak bir yer yok, bu yüzden kaydedilemiyor. Her seferinde yazmanız gerekecek.</translation>
     </message>
     <message>
         <source>Turn off %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kapatılsın mı?</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>These need it and go off with it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şunlar ona bağlı ve onunla birlikte kapanır: %1.</translation>
     </message>
     <message>
         <source>These go on running and do less without it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şunlar çalışmayı sürdürür ama onsuz daha az iş yapar: %1.</translation>
     </message>
     <message>
         <source>What they have already stored stays where it is. Turning them back on brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten sakladıkları yerinde kalır. Yeniden açtığınızda geri gelir.</translation>
     </message>
     <message>
         <source>Delete this button?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu tuş silinsin mi?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>The button and what it watches will be deleted. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuş ve izlediği şey silinecek. Silme işlemi geri alınamaz.</translation>
     </message>
     <message>
         <source>Delete this rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kural silinsin mi?</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it to stop, switch it off instead. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 silinecek. Programla birlikte geldi ve geri gelmeyecek — yalnızca durmasını istiyorsanız onun yerine kapatın. Zaten işlem yaptığı konuşmalar yaptıklarını korur. Silme işlemi geri alınamaz.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 silinecek. Zaten işlem yaptığı konuşmalar yaptıklarını korur. Silme işlemi geri alınamaz.</translation>
     </message>
     <message>
         <source>Delete this prompt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu istem silinsin mi?</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it out of the way, switch it off instead. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 silinecek. Programla birlikte geldi ve geri gelmeyecek — yalnızca aradan çekilmesini istiyorsanız onun yerine kapatın. Zaten yazdıkları saklanır. Silme işlemi geri alınamaz.</translation>
     </message>
     <message>
         <source>%1 will be deleted. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 silinecek. Zaten yazdıkları saklanır. Silme işlemi geri alınamaz.</translation>
     </message>
     <message>
         <source>Delete this entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu girdi silinsin mi?</translation>
     </message>
     <message>
         <source>Conversations already carry %1, so it is hidden rather than thrown away: it is no longer offered and no longer given to the models, and the conversations that have it go on showing it. Turn on Show deleted to find it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten bazı konuşmalarda kullanılıyor, bu yüzden atılmak yerine gizlenir: artık sunulmaz ve modellere verilmez, onu taşıyan konuşmalar ise göstermeye devam eder. Yeniden bulmak için Silinenleri göster&apos;i açın.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Nothing refers to it yet, so nothing else changes. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 silinecek. Henüz ona başvuran bir şey yok, bu yüzden başka hiçbir şey değişmez. Silme işlemi geri alınamaz.</translation>
     </message>
     <message>
         <source>Delete this account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hesap silinsin mi?</translation>
     </message>
     <message>
         <source>%1 will be deleted and its password taken out of wherever this phone kept it. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 silinecek ve parolası bu telefonun sakladığı yerden kaldırılacak. Silme işlemi geri alınamaz.</translation>
     </message>
     <message>
         <source>Clear the log?</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük temizlensin mi?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Everything written down so far goes, and it cannot be brought back. Clearing it before you reproduce a problem is what makes the file readable; clearing it afterwards throws the evidence away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdiye kadar yazılan her şey gider ve geri getirilemez. Bir sorunu yeniden oluşturmadan önce temizlemek dosyayı okunabilir kılar; sonradan temizlemek kanıtları atmak demektir.</translation>
     </message>
     <message>
         <source>Start again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Baştan başlansın mı?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yükle</translation>
     </message>
     <message>
         <source>Every category, tag, red flag and instruction goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. What your conversations are already filed under, tagged with and flagged for is untouched, but a code you had added will no longer be in the lists. Restoring cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm kategoriler, etiketler, kırmızı bayraklar ve talimatlar gider — sizin yazdıklarınız da değiştirdikleriniz de — ve yerlerini programla gelenler alır. Konuşmalarınızın zaten sınıflandırıldığı, etiketlendiği ve işaretlendiği şeyler olduğu gibi kalır, ancak eklediğiniz bir kod artık listelerde yer almaz. Geri yükleme işlemi geri alınamaz.</translation>
     </message>
     <message>
         <source>Every prompt and every rule goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. Your language models, your dictionaries and everything the models have already written are left alone. Restoring cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm istemler ve kurallar gider — sizin yazdıklarınız da değiştirdikleriniz de — ve yerlerini programla gelenler alır. Dil modelleriniz, sözlükleriniz ve modellerin zaten yazdığı her şey olduğu gibi kalır. Geri yükleme işlemi geri alınamaz.</translation>
     </message>
     <message>
         <source>Undo it</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri al</translation>
     </message>
     <message>
         <source>Delete this recogniser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu tanıma motoru silinsin mi?</translation>
     </message>
     <message>
         <source>Delete this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu model silinsin mi?</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. Transcripts it made are kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 silinecek ve anahtarı bu telefonun sakladığı yerden kaldırılacak. Yaptığı dökümler saklanır. Silme işlemi geri alınamaz.</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 silinecek ve anahtarı bu telefonun sakladığı yerden kaldırılacak. Zaten yazdıkları saklanır. Silme işlemi geri alınamaz.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıcaklık</translation>
     </message>
     <message>
         <source>Answer limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt sınırı</translation>
     </message>
     <message>
         <source>Context limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlam sınırı</translation>
     </message>
     <message>
         <source>Requests at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşzamanlı istek</translation>
     </message>
     <message>
         <source>Upload limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme sınırı</translation>
     </message>
     <message>
         <source>Length limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre sınırı</translation>
     </message>
     <message>
         <source>Turn gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Söz arası boşluk</translation>
     </message>
     <message>
         <source>Operating point</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma noktası</translation>
     </message>
     <message>
         <source>Ask for JSON as a parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON&apos;u parametre olarak iste</translation>
     </message>
     <message>
         <source>Ask when each word was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Her sözcüğün ne zaman söylendiğini iste</translation>
     </message>
     <message>
         <source>Send the two sides separately</source>
-        <translation type="unfinished"></translation>
+        <translation>İki tarafı ayrı gönder</translation>
     </message>
     <message>
         <source>Ask who is speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimin konuştuğunu iste</translation>
     </message>
     <message>
         <source>Write numbers as figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayıları rakamla yaz</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör</translation>
     </message>
     <message>
         <source>Operations address</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem adresi</translation>
     </message>
     <message>
         <source>End a reply after</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtı şu süreden sonra bitir</translation>
     </message>
     <message>
         <source>Join short replies within</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa yanıtları şu süre içinde birleştir</translation>
     </message>
     <message>
         <source>Longest reply</source>
-        <translation type="unfinished"></translation>
+        <translation>En uzun yanıt</translation>
     </message>
     <message>
         <source>How much the model may vary its wording. Nought is the same answer to the same conversation every time, which is what a summary somebody may check wants. Leave it empty for a model that will not take one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin ifadesini ne kadar değiştirebileceği. Sıfır, aynı konuşmaya her seferinde aynı yanıtı verir; birinin denetleyebileceği bir özet de bunu ister. Bunu kabul etmeyen bir model için boş bırakın.</translation>
     </message>
     <message>
         <source>The most the model may write in one answer. Leave it empty for a model that should decide for itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin tek bir yanıtta yazabileceği en fazla miktar. Kendi karar vermesi gereken bir model için boş bırakın.</translation>
     </message>
     <message>
         <source>The most the model may write in one answer. This provider requires it, so it cannot be left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin tek bir yanıtta yazabileceği en fazla miktar. Bu sağlayıcı bunu zorunlu tutuyor, bu yüzden boş bırakılamaz.</translation>
     </message>
     <message>
         <source>How much this phone believes the model can read at once. Nothing is told it: this is what a long conversation is folded to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telefonun, modelin bir seferde okuyabileceğini düşündüğü miktar. Modele hiçbir şey bildirilmez: uzun bir konuşma bu boyuta sığacak şekilde kısaltılır.</translation>
     </message>
     <message>
         <source>How many requests this phone will have in flight at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telefonun aynı anda kaç isteği sürdüreceği.</translation>
     </message>
     <message>
         <source>The largest file this phone will send, in bytes. A recording over it is refused before the upload rather than after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telefonun göndereceği en büyük dosya, bayt cinsinden. Bunu aşan bir kayıt yüklemeden sonra değil, önce reddedilir.</translation>
     </message>
     <message>
         <source>The longest recording this phone will send, in seconds. Nought asks this phone to work it out: some models state a limit of their own, and a longer recording goes up in pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telefonun göndereceği en uzun kayıt, saniye cinsinden. Sıfır, bunu telefonun hesaplamasını ister: bazı modeller kendi sınırlarını bildirir ve daha uzun bir kayıt parçalar hâlinde gönderilir.</translation>
     </message>
     <message>
         <source>This one is the phone&apos;s own. A recogniser that hands back words with a speaker on each and no turns leaves somebody to decide how long a silence ends one, and this is that number, in milliseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, telefonun kendi ayarıdır. Her sözcüğe bir konuşmacı atayan ama sıraları ayırmayan bir tanıma motoru, ne kadar uzun bir sessizliğin bir sırayı bitireceğine birinin karar vermesini bırakır; bu sayı odur, milisaniye cinsinden.</translation>
     </message>
     <message>
         <source>The provider&apos;s own word for how hard to work at it. Leave it empty to use whatever the account is set to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlayıcının ne kadar yoğun çalışılacağı için kullandığı kendi terimi. Hesabın ayarı neyse onu kullanmak için boş bırakın.</translation>
     </message>
     <message>
         <source>The transcript follows the sound with these. Without them a line can still be read, but nothing lights up as it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Döküm bunlarla sesi takip eder. Bunlar olmadan satırlar yine okunabilir, ancak oynatılırken hiçbir şey vurgulanmaz.</translation>
     </message>
     <message>
         <source>A call recorded here has the two people on two channels, and keeping them apart is what tells the recogniser who said what. Turn it off for a server that says it can do this and cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Burada kaydedilen bir aramada iki kişi iki ayrı kanaldadır ve onları ayrı tutmak, tanıma motoruna kimin ne dediğini söyleyen şeydir. Bunu yapabildiğini söyleyip yapamayan bir sunucu için kapatın.</translation>
     </message>
     <message>
         <source>Who said which line. Where the two sides already arrive as two channels, this is what names the people inside one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangi satırı kimin söylediği. İki taraf zaten iki kanal olarak geliyorsa, bu o kanallardan birinin içindeki kişileri adlandırır.</translation>
     </message>
     <message>
         <source>Sums, dates and phone numbers come back as they are written rather than spelt out as they were said. Turn it off to keep every word as it was spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutarlar, tarihler ve telefon numaraları söylendikleri gibi harflerle değil, yazıldıkları gibi döner. Her sözcüğü söylendiği gibi tutmak için kapatın.</translation>
     </message>
     <message>
         <source>Only for an IAM token of a personal account, which belongs to no folder. A service account&apos;s API key already carries its own, so this can stay empty. Where it is set, a model name without a folder is completed into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca hiçbir klasöre ait olmayan kişisel bir hesabın IAM belirteci için. Bir hizmet hesabının API anahtarı kendi klasörünü zaten taşır, bu yüzden bu alan boş kalabilir. Ayarlandığında, klasörsüz bir model adı bu klasörle tamamlanır.</translation>
     </message>
     <message>
         <source>Where a recognition that has been handed over is asked about until it is finished. Yandex&apos;s own address unless your deployment has another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teslim edilmiş bir tanıma işinin bitene kadar sorgulandığı adres. Kurulumunuzun başka bir adresi yoksa Yandex&apos;in kendi adresidir.</translation>
     </message>
     <message>
         <source>After this long with no new words, the prompter ends the reply: the only boundary there is on a recogniser that marks none of its own, and a backstop on one that marks them and then stops. Empty uses the prompter&apos;s own shorter default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kadar süre yeni sözcük gelmezse suflör yanıtı bitirir: kendi sınırlarını belirtmeyen bir tanıma motorunda tek sınır budur, belirtip sonra duran birinde ise bir güvencedir. Boş bırakılırsa suflörün daha kısa olan kendi varsayılanı kullanılır.</translation>
     </message>
     <message>
         <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazı tanıma motorları bir cümleyi birkaç kısa yanıta böler. Kısa bir yanıt, sonrakinin kendisine ait olup olmadığını görmek için bu kadar bekler ve ikisi tek yanıt olarak gösterilir. Boş bırakılırsa her biri geldiği gibi gösterilir.</translation>
     </message>
     <message>
         <source>A recogniser that decides its own phrases can run several minutes of a meeting together. Past this many words the prompter ends the reply at the next pause. Empty waits for the recogniser however long it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>İfadelerini kendisi belirleyen bir tanıma motoru bir toplantının birkaç dakikasını birleştirebilir. Bu kadar sözcükten sonra suflör yanıtı bir sonraki duraklamada bitirir. Boş bırakılırsa tanıma motoru ne kadar sürerse sürsün beklenir.</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölge</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 does not take this one, so nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bu ayarı kabul etmiyor, bu yüzden hiçbir şey gönderilmiyor.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>A two-letter language code, as in ISO 639-1. Leave it empty and the recogniser decides, which is right unless your calls are in a language it keeps mishearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 639-1&apos;deki gibi iki harfli bir dil kodu. Boş bırakırsanız tanıma motoru karar verir; aramalarınız sürekli yanlış duyduğu bir dilde değilse doğrusu budur.</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek ayarlar</translation>
     </message>
     <message>
         <source>One name = value a line — vad_filter = true, say — passed to the recogniser as it is. Leave it empty unless the server you are using documents something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır başına bir ad = değer — örneğin vad_filter = true — tanıma motoruna olduğu gibi iletilir. Kullandığınız sunucu bir şey belgelemiyorsa boş bırakın.</translation>
     </message>
     <message>
         <source>One name = value a line — top_p = 0.9, say — passed to the model as it is. Leave it empty unless the server you are using documents something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır başına bir ad = değer — örneğin top_p = 0.9 — modele olduğu gibi iletilir. Kullandığınız sunucu bir şey belgelemiyorsa boş bırakın.</translation>
     </message>
     <message>
         <source>Wait, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleme, dakika</translation>
     </message>
     <message>
         <source>Leave this empty and the wait is worked out from the length of each recording, which is what almost every installation should do. Set it where you know your own machine is slower than that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunu boş bırakırsanız bekleme süresi her kaydın uzunluğundan hesaplanır; neredeyse her kurulumun yapması gereken budur. Kendi makinenizin bundan yavaş olduğunu biliyorsanız ayarlayın.</translation>
     </message>
     <message>
         <source>Price a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dakika ücreti</translation>
     </message>
     <message>
         <source>What this recogniser charges for a minute of live audio, from its own price list. The prompter shows what a session has cost and stops at the monthly ceiling you set under Prompter; with nothing here it says the figure is an estimate rather than showing one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu tanıma motorunun canlı sesin bir dakikası için kendi fiyat listesine göre aldığı ücret. Suflör bir oturumun maliyetini gösterir ve Suflör bölümünde belirlediğiniz aylık tavanda durur; burada değer yoksa bir rakam göstermek yerine tutarın tahmini olduğunu belirtir.</translation>
     </message>
     <message>
         <source>Price in, per million</source>
-        <translation type="unfinished"></translation>
+        <translation>Giriş fiyatı, milyon başına</translation>
     </message>
     <message>
         <source>Price out, per million</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış fiyatı, milyon başına</translation>
     </message>
     <message>
         <source>Leave these empty for a model on your own machine: it costs nothing to run, and what this month cost will say so. The prices are the provider&apos;s own — copy them from its price list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi makinenizdeki bir model için bunları boş bırakın: çalıştırmanın maliyeti yoktur ve bu ayın maliyeti de bunu söyler. Fiyatlar sağlayıcının kendi fiyatlarıdır — onun fiyat listesinden kopyalayın.</translation>
     </message>
     <message>
         <source>Empty is worked out from the address beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş bırakılırsa yanındaki adresten hesaplanır.</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Örneğin: %1</translation>
     </message>
     <message>
         <source>A prompter needs this filled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir suflör için bunun doldurulması gerekir.</translation>
     </message>
     <message>
         <source>Empty sends no model name. This vendor publishes %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş bırakılırsa model adı gönderilmez. Bu sağlayıcının yayımladıkları: %1.</translation>
     </message>
     <message>
         <source>Empty sends no model name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş bırakılırsa model adı gönderilmez.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Address for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dökümler için adres</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Address for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflör için adres</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Dene</translation>
     </message>
     <message>
         <source>Model for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dökümler için model</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>This model answers with the words and no times: the transcript can be read, but it is not divided into lines and nothing lights up as it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu model sözcükleri zaman bilgisi olmadan döndürür: döküm okunabilir, ancak satırlara bölünmez ve oynatılırken hiçbir şey vurgulanmaz.</translation>
     </message>
     <message>
         <source>Model for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflör için model</translation>
     </message>
     <message>
         <source>Use as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan olarak kullan</translation>
     </message>
     <message>
         <source>Default for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dökümler için varsayılan</translation>
     </message>
     <message>
         <source>Default for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflör için varsayılan</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin</translation>
     </message>
     <message>
         <source>Hide advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelişmiş ayarları gizle</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelişmiş ayarlar</translation>
     </message>
     <message>
         <source>The shape decides what the model is asked for and how the answer is drawn. The words it is asked in are the “%1” row under Dictionaries → Instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçim, modelden ne istendiğini ve yanıtın nasıl gösterildiğini belirler. İsteğin sözcükleri, Sözlükler → Talimatlar altındaki “%1” satırıdır.</translation>
     </message>
     <message>
         <source>The shape decides what the model is asked for and how the answer is drawn. Change it and the same prompt comes back as a paragraph, a list or a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçim, modelden ne istendiğini ve yanıtın nasıl gösterildiğini belirler. Değiştirirseniz aynı istem bir paragraf, liste veya tablo olarak döner.</translation>
     </message>
     <message>
         <source>Produces</source>
-        <translation type="unfinished"></translation>
+        <translation>Üretir</translation>
     </message>
     <message>
         <source>What the answer becomes. A one-line summary goes in the conversation list beside the caller; a category files the conversation; tags and red flags go into their dictionaries and into the filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtın neye dönüştüğü. Tek satırlık özet konuşma listesinde arayanın yanında görünür; kategori konuşmayı sınıflandırır; etiketler ve kırmızı bayraklar sözlüklerine ve filtrelere gider.</translation>
     </message>
     <message>
         <source>Answer shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt biçimi</translation>
     </message>
     <message>
         <source>Also send</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıca gönder</translation>
     </message>
     <message>
         <source>Added after the shape&apos;s own words and the sentence about the language, in the order they are listed. Write your own under Dictionaries → Instructions — “answer briefly”, “never quote a price” — and every prompt you tick it on says it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçimin kendi sözcüklerinden ve dille ilgili cümleden sonra, listelendikleri sırayla eklenir. Kendinizinkileri Sözlükler → Talimatlar altında yazın — “kısa yanıtla”, “asla fiyat verme” — ve işaretlediğiniz her istem bunu söyler.</translation>
     </message>
     <message>
         <source>Recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıma motoru</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Transcription and press Test — none of them works until it has an address or a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buradaki hiçbir tanıma motoru konuşma sürerken dinleyemiyor. Yazıya dökme bölümünde bir tane ekleyip Dene&apos;ye basın — adres veya anahtar olmadan hiçbiri çalışmaz.</translation>
     </message>
     <message>
         <source>When a reply has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt bittiğinde</translation>
     </message>
     <message>
         <source>Six of the recognisers say where a reply ends and four do not. The recogniser&apos;s own answer falls back to a pause where it has none, which is why it is the one to leave this on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıma motorlarının altısı bir yanıtın nerede bittiğini söyler, dördü söylemez. Tanıma motorunun kendi yanıtı seçeneği, bu bilgi olmadığında duraklamaya geri döner; açık bırakılması gereken seçenek bu yüzden odur.</translation>
     </message>
     <message>
         <source>Recognise my side too</source>
-        <translation type="unfinished"></translation>
+        <translation>Benim tarafımı da tanı</translation>
     </message>
     <message>
         <source>A second session on the same recogniser, at twice the price. Your words go into the column and into what the model is told, and are never what it is asked about.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı tanıma motorunda ikinci bir oturum, iki kat fiyatla. Sözleriniz sütuna ve modele söylenenlere eklenir, ama asla modele sorulan şey olmaz.</translation>
     </message>
     <message>
         <source>Role — what the model is</source>
-        <translation type="unfinished"></translation>
+        <translation>Rol — model nedir</translation>
     </message>
     <message>
         <source>The prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>İstem</translation>
     </message>
     <message>
         <source>Leave it empty and nothing is asked of a model — the words are shown as they arrive, and the only thing being paid for is the recogniser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş bırakırsanız modelden hiçbir şey istenmez — sözcükler geldikçe gösterilir ve yalnızca tanıma motoru için ödeme yapılır.</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Şunları kullanabilirsiniz: %1</translation>
     </message>
     <message>
         <source>Answer in</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt dili</translation>
     </message>
     <message>
         <source>Language code</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil kodu</translation>
     </message>
     <message>
         <source>One name = value a line — temperature = 0.7, say. These win over the model&apos;s own for this prompt alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır başına bir ad = değer — örneğin temperature = 0.7. Yalnızca bu istem için modelin kendi ayarlarının yerine geçer.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoğalt</translation>
     </message>
     <message>
         <source>any of them</source>
-        <translation type="unfinished"></translation>
+        <translation>herhangi biri</translation>
     </message>
     <message>
         <source>Only if all of these are true</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca bunların tümü doğruysa</translation>
     </message>
     <message>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>How</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasıl</translation>
     </message>
     <message>
         <source>Which</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangisi</translation>
     </message>
     <message>
         <source>How many</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaç</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Değer</translation>
     </message>
     <message>
         <source>Delete this condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu koşulu sil</translation>
     </message>
     <message>
         <source>Add a condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Koşul ekle</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Eylem</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>İstem</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>Lowercase letters, digits and hyphens. This is what everything else stores, so it stops being free to change the moment a conversation refers to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük harfler, rakamlar ve kısa çizgiler. Diğer her şeyin sakladığı budur, bu yüzden bir konuşma ona başvurduğu anda serbestçe değiştirilemez.</translation>
     </message>
     <message>
         <source>Code: %1 — fixed, because conversations already refer to it. The name above is free to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod: %1 — sabit, çünkü konuşmalar zaten buna başvuruyor. Yukarıdaki ad serbestçe değiştirilebilir.</translation>
     </message>
     <message>
         <source>What the model is told</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele ne söylendiği</translation>
     </message>
     <message>
         <source>What this means</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunun anlamı</translation>
     </message>
     <message>
         <source>Sent word for word, in front of the prompt. Empty it and nothing of the kind is sent; delete the entry and what the program came with is sent instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstemin önüne aynen gönderilir. Boşaltırsanız bu türden hiçbir şey gönderilmez; girdiyi silerseniz programla gelen gönderilir.</translation>
     </message>
     <message>
         <source>This sentence is given to the model along with the name, so write what would make an answer right rather than what the entry is called.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu cümle adla birlikte modele verilir, bu yüzden girdinin adını değil, bir yanıtı doğru kılacak şeyi yazın.</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Önem derecesi</translation>
     </message>
     <message>
         <source>What an occurrence gets when the model does not say otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model aksini söylemediğinde bir bulgunun aldığı değer.</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Silindi</translation>
     </message>
     <message>
         <source>A deleted entry is no longer offered and is no longer given to the models. Conversations that already carry it go on showing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silinmiş bir girdi artık sunulmaz ve modellere verilmez. Onu zaten taşıyan konuşmalar göstermeye devam eder.</translation>
     </message>
     <message>
         <source>This entry came with the program and its name is translated. Changing the words here makes them yours, and they stop following the interface language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu girdi programla birlikte geldi ve adı çevrilmiştir. Buradaki sözcükleri değiştirirseniz sizin olurlar ve artık arayüz dilini izlemezler.</translation>
     </message>
     <message>
         <source>Name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad (isteğe bağlı)</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu adresi</translation>
     </message>
     <message>
         <source>Hide server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu ayarlarını gizle</translation>
     </message>
     <message>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu ayarları</translation>
     </message>
     <message>
         <source>Authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik doğrulama kullanıcısı</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım protokolü</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı noktası</translation>
     </message>
     <message>
         <source>Verify the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sertifikayı doğrula</translation>
     </message>
     <message>
         <source>Untick only for a server whose administrator made its certificate themselves. The connection stays encrypted, but anyone between you and the server could pretend to be it.</source>
-        <translation type="unfinished"></translation>
+        <translation>İşareti yalnızca sertifikasını yöneticisinin kendisi oluşturduğu bir sunucu için kaldırın. Bağlantı şifreli kalır, ancak sizinle sunucu arasındaki herhangi biri kendini sunucu gibi gösterebilir.</translation>
     </message>
     <message>
         <source>Call encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama şifrelemesi</translation>
     </message>
     <message>
         <source>Encrypts the sound of calls on this account (SRTP). Required refuses a call the server will not encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hesaptaki aramaların sesini şifreler (SRTP). Zorunlu seçeneği, sunucunun şifrelemeyeceği bir aramayı reddeder.</translation>
     </message>
     <message>
         <source>Outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Giden proxy</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt sunucusu (registrar)</translation>
     </message>
     <message>
         <source>Re-register, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden kayıt, saniye</translation>
     </message>
     <message>
         <source>Keypad tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuş tonları</translation>
     </message>
     <message>
         <source>Answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtlama</translation>
     </message>
     <message>
         <source>Answer automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik yanıtla</translation>
     </message>
     <message>
         <source>Ring first, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce çaldır, saniye</translation>
     </message>
     <message>
         <source>Between 1 and %1 seconds. Leave the delay empty to answer at once, without ringing. A call that arrives while you are already on one always rings and waits for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ile %1 saniye arası. Çalmadan hemen yanıtlamak için gecikmeyi boş bırakın. Siz zaten görüşmedeyken gelen bir arama her zaman çalar ve sizi bekler.</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numara</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket</translation>
     </message>
     <message>
         <source>Show whether this line is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hattın meşgul olup olmadığını göster</translation>
     </message>
     <message>
         <source>Choose a line first: the phone asks that line&apos;s switch about this number, so it has to know which one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce bir hat seçin: telefon bu numarayı o hattın santraline sorar, bu yüzden hangisi olduğunu bilmesi gerekir.</translation>
     </message>
 </context>
 <context>
     <name>SettingsDashboard</name>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramalar</translation>
     </message>
     <message>
         <source>Capturing other applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer uygulamaları yakalama</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıya dökme</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>İşleme</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlar</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap ekleyin</translation>
     </message>
     <message>
         <source>Make a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama yapın</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir aramayı yanıtlayın</translation>
     </message>
     <message>
         <source>Record a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir aramayı kaydedin</translation>
     </message>
     <message>
         <source>Turn capturing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalamayı açın</translation>
     </message>
     <message>
         <source>Capture a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir konuşmayı yakalayın</translation>
     </message>
     <message>
         <source>Give one a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Birine ad verin</translation>
     </message>
     <message>
         <source>Add a recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıma motoru ekleyin</translation>
     </message>
     <message>
         <source>Transcribe a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir konuşmayı yazıya dökün</translation>
     </message>
     <message>
         <source>Add a model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model ekleyin</translation>
     </message>
     <message>
         <source>Process a transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir dökümü işleyin</translation>
     </message>
     <message>
         <source>Allow prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflöre izin verin</translation>
     </message>
     <message>
         <source>Start prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflörü başlatın</translation>
     </message>
     <message>
         <source>Search what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Söylenenlerde arayın</translation>
     </message>
     <message>
         <source>Export a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kaydı dışa aktarın</translation>
     </message>
     <message>
         <source>Export a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir özeti dışa aktarın</translation>
     </message>
     <message>
         <source>Start with the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarla birlikte başlatın</translation>
     </message>
     <message>
         <source>Keep it up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncel tutun</translation>
     </message>
     <message>
         <source>Send the extended report</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişletilmiş raporu gönderin</translation>
     </message>
     <message>
         <source>Tell us what you think</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşüncelerinizi bize iletin</translation>
     </message>
     <message>
         <source>An account is the SIP line your provider or your company issued: a server, a user name and a password. Until one is registered the phone can neither place nor take calls, and every step below waits on it. Settings, under Accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap, sağlayıcınızın veya şirketinizin verdiği SIP hattıdır: bir sunucu, bir kullanıcı adı ve bir parola. Bir hesap kaydolana kadar telefon ne arama yapabilir ne de arama alabilir ve aşağıdaki her adım buna bağlıdır. Ayarlar, Hesaplar bölümü.</translation>
     </message>
     <message>
         <source>One outgoing call confirms three things at once: that the account is registered, that the microphone in use is the one you meant, and that the other side can hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek bir giden arama üç şeyi birden doğrular: hesabın kayıtlı olduğunu, kullanılan mikrofonun istediğiniz mikrofon olduğunu ve karşı tarafın sizi duyduğunu.</translation>
     </message>
     <message>
         <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelen bir arama, arayanın adını gösteren bir kartta sunulur. Pencere önünüzde değilken aynı arama üzerinde Yanıtla düğmesi olan bir bildirim olarak gelir.</translation>
     </message>
     <message>
         <source>A recording is what the rest of this list works on: it is transcribed, summarised, tagged and searched. Settings, under Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu listenin geri kalanının üzerinde çalıştığı şey kayıttır: yazıya dökülür, özetlenir, etiketlenir ve içinde arama yapılır. Ayarlar, Kayıt bölümü.</translation>
     </message>
     <message>
         <source>Conversations held in Zoom, Teams or a browser are not this phone&apos;s calls, and it can record them all the same: what the computer plays on one channel, your microphone on the other. Nothing else on that page has any effect until this is on. Settings, under Capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom, Teams veya bir tarayıcıda yapılan konuşmalar bu telefonun aramaları değildir, ama yine de hepsini kaydedebilir: bilgisayarın çaldığı bir kanala, mikrofonunuz diğerine. Bu açılmadan o sayfadaki diğer hiçbir şeyin etkisi olmaz. Ayarlar, Yakalama bölümü.</translation>
     </message>
     <message>
         <source>A captured conversation is stored, transcribed and processed exactly as a call of this phone&apos;s own is. The sound is poorer, because it is assembled from two devices of the operating system&apos;s rather than taken from inside a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalanan bir konuşma, bu telefonun kendi aramaları gibi saklanır, yazıya dökülür ve işlenir. Ses daha zayıftır, çünkü bir aramanın içinden alınmak yerine işletim sisteminin iki aygıtından birleştirilir.</translation>
     </message>
     <message>
         <source>A captured conversation is filed under the application it was heard in, which says nothing about what it was about. The name is what the list and the search show later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalanan bir konuşma, duyulduğu uygulamanın adıyla kaydedilir; bu da konuşmanın ne hakkında olduğunu söylemez. Liste ve arama daha sonra bu adı gösterir.</translation>
     </message>
     <message>
         <source>A recogniser turns recorded speech into text. It can run on this machine or inside your own network, which is what keeps the audio where it is, or it can be a service elsewhere. Settings, under Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıma motoru, kaydedilen konuşmayı metne dönüştürür. Bu makinede veya kendi ağınızda çalışabilir — böylece ses olduğu yerde kalır — ya da başka bir yerdeki bir hizmet olabilir. Ayarlar, Yazıya dökme bölümü.</translation>
     </message>
     <message>
         <source>The transcript is what the search box reads and what a language model is given. Without one a recording can only be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Döküm, arama kutusunun okuduğu ve bir dil modeline verilen şeydir. Döküm olmadan bir kayıt yalnızca oynatılabilir.</translation>
     </message>
     <message>
         <source>One tick decides whether a prompter can be started at all, and nothing else on that page has any effect until it is on. It is a tick of its own because a prompter sends what the other party says to a recogniser as it is spoken, and is charged by the minute. Settings, under Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek bir onay kutusu, bir suflörün başlatılıp başlatılamayacağını belirler ve bu açılmadan o sayfadaki diğer hiçbir şeyin etkisi olmaz. Ayrı bir kutudur, çünkü suflör karşı tarafın söylediklerini söylendiği anda bir tanıma motoruna gönderir ve dakika başına ücretlendirilir. Ayarlar, Suflör bölümü.</translation>
     </message>
     <message>
         <source>A prompter listens to a call while it is happening and writes down what is said, either side in its own column. Where the prompt asks a model something, the answer arrives beside the words — which is what makes it worth having open during an interview or a difficult conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflör bir aramayı sürerken dinler ve söylenenleri, her tarafı kendi sütununda olmak üzere yazar. İstem bir modele bir şey sorduğunda yanıt sözcüklerin yanında belirir — bir mülakatta veya zor bir konuşmada açık tutmaya değer kılan da budur.</translation>
     </message>
     <message>
         <source>A language model reads a transcript and writes what came of the conversation: a summary, the action items, the subjects it covered and anything worth a second look. Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil modeli bir dökümü okur ve konuşmadan ne çıktığını yazar: bir özet, yapılacaklar, konuşulan konular ve ikinci kez bakılmaya değer her şey. Ayarlar, İşleme bölümü.</translation>
     </message>
     <message>
         <source>What a model writes is kept beside the recording and can be read, copied and exported. It is also what makes a long conversation worth opening a year later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir modelin yazdıkları kaydın yanında saklanır; okunabilir, kopyalanabilir ve dışa aktarılabilir. Uzun bir konuşmayı bir yıl sonra açmaya değer kılan da budur.</translation>
     </message>
     <message>
         <source>The box above the list reads the transcripts as well as the names and the numbers, so a word somebody said in March is enough to find the call it was said in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenin üstündeki kutu, adların ve numaraların yanı sıra dökümleri de okur; böylece birinin mart ayında söylediği bir sözcük, o sözün geçtiği aramayı bulmaya yeter.</translation>
     </message>
     <message>
         <source>A conversation can be saved out as an audio file, to send on or to keep somewhere this phone does not manage. The copy in the list stays where it is and the retention rules still apply to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir konuşma, iletmek veya bu telefonun yönetmediği bir yerde saklamak için ses dosyası olarak kaydedilebilir. Listedeki kopya yerinde kalır ve saklama kuralları ona uygulanmaya devam eder.</translation>
     </message>
     <message>
         <source>What a model wrote can be saved as a file of its own. That is usually what is actually sent on, rather than the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir modelin yazdıkları ayrı bir dosya olarak kaydedilebilir. Genellikle kaydın kendisi değil, asıl iletilen budur.</translation>
     </message>
     <message>
         <source>A phone that is not running does not ring. Autostart runs it when you log in, and it can start without a window, in the notification area. Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışmayan bir telefon çalmaz. Otomatik başlatma, oturum açtığınızda telefonu çalıştırır ve telefon penceresiz olarak, bildirim alanında başlayabilir. Ayarlar, Başlangıç bölümü.</translation>
     </message>
     <message>
         <source>The phone checks for a new version once a day and reports one when there is one. Nothing is downloaded or installed until you say so. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon günde bir kez yeni sürüm olup olmadığını denetler ve varsa bildirir. Siz söylemedikçe hiçbir şey indirilmez veya kurulmaz. Ayarlar, Hakkında bölümü.</translation>
     </message>
     <message>
         <source>The extended report adds how many calls and captures this phone has handled and which kind of switch it registers against. It carries no number, no name and nothing that was said. It is what tells us which systems to keep working. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişletilmiş rapor, bu telefonun kaç arama ve yakalama işlediğini ve hangi tür santrale kaydolduğunu ekler. Hiçbir numara, ad veya söylenen hiçbir şey içermez. Hangi sistemlerin desteklenmeye devam edeceğini bize bu söyler. Ayarlar, Hakkında bölümü.</translation>
     </message>
     <message>
         <source>What is wrong, what is missing and what got in your way reaches the people who build the phone. It is the shortest route from a fault to a fix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neyin yanlış olduğu, neyin eksik olduğu ve neyin önünüze çıktığı, telefonu geliştiren kişilere ulaşır. Bir hatadan düzeltmeye giden en kısa yol budur.</translation>
     </message>
     <message>
         <source>Press Add at the top of that page and fill in the server, the user name and the password. The dot beside the line turns green once it has registered; where it does not, the line carries what the server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sayfanın üstündeki Ekle&apos;ye basın ve sunucuyu, kullanıcı adını ve parolayı girin. Hat kaydolduğunda yanındaki nokta yeşile döner; kaydolmazsa hat, sunucunun verdiği yanıtı gösterir.</translation>
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonun üstündeki alana bir numara yazın veya yapıştırın — en güvenlisi tam uluslararası biçimdir — ve yeşil tuşa basın. Tuş takımının yerini alan kart, aramanın bekletildiği, sessize alındığı, aktarıldığı ve sonlandırıldığı yerdir.</translation>
     </message>
     <message>
         <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunun için ayarlanacak bir şey yok. Ayarlamaya değer olan, telefonun bir aramayı nasıl duyurduğudur — bildirimle, pencereyi öne getirerek ya da hiçbiriyle — ve bu Görünüm sayfasında, Gelen aramalar altındadır.</translation>
     </message>
     <message>
         <source>Press Record on the card of a call in progress. The first control on that page decides what happens without being asked — every call, a question at each one, or only the lines you pick — and the rest of it is what the other side is told before a recording starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Süren bir aramanın kartında Kayda al&apos;a basın. O sayfadaki ilk denetim, size sorulmadan ne olacağını belirler — her arama, her birinde soru ya da yalnızca seçtiğiniz hatlar — geri kalanı ise kayıt başlamadan önce karşı tarafa ne söyleneceğidir.</translation>
     </message>
     <message>
         <source>Tick Allow sound capture. Under it: whether a capture starts on its own, how many seconds from before the start are kept, and which applications are never recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses yakalamaya izin ver&apos;i işaretleyin. Altında: yakalamanın kendiliğinden başlayıp başlamayacağı, başlangıçtan önceki kaç saniyenin saklanacağı ve hangi uygulamaların asla kaydedilmeyeceği.</translation>
     </message>
     <message>
         <source>Start a meeting in another application. Capture can begin on its own, or wait for Record on the strip under the dialler. The strip draws both channels while it works, so each side arriving is something you can see.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir uygulamada bir toplantı başlatın. Yakalama kendiliğinden başlayabilir veya tuş takımının altındaki şeritte Kayda al&apos;a basılmasını bekleyebilir. Şerit çalışırken her iki kanalı da çizer, böylece her tarafın geldiğini görebilirsiniz.</translation>
     </message>
     <message>
         <source>Open the recordings window, find the conversation and press Rename on its row. What you type replaces the application&apos;s name rather than standing beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlar penceresini açın, konuşmayı bulun ve satırındaki Yeniden adlandır&apos;a basın. Yazdığınız ad, uygulamanın adının yanına eklenmez, onun yerini alır.</translation>
     </message>
     <message>
         <source>Add one on that page: its type, its address and, for a service, a key. Test reports whether it answers before you rely on it. The language spoken on calls is a setting of its own, separate from the language of the interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sayfada bir tane ekleyin: türünü, adresini ve bir hizmet için anahtarını. Dene, ona güvenmeden önce yanıt verip vermediğini bildirir. Aramalarda konuşulan dil, arayüz dilinden ayrı, kendine ait bir ayardır.</translation>
     </message>
     <message>
         <source>Open a conversation in the recordings window and press Transcribe, or have it done to every recording as it arrives. It takes minutes rather than seconds, and the strip above the list reports what is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlar penceresinde bir konuşma açıp Yazıya dök&apos;e basın veya bunun her kayıt geldiğinde yapılmasını sağlayın. Saniyeler değil dakikalar sürer ve listenin üstündeki şerit neyin sürdüğünü gösterir.</translation>
     </message>
     <message>
         <source>Tick Allow the prompter to be used. Under it: which recogniser listens, which model is asked, and what either of them may spend in a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflörün kullanılmasına izin ver&apos;i işaretleyin. Altında: hangi tanıma motorunun dinleyeceği, hangi modele sorulacağı ve her birinin ayda ne kadar harcayabileceği.</translation>
     </message>
     <message>
         <source>Press Start in the prompter window while a call is up. It is dark until there is a conversation, a recogniser that can listen and a prompt that says what to do with what it hears, and the window says which of those is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir arama sürerken suflör penceresinde Başlat&apos;a basın. Bir konuşma, dinleyebilen bir tanıma motoru ve duyduklarıyla ne yapılacağını söyleyen bir istem olana kadar karanlık kalır; pencere bunlardan hangisinin eksik olduğunu söyler.</translation>
     </message>
     <message>
         <source>Add a model the way you added a recogniser, and set a ceiling on what it may spend. What it is asked is a prompt, and the prompts this phone ships with are on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir tanıma motorunu eklediğiniz gibi bir model ekleyin ve harcayabileceği tutar için bir tavan belirleyin. Modele sorulan şey bir istemdir ve bu telefonla gelen istemler aynı sayfadadır.</translation>
     </message>
     <message>
         <source>Open a conversation that has a transcript, press the AI button above it and choose a prompt — or have it happen as each transcript is finished. The answers stand in the same list as the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dökümü olan bir konuşmayı açın, üstündeki AI düğmesine basın ve bir istem seçin — ya da bunun her döküm bittiğinde yapılmasını sağlayın. Yanıtlar, dökümle aynı listede yer alır.</translation>
     </message>
     <message>
         <source>Type into the box above the list. The controls beside it narrow what is left — by type, by period, by category and by mark — and they work together with the search rather than instead of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenin üstündeki kutuya yazın. Yanındaki denetimler kalanları daraltır — türe, döneme, kategoriye ve işarete göre — ve aramanın yerine değil, onunla birlikte çalışır.</translation>
     </message>
     <message>
         <source>Open a conversation and press Save a copy on the player, then choose where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir konuşma açın, oynatıcıda Kopyasını kaydet&apos;e basın ve dosyanın nereye gideceğini seçin.</translation>
     </message>
     <message>
         <source>Open the answer you want beside the transcript and press Save as. What is written out is the text exactly as it stands on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstediğiniz yanıtı dökümün yanında açın ve Farklı kaydet&apos;e basın. Yazılan, metnin ekranda durduğu hâlidir.</translation>
     </message>
     <message>
         <source>Tick Start the phone when I log in, and the second box as well if it should come up without a window. Nothing else about the computer is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açtığımda telefonu başlat&apos;ı işaretleyin; penceresiz açılması gerekiyorsa ikinci kutuyu da işaretleyin. Bilgisayarla ilgili başka hiçbir şey değişmez.</translation>
     </message>
     <message>
         <source>The tick is under Updates on the About page, with the version beside it and a button that looks now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onay kutusu Hakkında sayfasında Güncellemeler altındadır; yanında sürüm ve hemen denetleyen bir düğme vardır.</translation>
     </message>
     <message>
         <source>The three levels are on that page, with the full list of what each one sends beside them. It can be changed at any time, in either direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üç düzey o sayfadadır ve yanlarında her birinin gönderdiklerinin tam listesi vardır. İstediğiniz zaman, her iki yönde değiştirilebilir.</translation>
     </message>
     <message>
         <source>The form is at the foot of the About page: a subject, a message and, if you want an answer, an address. The version and the kind of system go with it, and the log only if you attach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Form Hakkında sayfasının altındadır: bir konu, bir ileti ve yanıt istiyorsanız bir adres. Sürüm ve sistem türü de gönderilir; günlük ise yalnızca eklerseniz gider.</translation>
     </message>
     <message>
         <source>Turn on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 modülünü aç</translation>
     </message>
     <message>
         <source>%1 is switched off, so nothing in this group applies and none of it is counted above. Settings, under Modules.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 modülü kapalı, bu yüzden bu gruptaki hiçbir şey geçerli değil ve hiçbiri yukarıda sayılmıyor. Ayarlar, Modüller bölümü.</translation>
     </message>
     <message>
         <source>Tick it on the Modules page. It takes effect at once — the phone does not have to be restarted — and the steps it brings with it appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modüller sayfasında işaretleyin. Hemen etkili olur — telefonun yeniden başlatılması gerekmez — ve getirdiği adımlar burada görünür.</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgeler</translation>
     </message>
     <message>
         <source>Go to the site %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Siteye git: %1</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel bakış</translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tamamlandı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n to go</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kaldı</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything is set up. Nothing here is waiting on you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her şey kuruldu. Burada sizi bekleyen bir şey yok.</translation>
     </message>
     <message>
         <source>Press a line to read what it is for and to open where it is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne işe yaradığını okumak ve ayarlandığı yeri açmak için bir satıra basın.</translation>
     </message>
     <message>
         <source>Go there</source>
-        <translation type="unfinished"></translation>
+        <translation>Oraya git</translation>
     </message>
 </context>
 <context>
     <name>SettingsPlugins</name>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışıyor</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Waiting for another</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka birini bekliyor</translation>
     </message>
     <message>
         <source>Depends on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendine bağımlı</translation>
     </message>
     <message>
         <source>Did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlamadı</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmiyor</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Modüller</translation>
     </message>
     <message>
         <source>Everything this phone does is one of these. Turning one off takes effect at once and leaves what it has already stored where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telefonun yaptığı her şey bunlardan biridir. Birini kapatmak hemen etkili olur ve zaten sakladıklarını yerinde bırakır.</translation>
     </message>
     <message>
         <source>Plugin file is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenti dosyası yok</translation>
     </message>
 </context>
 <context>
     <name>SettingsShortcuts</name>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye kısayolları</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir tuşa basın…</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlanmadı</translation>
     </message>
     <message>
         <source>Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Her yerde</translation>
     </message>
     <message>
         <source>Another shortcut is on this combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bileşimde başka bir kısayol var.</translation>
     </message>
     <message>
         <source>Click a shortcut and press the combination; clicking it again — or pressing Escape — clears it. “Everywhere” takes the combination from the rest of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kısayola tıklayıp bileşime basın; yeniden tıklamak — veya Esc tuşuna basmak — onu temizler. “Her yerde”, bileşimi masaüstünün geri kalanından alır.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılanları geri yükle</translation>
     </message>
 </context>
 <context>
     <name>SettingsStartup</name>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik başlatma</translation>
     </message>
     <message>
         <source>Start the phone when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açtığımda telefonu başlat</translation>
     </message>
     <message>
         <source>Start minimized, without a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge durumunda, penceresiz başlat</translation>
     </message>
     <message>
         <source>A phone that starts with the session takes calls from the moment you sit down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumla birlikte başlayan bir telefon, oturduğunuz andan itibaren aramaları alır.</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>heading: what closing the window does</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma</translation>
     </message>
     <message>
         <source>Keep the phone running when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere kapatıldığında telefon çalışmaya devam etsin</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the icon in the notification area brings the window back. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı pencere, kapatılmış telefon demek değildir: aramalar gelmeye devam eder ve bildirim alanındaki simge pencereyi geri getirir. Bunu kapatırsanız pencereyi kapatmak programdan çıkar.</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the phone waits minimised in the task bar. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı pencere, kapatılmış telefon demek değildir: aramalar gelmeye devam eder ve telefon görev çubuğunda simge durumunda bekler. Bunu kapatırsanız pencereyi kapatmak programdan çıkar.</translation>
     </message>
     <message>
         <source>Call links</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama bağlantıları</translation>
     </message>
     <message>
         <source>This phone opens tel:, callto: and sip: links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telefon tel:, callto: ve sip: bağlantılarını açar.</translation>
     </message>
     <message>
         <source>Telephone numbers on web pages open with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sayfalarındaki telefon numaraları şununla açılır: %1.</translation>
     </message>
     <message>
         <source>Nothing on this computer opens telephone numbers on web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda web sayfalarındaki telefon numaralarını açan bir şey yok.</translation>
     </message>
     <message>
         <source>Open call links with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama bağlantılarını bu telefonla aç</translation>
     </message>
     <message>
         <source>Call straight away, without pressing Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara&apos;ya basmadan hemen ara</translation>
     </message>
     <message>
         <source>A clicked number arrives in the dialler and waits there. Turn this on to ring it the moment it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tıklanan numara tuş takımına gelir ve orada bekler. Geldiği anda aranması için bunu açın.</translation>
     </message>
     <message>
         <source>Applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamalar menüsü</translation>
     </message>
     <message>
         <source>Show the phone in the applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonu uygulamalar menüsünde göster</translation>
     </message>
     <message>
         <source>The entry starts this file from where it is now. Move it and the phone puts the entry right the next time you run it; delete it and your desktop stops offering it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Girdi, bu dosyayı şu anki yerinden başlatır. Taşırsanız telefon, bir sonraki çalıştırışınızda girdiyi düzeltir; silerseniz masaüstünüz onu sunmayı bırakır.</translation>
     </message>
 </context>
 <context>
     <name>ShapeChoice</name>
     <message>
         <source>How should the phone look?</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon nasıl görünsün?</translation>
     </message>
     <message>
         <source>The same windows in every arrangement — what differs is where they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her düzende aynı pencereler — değişen yalnızca yerleridir.</translation>
     </message>
     <message>
         <source>This can be changed at any time in Settings, under Appearance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunu istediğiniz zaman Ayarlar&apos;da, Görünüm bölümünde değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Keep this one</source>
         <comment>the arrangement of the windows</comment>
         <extracomment>Keeps the arrangement of the windows the phone runs in now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bunu koru</translation>
     </message>
     <message>
         <source>Use this one and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunu kullan ve yeniden başlat</translation>
     </message>
 </context>
 <context>
@@ -2941,32 +2943,32 @@ Starting again makes an empty one: every contact and every call in the history g
     <message>
         <source>Two windows</source>
         <extracomment>A layout: one window for everything, and the phone as a small window of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İki pencere</translation>
     </message>
     <message>
         <source>Compact</source>
         <extracomment>A layout: the phone at about half the size, with the other windows beside it as usual.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kompakt</translation>
     </message>
     <message>
         <source>One window</source>
         <extracomment>A layout: everything in a single window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tek pencere</translation>
     </message>
     <message>
         <source>Edge bar</source>
         <extracomment>A layout: a strip along an edge of the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kenar çubuğu</translation>
     </message>
     <message>
         <source>Tray only</source>
         <extracomment>A layout: no window at all until something happens; everything is reached from the notification area.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca simge</translation>
     </message>
     <message>
         <source>Multiple windows</source>
         <extracomment>A layout: the phone, and the other windows standing beside it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Çok pencere</translation>
     </message>
 </context>
 <context>
@@ -2974,59 +2976,59 @@ Starting again makes an empty one: every contact and every call in the history g
     <message>
         <source>%1 · %2</source>
         <extracomment>A container window&apos;s title: the window&apos;s name, then the name of the tab showing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No line is registered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz kayıtlı hat yok.</translation>
     </message>
     <message>
         <source>No account is switched on, so there is no line to call from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir hesap açık değil, bu yüzden arama yapılacak hat yok.</translation>
     </message>
     <message>
         <source>This row has no number to call back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu satırda geri aranacak numara yok.</translation>
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telefonun taşıyabileceği kadar arama zaten sürüyor.</translation>
     </message>
     <message>
         <source>The account this would have called from is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu aramanın yapılacağı hesap artık yok.</translation>
     </message>
 </context>
 <context>
     <name>TelemetryChoice</name>
     <message>
         <source>Always sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman gönderilir</translation>
     </message>
     <message>
         <source>Sent as well, in Extended mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişletilmiş modda ayrıca gönderilir</translation>
     </message>
     <message>
         <source>Never sent, in any mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir modda asla gönderilmez</translation>
     </message>
     <message>
         <source>Reporting</source>
         <extracomment>A control&apos;s name: how much the phone reports about itself, named for the question, not the answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Raporlama</translation>
     </message>
     <message>
         <source>Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişletilmiş</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Temel</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
 </context>
 <context>
@@ -3034,160 +3036,160 @@ Starting again makes an empty one: every contact and every call in the history g
     <message>
         <source>What is reported</source>
         <extracomment>The title of the notice shown once, saying what the phone reports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neler bildirilir</translation>
     </message>
     <message>
         <source>This program sends us a small report about itself so that we know which versions and which systems to keep working. Here is exactly what that means, and you can change it whenever you like in Settings, under About.</source>
         <extracomment>The opening line of the telemetry notice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bu program, hangi sürümlerin ve hangi sistemlerin desteklenmeye devam edileceğini bilmemiz için bize kendisi hakkında küçük bir rapor gönderir. Bunun tam olarak ne anlama geldiği aşağıda; bunu istediğiniz zaman Ayarlar&apos;da, Hakkında bölümünde değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Read to the end to continue.</source>
         <extracomment>Under the button while it cannot yet be pressed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Devam etmek için sonuna kadar okuyun.</translation>
     </message>
     <message>
         <source>Continue</source>
         <extracomment>The one button on the notice: it says what pressing it does, since there is nothing to cancel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Devam et</translation>
     </message>
 </context>
 <context>
     <name>TemplatesViewModel</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Özet</translation>
     </message>
     <message>
         <source>One-line summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek satırlık özet</translation>
     </message>
     <message>
         <source>Action items</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılacaklar</translation>
     </message>
     <message>
         <source>Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Değerlendirme</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketler</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırmızı bayraklar</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Konular</translation>
     </message>
     <message>
         <source>Names and numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Adlar ve numaralar</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri</translation>
     </message>
     <message>
         <source>A question about the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama hakkında bir soru</translation>
     </message>
     <message>
         <source>Something of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Size ait bir şey</translation>
     </message>
     <message>
         <source>A live prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı suflör</translation>
     </message>
     <message>
         <source>A paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir paragraf</translation>
     </message>
     <message>
         <source>A list of things to do</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılacaklar listesi</translation>
     </message>
     <message>
         <source>Codes from a dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözlükten kodlar</translation>
     </message>
     <message>
         <source>A score, with reasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerekçeli bir puan</translation>
     </message>
     <message>
         <source>Criteria judged one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek tek değerlendirilen ölçütler</translation>
     </message>
     <message>
         <source>Occurrences, with the words and the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözcükleri ve anıyla birlikte bulgular</translation>
     </message>
     <message>
         <source>An answer, with what it rests on</source>
-        <translation type="unfinished"></translation>
+        <translation>Neye dayandığıyla birlikte bir yanıt</translation>
     </message>
     <message>
         <source>JSON of your own shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi yapınızda JSON</translation>
     </message>
     <message>
         <source>Whatever was spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne konuşulduysa</translation>
     </message>
     <message>
         <source>The language of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu programın dili</translation>
     </message>
     <message>
         <source>One language, always</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman tek bir dil</translation>
     </message>
     <message>
         <source>Nothing has been transcribed yet, so there is nothing to try this against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz hiçbir şey yazıya dökülmedi, bu yüzden bunu deneyecek bir şey yok.</translation>
     </message>
     <message>
         <source>no number</source>
-        <translation type="unfinished"></translation>
+        <translation>numara yok</translation>
     </message>
     <message>
         <source>Built from the most recent transcribed conversation: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıya dökülmüş en son konuşmadan oluşturuldu: %1, %2.</translation>
     </message>
 </context>
 <context>
     <name>TextMenu</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri al</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinele</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kes</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştır</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü seç</translation>
     </message>
 </context>
 <context>
@@ -3195,27 +3197,27 @@ Starting again makes an empty one: every contact and every call in the history g
     <message>
         <source>%1 (%2)</source>
         <extracomment>A call the one being transferred can be handed to: %1 is who it is with, %2 their number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Number or address</source>
-        <translation type="unfinished"></translation>
+        <translation>Numara veya adres</translation>
     </message>
     <message>
         <source>Transfer now</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemen aktar</translation>
     </message>
     <message>
         <source>Ask first</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce sor</translation>
     </message>
     <message>
         <source>Or hand it to a call you already have</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya da mevcut bir aramaya devredin</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
@@ -3223,154 +3225,154 @@ Starting again makes an empty one: every contact and every call in the history g
     <message>
         <source>Transfer %1</source>
         <extracomment>The title of the transfer window; %1 is who the call is with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktar: %1</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceZones</name>
     <message>
         <source>Nothing is open. Choose a section from the list under the phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık bir şey yok. Telefonun altındaki listeden bir bölüm seçin.</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the button at the end of the tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık bir şey yok. Sekmelerin sonundaki düğmeden bir bölüm seçin.</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the phone&apos;s menu in the notification area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık bir şey yok. Bildirim alanındaki telefon menüsünden bir bölüm seçin.</translation>
     </message>
     <message>
         <source>Nothing is open. Open a window from the buttons on the phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık bir şey yok. Telefondaki düğmelerden bir pencere açın.</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>one tab</comment>
         <extracomment>The cross on a tab of the workspace, which takes that tab off the strip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Open a section</source>
         <extracomment>The button at the end of the workspace&apos;s tabs that opens another section.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bir bölüm aç</translation>
     </message>
 </context>
 <context>
     <name>capture</name>
     <message>
         <source>Meeting in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplantı: %1</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::ArtifactsViewModel</name>
     <message>
         <source> · </source>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
     <message>
         <source>No language model is set up yet. Add one in Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz bir dil modeli kurulmadı. Ayarlar&apos;da, İşleme bölümünde bir tane ekleyin.</translation>
     </message>
     <message>
         <source>Every prompt is switched off. Turn one on in Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm istemler kapalı. Ayarlar&apos;da, İşleme bölümünde birini açın.</translation>
     </message>
     <message>
         <source>This could not be queued. Processing may be switched off, or the recordings database unwritable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, kuyruğa eklenemedi. İşleme kapalı olabilir veya kayıt veritabanına yazılamıyor olabilir.</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>düşük</translation>
     </message>
     <message>
         <source>medium</source>
-        <translation type="unfinished"></translation>
+        <translation>orta</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>yüksek</translation>
     </message>
     <message>
         <source>answer</source>
-        <translation type="unfinished"></translation>
+        <translation>yanıt</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>geçti</translation>
     </message>
     <message>
         <source>weak</source>
-        <translation type="unfinished"></translation>
+        <translation>zayıf</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>kaldı</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>yok</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::AutomationsViewModel</name>
     <message>
         <source>incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>gelen</translation>
     </message>
     <message>
         <source>outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>giden</translation>
     </message>
     <message>
         <source>this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>bu telefon</translation>
     </message>
     <message>
         <source>another application</source>
-        <translation type="unfinished"></translation>
+        <translation>başka bir uygulama</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>If %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğer %1 ise %2</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation>, ve </translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::JobsViewModel</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n transcription(s) under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n döküm sürüyor</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n yanıt hazırlanıyor</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n başarısız</numerusform>
         </translation>
     </message>
 </context>
@@ -3378,319 +3380,319 @@ Starting again makes an empty one: every contact and every call in the history g
     <name>kelvane::ui::PrompterViewModel</name>
     <message>
         <source>Said</source>
-        <translation type="unfinished"></translation>
+        <translation>Söylenen</translation>
     </message>
     <message>
         <source>[%1 s missing]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1 sn eksik]</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtlanan</translation>
     </message>
     <message>
         <source>One room, so the prompter hears all of it as the other party.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek bir oda, bu yüzden suflör hepsini karşı taraf olarak duyar.</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for models is used up. The words carry on; the prompting has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ayın model kotası doldu. Sözcükler gelmeye devam ediyor; öneriler durdu.</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ayın tanıma motoru kotası doldu. Bu suflör son yanıtın sonunda durdu.</translation>
     </message>
     <message>
         <source>The recogniser did not start listening. Check its live address and its model under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıma motoru dinlemeye başlamadı. Ayarlar → Yazıya dökme altında canlı adresini ve modelini denetleyin.</translation>
     </message>
     <message>
         <source>The recogniser this prompt names cannot listen now: it is switched off, or it cannot listen while somebody is talking. Choose another on the prompt, under Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu istemin belirttiği tanıma motoru şu anda dinleyemiyor: kapalı ya da biri konuşurken dinleyemiyor. İstemde, Ayarlar → Suflör altında başka birini seçin.</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buradaki hiçbir tanıma motoru konuşma sürerken dinleyemiyor. Ayarlar → Yazıya dökme altında bir tane ekleyin.</translation>
     </message>
     <message>
         <source>The other party has to be told first. Start recording this conversation, or change what Settings → Recording says about consent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce karşı tarafa bildirilmesi gerekiyor. Bu konuşmayı kaydetmeye başlayın veya Ayarlar → Kayıt altında onayla ilgili ayarı değiştirin.</translation>
     </message>
     <message>
         <source>No suggestion came back this time. The words are still arriving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kez öneri gelmedi. Sözcükler gelmeye devam ediyor.</translation>
     </message>
     <message>
         <source>That conversation is not in the library any more. Choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu konuşma artık kitaplıkta değil. Başka birini seçin.</translation>
     </message>
     <message>
         <source>There is no sound in that file this phone can read. It takes mp3 and wav.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosyada bu telefonun okuyabileceği ses yok. mp3 ve wav kabul eder.</translation>
     </message>
     <message>
         <source>Prompting is switched off. Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflör kapalı. Ayarlar → Suflör.</translation>
     </message>
     <message>
         <source>No recogniser here can listen while somebody is talking. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buradaki hiçbir tanıma motoru biri konuşurken dinleyemiyor. Ayarlar → Yazıya dökme.</translation>
     </message>
     <message>
         <source>There is nothing to run. Settings → Prompter, and add an assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalıştırılacak bir şey yok. Ayarlar → Suflör&apos;e gidip bir asistan ekleyin.</translation>
     </message>
     <message>
         <source>Waiting for the call to be answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramanın yanıtlanması bekleniyor.</translation>
     </message>
     <message>
         <source>%1 listening, %2 asking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dinleme, %2 sorma</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tahmini)</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmiyor</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::ProvidersViewModel</name>
     <message>
         <source>Asking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Soruluyor…</translation>
     </message>
     <message>
         <source>Answered. This recogniser has no model to choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt verdi. Bu tanıma motorunda seçilecek model yok.</translation>
     </message>
     <message numerus="yes">
         <source>Answered, and offers %n model(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Yanıt verdi ve %n model sunuyor.</numerusform>
         </translation>
     </message>
     <message>
         <source>Answered. It does not list its models — type the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt verdi. Modellerini listelemiyor — adı yazın.</translation>
     </message>
     <message>
         <source>Nothing answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey yanıt vermedi.</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reddedildi: %1</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::RecordingsViewModel</name>
     <message>
         <source>Conversations %1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmalar %1.csv</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne zaman</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Yön</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished"></translation>
+        <translation>Taraf</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numara</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Saniye</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketler</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Bayraklar</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Özet</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>gelen</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>giden</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::TaxonomyViewModel</name>
     <message>
         <source>A code is lowercase letters, digits and hyphens — sales, vip, card-number-read-aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod küçük harfler, rakamlar ve kısa çizgilerden oluşur — sales, vip, card-number-read-aloud.</translation>
     </message>
     <message>
         <source>Another entry in this list already answers to that code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu listedeki başka bir girdi zaten bu kodu kullanıyor.</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::TelemetryViewModel</name>
     <message>
         <source>Application launch fact, version and interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamanın başlatılması, sürümü ve arayüz dili</translation>
     </message>
     <message>
         <source>Operating system version, locale, country and timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>İşletim sistemi sürümü, yerel ayar, ülke ve saat dilimi</translation>
     </message>
     <message>
         <source>Calls and captured conversations counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama ve yakalanan konuşma sayaçları</translation>
     </message>
     <message>
         <source>Connected softswitch vendor and version, never address</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı santralin üreticisi ve sürümü, asla adresi değil</translation>
     </message>
     <message>
         <source>How many steps of the overview are done, and the chosen layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel bakıştaki adımlardan kaçının tamamlandığı ve seçilen düzen</translation>
     </message>
     <message>
         <source>Numbers you dialled or were called from</source>
-        <translation type="unfinished"></translation>
+        <translation>Aradığınız veya sizi arayan numaralar</translation>
     </message>
     <message>
         <source>Accounts, passwords, or anything from the keychain</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplar, parolalar veya anahtarlıktaki herhangi bir şey</translation>
     </message>
     <message>
         <source>Contacts, conversations, transcripts or recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişiler, konuşmalar, dökümler veya kayıtlar</translation>
     </message>
     <message>
         <source>Anything you typed, and any private data on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdığınız her şey ve bu bilgisayardaki tüm özel veriler</translation>
     </message>
     <message>
         <source>Each installation makes one random identifier for itself, so that reports from the same copy of the program can be recognised as one. It is not derived from anything about you or your computer, and it names nobody — but because it lasts, the reports it carries can be linked to each other. That makes them pseudonymous rather than anonymous, and we would rather say so than call them anonymous and be wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her kurulum kendisi için rastgele bir tanımlayıcı oluşturur; böylece programın aynı kopyasından gelen raporlar tek bir kaynaktan gelmiş olarak tanınabilir. Sizinle veya bilgisayarınızla ilgili hiçbir şeyden türetilmez ve kimseyi adlandırmaz — ancak kalıcı olduğu için taşıdığı raporlar birbirine bağlanabilir. Bu da onları anonim değil, takma adlı yapar; onlara anonim deyip yanılmaktansa bunu açıkça söylemeyi tercih ederiz.</translation>
     </message>
     <message>
         <source>The basic report has a legitimate interest as its basis: knowing which versions are in use is what lets a fix reach the people who need it. Everything the extended report adds is there because you chose it, and you can change that here at any time. Turning reporting off altogether is an Orvanel feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temel raporun hukuki dayanağı meşru menfaattir: hangi sürümlerin kullanıldığını bilmek, bir düzeltmenin ona ihtiyaç duyan kişilere ulaşmasını sağlar. Genişletilmiş raporun eklediği her şey sizin seçiminizle oradadır ve bunu burada istediğiniz zaman değiştirebilirsiniz. Raporlamayı tamamen kapatmak bir Orvanel özelliğidir.</translation>
     </message>
     <message>
         <source>Not yet — the notice has not been answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz değil — bildirim yanıtlanmadı.</translation>
     </message>
     <message>
         <source>Accepted by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabul eden: %1</translation>
     </message>
     <message>
         <source>No host took it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir sunucu kabul etmedi.</translation>
     </message>
     <message>
         <source>Thank you — your message has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teşekkürler — iletiniz gönderildi.</translation>
     </message>
     <message>
         <source>The message could not be sent just now. Nothing was lost — try again in a little while.</source>
-        <translation type="unfinished"></translation>
+        <translation>İleti şu anda gönderilemedi. Hiçbir şey kaybolmadı — biraz sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB, and the last crash report, %2 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlüğün sonu, yaklaşık %1 kB, ve son çökme raporu, %2 kB</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlüğün sonu, yaklaşık %1 kB</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::TemplatesViewModel</name>
     <message>
         <source>The recogniser decides</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıma motoru karar verir</translation>
     </message>
     <message>
         <source>After a pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir duraklamadan sonra</translation>
     </message>
     <message>
         <source>Only when I ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca ben istediğimde</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>There is no such placeholder as {{%1}}. What there is, is under the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>{{%1}} diye bir yer tutucu yok. Olanlar kutunun altında.</translation>
     </message>
     <message>
         <source>%1 (a copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kopya)</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::TranscriptViewModel</name>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Siz</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşı taraf</translation>
     </message>
     <message>
         <source>Everybody</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkes</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>live</source>
-        <translation type="unfinished"></translation>
+        <translation>canlı</translation>
     </message>
     <message>
         <source>No recogniser is set up, or the one chosen is switched off. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulu bir tanıma motoru yok veya seçilen kapalı. Ayarlar → Yazıya dökme.</translation>
     </message>
     <message>
         <source>The sound of this conversation is no longer here, so there is nothing to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu konuşmanın sesi artık yok, bu yüzden gönderilecek bir şey yok.</translation>
     </message>
     <message>
         <source>This could not be queued. The recordings database may be unwritable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, kuyruğa eklenemedi. Kayıt veritabanına yazılamıyor olabilir.</translation>
     </message>
 </context>
 </TS>

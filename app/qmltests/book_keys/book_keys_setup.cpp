@@ -5,7 +5,8 @@
 //   `contacts`: the real address book view model;
 //   `buttons`: the real keys view model, over the bench's clock;
 //   `bench`: the feed (`setContacts`, `setLines`, `setAvailable`, `setKeys`, `setKeyLines`, `setLamp`, `advance`)
-//            and the record (`saved`, `removed`, `dialled`, `keysDialled`, `edits`);
+//            and the record (`saved`, `removed`, `dialled`, `keysDialled`, `edits`); `useLanguage` installs a
+//            language's catalogues as the program does;
 //   `history`: the real call history view model, empty, for the history tab beside the contacts one;
 //   `listener`: a TCP listener on 127.0.0.1 port 1, counting who connects: the address outside text points at.
 
@@ -74,8 +75,9 @@ class Bench : public QObject {
     Q_PROPERTY(int edits READ edits NOTIFY recorded)
 
 public:
-    Bench(ContactsViewModel& contacts, ButtonsViewModel& buttons, std::chrono::steady_clock::time_point& now)
-        : contacts_(contacts), buttons_(buttons), now_(now) {
+    Bench(ContactsViewModel& contacts, ButtonsViewModel& buttons, std::chrono::steady_clock::time_point& now,
+          const kelvane::shell::UiRegistry& registry)
+        : contacts_(contacts), buttons_(buttons), now_(now), registry_(registry) {
         // The handlers the application connects, writing down instead of storing or calling.
         connect(&contacts_, &ContactsViewModel::contactSubmitted, this, [this](const kelvane::core::Contact& c) {
             saved_.append(QVariantMap{{"id", QString::fromStdString(c.id)},
@@ -103,6 +105,13 @@ public:
     }
 
     // An empty, available book and no keys, one line, nothing asked.
+    // The program's, the telephone's and both modules' catalogues of a language, installed as the program
+    // installs them; the answer is the language they speak ("en" when there is none). The test then sets
+    // `Qt.uiLanguage`, as the program does.
+    Q_INVOKABLE QString useLanguage(const QString& code) {
+        return kelvane::ui::installTranslators(nullptr, registry_, code);
+    }
+
     Q_INVOKABLE void reset() {
         contacts_.cancelEdit();
         contacts_.setSearch({});
@@ -170,6 +179,7 @@ private:
     ContactsViewModel& contacts_;
     ButtonsViewModel& buttons_;
     std::chrono::steady_clock::time_point& now_;
+    const kelvane::shell::UiRegistry& registry_;
     QVariantList saved_;
     QStringList removed_;
     QStringList dialled_;
@@ -224,7 +234,7 @@ public Q_SLOTS:
 protected:
     void publishMore(QQmlEngine& engine, kelvane::ui::testing::QmlHarness& harness) override {
         bench_.reset();
-        bench_ = std::make_unique<Bench>(contacts_, buttons_, now_);
+        bench_ = std::make_unique<Bench>(contacts_, buttons_, now_, harness.registry());
         if (!listener_) listener_ = std::make_unique<Listener>();
         engine.rootContext()->setContextProperty("bench", bench_.get());
         engine.rootContext()->setContextProperty("contacts", &contacts_);
@@ -233,6 +243,8 @@ protected:
         // The history tab beside the contacts one, over a history that stays empty.
         engine.rootContext()->setContextProperty("history", &history_);
         kelvane::shell::UiRegistry& registry = harness.registry();
+        // The program's own catalogue first, as the program registers it.
+        kelvane::ui::registerApplicationTranslations(registry);
         kelvane::plugins::kelvane::contributeInterface(registry);
         // The loaded modules brought in by the program's own loader, from the build's plugins directory.
         loader_ = std::make_unique<kelvane::shell::UiPluginLoader>(

@@ -8,6 +8,7 @@ Fake {
     property bool talking: false
     property bool held: false
     property bool canTransfer: false
+    property bool canSendDtmf: false
     property int state: CallViewModel.Idle
     property int direction: CallViewModel.Outgoing
     property var callList: []

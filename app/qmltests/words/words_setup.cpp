@@ -1,6 +1,6 @@
 // The window's words area: the harness, plus a language that can be switched while the window stands (a
-// catalogue of the window's own context made for the test, English with the program's plural forms), and
-// windows contributed to the real registry.
+// catalogue of the window's own context made for the test, English with the program's plural forms, or the
+// program's shipped catalogues), and windows contributed to the real registry.
 
 #include <QCoreApplication>
 #include <QQmlContext>
@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "kelvane/ui/language/translations.h"
 #include "qml_harness.h"
 #include "stand_ins.h"
 
@@ -30,6 +31,12 @@ public:
     Q_INVOKABLE bool useCatalogue(const QString& code) {
         return catalogues_.use(code == QStringLiteral("en") ? QString()
                                                             : QStringLiteral(":/words-language/main_%1.qm").arg(code));
+    }
+
+    // The program's shipped catalogues of a language, installed as the program installs them; the answer is the
+    // language they speak ("en" when there is none).
+    Q_INVOKABLE QString useLanguage(const QString& code) {
+        return kelvane::ui::installTranslators(nullptr, registry_, code);
     }
 
     // A window contributed by `owner`, in the registry's order.
@@ -58,6 +65,7 @@ protected:
     void publishMore(QQmlEngine& engine, kelvane::ui::testing::QmlHarness& harness) override {
         bench_.reset();
         bench_ = std::make_unique<WordsBench>(harness.registry());
+        kelvane::ui::registerApplicationTranslations(harness.registry());
         engine.rootContext()->setContextProperty("bench", bench_.get());
     }
 

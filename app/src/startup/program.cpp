@@ -210,6 +210,11 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
         appearance.language = usableLanguage(assembly.registry(), QString::fromStdString(group.language));
         appearance.layout = group.layout;
     }
+    // Pictures in another language are taken without touching the profile's choice.
+    QString pictured;
+    if (const QStringList arguments = QGuiApplication::arguments(); !screenshotNames(arguments).isEmpty())
+        pictured = usableLanguage(assembly.registry(), screenshotLanguageOption(arguments));
+    if (!pictured.isEmpty()) appearance.language = pictured;
     if (const QString inEffect = installTranslators(&application, assembly.registry(), appearance.language);
         !inEffect.isEmpty())
         engine.setUiLanguage(inEffect);
@@ -293,7 +298,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     ProgramModels models({assembly.engine(), services, engine.uiLanguage()});
     // The settings window's requests, then the sink and the controller that apply them.
     SettingsWiring settings({assembly, *storage, models, pluginsModel, services, engine, application, startup, colours,
-                             relaunchWanted, appearance.layout});
+                             relaunchWanted, appearance.layout, pictured});
 
     // The lines, the address book and the history follow the configuration the settings applied last.
     LinesWiring lines({assembly.engine(), assembly.host().services(), models.accounts, models.contacts, models.history,

@@ -294,8 +294,9 @@ void SettingsWiring::appearanceApplied(const core::AppearanceSettings& appearanc
     models.sound.setDrawing(appearance.visualisation);
     models.calls.setEndedShownMs(appearance.endedCallSeconds * 1000);
 
-    const QString inEffect = installTranslators(QCoreApplication::instance(), parts_.assembly.registry(),
-                                                QString::fromStdString(appearance.language));
+    const QString wanted =
+        parts_.pinnedLanguage.isEmpty() ? QString::fromStdString(appearance.language) : parts_.pinnedLanguage;
+    const QString inEffect = installTranslators(QCoreApplication::instance(), parts_.assembly.registry(), wanted);
     parts_.engine.setUiLanguage(inEffect);
     parts_.engine.retranslate();
     parts_.assembly.registry().bumpRevision();

@@ -68,48 +68,70 @@ std::set<std::string> filesIn(const fs::path& folder) {
 
 class ScreenshotRunPeer : public ::testing::Test {
 protected:
-    TemporaryProfile profile_;
-};
-
-TEST_F(ScreenshotRunPeer, TheNamedScenesArePhotographedAndTheUnknownOneIsOnlyTold) {
-    const fs::path folder = profile_.folder();
-    kelvane::testkit::SippSwitch registrar(folder, "registrar.xml");
-    ASSERT_TRUE(registrar.started());
-    {
+    void SetUp() override {
+        ASSERT_TRUE(registrar_.started());
         // The line saved with its password, as a person would with the terminal telephone.
         Setting password("KELVANE_SIP_PASSWORD", "secret1");
         const std::string cli = (fs::path(KELVANE_PROGRAM).parent_path() / "kelvane-cli").string();
-        ASSERT_EQ(runToTheEnd({cli, "--account", "line-office", "--user", "alice", "--domain", "127.0.0.1",
-                               "--port", std::to_string(registrar.port()), "--save", "--no-audio"},
-                              folder / "cli.txt", 120),
+        ASSERT_EQ(runToTheEnd({cli, "--account", "line-office", "--user", "alice", "--domain", "127.0.0.1", "--port",
+                               std::to_string(registrar_.port()), "--save", "--no-audio"},
+                              profile_.folder() / "cli.txt", 120),
                   0)
-            << textOf(folder / "cli.txt");
+            << textOf(profile_.folder() / "cli.txt");
+        into_ = profile_.folder() / "pictures";
+        fs::create_directories(into_);
     }
-    const fs::path into = folder / "pictures";
-    fs::create_directories(into);
 
-    // The X client libraries keep allocations to the end of the process, as in the picture areas.
-    Setting platform("QT_QPA_PLATFORM", "xcb");
-    Setting sanitizer("ASAN_OPTIONS", "detect_leaks=0");
+    // The program photographing `scenes` on a private X server; its exit status.
+    int photograph(const std::string& scenes, std::vector<std::string> more = {}) {
+        // The X client libraries keep allocations to the end of the process, as in the picture areas.
+        Setting platform("QT_QPA_PLATFORM", "xcb");
+        Setting sanitizer("ASAN_OPTIONS", "detect_leaks=0");
+        std::vector<std::string> command = {"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", KELVANE_PROGRAM,
+                                            "--screenshot", scenes, "--screenshot-into", into_.string()};
+        command.insert(command.end(), more.begin(), more.end());
+        return runToTheEnd(command, profile_.folder() / "program.txt", 240);
+    }
+    std::string log() const { return textOf(profile_.folder() / "profile" / "logs" / "kelvane.log"); }
+    QImage picture(const std::string& scene) const {
+        return QImage(QString::fromStdString((into_ / (scene + ".png")).string()), "PNG");
+    }
+
+    TemporaryProfile profile_;
+    kelvane::testkit::SippSwitch registrar_{profile_.folder(), "registrar.xml"};
+    fs::path into_;
+};
+
+TEST_F(ScreenshotRunPeer, TheNamedScenesArePhotographedAndTheUnknownOneIsOnlyTold) {
     const auto started = std::chrono::steady_clock::now();
-    const int code = runToTheEnd({"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", KELVANE_PROGRAM, "--screenshot",
-                                  "dialer,nosuch,call", "--screenshot-into", into.string()},
-                                 folder / "program.txt", 240);
-    EXPECT_EQ(code, 0) << textOf(folder / "program.txt");
+    EXPECT_EQ(photograph("dialer,nosuch,call"), 0) << textOf(profile_.folder() / "program.txt");
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(240));
 
-    EXPECT_EQ(filesIn(into), (std::set<std::string>{"call.png", "dialer.png"}));
-    const std::string log = textOf(folder / "profile" / "logs" / "kelvane.log");
-    EXPECT_NE(log.find("screenshots: there is no scene called nosuch\n"), std::string::npos) << log.substr(0, 4000);
+    EXPECT_EQ(filesIn(into_), (std::set<std::string>{"call.png", "dialer.png"}));
+    const std::string said = log();
+    EXPECT_NE(said.find("screenshots: there is no scene called nosuch\n"), std::string::npos) << said.substr(0, 4000);
     for (const char* scene : {"dialer", "call"}) {
-        const QImage picture(QString::fromStdString((into / (std::string(scene) + ".png")).string()), "PNG");
-        ASSERT_FALSE(picture.isNull()) << scene;
-        EXPECT_FALSE(flat(picture)) << scene;
+        const QImage shot = picture(scene);
+        ASSERT_FALSE(shot.isNull()) << scene;
+        EXPECT_FALSE(flat(shot)) << scene;
         // The phone's window as it stood, at the device pixel ratio of the private server.
-        const std::string size = std::to_string(picture.width()) + "x" + std::to_string(picture.height());
-        EXPECT_NE(log.find(std::string(scene) + ": " + size + " into "), std::string::npos) << scene << " " << size;
-        EXPECT_GE(picture.width(), 300) << scene;
-        EXPECT_GT(picture.height(), picture.width()) << scene;
+        const std::string size = std::to_string(shot.width()) + "x" + std::to_string(shot.height());
+        EXPECT_NE(said.find(std::string(scene) + ": " + size + " into "), std::string::npos) << scene << " " << size;
+        EXPECT_GE(shot.width(), 300) << scene;
+        EXPECT_GT(shot.height(), shot.width()) << scene;
+    }
+}
+
+// The main window, the settings window and a module's window photographed in German, which the run chose
+// without the profile's own choice being touched.
+TEST_F(ScreenshotRunPeer, ThePicturesCanBeTakenInAnotherLanguage) {
+    EXPECT_EQ(photograph("dialer,devices,directory", {"--screenshot-language", "de"}), 0)
+        << textOf(profile_.folder() / "program.txt");
+    EXPECT_EQ(filesIn(into_), (std::set<std::string>{"devices.png", "dialer.png", "directory.png"}));
+    for (const char* scene : {"dialer", "devices", "directory"}) {
+        const QImage shot = picture(scene);
+        ASSERT_FALSE(shot.isNull()) << scene;
+        EXPECT_FALSE(flat(shot)) << scene;
     }
 }
 

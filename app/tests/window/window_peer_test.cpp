@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdlib>
@@ -79,6 +80,7 @@ protected:
     void TearDown() override {
         for (const char* name : {"KELVANE_PROBE_SPLASH", "KELVANE_PROBE_MAIN", "KELVANE_PROBE_HOLD_UNTIL"})
             ::unsetenv(name);
+        if (say_ >= 0) ::close(say_);
     }
 
     fs::path write(const std::string& name, const std::string& text) {
@@ -132,6 +134,45 @@ protected:
         return false;
     }
 
+    // Starts the copy with the probe's frame meter armed (its record, its command FIFO) and `extra` set for the
+    // start only.
+    std::unique_ptr<kelvane::testkit::Peer> startWatched(std::vector<std::pair<std::string, std::string>> extra) {
+        frames_ = profile_.folder() / "frames.txt";
+        const fs::path commands = profile_.folder() / "commands";
+        if (::mkfifo(commands.c_str(), 0600) != 0) ADD_FAILURE() << "no command FIFO";
+        say_ = ::open(commands.c_str(), O_RDWR | O_CLOEXEC);
+        extra.emplace_back("KELVANE_PROBE_FRAMES", frames_.string());
+        extra.emplace_back("KELVANE_PROBE_COMMANDS", commands.string());
+        std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+        for (const auto& [name, value] : extra) {
+            const char* before = std::getenv(name.c_str());
+            saved.emplace_back(name, before != nullptr ? std::optional<std::string>(before) : std::nullopt);
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+        auto peer = start({});
+        for (const auto& [name, value] : saved) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+        return peer;
+    }
+
+    // Sends a command to the armed probe and waits for its answer: the last "said " line, or empty.
+    std::string tell(const std::string& command) {
+        const std::size_t before = count(textOf(frames_), "said ");
+        const std::string line = command + "\n";
+        EXPECT_EQ(::write(say_, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (count(textOf(frames_), "said ") == before && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::string record = textOf(frames_);
+        const auto at = record.rfind("said ");
+        if (count(record, "said ") == before || at == std::string::npos) return {};
+        return record.substr(at, record.find('\n', at) - at);
+    }
+
     fs::path marker() const {
         return profile_.folder() / "profile" / "logs" / std::string(kelvane::core::crashDetail::markerName());
     }
@@ -147,6 +188,8 @@ protected:
     fs::path splash_;
     fs::path main_;
     fs::path holdUntil_;
+    fs::path frames_;  // the armed probe's record
+    int say_ = -1;      // and its command FIFO
     // What the program is started under, such as an X server of its own.
     std::vector<std::string> wrapper_;
     // The X client libraries keep allocations to the end of the process: a program on X counts no leaks, and is
@@ -205,36 +248,39 @@ TEST_F(WindowPeer, TheRealMainWindowIsBuiltAndShown) {
     EXPECT_EQ(run.log.find("Main.qml:"), std::string::npos) << run.log;  // no warning of the document
 }
 
+// The real window started in German speaks German from its first frame, and French once French is chosen in the
+// settings, without a restart.
+TEST_F(WindowPeer, TheWindowSpeaksTheLanguageItStartsInAndTheOneChosenNext) {
+    main_ = "qrc:/qt/qml/Kelvane/qml/Main.qml";
+    auto peer = startWatched({{"KELVANE_LANG", "de"}});
+    ASSERT_TRUE(waitForLog("start: the first frame")) << textOf(kelvane::core::defaultLogFile());
+    EXPECT_EQ(tell("status"), "said status Verbunden");
+    EXPECT_EQ(tell("language fr"), "said done language fr");
+    EXPECT_EQ(tell("status"), "said status Connecté");
+    EXPECT_EQ(SingleInstance::askToLeave(SingleInstance::serverName(), 30000), SingleInstance::Leaving::left);
+    const Outcome run = finish(*peer);
+    EXPECT_EQ(run.code, 0) << run.err;
+}
+
 // The real window on an X server, watched by the probe's frame meter: once it has settled, nothing it shows
-// changes on its own, so it swaps no frame, and it still swaps none once minimised.
+// changes on its own, so it swaps no frame, and it still swaps none once minimised, a call running or not.
 TEST_F(WindowPeer, AnIdleOrMinimisedWindowSwapsNoFrame) {
     main_ = "qrc:/qt/qml/Kelvane/qml/Main.qml";
-    wrapper_ = {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24"};
-    const fs::path frames = profile_.folder() / "frames.txt";
-    const fs::path commands = profile_.folder() / "commands";
-    ASSERT_EQ(::mkfifo(commands.c_str(), 0600), 0);
-    const int say = ::open(commands.c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(say, 0);
-    const std::vector<std::pair<std::string, std::string>> set = {
-        {"KELVANE_PROBE_FRAMES", frames.string()}, {"KELVANE_PROBE_COMMANDS", commands.string()},
-        {"QT_QPA_PLATFORM", "xcb"}};
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-    for (const auto& [name, value] : set) {
-        const char* before = std::getenv(name.c_str());
-        saved.emplace_back(name, before != nullptr ? std::optional<std::string>(before) : std::nullopt);
-        ::setenv(name.c_str(), value.c_str(), 1);
-    }
+    // Under a window manager, which alone makes a window minimised on X.
+    wrapper_ = {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24", "sh", "-c", "openbox --sm-disable & exec \"$@\"", "sh"};
     leaksCounted_ = false;
-    auto peer = start({});
-    for (const auto& [name, value] : saved) {
-        if (value)
-            ::setenv(name.c_str(), value->c_str(), 1);
-        else
-            ::unsetenv(name.c_str());
-    }
+    auto peer = startWatched({{"QT_QPA_PLATFORM", "xcb"}});
+    const auto minimised = [&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (tell("visibility") == "said visibility " + std::to_string(static_cast<int>(QWindow::Minimized)))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    };
 
-    const auto framesSwapped = [&] { return count(textOf(frames), "frame main "); };
-    const auto saidAll = [&] { return count(textOf(frames), "said done "); };
+    const auto framesSwapped = [&] { return count(textOf(frames_), "frame main "); };
     // Quiet: no frame for a second, within a generous wait.
     const auto settles = [&] {
         std::size_t seen = framesSwapped();
@@ -256,26 +302,21 @@ TEST_F(WindowPeer, AnIdleOrMinimisedWindowSwapsNoFrame) {
         std::this_thread::sleep_for(std::chrono::seconds(2));
         return framesSwapped() - before;
     };
-    const auto tell = [&](const std::string& command) {
-        const std::size_t before = saidAll();
-        const std::string line = command + "\n";
-        EXPECT_EQ(::write(say, line.data(), line.size()), static_cast<ssize_t>(line.size()));
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (saidAll() == before && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return saidAll() > before;
-    };
-
     // A build with sanitizers on a software-drawn X server takes its time over the first frame.
     ASSERT_TRUE(waitForLog("start: the first frame", 240)) << textOf(kelvane::core::defaultLogFile());
     ASSERT_TRUE(waitForLog("start: the sip stack", 60)) << textOf(kelvane::core::defaultLogFile());
     ASSERT_TRUE(settles()) << "the window kept drawing";
     EXPECT_EQ(swappedOver2s(), 0u);
-    ASSERT_TRUE(tell("minimise"));
+    ASSERT_EQ(tell("minimise"), "said done minimise");
+    ASSERT_TRUE(minimised()) << "the window manager did not minimise the window";
     ASSERT_TRUE(settles()) << "the minimised window kept drawing";
     EXPECT_EQ(swappedOver2s(), 0u);
+    // A call running, its clock ticking, draws nothing in a minimised window.
+    ASSERT_EQ(tell("call"), "said done call");
+    ASSERT_TRUE(settles()) << "the minimised window drew the call";
+    EXPECT_EQ(swappedOver2s(), 0u);
+    ASSERT_EQ(tell("quiet"), "said done quiet");
 
-    ::close(say);
     EXPECT_EQ(SingleInstance::askToLeave(SingleInstance::serverName(), 30000), SingleInstance::Leaving::left);
     const Outcome run = finish(*peer);
     EXPECT_EQ(run.code, 0) << run.err;

@@ -100,6 +100,10 @@ QString screenshotContentOption(const QStringList& arguments) {
     return optionValue(arguments, QStringLiteral("--screenshot-content"));
 }
 
+QString screenshotLanguageOption(const QStringList& arguments) {
+    return optionValue(arguments, QStringLiteral("--screenshot-language"));
+}
+
 Screenshots::Screenshots(QStringList wanted, QString into, QString capturing, const QString& contentFile,
                          QObject* parent)
     : QObject(parent), wanted_(std::move(wanted)), into_(std::move(into)), capturing_(std::move(capturing)),

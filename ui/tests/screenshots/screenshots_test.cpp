@@ -69,8 +69,9 @@ TEST(ScreenshotOptions, EachIsTheArgumentAfterItsExactSpelling) {
         EXPECT_EQ(ui::screenshotIntoOption(c.arguments), c.into) << c.arguments.join(' ').toStdString();
     }
     const QStringList arguments = {"kelvane", "--screenshot-capturing", "Weekly review", "--screenshot-content",
-                                   "/tmp/office.json"};
+                                   "/tmp/office.json", "--screenshot-language", "de"};
     EXPECT_EQ(ui::screenshotCapturingOption(arguments), "Weekly review");
+    EXPECT_EQ(ui::screenshotLanguageOption(arguments), "de");
     EXPECT_EQ(ui::screenshotContentOption(arguments), "/tmp/office.json");
     EXPECT_EQ(ui::screenshotContentOption({"kelvane", "--screenshot-capturing"}), "");
 }

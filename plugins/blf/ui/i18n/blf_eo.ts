@@ -5,34 +5,34 @@
     <name>Blf</name>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Butonoj</translation>
     </message>
 </context>
 <context>
     <name>SettingsButtons</name>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Butonoj</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldoni</translation>
     </message>
     <message>
         <source>A button dials its number with one press. A button that watches its line also shows a lamp: green when the line is free, amber while it rings, red during a call, and grey when the switch will not say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Butono vokas sian numeron per unu premo. Butono, kiu observas sian linion, ankaŭ montras lampon: verda, kiam la linio estas libera, sukcena dum ĝi sonoras, ruĝa dum voko, kaj griza, kiam la centralo ne raportas.</translation>
     </message>
     <message>
         <source>No buttons yet. Add one, and a panel appears beside the dialler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankoraŭ neniuj butonoj. Aldonu unu, kaj panelo aperos apud la ciferklavaro.</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Movi supren</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Movi malsupren</translation>
     </message>
 </context>
 </TS>

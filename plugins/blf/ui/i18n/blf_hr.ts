@@ -5,34 +5,34 @@
     <name>Blf</name>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipke</translation>
     </message>
 </context>
 <context>
     <name>SettingsButtons</name>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipke</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>A button dials its number with one press. A button that watches its line also shows a lamp: green when the line is free, amber while it rings, red during a call, and grey when the switch will not say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipka bira svoj broj jednim pritiskom. Tipka koja prati svoju liniju prikazuje i žaruljicu: zelenu kad je linija slobodna, žutu dok zvoni, crvenu tijekom razgovora i sivu kad centrala neće reći.</translation>
     </message>
     <message>
         <source>No buttons yet. Add one, and a panel appears beside the dialler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Još nema tipki. Dodajte jednu i pokraj birača pojavit će se ploča.</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomakni gore</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomakni dolje</translation>
     </message>
 </context>
 </TS>

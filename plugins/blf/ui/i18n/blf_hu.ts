@@ -5,34 +5,34 @@
     <name>Blf</name>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gombok</translation>
     </message>
 </context>
 <context>
     <name>SettingsButtons</name>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gombok</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadás</translation>
     </message>
     <message>
         <source>A button dials its number with one press. A button that watches its line also shows a lamp: green when the line is free, amber while it rings, red during a call, and grey when the switch will not say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy gomb egyetlen nyomásra tárcsázza a számát. A vonalát figyelő gombon jelzőfény is van: zöld, ha a vonal szabad, sárga, amíg cseng, piros hívás közben, és szürke, ha az alközpont nem adja meg az állapotot.</translation>
     </message>
     <message>
         <source>No buttons yet. Add one, and a panel appears beside the dialler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Még nincsenek gombok. Adjon hozzá egyet, és megjelenik egy panel a tárcsázó mellett.</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozgatás fel</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozgatás le</translation>
     </message>
 </context>
 </TS>

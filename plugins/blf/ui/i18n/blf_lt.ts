@@ -5,34 +5,34 @@
     <name>Blf</name>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mygtukai</translation>
     </message>
 </context>
 <context>
     <name>SettingsButtons</name>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mygtukai</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėti</translation>
     </message>
     <message>
         <source>A button dials its number with one press. A button that watches its line also shows a lamp: green when the line is free, amber while it rings, red during a call, and grey when the switch will not say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mygtukas vienu paspaudimu surenka savo numerį. Mygtukas, stebintis savo liniją, taip pat rodo indikatorių: žalią, kai linija laisva, geltoną, kol skamba, raudoną pokalbio metu ir pilką, kai stotis nepraneša.</translation>
     </message>
     <message>
         <source>No buttons yet. Add one, and a panel appears beside the dialler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mygtukų dar nėra. Pridėkite vieną, ir šalia rinkiklio atsiras skydelis.</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkelti aukštyn</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkelti žemyn</translation>
     </message>
 </context>
 </TS>

@@ -5,34 +5,34 @@
     <name>Blf</name>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen</translation>
     </message>
 </context>
 <context>
     <name>SettingsButtons</name>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>A button dials its number with one press. A button that watches its line also shows a lamp: green when the line is free, amber while it rings, red during a call, and grey when the switch will not say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een toets kiest zijn nummer met één druk. Een toets die zijn lijn bewaakt, toont ook een lampje: groen als de lijn vrij is, oranje terwijl hij overgaat, rood tijdens een gesprek en grijs als de centrale het niet wil zeggen.</translation>
     </message>
     <message>
         <source>No buttons yet. Add one, and a panel appears beside the dialler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen toetsen. Voeg er een toe, dan verschijnt er een paneel naast de kiezer.</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag</translation>
     </message>
 </context>
 </TS>

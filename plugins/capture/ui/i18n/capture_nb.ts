@@ -5,210 +5,210 @@
     <name>Capture</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydfangst</translation>
     </message>
 </context>
 <context>
     <name>CaptureBar</name>
     <message>
         <source>Another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Et annet program</translation>
     </message>
     <message>
         <source>Recording %1 — press to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Tar opp %1 – trykk for å stoppe</translation>
     </message>
     <message>
         <source>Record a conversation happening in another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta opp en samtale i et annet program</translation>
     </message>
 </context>
 <context>
     <name>CapturePage</name>
     <message>
         <source>This build cannot record other applications on this system yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne utgaven kan ennå ikke ta opp andre programmer på dette systemet.</translation>
     </message>
     <message>
         <source>Switch it on in Settings to record a conversation happening in another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå det på i Innstillinger for å ta opp en samtale i et annet program.</translation>
     </message>
     <message>
         <source>The telephone is using the sound card. Capture waits for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonen bruker lydkortet. Lydfangsten venter på det.</translation>
     </message>
     <message>
         <source>Waiting for a conversation in another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter på en samtale i et annet program.</translation>
     </message>
     <message>
         <source>Ready. Press Record when a conversation starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar. Trykk på Ta opp når en samtale starter.</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydfangst</translation>
     </message>
     <message>
         <source>Another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Et annet program</translation>
     </message>
     <message>
         <source>Press to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Trykk for å gi nytt navn</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp opptaket</translation>
     </message>
     <message>
         <source>Record this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta opp denne samtalen</translation>
     </message>
 </context>
 <context>
     <name>CaptureStrip</name>
     <message>
         <source>Capture · waiting for a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydfangst · venter på en samtale</translation>
     </message>
     <message>
         <source>Capture · ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydfangst · klar</translation>
     </message>
     <message>
         <source>Another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Et annet program</translation>
     </message>
     <message>
         <source>Press to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Trykk for å gi nytt navn</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp opptaket</translation>
     </message>
     <message>
         <source>Record this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta opp denne samtalen</translation>
     </message>
 </context>
 <context>
     <name>NameCapture</name>
     <message>
         <source>Name this recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gi dette opptaket et navn</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre</translation>
     </message>
     <message>
         <source>This is what the recording is listed under. It can be changed later in the recordings window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er dette navnet opptaket står under i listen. Det kan endres senere i opptaksvinduet.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
 </context>
 <context>
     <name>SettingsCapture</name>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Deg</translation>
     </message>
     <message>
         <source>The other side</source>
-        <translation type="unfinished"></translation>
+        <translation>Den andre siden</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldri</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Alltid</translation>
     </message>
     <message>
         <source>Ask me</source>
-        <translation type="unfinished"></translation>
+        <translation>Spør meg</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydfangst</translation>
     </message>
     <message>
         <source>This build cannot record other applications on this system yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne utgaven kan ennå ikke ta opp andre programmer på dette systemet.</translation>
     </message>
     <message>
         <source>Allow sound capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillat lydfangst</translation>
     </message>
     <message>
         <source>Remind me to inform the others about recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Minn meg på å si fra til de andre om opptaket</translation>
     </message>
     <message>
         <source>Automatic start</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk start</translation>
     </message>
     <message>
         <source>What happens when a conversation is heard in another application. Asking loses nothing: the seconds before you answer are already kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hva som skjer når en samtale høres i et annet program. Å spørre koster ingenting: sekundene før du svarer, er allerede tatt vare på.</translation>
     </message>
     <message>
         <source>This build cannot yet see a conversation begin on this system. Recordings you start yourself work as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne utgaven kan ennå ikke se at en samtale begynner på dette systemet. Opptak du starter selv, virker som vanlig.</translation>
     </message>
     <message>
         <source>Everything the computer plays is recorded, not only the conversation. This phone cannot announce a recording into somebody else&apos;s meeting, so saying so is yours to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt datamaskinen spiller av, tas opp, ikke bare samtalen. Denne telefonen kan ikke kunngjøre et opptak i noen andres møte, så det er opp til deg å si fra.</translation>
     </message>
     <message numerus="yes">
         <source>Before the start: %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Før starten: %n sekund</numerusform>
+            <numerusform>Før starten: %n sekunder</numerusform>
         </translation>
     </message>
     <message>
         <source>Seconds kept from before a recording starts, so that nothing is lost while the conversation is being noticed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunder som beholdes fra før et opptak starter, slik at ingenting går tapt mens samtalen blir oppdaget.</translation>
     </message>
     <message>
         <source>Picture in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilde i vinduet</translation>
     </message>
     <message>
         <source>Picture at the foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilde nederst</translation>
     </message>
     <message>
         <source>Test</source>
         <comment>heading over the level meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>The upper bar moves when you speak, the lower when something plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den øverste stolpen beveger seg når du snakker, den nederste når noe spilles av.</translation>
     </message>
     <message>
         <source>Applications that answer differently</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer som svarer annerledes</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>Delete the answer for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette svaret for %1?</translation>
     </message>
     <message>
         <source>%1 will follow the default again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 følger standarden igjen.</translation>
     </message>
 </context>
 </TS>

@@ -5,323 +5,323 @@
     <name>Diagnostics</name>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Диагностика</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Броячи</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsBody</name>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Б</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 КБ</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 МБ</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мс</translation>
     </message>
     <message>
         <source>idle</source>
-        <translation type="unfinished"></translation>
+        <translation>неактивно</translation>
     </message>
     <message>
         <source>dialling</source>
-        <translation type="unfinished"></translation>
+        <translation>набиране</translation>
     </message>
     <message>
         <source>ringing out</source>
-        <translation type="unfinished"></translation>
+        <translation>звъни изходящо</translation>
     </message>
     <message>
         <source>ringing in</source>
-        <translation type="unfinished"></translation>
+        <translation>звъни входящо</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>свързано</translation>
     </message>
     <message>
         <source>ended</source>
-        <translation type="unfinished"></translation>
+        <translation>приключило</translation>
     </message>
     <message>
         <source>%1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестно</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · %3</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No codec negotiated yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Още няма договорен кодек</translation>
     </message>
     <message>
         <source>%1 · %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz</translation>
     </message>
     <message>
         <source>%1 · encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · шифровано</translation>
     </message>
     <message>
         <source>%1 · sending payload %2, receiving %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · изпращане на тип данни %2, получаване на %3</translation>
     </message>
     <message>
         <source>%1 (%2 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (общо %2)</translation>
     </message>
     <message>
         <source>Registrations accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Приети регистрации</translation>
     </message>
     <message>
         <source>Registrations refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказани регистрации</translation>
     </message>
     <message>
         <source>Calls arrived</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристигнали обаждания</translation>
     </message>
     <message>
         <source>Calls placed</source>
-        <translation type="unfinished"></translation>
+        <translation>Направени обаждания</translation>
     </message>
     <message>
         <source>Calls answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Отговорени обаждания</translation>
     </message>
     <message>
         <source>Calls missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропуснати обаждания</translation>
     </message>
     <message>
         <source>Calls refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказани обаждания</translation>
     </message>
     <message>
         <source>Calls failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешни обаждания</translation>
     </message>
     <message>
         <source>Requests to this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Заявки към този телефон</translation>
     </message>
     <message>
         <source>Requests turned away</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказани заявки</translation>
     </message>
     <message>
         <source>Webhooks delivered</source>
-        <translation type="unfinished"></translation>
+        <translation>Доставени уеб куки</translation>
     </message>
     <message>
         <source>Webhooks failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешни уеб куки</translation>
     </message>
     <message>
         <source>Webhooks dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпуснати уеб куки</translation>
     </message>
     <message>
         <source>No calls at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>В момента няма обаждания.</translation>
     </message>
     <message>
         <source>Nothing here matches what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нищо тук не съвпада с въведеното.</translation>
     </message>
     <message>
         <source>Nothing yet. This window starts empty every time it is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Още нищо. Този прозорец започва празен при всяко отваряне.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирай</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Избери всичко</translation>
     </message>
     <message>
         <source>SIP</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Обаждания</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Търсене</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Изчисти</translation>
     </message>
     <message>
         <source>Calls are kept until this window is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обажданията се пазят, докато този прозорец не бъде затворен.</translation>
     </message>
     <message>
         <source>from %1 over %2</source>
-        <translation type="unfinished"></translation>
+        <translation>от %1 през %2</translation>
     </message>
     <message>
         <source>to %1 over %2</source>
-        <translation type="unfinished"></translation>
+        <translation>към %1 през %2</translation>
     </message>
     <message>
         <source>Copy the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирай съобщението</translation>
     </message>
     <message numerus="yes">
         <source>%n older message(s) dropped to keep this window small.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n по-старо съобщение е премахнато, за да остане прозорецът малък.</numerusform>
+            <numerusform>%n по-стари съобщения са премахнати, за да остане прозорецът малък.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n older call(s) dropped to keep this window small.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n по-старо обаждане е премахнато, за да остане прозорецът малък.</numerusform>
+            <numerusform>%n по-стари обаждания са премахнати, за да остане прозорецът малък.</numerusform>
         </translation>
     </message>
     <message>
         <source>No audio yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Още няма звук</translation>
     </message>
     <message>
         <source>The audio has stopped; these are its last figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звукът е спрял; това са последните му стойности.</translation>
     </message>
     <message>
         <source>RTP %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>RTP %1 → %2</translation>
     </message>
     <message>
         <source>Sent: %1 packets, %2, %3 lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпратени: %1 пакета, %2, %3 загубени</translation>
     </message>
     <message>
         <source>Received: %1 packets, %2, %3 lost, %4 discarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Получени: %1 пакета, %2, %3 загубени, %4 отхвърлени</translation>
     </message>
     <message>
         <source>Jitter %1 · round trip %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Джитер %1 · двупосочно закъснение %2</translation>
     </message>
     <message>
         <source>The loss figure for what was sent is the far end&apos;s report, not ours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загубите за изпратеното са по отчета на отсрещната страна, не наши.</translation>
     </message>
     <message>
         <source>Totals since start</source>
-        <translation type="unfinished"></translation>
+        <translation>Общо от стартирането</translation>
     </message>
 </context>
 <context>
     <name>SettingsDiagnostics</name>
     <message>
         <source>The path is on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Пътят е копиран в клипборда</translation>
     </message>
     <message>
         <source>Debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>Отстраняване на грешки</translation>
     </message>
     <message>
         <source>Open the diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори диагностиката</translation>
     </message>
     <message>
         <source>Every SIP message this phone sends or receives, while it is happening, with the audio statistics of the calls that are up. It collects only while it is open and keeps nothing after it closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Всяко SIP съобщение, което телефонът изпраща или получава, в реално време, със статистиката на звука на текущите обаждания. Събира данни само докато е отворен и не пази нищо след затварянето.</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневник</translation>
     </message>
     <message>
         <source>Log detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробност на дневника</translation>
     </message>
     <message>
         <source>Takes effect straight away, including on a call that is already up — which is the one you want the record of. The most detailed setting writes down every SIP message; it is large, and passwords are removed from it before anything is written, so the file is safe to send with a support request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Има ефект веднага, включително за вече текущо обаждане — точно онова, за което искате запис. Най-подробната настройка записва всяко SIP съобщение; дневникът е голям, а паролите се премахват от него още преди записа, така че файлът може спокойно да се изпрати със заявка за поддръжка.</translation>
     </message>
     <message>
         <source>Send a copy to the system log</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпращай копие в системния дневник</translation>
     </message>
     <message>
         <source>For a machine whose logs are collected centrally. The file below is written either way, and it is the one to attach to a support request.</source>
-        <translation type="unfinished"></translation>
+        <translation>За машина, чиито дневници се събират централно. Файлът по-долу се записва и в двата случая и него трябва да прикачите към заявка за поддръжка.</translation>
     </message>
     <message>
         <source>To read it</source>
-        <translation type="unfinished"></translation>
+        <translation>За четене</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлове</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>База данни</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневник</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Изчисти</translation>
     </message>
     <message>
         <source>Clear the log just before you reproduce a problem. Clearing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изчистете дневника непосредствено преди да възпроизведете проблем. Изчистването не може да бъде отменено.</translation>
     </message>
 </context>
 </TS>

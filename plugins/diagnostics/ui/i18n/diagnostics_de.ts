@@ -5,323 +5,323 @@
     <name>Diagnostics</name>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsBody</name>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>idle</source>
-        <translation type="unfinished"></translation>
+        <translation>bereit</translation>
     </message>
     <message>
         <source>dialling</source>
-        <translation type="unfinished"></translation>
+        <translation>wählt</translation>
     </message>
     <message>
         <source>ringing out</source>
-        <translation type="unfinished"></translation>
+        <translation>klingelt (abgehend)</translation>
     </message>
     <message>
         <source>ringing in</source>
-        <translation type="unfinished"></translation>
+        <translation>klingelt (eingehend)</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>verbunden</translation>
     </message>
     <message>
         <source>ended</source>
-        <translation type="unfinished"></translation>
+        <translation>beendet</translation>
     </message>
     <message>
         <source>%1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · %3</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No codec negotiated yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Codec ausgehandelt</translation>
     </message>
     <message>
         <source>%1 · %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz</translation>
     </message>
     <message>
         <source>%1 · encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · verschlüsselt</translation>
     </message>
     <message>
         <source>%1 · sending payload %2, receiving %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · sendet Payload %2, empfängt %3</translation>
     </message>
     <message>
         <source>%1 (%2 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (insgesamt %2)</translation>
     </message>
     <message>
         <source>Registrations accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrierungen angenommen</translation>
     </message>
     <message>
         <source>Registrations refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrierungen abgelehnt</translation>
     </message>
     <message>
         <source>Calls arrived</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe eingegangen</translation>
     </message>
     <message>
         <source>Calls placed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe getätigt</translation>
     </message>
     <message>
         <source>Calls answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe angenommen</translation>
     </message>
     <message>
         <source>Calls missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe verpasst</translation>
     </message>
     <message>
         <source>Calls refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe abgewiesen</translation>
     </message>
     <message>
         <source>Calls failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe fehlgeschlagen</translation>
     </message>
     <message>
         <source>Requests to this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfragen an dieses Telefon</translation>
     </message>
     <message>
         <source>Requests turned away</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfragen abgewiesen</translation>
     </message>
     <message>
         <source>Webhooks delivered</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhooks zugestellt</translation>
     </message>
     <message>
         <source>Webhooks failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhooks fehlgeschlagen</translation>
     </message>
     <message>
         <source>Webhooks dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhooks verworfen</translation>
     </message>
     <message>
         <source>No calls at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurzeit keine Anrufe.</translation>
     </message>
     <message>
         <source>Nothing here matches what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts hier passt zu Ihrer Eingabe.</translation>
     </message>
     <message>
         <source>Nothing yet. This window starts empty every time it is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts. Dieses Fenster beginnt bei jedem Öffnen leer.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>SIP</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Calls are kept until this window is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe bleiben erhalten, bis dieses Fenster geschlossen wird.</translation>
     </message>
     <message>
         <source>from %1 over %2</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 über %2</translation>
     </message>
     <message>
         <source>to %1 over %2</source>
-        <translation type="unfinished"></translation>
+        <translation>an %1 über %2</translation>
     </message>
     <message>
         <source>Copy the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht kopieren</translation>
     </message>
     <message numerus="yes">
         <source>%n older message(s) dropped to keep this window small.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ältere Nachricht verworfen, um dieses Fenster klein zu halten.</numerusform>
+            <numerusform>%n ältere Nachrichten verworfen, um dieses Fenster klein zu halten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n older call(s) dropped to keep this window small.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n älterer Anruf verworfen, um dieses Fenster klein zu halten.</numerusform>
+            <numerusform>%n ältere Anrufe verworfen, um dieses Fenster klein zu halten.</numerusform>
         </translation>
     </message>
     <message>
         <source>No audio yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Audio</translation>
     </message>
     <message>
         <source>The audio has stopped; these are its last figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audio ist beendet; dies sind seine letzten Werte.</translation>
     </message>
     <message>
         <source>RTP %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>RTP %1 → %2</translation>
     </message>
     <message>
         <source>Sent: %1 packets, %2, %3 lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet: %1 Pakete, %2, %3 verloren</translation>
     </message>
     <message>
         <source>Received: %1 packets, %2, %3 lost, %4 discarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen: %1 Pakete, %2, %3 verloren, %4 verworfen</translation>
     </message>
     <message>
         <source>Jitter %1 · round trip %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter %1 · Umlaufzeit %2</translation>
     </message>
     <message>
         <source>The loss figure for what was sent is the far end&apos;s report, not ours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlustwert für Gesendetes stammt aus dem Bericht der Gegenstelle, nicht von uns.</translation>
     </message>
     <message>
         <source>Totals since start</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen seit dem Start</translation>
     </message>
 </context>
 <context>
     <name>SettingsDiagnostics</name>
     <message>
         <source>The path is on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad ist in der Zwischenablage</translation>
     </message>
     <message>
         <source>Debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlersuche</translation>
     </message>
     <message>
         <source>Open the diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose öffnen</translation>
     </message>
     <message>
         <source>Every SIP message this phone sends or receives, while it is happening, with the audio statistics of the calls that are up. It collects only while it is open and keeps nothing after it closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede SIP-Nachricht, die dieses Telefon sendet oder empfängt, in Echtzeit, mit der Audiostatistik der laufenden Anrufe. Es sammelt nur, solange es geöffnet ist, und behält nach dem Schließen nichts.</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollierung</translation>
     </message>
     <message>
         <source>Log detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailgrad des Protokolls</translation>
     </message>
     <message>
         <source>Takes effect straight away, including on a call that is already up — which is the one you want the record of. The most detailed setting writes down every SIP message; it is large, and passwords are removed from it before anything is written, so the file is safe to send with a support request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkt sofort, auch bei einem bereits laufenden Anruf – genau dem, den Sie aufgezeichnet haben möchten. Die ausführlichste Stufe schreibt jede SIP-Nachricht mit; das ergibt viel, und Passwörter werden vor dem Schreiben entfernt, sodass die Datei gefahrlos mit einer Supportanfrage verschickt werden kann.</translation>
     </message>
     <message>
         <source>Send a copy to the system log</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie an das Systemprotokoll senden</translation>
     </message>
     <message>
         <source>For a machine whose logs are collected centrally. The file below is written either way, and it is the one to attach to a support request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für einen Rechner, dessen Protokolle zentral gesammelt werden. Die Datei unten wird in jedem Fall geschrieben, und sie ist es, die Sie einer Supportanfrage anhängen.</translation>
     </message>
     <message>
         <source>To read it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Lesen</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Clear the log just before you reproduce a problem. Clearing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren Sie das Protokoll unmittelbar bevor Sie ein Problem nachstellen. Das Leeren lässt sich nicht rückgängig machen.</translation>
     </message>
 </context>
 </TS>

@@ -5,323 +5,323 @@
     <name>Diagnostics</name>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostikk</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Tellere</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsBody</name>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>idle</source>
-        <translation type="unfinished"></translation>
+        <translation>inaktiv</translation>
     </message>
     <message>
         <source>dialling</source>
-        <translation type="unfinished"></translation>
+        <translation>slår nummer</translation>
     </message>
     <message>
         <source>ringing out</source>
-        <translation type="unfinished"></translation>
+        <translation>ringer ut</translation>
     </message>
     <message>
         <source>ringing in</source>
-        <translation type="unfinished"></translation>
+        <translation>ringer inn</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>tilkoblet</translation>
     </message>
     <message>
         <source>ended</source>
-        <translation type="unfinished"></translation>
+        <translation>avsluttet</translation>
     </message>
     <message>
         <source>%1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>ukjent</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · %3</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No codec negotiated yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen kodek forhandlet ennå</translation>
     </message>
     <message>
         <source>%1 · %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz</translation>
     </message>
     <message>
         <source>%1 · encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · kryptert</translation>
     </message>
     <message>
         <source>%1 · sending payload %2, receiving %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · sender nyttelast %2, mottar %3</translation>
     </message>
     <message>
         <source>%1 (%2 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 totalt)</translation>
     </message>
     <message>
         <source>Registrations accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringer godtatt</translation>
     </message>
     <message>
         <source>Registrations refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringer avvist</translation>
     </message>
     <message>
         <source>Calls arrived</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrop mottatt</translation>
     </message>
     <message>
         <source>Calls placed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrop foretatt</translation>
     </message>
     <message>
         <source>Calls answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrop besvart</translation>
     </message>
     <message>
         <source>Calls missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrop tapt</translation>
     </message>
     <message>
         <source>Calls refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrop avvist</translation>
     </message>
     <message>
         <source>Calls failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrop mislyktes</translation>
     </message>
     <message>
         <source>Requests to this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Forespørsler til denne telefonen</translation>
     </message>
     <message>
         <source>Requests turned away</source>
-        <translation type="unfinished"></translation>
+        <translation>Forespørsler avvist</translation>
     </message>
     <message>
         <source>Webhooks delivered</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhooker levert</translation>
     </message>
     <message>
         <source>Webhooks failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhooker mislyktes</translation>
     </message>
     <message>
         <source>Webhooks dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhooker forkastet</translation>
     </message>
     <message>
         <source>No calls at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen anrop akkurat nå.</translation>
     </message>
     <message>
         <source>Nothing here matches what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting her samsvarer med det du skrev.</translation>
     </message>
     <message>
         <source>Nothing yet. This window starts empty every time it is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting ennå. Dette vinduet starter tomt hver gang det åpnes.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk alt</translation>
     </message>
     <message>
         <source>SIP</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrop</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>Calls are kept until this window is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrop beholdes til dette vinduet lukkes.</translation>
     </message>
     <message>
         <source>from %1 over %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fra %1 via %2</translation>
     </message>
     <message>
         <source>to %1 over %2</source>
-        <translation type="unfinished"></translation>
+        <translation>til %1 via %2</translation>
     </message>
     <message>
         <source>Copy the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier meldingen</translation>
     </message>
     <message numerus="yes">
         <source>%n older message(s) dropped to keep this window small.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n eldre melding forkastet for å holde dette vinduet lite.</numerusform>
+            <numerusform>%n eldre meldinger forkastet for å holde dette vinduet lite.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n older call(s) dropped to keep this window small.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n eldre anrop forkastet for å holde dette vinduet lite.</numerusform>
+            <numerusform>%n eldre anrop forkastet for å holde dette vinduet lite.</numerusform>
         </translation>
     </message>
     <message>
         <source>No audio yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen lyd ennå</translation>
     </message>
     <message>
         <source>The audio has stopped; these are its last figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyden har stoppet; dette er de siste tallene.</translation>
     </message>
     <message>
         <source>RTP %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>RTP %1 → %2</translation>
     </message>
     <message>
         <source>Sent: %1 packets, %2, %3 lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendt: %1 pakker, %2, %3 tapt</translation>
     </message>
     <message>
         <source>Received: %1 packets, %2, %3 lost, %4 discarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Mottatt: %1 pakker, %2, %3 tapt, %4 forkastet</translation>
     </message>
     <message>
         <source>Jitter %1 · round trip %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter %1 · tur-retur %2</translation>
     </message>
     <message>
         <source>The loss figure for what was sent is the far end&apos;s report, not ours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapstallet for det som ble sendt, er rapporten fra den andre enden, ikke vår.</translation>
     </message>
     <message>
         <source>Totals since start</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaler siden start</translation>
     </message>
 </context>
 <context>
     <name>SettingsDiagnostics</name>
     <message>
         <source>The path is on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Banen er kopiert til utklippstavlen</translation>
     </message>
     <message>
         <source>Debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>Feilsøking</translation>
     </message>
     <message>
         <source>Open the diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne diagnostikken</translation>
     </message>
     <message>
         <source>Every SIP message this phone sends or receives, while it is happening, with the audio statistics of the calls that are up. It collects only while it is open and keeps nothing after it closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hver SIP-melding denne telefonen sender eller mottar, mens det skjer, med lydstatistikken for pågående anrop. Den samler bare inn mens den er åpen, og beholder ingenting etter at den er lukket.</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Logging</translation>
     </message>
     <message>
         <source>Log detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggdetaljer</translation>
     </message>
     <message>
         <source>Takes effect straight away, including on a call that is already up — which is the one you want the record of. The most detailed setting writes down every SIP message; it is large, and passwords are removed from it before anything is written, so the file is safe to send with a support request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trer i kraft med en gang, også for et anrop som allerede pågår – og det er det du vil ha registrert. Den mest detaljerte innstillingen skriver ned hver SIP-melding; den blir stor, og passord fjernes før noe skrives, så filen er trygg å sende med en støtteforespørsel.</translation>
     </message>
     <message>
         <source>Send a copy to the system log</source>
-        <translation type="unfinished"></translation>
+        <translation>Send en kopi til systemloggen</translation>
     </message>
     <message>
         <source>For a machine whose logs are collected centrally. The file below is written either way, and it is the one to attach to a support request.</source>
-        <translation type="unfinished"></translation>
+        <translation>For en maskin der loggene samles inn sentralt. Filen nedenfor skrives uansett, og det er den som skal legges ved en støtteforespørsel.</translation>
     </message>
     <message>
         <source>To read it</source>
-        <translation type="unfinished"></translation>
+        <translation>For å lese den</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Opptak</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Logg</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>Clear the log just before you reproduce a problem. Clearing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm loggen rett før du gjenskaper et problem. Tømming kan ikke angres.</translation>
     </message>
 </context>
 </TS>

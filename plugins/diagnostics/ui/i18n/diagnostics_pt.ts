@@ -5,323 +5,323 @@
     <name>Diagnostics</name>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Contadores</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsBody</name>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>idle</source>
-        <translation type="unfinished"></translation>
+        <translation>inativa</translation>
     </message>
     <message>
         <source>dialling</source>
-        <translation type="unfinished"></translation>
+        <translation>a marcar</translation>
     </message>
     <message>
         <source>ringing out</source>
-        <translation type="unfinished"></translation>
+        <translation>a chamar</translation>
     </message>
     <message>
         <source>ringing in</source>
-        <translation type="unfinished"></translation>
+        <translation>a tocar</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>ligada</translation>
     </message>
     <message>
         <source>ended</source>
-        <translation type="unfinished"></translation>
+        <translation>terminada</translation>
     </message>
     <message>
         <source>%1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconhecido</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · %3</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No codec negotiated yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não foi negociado nenhum codec</translation>
     </message>
     <message>
         <source>%1 · %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz</translation>
     </message>
     <message>
         <source>%1 · encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · encriptado</translation>
     </message>
     <message>
         <source>%1 · sending payload %2, receiving %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · a enviar payload %2, a receber %3</translation>
     </message>
     <message>
         <source>%1 (%2 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 no total)</translation>
     </message>
     <message>
         <source>Registrations accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Registos aceites</translation>
     </message>
     <message>
         <source>Registrations refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Registos recusados</translation>
     </message>
     <message>
         <source>Calls arrived</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamadas recebidas</translation>
     </message>
     <message>
         <source>Calls placed</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamadas efetuadas</translation>
     </message>
     <message>
         <source>Calls answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamadas atendidas</translation>
     </message>
     <message>
         <source>Calls missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamadas não atendidas</translation>
     </message>
     <message>
         <source>Calls refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamadas recusadas</translation>
     </message>
     <message>
         <source>Calls failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamadas falhadas</translation>
     </message>
     <message>
         <source>Requests to this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedidos a este telefone</translation>
     </message>
     <message>
         <source>Requests turned away</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedidos recusados</translation>
     </message>
     <message>
         <source>Webhooks delivered</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhooks entregues</translation>
     </message>
     <message>
         <source>Webhooks failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhooks falhados</translation>
     </message>
     <message>
         <source>Webhooks dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhooks descartados</translation>
     </message>
     <message>
         <source>No calls at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem chamadas de momento.</translation>
     </message>
     <message>
         <source>Nothing here matches what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada aqui corresponde ao que escreveu.</translation>
     </message>
     <message>
         <source>Nothing yet. This window starts empty every time it is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda nada. Esta janela começa vazia sempre que é aberta.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>SIP</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamadas</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Calls are kept until this window is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>As chamadas são mantidas até esta janela ser fechada.</translation>
     </message>
     <message>
         <source>from %1 over %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 por %2</translation>
     </message>
     <message>
         <source>to %1 over %2</source>
-        <translation type="unfinished"></translation>
+        <translation>para %1 por %2</translation>
     </message>
     <message>
         <source>Copy the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a mensagem</translation>
     </message>
     <message numerus="yes">
         <source>%n older message(s) dropped to keep this window small.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mensagem antiga descartada para manter esta janela pequena.</numerusform>
+            <numerusform>%n mensagens antigas descartadas para manter esta janela pequena.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n older call(s) dropped to keep this window small.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chamada antiga descartada para manter esta janela pequena.</numerusform>
+            <numerusform>%n chamadas antigas descartadas para manter esta janela pequena.</numerusform>
         </translation>
     </message>
     <message>
         <source>No audio yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda sem áudio</translation>
     </message>
     <message>
         <source>The audio has stopped; these are its last figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>O áudio parou; estes são os últimos valores.</translation>
     </message>
     <message>
         <source>RTP %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>RTP %1 → %2</translation>
     </message>
     <message>
         <source>Sent: %1 packets, %2, %3 lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviados: %1 pacotes, %2, %3 perdidos</translation>
     </message>
     <message>
         <source>Received: %1 packets, %2, %3 lost, %4 discarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebidos: %1 pacotes, %2, %3 perdidos, %4 descartados</translation>
     </message>
     <message>
         <source>Jitter %1 · round trip %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter %1 · ida e volta %2</translation>
     </message>
     <message>
         <source>The loss figure for what was sent is the far end&apos;s report, not ours.</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor de perdas do que foi enviado é o relatório do outro extremo, não o nosso.</translation>
     </message>
     <message>
         <source>Totals since start</source>
-        <translation type="unfinished"></translation>
+        <translation>Totais desde o início</translation>
     </message>
 </context>
 <context>
     <name>SettingsDiagnostics</name>
     <message>
         <source>The path is on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho está na área de transferência</translation>
     </message>
     <message>
         <source>Debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuração</translation>
     </message>
     <message>
         <source>Open the diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o diagnóstico</translation>
     </message>
     <message>
         <source>Every SIP message this phone sends or receives, while it is happening, with the audio statistics of the calls that are up. It collects only while it is open and keeps nothing after it closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as mensagens SIP que este telefone envia ou recebe, no momento em que acontecem, com as estatísticas de áudio das chamadas em curso. Só recolhe enquanto está aberto e não guarda nada depois de fechar.</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registo</translation>
     </message>
     <message>
         <source>Log detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhe do registo</translation>
     </message>
     <message>
         <source>Takes effect straight away, including on a call that is already up — which is the one you want the record of. The most detailed setting writes down every SIP message; it is large, and passwords are removed from it before anything is written, so the file is safe to send with a support request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem efeito imediato, incluindo numa chamada já em curso — que é aquela de que quer o registo. A definição mais detalhada regista todas as mensagens SIP; é grande, e as palavras-passe são removidas antes de qualquer escrita, por isso o ficheiro é seguro para enviar com um pedido de suporte.</translation>
     </message>
     <message>
         <source>Send a copy to the system log</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar uma cópia para o registo do sistema</translation>
     </message>
     <message>
         <source>For a machine whose logs are collected centrally. The file below is written either way, and it is the one to attach to a support request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para um computador cujos registos são recolhidos centralmente. O ficheiro abaixo é escrito de qualquer forma, e é esse que deve anexar a um pedido de suporte.</translation>
     </message>
     <message>
         <source>To read it</source>
-        <translation type="unfinished"></translation>
+        <translation>Para o ler</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de dados</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravações</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Clear the log just before you reproduce a problem. Clearing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpe o registo imediatamente antes de reproduzir um problema. Esta ação não pode ser anulada.</translation>
     </message>
 </context>
 </TS>

@@ -5,94 +5,94 @@
     <name>ContactsAct</name>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakty</translation>
     </message>
 </context>
 <context>
     <name>ContactsTab</name>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakty</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linka</translation>
     </message>
     <message>
         <source>The address book cannot be opened, so contacts cannot be shown or changed. The phone works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresář nelze otevřít, takže kontakty nelze zobrazit ani měnit. Telefon funguje normálně.</translation>
     </message>
     <message>
         <source>No contacts yet. Add somebody, and their calls will arrive with their name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím žádné kontakty. Přidejte někoho a jeho hovory budou přicházet se jménem.</translation>
     </message>
     <message>
         <source>Nothing here matches that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic tu tomu neodpovídá.</translation>
     </message>
     <message>
         <source>%1 — this line is gone; calls go out on the current one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — tato linka už neexistuje; hovory odcházejí přes aktuální</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>A contact needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt potřebuje jméno.</translation>
     </message>
     <message>
         <source>A contact needs a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt potřebuje číslo.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Volat</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>of a person</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jméno</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo</translation>
     </message>
     <message>
         <source>Delete this contact?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat tento kontakt?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>%1 will be deleted. Calls already in the history keep the number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt %1 bude smazán. Hovory, které už jsou v historii, si číslo ponechají.</translation>
     </message>
 </context>
 <context>
     <name>Directory</name>
     <message>
         <source>Contacts and calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakty a hovory</translation>
     </message>
 </context>
 </TS>

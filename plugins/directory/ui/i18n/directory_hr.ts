@@ -5,94 +5,94 @@
     <name>ContactsAct</name>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakti</translation>
     </message>
 </context>
 <context>
     <name>ContactsTab</name>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakti</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linija</translation>
     </message>
     <message>
         <source>The address book cannot be opened, so contacts cannot be shown or changed. The phone works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresar se ne može otvoriti pa se kontakti ne mogu prikazati ni mijenjati. Telefon radi uobičajeno.</translation>
     </message>
     <message>
         <source>No contacts yet. Add somebody, and their calls will arrive with their name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Još nema kontakata. Dodajte nekoga i njegovi će pozivi stizati s imenom.</translation>
     </message>
     <message>
         <source>Nothing here matches that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa ovdje ne odgovara tome.</translation>
     </message>
     <message>
         <source>%1 — this line is gone; calls go out on the current one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — ove linije više nema; pozivi idu preko trenutačne</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>A contact needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt treba ime.</translation>
     </message>
     <message>
         <source>A contact needs a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt treba broj.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretraživanje</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Očisti pretraživanje</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazovi</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>of a person</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj</translation>
     </message>
     <message>
         <source>Delete this contact?</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrisati ovaj kontakt?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši</translation>
     </message>
     <message>
         <source>%1 will be deleted. Calls already in the history keep the number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bit će izbrisan. Pozivi koji su već u povijesti zadržavaju broj.</translation>
     </message>
 </context>
 <context>
     <name>Directory</name>
     <message>
         <source>Contacts and calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakti i pozivi</translation>
     </message>
 </context>
 </TS>

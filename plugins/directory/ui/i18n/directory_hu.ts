@@ -5,94 +5,94 @@
     <name>ContactsAct</name>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Névjegyek</translation>
     </message>
 </context>
 <context>
     <name>ContactsTab</name>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Névjegyek</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Vonal</translation>
     </message>
     <message>
         <source>The address book cannot be opened, so contacts cannot be shown or changed. The phone works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>A címjegyzék nem nyitható meg, így a névjegyek nem jeleníthetők meg és nem módosíthatók. A telefon a szokásos módon működik.</translation>
     </message>
     <message>
         <source>No contacts yet. Add somebody, and their calls will arrive with their name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Még nincsenek névjegyek. Adjon hozzá valakit, és a hívásai névvel érkeznek.</translation>
     </message>
     <message>
         <source>Nothing here matches that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semmi sem egyezik ezzel.</translation>
     </message>
     <message>
         <source>%1 — this line is gone; calls go out on the current one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — ez a vonal megszűnt; a hívások a jelenlegin indulnak</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>A contact needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>A névjegyhez név szükséges.</translation>
     </message>
     <message>
         <source>A contact needs a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>A névjegyhez szám szükséges.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés törlése</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadás</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerkesztés</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Hívás</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>of a person</comment>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Szám</translation>
     </message>
     <message>
         <source>Delete this contact?</source>
-        <translation type="unfinished"></translation>
+        <translation>Törli ezt a névjegyet?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés</translation>
     </message>
     <message>
         <source>%1 will be deleted. Calls already in the history keep the number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 törlődik. Az előzményekben már szereplő hívások megtartják a számot.</translation>
     </message>
 </context>
 <context>
     <name>Directory</name>
     <message>
         <source>Contacts and calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Névjegyek és hívások</translation>
     </message>
 </context>
 </TS>

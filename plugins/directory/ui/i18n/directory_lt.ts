@@ -5,94 +5,94 @@
     <name>ContactsAct</name>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktai</translation>
     </message>
 </context>
 <context>
     <name>ContactsTab</name>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktai</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linija</translation>
     </message>
     <message>
         <source>The address book cannot be opened, so contacts cannot be shown or changed. The phone works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyksta atidaryti adresų knygos, todėl kontaktų negalima rodyti ar keisti. Telefonas veikia kaip įprasta.</translation>
     </message>
     <message>
         <source>No contacts yet. Add somebody, and their calls will arrive with their name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktų dar nėra. Pridėkite ką nors, ir jo skambučiai bus rodomi su vardu.</translation>
     </message>
     <message>
         <source>Nothing here matches that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niekas čia to neatitinka.</translation>
     </message>
     <message>
         <source>%1 — this line is gone; calls go out on the current one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — šios linijos nebėra; skambinama iš dabartinės</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>A contact needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktui reikia vardo.</translation>
     </message>
     <message>
         <source>A contact needs a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktui reikia numerio.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieškoti</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti paiešką</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėti</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redaguoti</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Skambinti</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>of a person</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vardas</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeris</translation>
     </message>
     <message>
         <source>Delete this contact?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti šį kontaktą?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti</translation>
     </message>
     <message>
         <source>%1 will be deleted. Calls already in the history keep the number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bus ištrintas. Istorijoje jau esantys skambučiai išlaiko numerį.</translation>
     </message>
 </context>
 <context>
     <name>Directory</name>
     <message>
         <source>Contacts and calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktai ir skambučiai</translation>
     </message>
 </context>
 </TS>

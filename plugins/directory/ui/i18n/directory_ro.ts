@@ -5,94 +5,94 @@
     <name>ContactsAct</name>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacte</translation>
     </message>
 </context>
 <context>
     <name>ContactsTab</name>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacte</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>The address book cannot be opened, so contacts cannot be shown or changed. The phone works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda nu poate fi deschisă, așa că persoanele de contact nu pot fi afișate sau modificate. Telefonul funcționează normal.</translation>
     </message>
     <message>
         <source>No contacts yet. Add somebody, and their calls will arrive with their name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Încă nu există contacte. Adăugați pe cineva, iar apelurile lui vor sosi cu numele său.</translation>
     </message>
     <message>
         <source>Nothing here matches that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimic nu corespunde.</translation>
     </message>
     <message>
         <source>%1 — this line is gone; calls go out on the current one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — această linie nu mai există; apelurile pleacă pe cea curentă</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>A contact needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contact are nevoie de un nume.</translation>
     </message>
     <message>
         <source>A contact needs a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contact are nevoie de un număr.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutare</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Golire căutare</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adăugare</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editare</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Apelare</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>of a person</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr</translation>
     </message>
     <message>
         <source>Delete this contact?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ștergeți acest contact?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ștergere</translation>
     </message>
     <message>
         <source>%1 will be deleted. Calls already in the history keep the number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 va fi șters. Apelurile aflate deja în istoric păstrează numărul.</translation>
     </message>
 </context>
 <context>
     <name>Directory</name>
     <message>
         <source>Contacts and calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacte și apeluri</translation>
     </message>
 </context>
 </TS>

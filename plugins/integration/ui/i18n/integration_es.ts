@@ -5,126 +5,126 @@
     <name>Integration</name>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integración</translation>
     </message>
 </context>
 <context>
     <name>SettingsIntegration</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Saved — type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado: escribe para sustituirlo</translation>
     </message>
     <message>
         <source>Webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhooks</translation>
     </message>
     <message>
         <source>Tell another system about calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar a otro sistema sobre las llamadas</translation>
     </message>
     <message>
         <source>A request is sent for each event you tick below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se envía una solicitud por cada evento que marques abajo.</translation>
     </message>
     <message>
         <source>Address, for example </source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección, por ejemplo </translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Query template</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla de consulta</translation>
     </message>
     <message>
         <source>This phone does not know: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este teléfono no conoce: %1</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ejemplo: %1</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes usar: %1</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorización</translation>
     </message>
     <message>
         <source>Header name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la cabecera</translation>
     </message>
     <message>
         <source>Header value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de la cabecera</translation>
     </message>
     <message>
         <source>Send a test event</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar un evento de prueba</translation>
     </message>
     <message>
         <source>Sends one event for a call that never happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía un evento de una llamada que nunca existió.</translation>
     </message>
     <message>
         <source>Local control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control local</translation>
     </message>
     <message>
         <source>Let other programs on this computer drive the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir que otros programas de este equipo controlen el teléfono</translation>
     </message>
     <message>
         <source>A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below, it may read and it may control calls: anything that can run a program here can pick up your telephone. With a token, it can also change what is stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pequeña interfaz web que solo responde a este equipo: nada de la red puede alcanzarla. Sin un token abajo, puede leer y controlar llamadas: cualquier cosa que pueda ejecutar un programa aquí puede descolgar tu teléfono. Con un token, también puede cambiar lo que está guardado.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso</translation>
     </message>
     <message>
         <source>Open the API&apos;s own page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la página de la propia API</translation>
     </message>
     <message>
         <source>The address answers with a list of everything it serves, in English, with links you can follow from a browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección responde con una lista de todo lo que ofrece, en inglés, con enlaces que puedes seguir desde un navegador.</translation>
     </message>
 </context>
 </TS>

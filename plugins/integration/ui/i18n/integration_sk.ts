@@ -5,126 +5,126 @@
     <name>Integration</name>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrácia</translation>
     </message>
 </context>
 <context>
     <name>SettingsIntegration</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystrihnúť</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilepiť</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať všetko</translation>
     </message>
     <message>
         <source>Saved — type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložené — píšte pre nahradenie</translation>
     </message>
     <message>
         <source>Webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhooky</translation>
     </message>
     <message>
         <source>Tell another system about calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Informovať iný systém o hovoroch</translation>
     </message>
     <message>
         <source>A request is sent for each event you tick below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre každú udalosť začiarknutú nižšie sa odošle požiadavka.</translation>
     </message>
     <message>
         <source>Address, for example </source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa, napríklad </translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metóda</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Udalosti</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Query template</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablóna dopytu</translation>
     </message>
     <message>
         <source>This phone does not know: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento telefón nepozná: %1</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napríklad: %1</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Môžete použiť: %1</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizácia</translation>
     </message>
     <message>
         <source>Header name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov hlavičky</translation>
     </message>
     <message>
         <source>Header value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota hlavičky</translation>
     </message>
     <message>
         <source>Send a test event</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslať testovaciu udalosť</translation>
     </message>
     <message>
         <source>Sends one event for a call that never happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odošle jednu udalosť pre hovor, ktorý sa nikdy neuskutočnil.</translation>
     </message>
     <message>
         <source>Local control</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne ovládanie</translation>
     </message>
     <message>
         <source>Let other programs on this computer drive the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť iným programom na tomto počítači ovládať telefón</translation>
     </message>
     <message>
         <source>A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below, it may read and it may control calls: anything that can run a program here can pick up your telephone. With a token, it can also change what is stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malé webové rozhranie, ktoré odpovedá len tomuto počítaču — nič v sieti sa k nemu nedostane. Bez tokenu nižšie smie čítať a ovládať hovory: čokoľvek, čo tu môže spustiť program, môže zdvihnúť váš telefón. S tokenom smie aj meniť uložené údaje.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Prístup</translation>
     </message>
     <message>
         <source>Open the API&apos;s own page</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť stránku API</translation>
     </message>
     <message>
         <source>The address answers with a list of everything it serves, in English, with links you can follow from a browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa odpovie zoznamom všetkého, čo poskytuje, v angličtine, s odkazmi, ktoré sa dajú otvoriť v prehliadači.</translation>
     </message>
 </context>
 </TS>

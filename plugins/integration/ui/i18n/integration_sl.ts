@@ -5,126 +5,126 @@
     <name>Integration</name>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integracija</translation>
     </message>
 </context>
 <context>
     <name>SettingsIntegration</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Izreži</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilepi</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberi vse</translation>
     </message>
     <message>
         <source>Saved — type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Shranjeno — tipkajte, da ga zamenjate</translation>
     </message>
     <message>
         <source>Webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Spletni kaveljčki</translation>
     </message>
     <message>
         <source>Tell another system about calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Obveščaj drug sistem o klicih</translation>
     </message>
     <message>
         <source>A request is sent for each event you tick below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za vsak dogodek, ki ga označite spodaj, se pošlje zahteva.</translation>
     </message>
     <message>
         <source>Address, for example </source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov, na primer </translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Dogodki</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov</translation>
     </message>
     <message>
         <source>Query template</source>
-        <translation type="unfinished"></translation>
+        <translation>Predloga poizvedbe</translation>
     </message>
     <message>
         <source>This phone does not know: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta telefon ne pozna: %1</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Na primer: %1</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabite lahko: %1</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Pooblastilo</translation>
     </message>
     <message>
         <source>Header name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime glave</translation>
     </message>
     <message>
         <source>Header value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost glave</translation>
     </message>
     <message>
         <source>Send a test event</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji preizkusni dogodek</translation>
     </message>
     <message>
         <source>Sends one event for a call that never happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlje en dogodek za klic, ki se nikoli ni zgodil.</translation>
     </message>
     <message>
         <source>Local control</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalno upravljanje</translation>
     </message>
     <message>
         <source>Let other programs on this computer drive the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovoli drugim programom v tem računalniku, da upravljajo telefon</translation>
     </message>
     <message>
         <source>A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below, it may read and it may control calls: anything that can run a program here can pick up your telephone. With a token, it can also change what is stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Majhen spletni vmesnik, ki odgovarja samo temu računalniku — nič v omrežju ga ne more doseči. Brez spodnjega žetona lahko bere in upravlja klice: karkoli lahko tukaj zažene program, lahko dvigne vašo slušalko. Z žetonom lahko tudi spreminja, kar je shranjeno.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrata</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Žeton</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostop</translation>
     </message>
     <message>
         <source>Open the API&apos;s own page</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri lastno stran API-ja</translation>
     </message>
     <message>
         <source>The address answers with a list of everything it serves, in English, with links you can follow from a browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov odgovori s seznamom vsega, kar ponuja, v angleščini, s povezavami, ki jim lahko sledite v brskalniku.</translation>
     </message>
 </context>
 </TS>

@@ -5,126 +5,126 @@
     <name>Integration</name>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеграција</translation>
     </message>
 </context>
 <context>
     <name>SettingsIntegration</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Исеци</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирај</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Налепи</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Изабери све</translation>
     </message>
     <message>
         <source>Saved — type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувано — куцајте да га замените</translation>
     </message>
     <message>
         <source>Webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Вебхукови</translation>
     </message>
     <message>
         <source>Tell another system about calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Обавештавај други систем о позивима</translation>
     </message>
     <message>
         <source>A request is sent for each event you tick below.</source>
-        <translation type="unfinished"></translation>
+        <translation>За сваки догађај који означите испод шаље се захтев.</translation>
     </message>
     <message>
         <source>Address, for example </source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса, на пример </translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Догађаји</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса</translation>
     </message>
     <message>
         <source>Query template</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон упита</translation>
     </message>
     <message>
         <source>This phone does not know: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Овај телефон не зна: %1</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>На пример: %1</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Можете користити: %1</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Ауторизација</translation>
     </message>
     <message>
         <source>Header name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назив заглавља</translation>
     </message>
     <message>
         <source>Header value</source>
-        <translation type="unfinished"></translation>
+        <translation>Вредност заглавља</translation>
     </message>
     <message>
         <source>Send a test event</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошаљи пробни догађај</translation>
     </message>
     <message>
         <source>Sends one event for a call that never happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаље један догађај за позив који се никада није десио.</translation>
     </message>
     <message>
         <source>Local control</source>
-        <translation type="unfinished"></translation>
+        <translation>Локално управљање</translation>
     </message>
     <message>
         <source>Let other programs on this computer drive the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволи другим програмима на овом рачунару да управљају телефоном</translation>
     </message>
     <message>
         <source>A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below, it may read and it may control calls: anything that can run a program here can pick up your telephone. With a token, it can also change what is stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мали веб-интерфејс који одговара само овом рачунару — ништа на мрежи не може да му приступи. Без токена испод може да чита и да управља позивима: све што може да покрене програм овде може да подигне вашу слушалицу. Са токеном може и да мења оно што је сачувано.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Токен</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Приступ</translation>
     </message>
     <message>
         <source>Open the API&apos;s own page</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори страницу самог API-ја</translation>
     </message>
     <message>
         <source>The address answers with a list of everything it serves, in English, with links you can follow from a browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса одговара списком свега што нуди, на енглеском, са везама које можете пратити из прегледача.</translation>
     </message>
 </context>
 </TS>

@@ -5,126 +5,126 @@
     <name>Integration</name>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Tích hợp</translation>
     </message>
 </context>
 <context>
     <name>SettingsIntegration</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Dán</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tất cả</translation>
     </message>
     <message>
         <source>Saved — type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu — gõ để thay thế</translation>
     </message>
     <message>
         <source>Webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhook</translation>
     </message>
     <message>
         <source>Tell another system about calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cho hệ thống khác về cuộc gọi</translation>
     </message>
     <message>
         <source>A request is sent for each event you tick below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi sự kiện bạn chọn bên dưới sẽ gửi một yêu cầu.</translation>
     </message>
     <message>
         <source>Address, for example </source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ, ví dụ </translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Phương thức</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Sự kiện</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ</translation>
     </message>
     <message>
         <source>Query template</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu truy vấn</translation>
     </message>
     <message>
         <source>This phone does not know: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Điện thoại này không biết: %1</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ví dụ: %1</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể dùng: %1</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Ủy quyền</translation>
     </message>
     <message>
         <source>Header name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên tiêu đề</translation>
     </message>
     <message>
         <source>Header value</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị tiêu đề</translation>
     </message>
     <message>
         <source>Send a test event</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi sự kiện thử</translation>
     </message>
     <message>
         <source>Sends one event for a call that never happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi một sự kiện cho một cuộc gọi chưa từng xảy ra.</translation>
     </message>
     <message>
         <source>Local control</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều khiển cục bộ</translation>
     </message>
     <message>
         <source>Let other programs on this computer drive the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép các chương trình khác trên máy tính này điều khiển điện thoại</translation>
     </message>
     <message>
         <source>A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below, it may read and it may control calls: anything that can run a program here can pick up your telephone. With a token, it can also change what is stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một giao diện web nhỏ chỉ phản hồi máy tính này — không gì trên mạng truy cập được. Không có token bên dưới, nó có thể đọc và điều khiển cuộc gọi: bất cứ thứ gì chạy được chương trình ở đây đều có thể nhấc máy điện thoại của bạn. Có token, nó còn có thể thay đổi dữ liệu đã lưu.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyền truy cập</translation>
     </message>
     <message>
         <source>Open the API&apos;s own page</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở trang riêng của API</translation>
     </message>
     <message>
         <source>The address answers with a list of everything it serves, in English, with links you can follow from a browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ này trả về danh sách mọi thứ nó cung cấp, bằng tiếng Anh, kèm liên kết bạn có thể mở từ trình duyệt.</translation>
     </message>
 </context>
 </TS>

@@ -5,691 +5,691 @@
     <name>BarPage</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring op</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Besvar</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Genoptag</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt på hold</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå lyd til</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå lyd fra</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Optag</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Genoptag optagelse</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt optagelse på pause</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Viderestil…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flet med %1</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Flet alle</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdel</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvis</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg på</translation>
     </message>
     <message>
         <source>Call from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring fra %1</translation>
     </message>
     <message>
         <source>Do not disturb is on — every incoming call is refused. Click to turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forstyr ikke er slået til — alle indgående opkald afvises. Klik for at slå det fra.</translation>
     </message>
     <message>
         <source>Do not disturb: refuse every incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Forstyr ikke: afvis alle indgående opkald</translation>
     </message>
 </context>
 <context>
     <name>Dialler</name>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring op</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Clear the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd nummeret</translation>
     </message>
     <message>
         <source>Show the last calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis de seneste opkald</translation>
     </message>
     <message>
         <source>Hide the last calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul de seneste opkald</translation>
     </message>
     <message>
         <source>Hide the dialling keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul taltasterne</translation>
     </message>
     <message>
         <source>Show the dialling keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis taltasterne</translation>
     </message>
     <message>
         <source>Trying again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøver igen om lidt.</translation>
     </message>
     <message>
         <source>This phone is not set up yet. Open Settings to add your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne telefon er ikke sat op endnu. Åbn Indstillinger for at tilføje din konto.</translation>
     </message>
     <message>
         <source>Call from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring fra %1</translation>
     </message>
     <message>
         <source>Do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Forstyr ikke</translation>
     </message>
     <message>
         <source>Do not disturb is on — every incoming call is refused. Click to turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forstyr ikke er slået til — alle indgående opkald afvises. Klik for at slå det fra.</translation>
     </message>
     <message>
         <source>Do not disturb: refuse every incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Forstyr ikke: afvis alle indgående opkald</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mere</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>På pause</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Optag</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Genoptag optagelse</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt optagelse på pause</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Besvar</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvis</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå lyd til</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå lyd fra</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Genoptag</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt på hold</translation>
     </message>
     <message>
         <source>Hang up all</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg alle på</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg på</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Viderestil…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flet med %1</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Flet alle</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdel</translation>
     </message>
     <message>
         <source>Hide keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul tastatur</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Not while the call is on hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke mens opkaldet er på hold.</translation>
     </message>
     <message>
         <source>Keep trying</source>
-        <translation type="unfinished"></translation>
+        <translation>Bliv ved med at prøve</translation>
     </message>
     <message>
         <source>Stop trying</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop med at prøve</translation>
     </message>
     <message>
         <source>Keys go nowhere while they hold you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taster når ingen steder hen, mens de har dig på hold.</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Lytter</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Konference</translation>
     </message>
     <message>
         <source>Record this call?</source>
-        <translation type="unfinished"></translation>
+        <translation>Optag dette opkald?</translation>
     </message>
     <message>
         <source>Not this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke dette</translation>
     </message>
     <message>
         <source>Transferred by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Viderestillet af %1</translation>
     </message>
     <message>
         <source>Ringing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringer til %1…</translation>
     </message>
     <message>
         <source>Transferring to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Viderestiller til %1…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>has you on hold</source>
-        <translation type="unfinished"></translation>
+        <translation>har dig på hold</translation>
     </message>
     <message>
         <source>Your microphone is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din mikrofon er slået fra.</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Indgående opkald</translation>
     </message>
     <message>
         <source>Hold and answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt på hold og besvar</translation>
     </message>
     <message>
         <source>End and answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut og besvar</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvis</translation>
     </message>
     <message>
         <source>On a call with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I samtale med %1</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historik</translation>
     </message>
 </context>
 <context>
     <name>HistoryAct</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historik</translation>
     </message>
 </context>
 <context>
     <name>HistoryTab</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historik</translation>
     </message>
     <message>
         <source>Missed</source>
         <comment>filter, several calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ubesvarede</translation>
     </message>
     <message>
         <source>Declined</source>
         <comment>filter, several calls</comment>
         <extracomment>Incoming calls this telephone refused, by Reject or by do not disturb.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afviste</translation>
     </message>
     <message>
         <source>Incoming</source>
         <comment>filter, several calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indgående</translation>
     </message>
     <message>
         <source>Outgoing</source>
         <comment>filter, several calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udgående</translation>
     </message>
     <message>
         <source>All calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle opkald</translation>
     </message>
     <message>
         <source>Incoming</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indgående</translation>
     </message>
     <message>
         <source>Outgoing</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udgående</translation>
     </message>
     <message>
         <source>Missed</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ubesvaret</translation>
     </message>
     <message>
         <source>No answer</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intet svar</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvist</translation>
     </message>
     <message>
         <source>Busy or declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Optaget eller afvist</translation>
     </message>
     <message>
         <source>Answered elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Besvaret andetsteds</translation>
     </message>
     <message>
         <source>Did not go through</source>
-        <translation type="unfinished"></translation>
+        <translation>Gik ikke igennem</translation>
     </message>
     <message>
         <source>Answered by the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Besvaret af centralen</translation>
     </message>
     <message>
         <source>Answered automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Besvaret automatisk</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I går, %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A date of this year: each language orders day and month its own way.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>d MMMM</source>
-        <translation type="unfinished"></translation>
+        <translation>d. MMMM</translation>
     </message>
     <message numerus="yes">
         <source>%n attempt(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n forsøg</numerusform>
+            <numerusform>%n forsøg</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 — this line is gone; the call goes out on the current one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — denne linje findes ikke længere; opkaldet går ud på den nuværende</translation>
     </message>
     <message>
         <source>The call history cannot be opened, so recent calls cannot be shown. The phone works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opkaldshistorikken kan ikke åbnes, så de seneste opkald kan ikke vises. Telefonen virker som normalt.</translation>
     </message>
     <message>
         <source>No calls match what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen opkald passer til det, du skrev.</translation>
     </message>
     <message>
         <source>No calls of that kind yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen opkald af den slags endnu.</translation>
     </message>
     <message>
         <source>No calls yet. Every call you make or take will be listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen opkald endnu. Hvert opkald, du foretager eller modtager, vises her.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd søgningen</translation>
     </message>
     <message>
         <source>Add to contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Føj til kontakter</translation>
     </message>
     <message>
         <source>Listen to the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyt til optagelsen</translation>
     </message>
     <message>
         <source>Delete this call</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet dette opkald</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring op</translation>
     </message>
     <message>
         <source>Show earlier calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis tidligere opkald</translation>
     </message>
     <message>
         <source>Delete this call?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet dette opkald?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>The call to %1 leaves the history and cannot be brought back. A recording of it, if there is one, stays in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opkaldet med %1 fjernes fra historikken og kan ikke hentes tilbage. En optagelse af det, hvis der er en, bliver i biblioteket.</translation>
     </message>
 </context>
 <context>
     <name>SettingsAccounts</name>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konti</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj</translation>
     </message>
     <message>
         <source>No accounts yet. Add the one your provider or administrator gave you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen konti endnu. Tilføj den, du har fået af din udbyder eller administrator.</translation>
     </message>
     <message>
         <source>Use this account</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug denne konto</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbryd</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbind</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt op</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt ned</translation>
     </message>
 </context>
 <context>
     <name>SettingsAudio</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Your system&apos;s microphone is in use until this one is plugged back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemets mikrofon bruges, indtil denne sættes i igen.</translation>
     </message>
     <message>
         <source>Say something — this moves when the microphone hears you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sig noget — dette bevæger sig, når mikrofonen hører dig.</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydstyrke</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Højttalere</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Not while a call is up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke mens et opkald er i gang</translation>
     </message>
     <message>
         <source>Your system&apos;s speakers are in use until these are plugged back in</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemets højttalere bruges, indtil disse sættes i igen</translation>
     </message>
     <message>
         <source>Ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringetone</translation>
     </message>
     <message>
         <source>Ring with a sound of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring med din egen lyd</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Choose a ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en ringetone</translation>
     </message>
     <message>
         <source>Sound files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydfiler (*.wav)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*)</translation>
     </message>
     <message>
         <source>Same as the speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Samme som højttalerne</translation>
     </message>
     <message>
         <source>The ring goes to your speakers until this device is plugged back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringningen går til dine højttalere, indtil denne enhed sættes i igen.</translation>
     </message>
     <message>
         <source>Other sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Andre lyde</translation>
     </message>
     <message>
         <source>The tones for a busy number, a call that has ended, and a call answered for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonerne for et optaget nummer, et opkald, der er afsluttet, og et opkald, der er besvaret for dig.</translation>
     </message>
     <message>
         <source>Changing any of these takes effect straight away, in a call as well as out of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ændringer her træder i kraft med det samme, både under et opkald og uden for et.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendan standarder</translation>
     </message>
     <message>
         <source>Back to the system&apos;s own devices, the ringtone the phone came with, and the volumes it started at</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbage til systemets egne enheder, den medfølgende ringetone og de oprindelige lydstyrker</translation>
     </message>
 </context>
 <context>
     <name>SettingsCalls</name>
     <message>
         <source>Audio formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydformater</translation>
     </message>
     <message>
         <source>Offered in this order. The other end picks from what you offer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbydes i denne rækkefølge. Den anden ende vælger blandt det, du tilbyder.</translation>
     </message>
     <message>
         <source>wideband</source>
-        <translation type="unfinished"></translation>
+        <translation>bredbånd</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt op</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt ned</translation>
     </message>
     <message>
         <source>These are agreed when a call starts, so a change applies from your next call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disse aftales, når et opkald starter, så en ændring gælder fra dit næste opkald.</translation>
     </message>
     <message>
         <source>Call waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Banken på</translation>
     </message>
     <message>
         <source>What happens when somebody rings while you are already on a call. An intercom page from your own switch always comes through — that is how a call placed from a CTI panel reaches this phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvad der sker, når nogen ringer, mens du allerede er i et opkald. Et samtaleanlægsopkald fra din egen central kommer altid igennem — sådan når et opkald, der er sat i gang fra et CTI-panel, frem til denne telefon.</translation>
     </message>
     <message>
         <source>Autodial</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk genopkald</translation>
     </message>
     <message>
         <source>When a call cannot get through, the card offers to keep dialling until it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Når et opkald ikke kan komme igennem, tilbyder kortet at blive ved med at ringe op, til det lykkes.</translation>
     </message>
     <message numerus="yes">
         <source>Wait between attempts: %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ventetid mellem forsøg: %n sekund</numerusform>
+            <numerusform>Ventetid mellem forsøg: %n sekunder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Give up after: %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Giv op efter: %n minut</numerusform>
+            <numerusform>Giv op efter: %n minutter</numerusform>
         </translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historik</translation>
     </message>
     <message>
         <source>A call log is evidence, so nothing is removed from it unless you say so here.</source>
-        <translation type="unfinished"></translation>
+        <translation>En opkaldslog er dokumentation, så intet fjernes fra den, medmindre du siger det her.</translation>
     </message>
     <message>
         <source>Storage period</source>
-        <translation type="unfinished"></translation>
+        <translation>Opbevaringsperiode</translation>
     </message>
     <message>
         <source>Clear the call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd opkaldshistorikken</translation>
     </message>
     <message>
         <source>Deletes every call at once, whatever the period above says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sletter alle opkald på én gang, uanset perioden ovenfor.</translation>
     </message>
     <message>
         <source>Clear the call history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd opkaldshistorikken?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd</translation>
     </message>
     <message>
         <source>Every call is deleted. Nothing else is affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle opkald slettes. Intet andet påvirkes.</translation>
     </message>
 </context>
 <context>
     <name>Telephone</name>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konti</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheder</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Opkald</translation>
     </message>
     <message>
         <source>Contacts and calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakter og opkald</translation>
     </message>
 </context>
 </TS>

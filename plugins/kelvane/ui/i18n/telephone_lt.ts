@@ -5,694 +5,694 @@
     <name>BarPage</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeris</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Skambinti</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsiliepti</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Tęsti</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulaikyti</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Įjungti garsą</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutildyti</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyti</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Tęsti įrašymą</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Pristabdyti įrašymą</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Peradresuoti…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujungti su %1</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujungti visus</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Atskirti</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Atmesti</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigti</translation>
     </message>
     <message>
         <source>Call from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skambutis iš %1</translation>
     </message>
     <message>
         <source>Do not disturb is on — every incoming call is refused. Click to turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įjungtas režimas „Netrukdyti“ — visi įeinantys skambučiai atmetami. Spustelėkite, kad išjungtumėte.</translation>
     </message>
     <message>
         <source>Do not disturb: refuse every incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Netrukdyti: atmesti visus įeinančius skambučius</translation>
     </message>
 </context>
 <context>
     <name>Dialler</name>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Skambinti</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeris</translation>
     </message>
     <message>
         <source>Clear the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti numerį</translation>
     </message>
     <message>
         <source>Show the last calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti paskutinius skambučius</translation>
     </message>
     <message>
         <source>Hide the last calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Slėpti paskutinius skambučius</translation>
     </message>
     <message>
         <source>Hide the dialling keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Slėpti rinkimo klavišus</translation>
     </message>
     <message>
         <source>Show the dialling keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti rinkimo klavišus</translation>
     </message>
     <message>
         <source>Trying again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netrukus bus bandoma dar kartą.</translation>
     </message>
     <message>
         <source>This phone is not set up yet. Open Settings to add your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis telefonas dar nenustatytas. Atidarykite nustatymus ir pridėkite savo paskyrą.</translation>
     </message>
     <message>
         <source>Call from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skambutis iš %1</translation>
     </message>
     <message>
         <source>Do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Netrukdyti</translation>
     </message>
     <message>
         <source>Do not disturb is on — every incoming call is refused. Click to turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įjungtas režimas „Netrukdyti“ — visi įeinantys skambučiai atmetami. Spustelėkite, kad išjungtumėte.</translation>
     </message>
     <message>
         <source>Do not disturb: refuse every incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Netrukdyti: atmesti visus įeinančius skambučius</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Daugiau</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pristabdyta</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyti</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Tęsti įrašymą</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Pristabdyti įrašymą</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsiliepti</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Atmesti</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Įjungti garsą</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutildyti</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Tęsti</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulaikyti</translation>
     </message>
     <message>
         <source>Hang up all</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigti visus</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigti</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Peradresuoti…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujungti su %1</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujungti visus</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Atskirti</translation>
     </message>
     <message>
         <source>Hide keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Slėpti klaviatūrą</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatūra</translation>
     </message>
     <message>
         <source>Not while the call is on hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne tada, kai skambutis sulaikytas.</translation>
     </message>
     <message>
         <source>Keep trying</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandyti toliau</translation>
     </message>
     <message>
         <source>Stop trying</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebebandyti</translation>
     </message>
     <message>
         <source>Keys go nowhere while they hold you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kol jus sulaikę, klavišai niekur nepatenka.</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Klausomasi</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferencija</translation>
     </message>
     <message>
         <source>Record this call?</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyti šį skambutį?</translation>
     </message>
     <message>
         <source>Not this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne šį</translation>
     </message>
     <message>
         <source>Transferred by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Peradresavo %1</translation>
     </message>
     <message>
         <source>Ringing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Skambinama: %1…</translation>
     </message>
     <message>
         <source>Transferring to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Peradresuojama: %1…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>has you on hold</source>
-        <translation type="unfinished"></translation>
+        <translation>jus sulaikė</translation>
     </message>
     <message>
         <source>Your microphone is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jūsų mikrofonas išjungtas.</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Įeinantis skambutis</translation>
     </message>
     <message>
         <source>Hold and answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulaikyti ir atsiliepti</translation>
     </message>
     <message>
         <source>End and answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigti ir atsiliepti</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Atmesti</translation>
     </message>
     <message>
         <source>On a call with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokalbis su %1</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Istorija</translation>
     </message>
 </context>
 <context>
     <name>HistoryAct</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Istorija</translation>
     </message>
 </context>
 <context>
     <name>HistoryTab</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Istorija</translation>
     </message>
     <message>
         <source>Missed</source>
         <comment>filter, several calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Praleisti</translation>
     </message>
     <message>
         <source>Declined</source>
         <comment>filter, several calls</comment>
         <extracomment>Incoming calls this telephone refused, by Reject or by do not disturb.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Atmesti</translation>
     </message>
     <message>
         <source>Incoming</source>
         <comment>filter, several calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Įeinantys</translation>
     </message>
     <message>
         <source>Outgoing</source>
         <comment>filter, several calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Išeinantys</translation>
     </message>
     <message>
         <source>All calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Visi skambučiai</translation>
     </message>
     <message>
         <source>Incoming</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Įeinantis</translation>
     </message>
     <message>
         <source>Outgoing</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Išeinantis</translation>
     </message>
     <message>
         <source>Missed</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Praleistas</translation>
     </message>
     <message>
         <source>No answer</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neatsiliepė</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Atmestas</translation>
     </message>
     <message>
         <source>Busy or declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Užimta arba atmesta</translation>
     </message>
     <message>
         <source>Answered elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsiliepta kitur</translation>
     </message>
     <message>
         <source>Did not go through</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko</translation>
     </message>
     <message>
         <source>Answered by the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsiliepė stotis</translation>
     </message>
     <message>
         <source>Answered automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsiliepta automatiškai</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min. %2 s</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakar, %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A date of this year: each language orders day and month its own way.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>d MMMM</source>
-        <translation type="unfinished"></translation>
+        <translation>MMMM d &apos;d&apos;.</translation>
     </message>
     <message numerus="yes">
         <source>%n attempt(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bandymas</numerusform>
+            <numerusform>%n bandymai</numerusform>
+            <numerusform>%n bandymų</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 — this line is gone; the call goes out on the current one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — šios linijos nebėra; skambinama iš dabartinės</translation>
     </message>
     <message>
         <source>The call history cannot be opened, so recent calls cannot be shown. The phone works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyksta atidaryti skambučių istorijos, todėl paskutinių skambučių negalima parodyti. Telefonas veikia kaip įprasta.</translation>
     </message>
     <message>
         <source>No calls match what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jokie skambučiai neatitinka to, ką įvedėte.</translation>
     </message>
     <message>
         <source>No calls of that kind yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokio tipo skambučių dar nėra.</translation>
     </message>
     <message>
         <source>No calls yet. Every call you make or take will be listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skambučių dar nėra. Kiekvienas jūsų atliktas ar priimtas skambutis bus rodomas čia.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieškoti</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti paiešką</translation>
     </message>
     <message>
         <source>Add to contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėti prie kontaktų</translation>
     </message>
     <message>
         <source>Listen to the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Klausytis įrašo</translation>
     </message>
     <message>
         <source>Delete this call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti šį skambutį</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Skambinti</translation>
     </message>
     <message>
         <source>Show earlier calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti ankstesnius skambučius</translation>
     </message>
     <message>
         <source>Delete this call?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti šį skambutį?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti</translation>
     </message>
     <message>
         <source>The call to %1 leaves the history and cannot be brought back. A recording of it, if there is one, stays in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skambutis numeriu %1 pašalinamas iš istorijos ir jo nebus galima atkurti. Jo įrašas, jei yra, lieka bibliotekoje.</translation>
     </message>
 </context>
 <context>
     <name>SettingsAccounts</name>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Paskyros</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėti</translation>
     </message>
     <message>
         <source>No accounts yet. Add the one your provider or administrator gave you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paskyrų dar nėra. Pridėkite tą, kurią jums suteikė paslaugų teikėjas ar administratorius.</translation>
     </message>
     <message>
         <source>Use this account</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudoti šią paskyrą</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsijungti</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungti</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkelti aukštyn</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkelti žemyn</translation>
     </message>
 </context>
 <context>
     <name>SettingsAudio</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonas</translation>
     </message>
     <message>
         <source>Your system&apos;s microphone is in use until this one is plugged back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kol šis mikrofonas vėl neprijungtas, naudojamas sistemos mikrofonas.</translation>
     </message>
     <message>
         <source>Say something — this moves when the microphone hears you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasakykite ką nors — tai juda, kai mikrofonas jus girdi.</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Garsumas</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Garsiakalbiai</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Išbandyti</translation>
     </message>
     <message>
         <source>Not while a call is up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne skambučio metu</translation>
     </message>
     <message>
         <source>Your system&apos;s speakers are in use until these are plugged back in</source>
-        <translation type="unfinished"></translation>
+        <translation>Kol šie garsiakalbiai vėl neprijungti, naudojami sistemos garsiakalbiai</translation>
     </message>
     <message>
         <source>Ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Skambėjimo tonas</translation>
     </message>
     <message>
         <source>Ring with a sound of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Skambėti savu garsu</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabdyti</translation>
     </message>
     <message>
         <source>Choose a ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkti skambėjimo toną</translation>
     </message>
     <message>
         <source>Sound files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garso failai (*.wav)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visi failai (*)</translation>
     </message>
     <message>
         <source>Same as the speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaip garsiakalbiai</translation>
     </message>
     <message>
         <source>The ring goes to your speakers until this device is plugged back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kol šis įrenginys vėl neprijungtas, skambėjimas girdimas jūsų garsiakalbiuose.</translation>
     </message>
     <message>
         <source>Other sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiti garsai</translation>
     </message>
     <message>
         <source>The tones for a busy number, a call that has ended, and a call answered for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Užimto numerio, pasibaigusio skambučio ir už jus atsilieptos skambučio tonai.</translation>
     </message>
     <message>
         <source>Changing any of these takes effect straight away, in a call as well as out of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bet kurio iš jų pakeitimas įsigalioja iškart — ir skambučio metu, ir be jo.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Atkurti numatytuosius</translation>
     </message>
     <message>
         <source>Back to the system&apos;s own devices, the ringtone the phone came with, and the volumes it started at</source>
-        <translation type="unfinished"></translation>
+        <translation>Grąžinti sistemos įrenginius, telefono pradinį skambėjimo toną ir pradinius garsumo lygius</translation>
     </message>
 </context>
 <context>
     <name>SettingsCalls</name>
     <message>
         <source>Audio formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Garso formatai</translation>
     </message>
     <message>
         <source>Offered in this order. The other end picks from what you offer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siūlomi šia tvarka. Kita pusė renkasi iš to, ką siūlote.</translation>
     </message>
     <message>
         <source>wideband</source>
-        <translation type="unfinished"></translation>
+        <translation>plačiajuostis</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkelti aukštyn</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkelti žemyn</translation>
     </message>
     <message>
         <source>These are agreed when a call starts, so a change applies from your next call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jie suderinami skambučio pradžioje, todėl pakeitimas galioja nuo kito skambučio.</translation>
     </message>
     <message>
         <source>Call waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Laukiantis skambutis</translation>
     </message>
     <message>
         <source>What happens when somebody rings while you are already on a call. An intercom page from your own switch always comes through — that is how a call placed from a CTI panel reaches this phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas vyksta, kai kas nors skambina, kai jau kalbate. Jūsų stoties vidinio ryšio iškvietimas visada praeina — taip šį telefoną pasiekia iš CTI skydelio atliktas skambutis.</translation>
     </message>
     <message>
         <source>Autodial</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatinis perrinkimas</translation>
     </message>
     <message>
         <source>When a call cannot get through, the card offers to keep dialling until it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kai skambutis nepavyksta, kortelė pasiūlo rinkti toliau, kol pavyks.</translation>
     </message>
     <message numerus="yes">
         <source>Wait between attempts: %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Laukimas tarp bandymų: %n sekundė</numerusform>
+            <numerusform>Laukimas tarp bandymų: %n sekundės</numerusform>
+            <numerusform>Laukimas tarp bandymų: %n sekundžių</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Give up after: %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nutraukti po %n minutės</numerusform>
+            <numerusform>Nutraukti po %n minučių</numerusform>
+            <numerusform>Nutraukti po %n minučių</numerusform>
         </translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Istorija</translation>
     </message>
     <message>
         <source>A call log is evidence, so nothing is removed from it unless you say so here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skambučių žurnalas yra įrodymas, todėl iš jo niekas nepašalinama, nebent tai nurodote čia.</translation>
     </message>
     <message>
         <source>Storage period</source>
-        <translation type="unfinished"></translation>
+        <translation>Saugojimo laikotarpis</translation>
     </message>
     <message>
         <source>Clear the call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti skambučių istoriją</translation>
     </message>
     <message>
         <source>Deletes every call at once, whatever the period above says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrina visus skambučius iškart, nepaisant aukščiau nurodyto laikotarpio.</translation>
     </message>
     <message>
         <source>Clear the call history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti skambučių istoriją?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti</translation>
     </message>
     <message>
         <source>Every call is deleted. Nothing else is affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinami visi skambučiai. Niekas kita nepaveikiama.</translation>
     </message>
 </context>
 <context>
     <name>Telephone</name>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Paskyros</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrenginiai</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Skambučiai</translation>
     </message>
     <message>
         <source>Contacts and calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktai ir skambučiai</translation>
     </message>
 </context>
 </TS>

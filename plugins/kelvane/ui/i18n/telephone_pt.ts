@@ -5,691 +5,691 @@
     <name>BarPage</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Atender</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôr em espera</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Reativar microfone</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar gravação</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar gravação</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Juntar com %1</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Juntar todas</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejeitar</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar</translation>
     </message>
     <message>
         <source>Call from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamada de %1</translation>
     </message>
     <message>
         <source>Do not disturb is on — every incoming call is refused. Click to turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não incomodar está ativo — todas as chamadas recebidas são recusadas. Clique para desativar.</translation>
     </message>
     <message>
         <source>Do not disturb: refuse every incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Não incomodar: recusar todas as chamadas recebidas</translation>
     </message>
 </context>
 <context>
     <name>Dialler</name>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Clear the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar o número</translation>
     </message>
     <message>
         <source>Show the last calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar as últimas chamadas</translation>
     </message>
     <message>
         <source>Hide the last calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar as últimas chamadas</translation>
     </message>
     <message>
         <source>Hide the dialling keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar o teclado de marcação</translation>
     </message>
     <message>
         <source>Show the dialling keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o teclado de marcação</translation>
     </message>
     <message>
         <source>Trying again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova tentativa em breve.</translation>
     </message>
     <message>
         <source>This phone is not set up yet. Open Settings to add your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este telefone ainda não está configurado. Abra as Definições para adicionar a sua conta.</translation>
     </message>
     <message>
         <source>Call from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamada de %1</translation>
     </message>
     <message>
         <source>Do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Não incomodar</translation>
     </message>
     <message>
         <source>Do not disturb is on — every incoming call is refused. Click to turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não incomodar está ativo — todas as chamadas recebidas são recusadas. Clique para desativar.</translation>
     </message>
     <message>
         <source>Do not disturb: refuse every incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Não incomodar: recusar todas as chamadas recebidas</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Em pausa</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar gravação</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar gravação</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Atender</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejeitar</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Reativar microfone</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôr em espera</translation>
     </message>
     <message>
         <source>Hang up all</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar todas</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Juntar com %1</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Juntar todas</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar</translation>
     </message>
     <message>
         <source>Hide keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar teclado</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Not while the call is on hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não enquanto a chamada está em espera.</translation>
     </message>
     <message>
         <source>Keep trying</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar a tentar</translation>
     </message>
     <message>
         <source>Stop trying</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar de tentar</translation>
     </message>
     <message>
         <source>Keys go nowhere while they hold you.</source>
-        <translation type="unfinished"></translation>
+        <translation>As teclas não chegam a lado nenhum enquanto o têm em espera.</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>A ouvir</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferência</translation>
     </message>
     <message>
         <source>Record this call?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar esta chamada?</translation>
     </message>
     <message>
         <source>Not this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta não</translation>
     </message>
     <message>
         <source>Transferred by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferida por %1</translation>
     </message>
     <message>
         <source>Ringing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>A chamar %1…</translation>
     </message>
     <message>
         <source>Transferring to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferir para %1…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>has you on hold</source>
-        <translation type="unfinished"></translation>
+        <translation>pôs-no em espera</translation>
     </message>
     <message>
         <source>Your microphone is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu microfone está desligado.</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamada recebida</translation>
     </message>
     <message>
         <source>Hold and answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôr em espera e atender</translation>
     </message>
     <message>
         <source>End and answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar e atender</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejeitar</translation>
     </message>
     <message>
         <source>On a call with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Em chamada com %1</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
 </context>
 <context>
     <name>HistoryAct</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
 </context>
 <context>
     <name>HistoryTab</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Missed</source>
         <comment>filter, several calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não atendidas</translation>
     </message>
     <message>
         <source>Declined</source>
         <comment>filter, several calls</comment>
         <extracomment>Incoming calls this telephone refused, by Reject or by do not disturb.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rejeitadas</translation>
     </message>
     <message>
         <source>Incoming</source>
         <comment>filter, several calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Recebidas</translation>
     </message>
     <message>
         <source>Outgoing</source>
         <comment>filter, several calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Efetuadas</translation>
     </message>
     <message>
         <source>All calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as chamadas</translation>
     </message>
     <message>
         <source>Incoming</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Recebida</translation>
     </message>
     <message>
         <source>Outgoing</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Efetuada</translation>
     </message>
     <message>
         <source>Missed</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não atendida</translation>
     </message>
     <message>
         <source>No answer</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sem resposta</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejeitada</translation>
     </message>
     <message>
         <source>Busy or declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupado ou rejeitada</translation>
     </message>
     <message>
         <source>Answered elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Atendida noutro telefone</translation>
     </message>
     <message>
         <source>Did not go through</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi estabelecida</translation>
     </message>
     <message>
         <source>Answered by the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Atendida pela central</translation>
     </message>
     <message>
         <source>Answered automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Atendida automaticamente</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem, %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A date of this year: each language orders day and month its own way.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>d MMMM</source>
-        <translation type="unfinished"></translation>
+        <translation>d &apos;de&apos; MMMM</translation>
     </message>
     <message numerus="yes">
         <source>%n attempt(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tentativa</numerusform>
+            <numerusform>%n tentativas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 — this line is gone; the call goes out on the current one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — esta linha já não existe; a chamada sai pela atual</translation>
     </message>
     <message>
         <source>The call history cannot be opened, so recent calls cannot be shown. The phone works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o histórico de chamadas, por isso as chamadas recentes não podem ser mostradas. O telefone funciona normalmente.</translation>
     </message>
     <message>
         <source>No calls match what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma chamada corresponde ao que escreveu.</translation>
     </message>
     <message>
         <source>No calls of that kind yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há chamadas desse tipo.</translation>
     </message>
     <message>
         <source>No calls yet. Every call you make or take will be listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há chamadas. Todas as chamadas que fizer ou receber aparecerão aqui.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar a pesquisa</translation>
     </message>
     <message>
         <source>Add to contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aos contactos</translation>
     </message>
     <message>
         <source>Listen to the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvir a gravação</translation>
     </message>
     <message>
         <source>Delete this call</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar esta chamada</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar</translation>
     </message>
     <message>
         <source>Show earlier calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar chamadas anteriores</translation>
     </message>
     <message>
         <source>Delete this call?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar esta chamada?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>The call to %1 leaves the history and cannot be brought back. A recording of it, if there is one, stays in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>A chamada para %1 sai do histórico e não pode ser recuperada. A gravação, se existir, fica na biblioteca.</translation>
     </message>
 </context>
 <context>
     <name>SettingsAccounts</name>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>No accounts yet. Add the one your provider or administrator gave you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há contas. Adicione a que o seu fornecedor ou administrador lhe deu.</translation>
     </message>
     <message>
         <source>Use this account</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar esta conta</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
 </context>
 <context>
     <name>SettingsAudio</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone</translation>
     </message>
     <message>
         <source>Your system&apos;s microphone is in use until this one is plugged back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>O microfone do sistema é usado até este voltar a ser ligado.</translation>
     </message>
     <message>
         <source>Say something — this moves when the microphone hears you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga alguma coisa — isto mexe-se quando o microfone o ouve.</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Altifalantes</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar</translation>
     </message>
     <message>
         <source>Not while a call is up</source>
-        <translation type="unfinished"></translation>
+        <translation>Não durante uma chamada</translation>
     </message>
     <message>
         <source>Your system&apos;s speakers are in use until these are plugged back in</source>
-        <translation type="unfinished"></translation>
+        <translation>Os altifalantes do sistema são usados até estes voltarem a ser ligados</translation>
     </message>
     <message>
         <source>Ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque</translation>
     </message>
     <message>
         <source>Ring with a sound of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar com um som próprio</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Choose a ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um toque</translation>
     </message>
     <message>
         <source>Sound files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros de som (*.wav)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os ficheiros (*)</translation>
     </message>
     <message>
         <source>Same as the speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual aos altifalantes</translation>
     </message>
     <message>
         <source>The ring goes to your speakers until this device is plugged back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>O toque sai pelos altifalantes até este dispositivo voltar a ser ligado.</translation>
     </message>
     <message>
         <source>Other sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros sons</translation>
     </message>
     <message>
         <source>The tones for a busy number, a call that has ended, and a call answered for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os sinais de número ocupado, de chamada terminada e de chamada atendida por si.</translation>
     </message>
     <message>
         <source>Changing any of these takes effect straight away, in a call as well as out of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar qualquer um destes tem efeito imediato, durante uma chamada ou fora dela.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor predefinições</translation>
     </message>
     <message>
         <source>Back to the system&apos;s own devices, the ringtone the phone came with, and the volumes it started at</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar aos dispositivos do próprio sistema, ao toque com que o telefone veio e aos volumes iniciais</translation>
     </message>
 </context>
 <context>
     <name>SettingsCalls</name>
     <message>
         <source>Audio formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos de áudio</translation>
     </message>
     <message>
         <source>Offered in this order. The other end picks from what you offer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oferecidos por esta ordem. O outro extremo escolhe entre os que oferece.</translation>
     </message>
     <message>
         <source>wideband</source>
-        <translation type="unfinished"></translation>
+        <translation>banda larga</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
     <message>
         <source>These are agreed when a call starts, so a change applies from your next call.</source>
-        <translation type="unfinished"></translation>
+        <translation>São acordados quando uma chamada começa, por isso uma alteração aplica-se a partir da próxima chamada.</translation>
     </message>
     <message>
         <source>Call waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamada em espera</translation>
     </message>
     <message>
         <source>What happens when somebody rings while you are already on a call. An intercom page from your own switch always comes through — that is how a call placed from a CTI panel reaches this phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>O que acontece quando alguém liga enquanto já está numa chamada. Um aviso de intercomunicador da sua própria central passa sempre — é assim que uma chamada feita a partir de um painel CTI chega a este telefone.</translation>
     </message>
     <message>
         <source>Autodial</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarcação automática</translation>
     </message>
     <message>
         <source>When a call cannot get through, the card offers to keep dialling until it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando uma chamada não consegue ser estabelecida, o cartão oferece-se para continuar a marcar até conseguir.</translation>
     </message>
     <message numerus="yes">
         <source>Wait between attempts: %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Espera entre tentativas: %n segundo</numerusform>
+            <numerusform>Espera entre tentativas: %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Give up after: %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Desistir após: %n minuto</numerusform>
+            <numerusform>Desistir após: %n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>A call log is evidence, so nothing is removed from it unless you say so here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um registo de chamadas é uma prova, por isso nada é removido dele a menos que o indique aqui.</translation>
     </message>
     <message>
         <source>Storage period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período de retenção</translation>
     </message>
     <message>
         <source>Clear the call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar o histórico de chamadas</translation>
     </message>
     <message>
         <source>Deletes every call at once, whatever the period above says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina todas as chamadas de uma vez, independentemente do período acima.</translation>
     </message>
     <message>
         <source>Clear the call history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar o histórico de chamadas?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Every call is deleted. Nothing else is affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as chamadas são eliminadas. Nada mais é afetado.</translation>
     </message>
 </context>
 <context>
     <name>Telephone</name>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamadas</translation>
     </message>
     <message>
         <source>Contacts and calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Contactos e chamadas</translation>
     </message>
 </context>
 </TS>

@@ -5,688 +5,688 @@
     <name>BarPage</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numara</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtla</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürdür</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklet</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi aç</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessize al</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayda al</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayda devam et</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı duraklat</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktar…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile birleştir</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü birleştir</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayır</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Reddet</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Call from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arayan: %1</translation>
     </message>
     <message>
         <source>Do not disturb is on — every incoming call is refused. Click to turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahatsız etmeyin açık — tüm gelen aramalar reddediliyor. Kapatmak için tıklayın.</translation>
     </message>
     <message>
         <source>Do not disturb: refuse every incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahatsız etmeyin: tüm gelen aramaları reddet</translation>
     </message>
 </context>
 <context>
     <name>Dialler</name>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numara</translation>
     </message>
     <message>
         <source>Clear the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numarayı temizle</translation>
     </message>
     <message>
         <source>Show the last calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Son aramaları göster</translation>
     </message>
     <message>
         <source>Hide the last calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Son aramaları gizle</translation>
     </message>
     <message>
         <source>Hide the dialling keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuş takımını gizle</translation>
     </message>
     <message>
         <source>Show the dialling keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuş takımını göster</translation>
     </message>
     <message>
         <source>Trying again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Birazdan yeniden denenecek.</translation>
     </message>
     <message>
         <source>This phone is not set up yet. Open Settings to add your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telefon henüz kurulmadı. Hesabınızı eklemek için Ayarlar&apos;ı açın.</translation>
     </message>
     <message>
         <source>Call from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arayan: %1</translation>
     </message>
     <message>
         <source>Do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahatsız etmeyin</translation>
     </message>
     <message>
         <source>Do not disturb is on — every incoming call is refused. Click to turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahatsız etmeyin açık — tüm gelen aramalar reddediliyor. Kapatmak için tıklayın.</translation>
     </message>
     <message>
         <source>Do not disturb: refuse every incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahatsız etmeyin: tüm gelen aramaları reddet</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayda al</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayda devam et</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı duraklat</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtla</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Reddet</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi aç</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessize al</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürdür</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklet</translation>
     </message>
     <message>
         <source>Hang up all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü kapat</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktar…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile birleştir</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü birleştir</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayır</translation>
     </message>
     <message>
         <source>Hide keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuş takımını gizle</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuş takımı</translation>
     </message>
     <message>
         <source>Not while the call is on hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama beklemedeyken olmaz.</translation>
     </message>
     <message>
         <source>Keep trying</source>
-        <translation type="unfinished"></translation>
+        <translation>Denemeye devam et</translation>
     </message>
     <message>
         <source>Stop trying</source>
-        <translation type="unfinished"></translation>
+        <translation>Denemeyi durdur</translation>
     </message>
     <message>
         <source>Keys go nowhere while they hold you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizi beklettikleri sürece tuşlar bir yere ulaşmaz.</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinleniyor</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferans</translation>
     </message>
     <message>
         <source>Record this call?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu arama kaydedilsin mi?</translation>
     </message>
     <message>
         <source>Not this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sefer değil</translation>
     </message>
     <message>
         <source>Transferred by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktaran: %1</translation>
     </message>
     <message>
         <source>Ringing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aranıyor: %1…</translation>
     </message>
     <message>
         <source>Transferring to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarılıyor: %1…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>has you on hold</source>
-        <translation type="unfinished"></translation>
+        <translation>sizi bekletiyor</translation>
     </message>
     <message>
         <source>Your microphone is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonunuz kapalı.</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelen arama</translation>
     </message>
     <message>
         <source>Hold and answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklet ve yanıtla</translation>
     </message>
     <message>
         <source>End and answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitir ve yanıtla</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Reddet</translation>
     </message>
     <message>
         <source>On a call with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile görüşmede</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmiş</translation>
     </message>
 </context>
 <context>
     <name>HistoryAct</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmiş</translation>
     </message>
 </context>
 <context>
     <name>HistoryTab</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmiş</translation>
     </message>
     <message>
         <source>Missed</source>
         <comment>filter, several calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cevapsız</translation>
     </message>
     <message>
         <source>Declined</source>
         <comment>filter, several calls</comment>
         <extracomment>Incoming calls this telephone refused, by Reject or by do not disturb.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reddedilen</translation>
     </message>
     <message>
         <source>Incoming</source>
         <comment>filter, several calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gelen</translation>
     </message>
     <message>
         <source>Outgoing</source>
         <comment>filter, several calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Giden</translation>
     </message>
     <message>
         <source>All calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm aramalar</translation>
     </message>
     <message>
         <source>Incoming</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gelen</translation>
     </message>
     <message>
         <source>Outgoing</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Giden</translation>
     </message>
     <message>
         <source>Missed</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cevapsız</translation>
     </message>
     <message>
         <source>No answer</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt yok</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Reddedildi</translation>
     </message>
     <message>
         <source>Busy or declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Meşgul veya reddedildi</translation>
     </message>
     <message>
         <source>Answered elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka yerde yanıtlandı</translation>
     </message>
     <message>
         <source>Did not go through</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerçekleşmedi</translation>
     </message>
     <message>
         <source>Answered by the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Santral yanıtladı</translation>
     </message>
     <message>
         <source>Answered automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik yanıtlandı</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dk %2 sn</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sn</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dün, %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A date of this year: each language orders day and month its own way.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>d MMMM</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM</translation>
     </message>
     <message numerus="yes">
         <source>%n attempt(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n deneme</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 — this line is gone; the call goes out on the current one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — bu hat artık yok; arama geçerli hattan yapılır</translation>
     </message>
     <message>
         <source>The call history cannot be opened, so recent calls cannot be shown. The phone works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama geçmişi açılamıyor, bu yüzden son aramalar gösterilemiyor. Telefon her zamanki gibi çalışıyor.</translation>
     </message>
     <message>
         <source>No calls match what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdığınızla eşleşen arama yok.</translation>
     </message>
     <message>
         <source>No calls of that kind yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz bu türde arama yok.</translation>
     </message>
     <message>
         <source>No calls yet. Every call you make or take will be listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz arama yok. Yaptığınız veya aldığınız her arama burada listelenecek.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramayı temizle</translation>
     </message>
     <message>
         <source>Add to contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişilere ekle</translation>
     </message>
     <message>
         <source>Listen to the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı dinle</translation>
     </message>
     <message>
         <source>Delete this call</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu aramayı sil</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Show earlier calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha eski aramaları göster</translation>
     </message>
     <message>
         <source>Delete this call?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu arama silinsin mi?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>The call to %1 leaves the history and cannot be brought back. A recording of it, if there is one, stays in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numarasına yapılan arama geçmişten çıkar ve geri getirilemez. Varsa kaydı kitaplıkta kalır.</translation>
     </message>
 </context>
 <context>
     <name>SettingsAccounts</name>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>No accounts yet. Add the one your provider or administrator gave you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz hesap yok. Sağlayıcınızın veya yöneticinizin size verdiği hesabı ekleyin.</translation>
     </message>
     <message>
         <source>Use this account</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hesabı kullan</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantıyı kes</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlan</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı taşı</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağı taşı</translation>
     </message>
 </context>
 <context>
     <name>SettingsAudio</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Your system&apos;s microphone is in use until this one is plugged back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu mikrofon yeniden takılana kadar sisteminizin mikrofonu kullanılıyor.</translation>
     </message>
     <message>
         <source>Say something — this moves when the microphone hears you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir şey söyleyin — mikrofon sizi duyduğunda bu hareket eder.</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses düzeyi</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoparlörler</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Dene</translation>
     </message>
     <message>
         <source>Not while a call is up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama sürerken olmaz</translation>
     </message>
     <message>
         <source>Your system&apos;s speakers are in use until these are plugged back in</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunlar yeniden takılana kadar sisteminizin hoparlörleri kullanılıyor</translation>
     </message>
     <message>
         <source>Ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zil sesi</translation>
     </message>
     <message>
         <source>Ring with a sound of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi sesinizle çalsın</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Choose a ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zil sesi seçin</translation>
     </message>
     <message>
         <source>Sound files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyaları (*.wav)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm dosyalar (*)</translation>
     </message>
     <message>
         <source>Same as the speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoparlörlerle aynı</translation>
     </message>
     <message>
         <source>The ring goes to your speakers until this device is plugged back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu aygıt yeniden takılana kadar zil sesi hoparlörlerinize gider.</translation>
     </message>
     <message>
         <source>Other sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer sesler</translation>
     </message>
     <message>
         <source>The tones for a busy number, a call that has ended, and a call answered for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meşgul numara, biten arama ve sizin yerinize yanıtlanan arama için tonlar.</translation>
     </message>
     <message>
         <source>Changing any of these takes effect straight away, in a call as well as out of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunlardan herhangi birini değiştirmek, arama sırasında da dışında da hemen etkili olur.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılanları geri yükle</translation>
     </message>
     <message>
         <source>Back to the system&apos;s own devices, the ringtone the phone came with, and the volumes it started at</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemin kendi aygıtlarına, telefonla gelen zil sesine ve başlangıçtaki ses düzeylerine döner</translation>
     </message>
 </context>
 <context>
     <name>SettingsCalls</name>
     <message>
         <source>Audio formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses biçimleri</translation>
     </message>
     <message>
         <source>Offered in this order. The other end picks from what you offer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sırayla sunulur. Karşı uç, sunduklarınız arasından seçer.</translation>
     </message>
     <message>
         <source>wideband</source>
-        <translation type="unfinished"></translation>
+        <translation>geniş bant</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı taşı</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağı taşı</translation>
     </message>
     <message>
         <source>These are agreed when a call starts, so a change applies from your next call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunlar arama başlarken belirlenir, bu yüzden değişiklik bir sonraki aramanızdan itibaren geçerli olur.</translation>
     </message>
     <message>
         <source>Call waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama bekletme</translation>
     </message>
     <message>
         <source>What happens when somebody rings while you are already on a call. An intercom page from your own switch always comes through — that is how a call placed from a CTI panel reaches this phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siz zaten görüşmedeyken biri aradığında ne olacağı. Kendi santralinizden gelen bir interkom çağrısı her zaman geçer — bir CTI panelinden yapılan arama bu telefona böyle ulaşır.</translation>
     </message>
     <message>
         <source>Autodial</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik yeniden arama</translation>
     </message>
     <message>
         <source>When a call cannot get through, the card offers to keep dialling until it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir arama bağlanamadığında kart, bağlanana kadar aramaya devam etmeyi önerir.</translation>
     </message>
     <message numerus="yes">
         <source>Wait between attempts: %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Denemeler arası bekleme: %n saniye</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Give up after: %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vazgeçme süresi: %n dakika</numerusform>
         </translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmiş</translation>
     </message>
     <message>
         <source>A call log is evidence, so nothing is removed from it unless you say so here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama kaydı bir kanıttır, bu yüzden siz burada söylemedikçe ondan hiçbir şey silinmez.</translation>
     </message>
     <message>
         <source>Storage period</source>
-        <translation type="unfinished"></translation>
+        <translation>Saklama süresi</translation>
     </message>
     <message>
         <source>Clear the call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama geçmişini temizle</translation>
     </message>
     <message>
         <source>Deletes every call at once, whatever the period above says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarıdaki süre ne olursa olsun tüm aramaları bir kerede siler.</translation>
     </message>
     <message>
         <source>Clear the call history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama geçmişi temizlensin mi?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Every call is deleted. Nothing else is affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm aramalar silinir. Başka hiçbir şey etkilenmez.</translation>
     </message>
 </context>
 <context>
     <name>Telephone</name>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplar</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Aygıtlar</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramalar</translation>
     </message>
     <message>
         <source>Contacts and calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişiler ve aramalar</translation>
     </message>
 </context>
 </TS>

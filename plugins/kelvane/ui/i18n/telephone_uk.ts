@@ -5,694 +5,694 @@
     <name>BarPage</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Подзвонити</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповісти</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримати</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути мікрофон</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути мікрофон</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити запис</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити запис</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевести…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Об’єднати з %1</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Об’єднати всі</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Роз’єднати</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Відхилити</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити</translation>
     </message>
     <message>
         <source>Call from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзвонити через %1</translation>
     </message>
     <message>
         <source>Do not disturb is on — every incoming call is refused. Click to turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим «Не турбувати» увімкнено — усі вхідні дзвінки відхиляються. Клацніть, щоб вимкнути.</translation>
     </message>
     <message>
         <source>Do not disturb: refuse every incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Не турбувати: відхиляти всі вхідні дзвінки</translation>
     </message>
 </context>
 <context>
     <name>Dialler</name>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Подзвонити</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер</translation>
     </message>
     <message>
         <source>Clear the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити номер</translation>
     </message>
     <message>
         <source>Show the last calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати останні дзвінки</translation>
     </message>
     <message>
         <source>Hide the last calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати останні дзвінки</translation>
     </message>
     <message>
         <source>Hide the dialling keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати клавіатуру набору</translation>
     </message>
     <message>
         <source>Show the dialling keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати клавіатуру набору</translation>
     </message>
     <message>
         <source>Trying again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невдовзі буде нова спроба.</translation>
     </message>
     <message>
         <source>This phone is not set up yet. Open Settings to add your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон ще не налаштовано. Відкрийте налаштування, щоб додати обліковий запис.</translation>
     </message>
     <message>
         <source>Call from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзвонити через %1</translation>
     </message>
     <message>
         <source>Do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Не турбувати</translation>
     </message>
     <message>
         <source>Do not disturb is on — every incoming call is refused. Click to turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим «Не турбувати» увімкнено — усі вхідні дзвінки відхиляються. Клацніть, щоб вимкнути.</translation>
     </message>
     <message>
         <source>Do not disturb: refuse every incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Не турбувати: відхиляти всі вхідні дзвінки</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинено</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити запис</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити запис</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповісти</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Відхилити</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути мікрофон</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути мікрофон</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримати</translation>
     </message>
     <message>
         <source>Hang up all</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити всі</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевести…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Об’єднати з %1</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Об’єднати всі</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Роз’єднати</translation>
     </message>
     <message>
         <source>Hide keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати клавіатуру</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатура</translation>
     </message>
     <message>
         <source>Not while the call is on hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно, доки дзвінок на утриманні.</translation>
     </message>
     <message>
         <source>Keep trying</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжувати спроби</translation>
     </message>
     <message>
         <source>Stop trying</source>
-        <translation type="unfinished"></translation>
+        <translation>Припинити спроби</translation>
     </message>
     <message>
         <source>Keys go nowhere while they hold you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доки вас утримують, натискання клавіш нікуди не передаються.</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Слухає</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Конференція</translation>
     </message>
     <message>
         <source>Record this call?</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати цей дзвінок?</translation>
     </message>
     <message>
         <source>Not this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Не цей</translation>
     </message>
     <message>
         <source>Transferred by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Переведено від %1</translation>
     </message>
     <message>
         <source>Ringing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Виклик %1…</translation>
     </message>
     <message>
         <source>Transferring to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Переведення на %1…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>has you on hold</source>
-        <translation type="unfinished"></translation>
+        <translation>утримує вас</translation>
     </message>
     <message>
         <source>Your microphone is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш мікрофон вимкнено.</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхідний дзвінок</translation>
     </message>
     <message>
         <source>Hold and answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримати й відповісти</translation>
     </message>
     <message>
         <source>End and answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити й відповісти</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Відхилити</translation>
     </message>
     <message>
         <source>On a call with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмова з %1</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
 </context>
 <context>
     <name>HistoryAct</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
 </context>
 <context>
     <name>HistoryTab</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>Missed</source>
         <comment>filter, several calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пропущені</translation>
     </message>
     <message>
         <source>Declined</source>
         <comment>filter, several calls</comment>
         <extracomment>Incoming calls this telephone refused, by Reject or by do not disturb.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Відхилені</translation>
     </message>
     <message>
         <source>Incoming</source>
         <comment>filter, several calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вхідні</translation>
     </message>
     <message>
         <source>Outgoing</source>
         <comment>filter, several calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вихідні</translation>
     </message>
     <message>
         <source>All calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі дзвінки</translation>
     </message>
     <message>
         <source>Incoming</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вхідний</translation>
     </message>
     <message>
         <source>Outgoing</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вихідний</translation>
     </message>
     <message>
         <source>Missed</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пропущений</translation>
     </message>
     <message>
         <source>No answer</source>
         <comment>one call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Немає відповіді</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Відхилено</translation>
     </message>
     <message>
         <source>Busy or declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Зайнято або відхилено</translation>
     </message>
     <message>
         <source>Answered elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийнято на іншому апараті</translation>
     </message>
     <message>
         <source>Did not go through</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзвінок не пройшов</translation>
     </message>
     <message>
         <source>Answered by the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповіла АТС</translation>
     </message>
     <message>
         <source>Answered automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийнято автоматично</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 хв %2 с</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Учора, %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A date of this year: each language orders day and month its own way.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>d MMMM</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM</translation>
     </message>
     <message numerus="yes">
         <source>%n attempt(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n спроба</numerusform>
+            <numerusform>%n спроби</numerusform>
+            <numerusform>%n спроб</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 — this line is gone; the call goes out on the current one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — цієї лінії більше немає; дзвінок піде через поточну</translation>
     </message>
     <message>
         <source>The call history cannot be opened, so recent calls cannot be shown. The phone works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити журнал дзвінків, тому останні дзвінки не можна показати. Телефон працює як зазвичай.</translation>
     </message>
     <message>
         <source>No calls match what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає дзвінків, що відповідають введеному.</translation>
     </message>
     <message>
         <source>No calls of that kind yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзвінків такого типу поки немає.</translation>
     </message>
     <message>
         <source>No calls yet. Every call you make or take will be listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзвінків поки немає. Тут будуть усі дзвінки, які ви здійснюєте й приймаєте.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити пошук</translation>
     </message>
     <message>
         <source>Add to contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати до контактів</translation>
     </message>
     <message>
         <source>Listen to the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Прослухати запис</translation>
     </message>
     <message>
         <source>Delete this call</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити цей дзвінок</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Подзвонити</translation>
     </message>
     <message>
         <source>Show earlier calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати ранніші дзвінки</translation>
     </message>
     <message>
         <source>Delete this call?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити цей дзвінок?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>The call to %1 leaves the history and cannot be brought back. A recording of it, if there is one, stays in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзвінок абоненту %1 зникне з журналу, і повернути його буде неможливо. Запис дзвінка, якщо він є, лишиться в бібліотеці.</translation>
     </message>
 </context>
 <context>
     <name>SettingsAccounts</name>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Облікові записи</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>No accounts yet. Add the one your provider or administrator gave you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Облікових записів поки немає. Додайте той, що видав вам оператор або адміністратор.</translation>
     </message>
     <message>
         <source>Use this account</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати цей обліковий запис</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Відключити</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключити</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вгору</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
 </context>
 <context>
     <name>SettingsAudio</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <source>Your system&apos;s microphone is in use until this one is plugged back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доки цей мікрофон не підключать знову, використовується системний.</translation>
     </message>
     <message>
         <source>Say something — this moves when the microphone hears you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скажіть щось — індикатор рухається, коли мікрофон вас чує.</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Динаміки</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити</translation>
     </message>
     <message>
         <source>Not while a call is up</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно під час дзвінка</translation>
     </message>
     <message>
         <source>Your system&apos;s speakers are in use until these are plugged back in</source>
-        <translation type="unfinished"></translation>
+        <translation>Доки ці динаміки не підключать знову, використовуються системні</translation>
     </message>
     <message>
         <source>Ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мелодія дзвінка</translation>
     </message>
     <message>
         <source>Ring with a sound of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати власний звук дзвінка</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>Choose a ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть мелодію дзвінка</translation>
     </message>
     <message>
         <source>Sound files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Звукові файли (*.wav)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі файли (*)</translation>
     </message>
     <message>
         <source>Same as the speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Як динаміки</translation>
     </message>
     <message>
         <source>The ring goes to your speakers until this device is plugged back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доки цей пристрій не підключать знову, дзвінок іде на динаміки.</translation>
     </message>
     <message>
         <source>Other sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Інші звуки</translation>
     </message>
     <message>
         <source>The tones for a busy number, a call that has ended, and a call answered for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнали для зайнятого номера, завершеного дзвінка й дзвінка, на який відповіли за вас.</translation>
     </message>
     <message>
         <source>Changing any of these takes effect straight away, in a call as well as out of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Будь-які зміни тут діють одразу — і під час дзвінка, і поза ним.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити типові</translation>
     </message>
     <message>
         <source>Back to the system&apos;s own devices, the ringtone the phone came with, and the volumes it started at</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути системні пристрої, мелодію дзвінка з комплекту й початкову гучність</translation>
     </message>
 </context>
 <context>
     <name>SettingsCalls</name>
     <message>
         <source>Audio formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіоформати</translation>
     </message>
     <message>
         <source>Offered in this order. The other end picks from what you offer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропонуються в цьому порядку. Інша сторона вибирає із запропонованого.</translation>
     </message>
     <message>
         <source>wideband</source>
-        <translation type="unfinished"></translation>
+        <translation>широкосмуговий</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вгору</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>These are agreed when a call starts, so a change applies from your next call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вони узгоджуються на початку дзвінка, тому зміни наберуть чинності з наступного дзвінка.</translation>
     </message>
     <message>
         <source>Call waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування дзвінка</translation>
     </message>
     <message>
         <source>What happens when somebody rings while you are already on a call. An intercom page from your own switch always comes through — that is how a call placed from a CTI panel reaches this phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Що відбувається, коли вам дзвонять під час розмови. Інтерком-виклик від вашої власної АТС проходить завжди — саме так до телефона доходить дзвінок, здійснений із CTI-панелі.</translation>
     </message>
     <message>
         <source>Autodial</source>
-        <translation type="unfinished"></translation>
+        <translation>Автодозвон</translation>
     </message>
     <message>
         <source>When a call cannot get through, the card offers to keep dialling until it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо дзвінок не проходить, картка пропонує набирати номер, доки не вдасться.</translation>
     </message>
     <message numerus="yes">
         <source>Wait between attempts: %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пауза між спробами: %n секунда</numerusform>
+            <numerusform>Пауза між спробами: %n секунди</numerusform>
+            <numerusform>Пауза між спробами: %n секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Give up after: %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Припинити через: %n хвилину</numerusform>
+            <numerusform>Припинити через: %n хвилини</numerusform>
+            <numerusform>Припинити через: %n хвилин</numerusform>
         </translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>A call log is evidence, so nothing is removed from it unless you say so here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал дзвінків — це свідчення, тому з нього нічого не видаляється, якщо ви не вкажете цього тут.</translation>
     </message>
     <message>
         <source>Storage period</source>
-        <translation type="unfinished"></translation>
+        <translation>Термін зберігання</translation>
     </message>
     <message>
         <source>Clear the call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити журнал дзвінків</translation>
     </message>
     <message>
         <source>Deletes every call at once, whatever the period above says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видаляє всі дзвінки одразу, незалежно від терміну зберігання вище.</translation>
     </message>
     <message>
         <source>Clear the call history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити журнал дзвінків?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>Every call is deleted. Nothing else is affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі дзвінки буде видалено. Більше нічого не зачіпається.</translation>
     </message>
 </context>
 <context>
     <name>Telephone</name>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Облікові записи</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристрої</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзвінки</translation>
     </message>
     <message>
         <source>Contacts and calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Контакти й дзвінки</translation>
     </message>
 </context>
 </TS>

@@ -5,17 +5,17 @@
     <name>FilterRow</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source>Actions</source>
         <comment>the acts this window offers, in the menu its corner opens</comment>
         <extracomment>The tip on the button in the corner of the recordings window, which opens that window&apos;s own menu of acts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Akce</translation>
     </message>
 </context>
 <context>
@@ -23,407 +23,407 @@
     <message numerus="yes">
         <source>%n conversation(s) imported.</source>
         <extracomment>How many conversations an import brought into the library.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importován %n rozhovor.</numerusform>
+            <numerusform>Importovány %n rozhovory.</numerusform>
+            <numerusform>Importováno %n rozhovorů.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be read as a recording.</source>
         <extracomment>How many of the chosen files an import refused.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n soubor nelze přečíst jako nahrávku.</numerusform>
+            <numerusform>%n soubory nelze přečíst jako nahrávku.</numerusform>
+            <numerusform>%n souborů nelze přečíst jako nahrávku.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>The list could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam se nepodařilo uložit.</translation>
     </message>
 </context>
 <context>
     <name>LibraryArea</name>
     <message>
         <source>The recordings cannot be listed: the database would not open. The phone still records, and the files are where the settings say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávky nelze vypsat: databázi se nepodařilo otevřít. Telefon stále nahrává a soubory jsou tam, kde uvádí nastavení.</translation>
     </message>
     <message>
         <source>Nothing matches what you are looking for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic neodpovídá tomu, co hledáte.</translation>
     </message>
     <message>
         <source>Nothing has been recorded yet. Press Record during a call, or set the phone to record every call in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím nebylo nic nahráno. Během hovoru stiskněte Nahrávat, nebo v Nastavení nastavte nahrávání všech hovorů.</translation>
     </message>
     <message>
         <source>Fetching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání…</translation>
     </message>
     <message>
         <source>Show older conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit starší rozhovory</translation>
     </message>
 </context>
 <context>
     <name>LibraryDialogs</name>
     <message>
         <source>Import conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat rozhovory</translation>
     </message>
     <message>
         <source>Sound files (*.mp3 *.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukové soubory (*.mp3 *.wav)</translation>
     </message>
     <message>
         <source>Save the list</source>
         <extracomment>A spreadsheet of the conversations on the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uložit seznam</translation>
     </message>
     <message>
         <source>Spreadsheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulky (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory (*)</translation>
     </message>
     <message>
         <source>Save the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit nahrávku</translation>
     </message>
     <message>
         <source>Sound files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukové soubory (*.mp3)</translation>
     </message>
     <message>
         <source>Delete this recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat tuto nahrávku?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>The audio goes also. Nothing about the conversation is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk bude smazán také. O rozhovoru se nic nezachová. Smazání nelze vrátit zpět.</translation>
     </message>
     <message>
         <source>Not a conversation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejde o rozhovor?</translation>
     </message>
     <message>
         <source>The recording goes. %1 stops being recorded from now on; Settings → Capture lists what is excluded and takes it back off the list. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávka bude smazána. Aplikace %1 se od teď nebude nahrávat; Nastavení → Zachytávání obsahuje seznam vyloučených a umožňuje ji z něj odebrat. Smazání nelze vrátit zpět.</translation>
     </message>
     <message>
         <source>Name this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojmenujte tento rozhovor</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>What this conversation is called. It arrived named after the file it was brought in from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak se tento rozhovor jmenuje. Dostal název podle souboru, ze kterého byl importován.</translation>
     </message>
     <message>
         <source>What this conversation is called. It arrived named after the application it was heard in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak se tento rozhovor jmenuje. Dostal název podle aplikace, ve které byl zachycen.</translation>
     </message>
     <message>
         <source>Shown beside the name this conversation already has. Leave it empty for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazí se vedle názvu, který tento rozhovor už má. Nechte prázdné, pokud nic nechcete.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
 </context>
 <context>
     <name>MediaStorage</name>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávky</translation>
     </message>
 </context>
 <context>
     <name>RangeCalendar</name>
     <message>
         <source>The month before</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí měsíc</translation>
     </message>
     <message>
         <source>The month after</source>
-        <translation type="unfinished"></translation>
+        <translation>Následující měsíc</translation>
     </message>
     <message>
         <source>Now the last day. The same one again is a single day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teď poslední den. Stejný den znovu znamená jediný den.</translation>
     </message>
     <message>
         <source>Press the first day, then the last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiskněte první den, pak poslední.</translation>
     </message>
 </context>
 <context>
     <name>RecordingRow</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 people</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoby: %1</translation>
     </message>
     <message>
         <source>audio deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>zvuk smazán</translation>
     </message>
     <message>
         <source>recording</source>
-        <translation type="unfinished"></translation>
+        <translation>nahrává se</translation>
     </message>
     <message>
         <source>Stop keeping it</source>
-        <translation type="unfinished"></translation>
+        <translation>Přestat uchovávat</translation>
     </message>
     <message>
         <source>Keep this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Uchovat tuto nahrávku</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>Not a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejde o rozhovor</translation>
     </message>
     <message>
         <source>Delete this recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat tuto nahrávku</translation>
     </message>
 </context>
 <context>
     <name>RecordingsAct</name>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávky</translation>
     </message>
 </context>
 <context>
     <name>RecordingsBody</name>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>One call</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden hovor</translation>
     </message>
     <message>
         <source>All calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny hovory</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Příchozí</translation>
     </message>
     <message>
         <source>Outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchozí</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachycené</translation>
     </message>
     <message>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importované</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Uchované</translation>
     </message>
     <message>
         <source>Conferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Konference</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Kdykoli</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnes</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Včera</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Posledních 7 dní</translation>
     </message>
     <message>
         <source>Choose dates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat data…</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Období</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Any category</source>
-        <translation type="unfinished"></translation>
+        <translation>Libovolná kategorie</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Any tag or flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Libovolný štítek nebo signál</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Označení</translation>
     </message>
     <message>
         <source>Import from file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat ze souborů</translation>
     </message>
     <message>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat do CSV</translation>
     </message>
     <message>
         <source>%1×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1×</translation>
     </message>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Já</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Protistrana</translation>
     </message>
     <message>
         <source>Both</source>
         <comment>both sides of a conversation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Obě strany</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastavit</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrát</translation>
     </message>
     <message>
         <source>The audio is no longer kept: a retention rule deleted it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk už se neuchovává: smazalo ho pravidlo uchovávání.</translation>
     </message>
     <message>
         <source>This recording could not be opened: the file is not where the library says it is, or something else has written over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto nahrávku se nepodařilo otevřít: soubor není tam, kde ho knihovna očekává, nebo ho něco jiného přepsalo.</translation>
     </message>
     <message>
         <source>This conversation is being recorded now. It can be played once the recording stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rozhovor se právě nahrává. Přehrát ho půjde, až nahrávání skončí.</translation>
     </message>
     <message>
         <source>Save a copy of this recording · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit kopii této nahrávky · %1</translation>
     </message>
     <message>
         <source>Close this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít tento rozhovor</translation>
     </message>
     <message>
         <source>How fast to play it</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost přehrávání</translation>
     </message>
     <message>
         <source>Which voice to listen to</source>
-        <translation type="unfinished"></translation>
+        <translation>Který hlas poslouchat</translation>
     </message>
     <message>
         <source>Transcribe or ask a model…</source>
         <extracomment>The one button above a conversation that makes something new out of it: a transcript from a recogniser or an answer from a language model.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Přepsat nebo se zeptat modelu…</translation>
     </message>
     <message numerus="yes">
         <source>gave up after %n attempt(s)</source>
         <extracomment>A transcription that gave up; %n is how many times it was tried.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vzdáno po %n pokusu</numerusform>
+            <numerusform>vzdáno po %n pokusech</numerusform>
+            <numerusform>vzdáno po %n pokusech</numerusform>
         </translation>
     </message>
     <message>
         <source>gave up</source>
-        <translation type="unfinished"></translation>
+        <translation>vzdáno</translation>
     </message>
     <message>
         <source>listening</source>
-        <translation type="unfinished"></translation>
+        <translation>poslech</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>čeká</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <extracomment>What is happening and how long it has been happening, as in &quot;2 under way · 6:12&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <source>Clear failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat neúspěšné</translation>
     </message>
     <message>
         <source>Copy the error</source>
         <extracomment>On a failed job, puts the provider&apos;s own words on the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat chybu</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit</translation>
     </message>
 </context>
 </TS>

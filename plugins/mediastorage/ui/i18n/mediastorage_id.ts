@@ -5,17 +5,17 @@
     <name>FilterRow</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cari</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus pencarian</translation>
     </message>
     <message>
         <source>Actions</source>
         <comment>the acts this window offers, in the menu its corner opens</comment>
         <extracomment>The tip on the button in the corner of the recordings window, which opens that window&apos;s own menu of acts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tindakan</translation>
     </message>
 </context>
 <context>
@@ -23,401 +23,401 @@
     <message numerus="yes">
         <source>%n conversation(s) imported.</source>
         <extracomment>How many conversations an import brought into the library.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n percakapan diimpor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be read as a recording.</source>
         <extracomment>How many of the chosen files an import refused.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n berkas tidak dapat dibaca sebagai rekaman.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>The list could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daftar tidak dapat disimpan.</translation>
     </message>
 </context>
 <context>
     <name>LibraryArea</name>
     <message>
         <source>The recordings cannot be listed: the database would not open. The phone still records, and the files are where the settings say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekaman tidak dapat ditampilkan: basis data tidak dapat dibuka. Telepon tetap merekam, dan berkasnya berada di tempat yang disebutkan pengaturan.</translation>
     </message>
     <message>
         <source>Nothing matches what you are looking for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada yang cocok dengan yang Anda cari.</translation>
     </message>
     <message>
         <source>Nothing has been recorded yet. Press Record during a call, or set the phone to record every call in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada yang direkam. Tekan Rekam saat panggilan, atau atur telepon agar merekam setiap panggilan di Pengaturan.</translation>
     </message>
     <message>
         <source>Fetching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengambil…</translation>
     </message>
     <message>
         <source>Show older conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampilkan percakapan yang lebih lama</translation>
     </message>
 </context>
 <context>
     <name>LibraryDialogs</name>
     <message>
         <source>Import conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Impor percakapan</translation>
     </message>
     <message>
         <source>Sound files (*.mp3 *.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas suara (*.mp3 *.wav)</translation>
     </message>
     <message>
         <source>Save the list</source>
         <extracomment>A spreadsheet of the conversations on the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Simpan daftar</translation>
     </message>
     <message>
         <source>Spreadsheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembar kerja (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Semua berkas (*)</translation>
     </message>
     <message>
         <source>Save the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpan rekaman</translation>
     </message>
     <message>
         <source>Sound files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas suara (*.mp3)</translation>
     </message>
     <message>
         <source>Delete this recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus rekaman ini?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus</translation>
     </message>
     <message>
         <source>The audio goes also. Nothing about the conversation is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audionya juga ikut hilang. Tidak ada yang disimpan tentang percakapan ini. Penghapusan tidak dapat dibatalkan.</translation>
     </message>
     <message>
         <source>Not a conversation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukan percakapan?</translation>
     </message>
     <message>
         <source>The recording goes. %1 stops being recorded from now on; Settings → Capture lists what is excluded and takes it back off the list. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekamannya dihapus. %1 tidak akan direkam lagi mulai sekarang; Pengaturan → Penangkapan mencantumkan yang dikecualikan dan dapat mengeluarkannya dari daftar. Penghapusan tidak dapat dibatalkan.</translation>
     </message>
     <message>
         <source>Name this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beri nama percakapan ini</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpan</translation>
     </message>
     <message>
         <source>What this conversation is called. It arrived named after the file it was brought in from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama percakapan ini. Percakapan ini datang dengan nama berkas asal impornya.</translation>
     </message>
     <message>
         <source>What this conversation is called. It arrived named after the application it was heard in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama percakapan ini. Percakapan ini datang dengan nama aplikasi tempat percakapan itu terdengar.</translation>
     </message>
     <message>
         <source>Shown beside the name this conversation already has. Leave it empty for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditampilkan di samping nama yang sudah dimiliki percakapan ini. Biarkan kosong jika tidak perlu.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama</translation>
     </message>
 </context>
 <context>
     <name>MediaStorage</name>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekaman</translation>
     </message>
 </context>
 <context>
     <name>RangeCalendar</name>
     <message>
         <source>The month before</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulan sebelumnya</translation>
     </message>
     <message>
         <source>The month after</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulan berikutnya</translation>
     </message>
     <message>
         <source>Now the last day. The same one again is a single day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekarang hari terakhir. Hari yang sama lagi berarti satu hari saja.</translation>
     </message>
     <message>
         <source>Press the first day, then the last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekan hari pertama, lalu hari terakhir.</translation>
     </message>
 </context>
 <context>
     <name>RecordingRow</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 people</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 orang</translation>
     </message>
     <message>
         <source>audio deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>audio dihapus</translation>
     </message>
     <message>
         <source>recording</source>
-        <translation type="unfinished"></translation>
+        <translation>merekam</translation>
     </message>
     <message>
         <source>Stop keeping it</source>
-        <translation type="unfinished"></translation>
+        <translation>Berhenti menyimpannya</translation>
     </message>
     <message>
         <source>Keep this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpan yang ini</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganti nama</translation>
     </message>
     <message>
         <source>Not a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukan percakapan</translation>
     </message>
     <message>
         <source>Delete this recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus rekaman ini</translation>
     </message>
 </context>
 <context>
     <name>RecordingsAct</name>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekaman</translation>
     </message>
 </context>
 <context>
     <name>RecordingsBody</name>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>One call</source>
-        <translation type="unfinished"></translation>
+        <translation>Satu panggilan</translation>
     </message>
     <message>
         <source>All calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Semua panggilan</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Masuk</translation>
     </message>
     <message>
         <source>Outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Keluar</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditangkap</translation>
     </message>
     <message>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Diimpor</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Disimpan</translation>
     </message>
     <message>
         <source>Conferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferensi</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapan saja</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari ini</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Kemarin</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 hari terakhir</translation>
     </message>
     <message>
         <source>Choose dates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih tanggal…</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Any category</source>
-        <translation type="unfinished"></translation>
+        <translation>Semua kategori</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Any tag or flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Semua tag atau tanda</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanda</translation>
     </message>
     <message>
         <source>Import from file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impor dari berkas</translation>
     </message>
     <message>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspor ke CSV</translation>
     </message>
     <message>
         <source>%1×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1×</translation>
     </message>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Saya</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Mereka</translation>
     </message>
     <message>
         <source>Both</source>
         <comment>both sides of a conversation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keduanya</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeda</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Putar</translation>
     </message>
     <message>
         <source>The audio is no longer kept: a retention rule deleted it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audionya tidak lagi disimpan: aturan penyimpanan telah menghapusnya.</translation>
     </message>
     <message>
         <source>This recording could not be opened: the file is not where the library says it is, or something else has written over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekaman ini tidak dapat dibuka: berkasnya tidak berada di tempat yang disebutkan pustaka, atau sesuatu telah menimpanya.</translation>
     </message>
     <message>
         <source>This conversation is being recorded now. It can be played once the recording stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Percakapan ini sedang direkam. Percakapan dapat diputar setelah perekaman berhenti.</translation>
     </message>
     <message>
         <source>Save a copy of this recording · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpan salinan rekaman ini · %1</translation>
     </message>
     <message>
         <source>Close this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutup percakapan ini</translation>
     </message>
     <message>
         <source>How fast to play it</source>
-        <translation type="unfinished"></translation>
+        <translation>Kecepatan pemutaran</translation>
     </message>
     <message>
         <source>Which voice to listen to</source>
-        <translation type="unfinished"></translation>
+        <translation>Suara yang didengarkan</translation>
     </message>
     <message>
         <source>Transcribe or ask a model…</source>
         <extracomment>The one button above a conversation that makes something new out of it: a transcript from a recogniser or an answer from a language model.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsikan atau tanya model…</translation>
     </message>
     <message numerus="yes">
         <source>gave up after %n attempt(s)</source>
         <extracomment>A transcription that gave up; %n is how many times it was tried.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>menyerah setelah %n percobaan</numerusform>
         </translation>
     </message>
     <message>
         <source>gave up</source>
-        <translation type="unfinished"></translation>
+        <translation>menyerah</translation>
     </message>
     <message>
         <source>listening</source>
-        <translation type="unfinished"></translation>
+        <translation>mendengarkan</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>menunggu</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <extracomment>What is happening and how long it has been happening, as in &quot;2 under way · 6:12&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembunyikan</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampilkan</translation>
     </message>
     <message>
         <source>Clear failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bersihkan kegagalan</translation>
     </message>
     <message>
         <source>Copy the error</source>
         <extracomment>On a failed job, puts the provider&apos;s own words on the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salin galat</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutup</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Hentikan</translation>
     </message>
 </context>
 </TS>

@@ -5,17 +5,17 @@
     <name>FilterRow</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella la ricerca</translation>
     </message>
     <message>
         <source>Actions</source>
         <comment>the acts this window offers, in the menu its corner opens</comment>
         <extracomment>The tip on the button in the corner of the recordings window, which opens that window&apos;s own menu of acts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Azioni</translation>
     </message>
 </context>
 <context>
@@ -23,404 +23,404 @@
     <message numerus="yes">
         <source>%n conversation(s) imported.</source>
         <extracomment>How many conversations an import brought into the library.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n conversazione importata.</numerusform>
+            <numerusform>%n conversazioni importate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be read as a recording.</source>
         <extracomment>How many of the chosen files an import refused.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file non è stato letto come registrazione.</numerusform>
+            <numerusform>%n file non sono stati letti come registrazioni.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>The list could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare l&apos;elenco.</translation>
     </message>
 </context>
 <context>
     <name>LibraryArea</name>
     <message>
         <source>The recordings cannot be listed: the database would not open. The phone still records, and the files are where the settings say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile elencare le registrazioni: il database non si è aperto. Il telefono continua a registrare, e i file sono dove indicano le impostazioni.</translation>
     </message>
     <message>
         <source>Nothing matches what you are looking for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulla corrisponde a ciò che cerchi.</translation>
     </message>
     <message>
         <source>Nothing has been recorded yet. Press Record during a call, or set the phone to record every call in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato ancora registrato nulla. Premi Registra durante una chiamata, oppure imposta il telefono per registrare ogni chiamata nelle Impostazioni.</translation>
     </message>
     <message>
         <source>Fetching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recupero…</translation>
     </message>
     <message>
         <source>Show older conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le conversazioni meno recenti</translation>
     </message>
 </context>
 <context>
     <name>LibraryDialogs</name>
     <message>
         <source>Import conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa conversazioni</translation>
     </message>
     <message>
         <source>Sound files (*.mp3 *.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>File audio (*.mp3 *.wav)</translation>
     </message>
     <message>
         <source>Save the list</source>
         <extracomment>A spreadsheet of the conversations on the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salva l&apos;elenco</translation>
     </message>
     <message>
         <source>Spreadsheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogli di calcolo (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Save the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva la registrazione</translation>
     </message>
     <message>
         <source>Sound files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>File audio (*.mp3)</translation>
     </message>
     <message>
         <source>Delete this recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare questa registrazione?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>The audio goes also. Nothing about the conversation is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viene eliminato anche l&apos;audio. Della conversazione non resta nulla. L&apos;eliminazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Not a conversation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una conversazione?</translation>
     </message>
     <message>
         <source>The recording goes. %1 stops being recorded from now on; Settings → Capture lists what is excluded and takes it back off the list. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione viene eliminata. %1 non verrà più registrata d&apos;ora in poi; Impostazioni → Acquisizione elenca ciò che è escluso e permette di toglierlo dall&apos;elenco. L&apos;eliminazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Name this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dai un nome a questa conversazione</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>What this conversation is called. It arrived named after the file it was brought in from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome di questa conversazione. È arrivata con il nome del file da cui è stata importata.</translation>
     </message>
     <message>
         <source>What this conversation is called. It arrived named after the application it was heard in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome di questa conversazione. È arrivata con il nome dell&apos;applicazione in cui è stata sentita.</translation>
     </message>
     <message>
         <source>Shown beside the name this conversation already has. Leave it empty for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrato accanto al nome che questa conversazione ha già. Lascia vuoto per non mostrare nulla.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
 </context>
 <context>
     <name>MediaStorage</name>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni</translation>
     </message>
 </context>
 <context>
     <name>RangeCalendar</name>
     <message>
         <source>The month before</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese precedente</translation>
     </message>
     <message>
         <source>The month after</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese successivo</translation>
     </message>
     <message>
         <source>Now the last day. The same one again is a single day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora l&apos;ultimo giorno. Lo stesso giorno di nuovo indica un giorno solo.</translation>
     </message>
     <message>
         <source>Press the first day, then the last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi il primo giorno, poi l&apos;ultimo.</translation>
     </message>
 </context>
 <context>
     <name>RecordingRow</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 people</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 persone</translation>
     </message>
     <message>
         <source>audio deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>audio eliminato</translation>
     </message>
     <message>
         <source>recording</source>
-        <translation type="unfinished"></translation>
+        <translation>registrazione in corso</translation>
     </message>
     <message>
         <source>Stop keeping it</source>
-        <translation type="unfinished"></translation>
+        <translation>Non conservarla più</translation>
     </message>
     <message>
         <source>Keep this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva questa</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Not a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una conversazione</translation>
     </message>
     <message>
         <source>Delete this recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina questa registrazione</translation>
     </message>
 </context>
 <context>
     <name>RecordingsAct</name>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni</translation>
     </message>
 </context>
 <context>
     <name>RecordingsBody</name>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>One call</source>
-        <translation type="unfinished"></translation>
+        <translation>Una chiamata</translation>
     </message>
     <message>
         <source>All calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le chiamate</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>In arrivo</translation>
     </message>
     <message>
         <source>Outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>In uscita</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisite</translation>
     </message>
     <message>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importate</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservate</translation>
     </message>
     <message>
         <source>Conferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferenze</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualsiasi data</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieri</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
         <source>Choose dates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli le date…</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Any category</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualsiasi categoria</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Any tag or flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualsiasi etichetta o segnale</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrassegno</translation>
     </message>
     <message>
         <source>Import from file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa da file</translation>
     </message>
     <message>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in CSV</translation>
     </message>
     <message>
         <source>%1×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1×</translation>
     </message>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Io</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Loro</translation>
     </message>
     <message>
         <source>Both</source>
         <comment>both sides of a conversation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrambi</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>The audio is no longer kept: a retention rule deleted it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;audio non è più conservato: l&apos;ha eliminato una regola di conservazione.</translation>
     </message>
     <message>
         <source>This recording could not be opened: the file is not where the library says it is, or something else has written over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire questa registrazione: il file non è dove la libreria dice che sia, oppure qualcos&apos;altro l&apos;ha sovrascritto.</translation>
     </message>
     <message>
         <source>This conversation is being recorded now. It can be played once the recording stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa conversazione è in fase di registrazione. Si potrà riprodurre quando la registrazione si ferma.</translation>
     </message>
     <message>
         <source>Save a copy of this recording · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva una copia di questa registrazione · %1</translation>
     </message>
     <message>
         <source>Close this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi questa conversazione</translation>
     </message>
     <message>
         <source>How fast to play it</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di riproduzione</translation>
     </message>
     <message>
         <source>Which voice to listen to</source>
-        <translation type="unfinished"></translation>
+        <translation>Quale voce ascoltare</translation>
     </message>
     <message>
         <source>Transcribe or ask a model…</source>
         <extracomment>The one button above a conversation that makes something new out of it: a transcript from a recogniser or an answer from a language model.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trascrivi o chiedi a un modello…</translation>
     </message>
     <message numerus="yes">
         <source>gave up after %n attempt(s)</source>
         <extracomment>A transcription that gave up; %n is how many times it was tried.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>rinuncia dopo %n tentativo</numerusform>
+            <numerusform>rinuncia dopo %n tentativi</numerusform>
         </translation>
     </message>
     <message>
         <source>gave up</source>
-        <translation type="unfinished"></translation>
+        <translation>rinuncia</translation>
     </message>
     <message>
         <source>listening</source>
-        <translation type="unfinished"></translation>
+        <translation>ascolto</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>in attesa</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <extracomment>What is happening and how long it has been happening, as in &quot;2 under way · 6:12&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Clear failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella gli errori</translation>
     </message>
     <message>
         <source>Copy the error</source>
         <extracomment>On a failed job, puts the provider&apos;s own words on the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copia l&apos;errore</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
 </context>
 </TS>

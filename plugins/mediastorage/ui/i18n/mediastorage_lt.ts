@@ -5,17 +5,17 @@
     <name>FilterRow</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieškoti</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti paiešką</translation>
     </message>
     <message>
         <source>Actions</source>
         <comment>the acts this window offers, in the menu its corner opens</comment>
         <extracomment>The tip on the button in the corner of the recordings window, which opens that window&apos;s own menu of acts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veiksmai</translation>
     </message>
 </context>
 <context>
@@ -23,407 +23,407 @@
     <message numerus="yes">
         <source>%n conversation(s) imported.</source>
         <extracomment>How many conversations an import brought into the library.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importuotas %n pokalbis.</numerusform>
+            <numerusform>Importuoti %n pokalbiai.</numerusform>
+            <numerusform>Importuota %n pokalbių.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be read as a recording.</source>
         <extracomment>How many of the chosen files an import refused.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n failo nepavyko nuskaityti kaip įrašo.</numerusform>
+            <numerusform>%n failų nepavyko nuskaityti kaip įrašų.</numerusform>
+            <numerusform>%n failų nepavyko nuskaityti kaip įrašų.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>The list could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sąrašo išsaugoti nepavyko.</translation>
     </message>
 </context>
 <context>
     <name>LibraryArea</name>
     <message>
         <source>The recordings cannot be listed: the database would not open. The phone still records, and the files are where the settings say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašų parodyti negalima: duomenų bazė neatsidarė. Telefonas vis tiek įrašinėja, o failai yra ten, kur nurodo nustatymai.</translation>
     </message>
     <message>
         <source>Nothing matches what you are looking for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niekas neatitinka to, ko ieškote.</translation>
     </message>
     <message>
         <source>Nothing has been recorded yet. Press Record during a call, or set the phone to record every call in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar niekas neįrašyta. Skambučio metu paspauskite Įrašyti arba nustatymuose nustatykite, kad būtų įrašomas kiekvienas skambutis.</translation>
     </message>
     <message>
         <source>Fetching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaunama…</translation>
     </message>
     <message>
         <source>Show older conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti senesnius pokalbius</translation>
     </message>
 </context>
 <context>
     <name>LibraryDialogs</name>
     <message>
         <source>Import conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuoti pokalbius</translation>
     </message>
     <message>
         <source>Sound files (*.mp3 *.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garso failai (*.mp3 *.wav)</translation>
     </message>
     <message>
         <source>Save the list</source>
         <extracomment>A spreadsheet of the conversations on the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Išsaugoti sąrašą</translation>
     </message>
     <message>
         <source>Spreadsheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaičiuoklės (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visi failai (*)</translation>
     </message>
     <message>
         <source>Save the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsaugoti įrašą</translation>
     </message>
     <message>
         <source>Sound files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garso failai (*.mp3)</translation>
     </message>
     <message>
         <source>Delete this recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti šį įrašą?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti</translation>
     </message>
     <message>
         <source>The audio goes also. Nothing about the conversation is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garsas taip pat ištrinamas. Apie pokalbį nieko neišsaugoma. Ištrynimo atšaukti negalima.</translation>
     </message>
     <message>
         <source>Not a conversation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pokalbis?</translation>
     </message>
     <message>
         <source>The recording goes. %1 stops being recorded from now on; Settings → Capture lists what is excluded and takes it back off the list. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašas ištrinamas. Programa %1 nuo šiol nebus įrašoma; skiltyje Nustatymai → Fiksavimas pateikiamas išimčių sąrašas, iš kurio ją galima pašalinti. Ištrynimo atšaukti negalima.</translation>
     </message>
     <message>
         <source>Name this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavadinkite šį pokalbį</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsaugoti</translation>
     </message>
     <message>
         <source>What this conversation is called. It arrived named after the file it was brought in from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaip vadinasi šis pokalbis. Jis gavo failo, iš kurio buvo importuotas, pavadinimą.</translation>
     </message>
     <message>
         <source>What this conversation is called. It arrived named after the application it was heard in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaip vadinasi šis pokalbis. Jis gavo programos, kurioje buvo girdimas, pavadinimą.</translation>
     </message>
     <message>
         <source>Shown beside the name this conversation already has. Leave it empty for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodoma šalia esamo šio pokalbio pavadinimo. Palikite tuščią, jei nereikia.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavadinimas</translation>
     </message>
 </context>
 <context>
     <name>MediaStorage</name>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašai</translation>
     </message>
 </context>
 <context>
     <name>RangeCalendar</name>
     <message>
         <source>The month before</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankstesnis mėnuo</translation>
     </message>
     <message>
         <source>The month after</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitas mėnuo</translation>
     </message>
     <message>
         <source>Now the last day. The same one again is a single day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dabar paskutinė diena. Ta pati diena dar kartą reiškia vieną dieną.</translation>
     </message>
     <message>
         <source>Press the first day, then the last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paspauskite pirmą dieną, tada paskutinę.</translation>
     </message>
 </context>
 <context>
     <name>RecordingRow</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 people</source>
-        <translation type="unfinished"></translation>
+        <translation>Žmonių: %1</translation>
     </message>
     <message>
         <source>audio deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>garsas ištrintas</translation>
     </message>
     <message>
         <source>recording</source>
-        <translation type="unfinished"></translation>
+        <translation>įrašoma</translation>
     </message>
     <message>
         <source>Stop keeping it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebesaugoti</translation>
     </message>
     <message>
         <source>Keep this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Saugoti šį</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Pervadinti</translation>
     </message>
     <message>
         <source>Not a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pokalbis</translation>
     </message>
     <message>
         <source>Delete this recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti šį įrašą</translation>
     </message>
 </context>
 <context>
     <name>RecordingsAct</name>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašai</translation>
     </message>
 </context>
 <context>
     <name>RecordingsBody</name>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>One call</source>
-        <translation type="unfinished"></translation>
+        <translation>Vienas skambutis</translation>
     </message>
     <message>
         <source>All calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Visi skambučiai</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Įeinantys</translation>
     </message>
     <message>
         <source>Outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Išeinantys</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Užfiksuoti</translation>
     </message>
     <message>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuoti</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Saugomi</translation>
     </message>
     <message>
         <source>Conferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferencijos</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipas</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bet kada</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Šiandien</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakar</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Paskutinės 7 dienos</translation>
     </message>
     <message>
         <source>Choose dates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinkti datas…</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Laikotarpis</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Any category</source>
-        <translation type="unfinished"></translation>
+        <translation>Bet kuri kategorija</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorija</translation>
     </message>
     <message>
         <source>Any tag or flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Bet kuri žyma ar vėliavėlė</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Žymė</translation>
     </message>
     <message>
         <source>Import from file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuoti iš failo (-ų)</translation>
     </message>
     <message>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuoti į CSV</translation>
     </message>
     <message>
         <source>%1×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1×</translation>
     </message>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Aš</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Kita pusė</translation>
     </message>
     <message>
         <source>Both</source>
         <comment>both sides of a conversation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abu</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pristabdyti</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Groti</translation>
     </message>
     <message>
         <source>The audio is no longer kept: a retention rule deleted it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garsas nebesaugomas: jį ištrynė saugojimo taisyklė.</translation>
     </message>
     <message>
         <source>This recording could not be opened: the file is not where the library says it is, or something else has written over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šio įrašo atidaryti nepavyko: failo nėra ten, kur nurodo biblioteka, arba kažkas kitas jį perrašė.</translation>
     </message>
     <message>
         <source>This conversation is being recorded now. It can be played once the recording stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis pokalbis dabar įrašomas. Jį bus galima groti, kai įrašymas baigsis.</translation>
     </message>
     <message>
         <source>Save a copy of this recording · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsaugoti šio įrašo kopiją · %1</translation>
     </message>
     <message>
         <source>Close this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Uždaryti šį pokalbį</translation>
     </message>
     <message>
         <source>How fast to play it</source>
-        <translation type="unfinished"></translation>
+        <translation>Grojimo greitis</translation>
     </message>
     <message>
         <source>Which voice to listen to</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurio balso klausytis</translation>
     </message>
     <message>
         <source>Transcribe or ask a model…</source>
         <extracomment>The one button above a conversation that makes something new out of it: a transcript from a recogniser or an answer from a language model.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Transkribuoti arba klausti modelio…</translation>
     </message>
     <message numerus="yes">
         <source>gave up after %n attempt(s)</source>
         <extracomment>A transcription that gave up; %n is how many times it was tried.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>atsisakyta po %n bandymo</numerusform>
+            <numerusform>atsisakyta po %n bandymų</numerusform>
+            <numerusform>atsisakyta po %n bandymų</numerusform>
         </translation>
     </message>
     <message>
         <source>gave up</source>
-        <translation type="unfinished"></translation>
+        <translation>atsisakyta</translation>
     </message>
     <message>
         <source>listening</source>
-        <translation type="unfinished"></translation>
+        <translation>klausomasi</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>laukiama</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <extracomment>What is happening and how long it has been happening, as in &quot;2 under way · 6:12&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Slėpti</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti</translation>
     </message>
     <message>
         <source>Clear failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti nesėkmes</translation>
     </message>
     <message>
         <source>Copy the error</source>
         <extracomment>On a failed job, puts the provider&apos;s own words on the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopijuoti klaidą</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Uždaryti</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabdyti</translation>
     </message>
 </context>
 </TS>

@@ -5,17 +5,17 @@
     <name>FilterRow</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa sökningen</translation>
     </message>
     <message>
         <source>Actions</source>
         <comment>the acts this window offers, in the menu its corner opens</comment>
         <extracomment>The tip on the button in the corner of the recordings window, which opens that window&apos;s own menu of acts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Åtgärder</translation>
     </message>
 </context>
 <context>
@@ -23,404 +23,404 @@
     <message numerus="yes">
         <source>%n conversation(s) imported.</source>
         <extracomment>How many conversations an import brought into the library.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n samtal importerades.</numerusform>
+            <numerusform>%n samtal importerades.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be read as a recording.</source>
         <extracomment>How many of the chosen files an import refused.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fil kunde inte läsas som en inspelning.</numerusform>
+            <numerusform>%n filer kunde inte läsas som inspelningar.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>The list could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listan kunde inte sparas.</translation>
     </message>
 </context>
 <context>
     <name>LibraryArea</name>
     <message>
         <source>The recordings cannot be listed: the database would not open. The phone still records, and the files are where the settings say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelningarna kan inte listas: databasen gick inte att öppna. Telefonen spelar fortfarande in, och filerna finns där inställningarna anger.</translation>
     </message>
     <message>
         <source>Nothing matches what you are looking for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget matchar det du letar efter.</translation>
     </message>
     <message>
         <source>Nothing has been recorded yet. Press Record during a call, or set the phone to record every call in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget har spelats in än. Tryck på Spela in under ett samtal, eller ställ in telefonen på att spela in alla samtal i Inställningar.</translation>
     </message>
     <message>
         <source>Fetching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtar…</translation>
     </message>
     <message>
         <source>Show older conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa äldre samtal</translation>
     </message>
 </context>
 <context>
     <name>LibraryDialogs</name>
     <message>
         <source>Import conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera samtal</translation>
     </message>
     <message>
         <source>Sound files (*.mp3 *.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudfiler (*.mp3 *.wav)</translation>
     </message>
     <message>
         <source>Save the list</source>
         <extracomment>A spreadsheet of the conversations on the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spara listan</translation>
     </message>
     <message>
         <source>Spreadsheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalkylblad (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer (*)</translation>
     </message>
     <message>
         <source>Save the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara inspelningen</translation>
     </message>
     <message>
         <source>Sound files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudfiler (*.mp3)</translation>
     </message>
     <message>
         <source>Delete this recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort den här inspelningen?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>The audio goes also. Nothing about the conversation is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudet försvinner också. Inget om samtalet sparas. Det går inte att ångra.</translation>
     </message>
     <message>
         <source>Not a conversation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte ett samtal?</translation>
     </message>
     <message>
         <source>The recording goes. %1 stops being recorded from now on; Settings → Capture lists what is excluded and takes it back off the list. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelningen försvinner. %1 spelas inte längre in från och med nu; Inställningar → Ljudfångst visar vad som är undantaget och tar bort det från listan igen. Det går inte att ångra.</translation>
     </message>
     <message>
         <source>Name this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Namnge samtalet</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>What this conversation is called. It arrived named after the file it was brought in from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad samtalet heter. Det fick namnet från filen det importerades från.</translation>
     </message>
     <message>
         <source>What this conversation is called. It arrived named after the application it was heard in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad samtalet heter. Det fick namnet från programmet det hördes i.</translation>
     </message>
     <message>
         <source>Shown beside the name this conversation already has. Leave it empty for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visas bredvid namnet som samtalet redan har. Lämna tomt för inget.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
 </context>
 <context>
     <name>MediaStorage</name>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelningar</translation>
     </message>
 </context>
 <context>
     <name>RangeCalendar</name>
     <message>
         <source>The month before</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående månad</translation>
     </message>
     <message>
         <source>The month after</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa månad</translation>
     </message>
     <message>
         <source>Now the last day. The same one again is a single day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu den sista dagen. Samma dag igen ger en enda dag.</translation>
     </message>
     <message>
         <source>Press the first day, then the last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck på den första dagen, sedan på den sista.</translation>
     </message>
 </context>
 <context>
     <name>RecordingRow</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 people</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 personer</translation>
     </message>
     <message>
         <source>audio deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>ljud borttaget</translation>
     </message>
     <message>
         <source>recording</source>
-        <translation type="unfinished"></translation>
+        <translation>spelar in</translation>
     </message>
     <message>
         <source>Stop keeping it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluta spara den</translation>
     </message>
     <message>
         <source>Keep this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll den här</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn</translation>
     </message>
     <message>
         <source>Not a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte ett samtal</translation>
     </message>
     <message>
         <source>Delete this recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort den här inspelningen</translation>
     </message>
 </context>
 <context>
     <name>RecordingsAct</name>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelningar</translation>
     </message>
 </context>
 <context>
     <name>RecordingsBody</name>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>One call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett samtal</translation>
     </message>
     <message>
         <source>All calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla samtal</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkommande</translation>
     </message>
     <message>
         <source>Outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Utgående</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Fångade</translation>
     </message>
     <message>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerade</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparade</translation>
     </message>
     <message>
         <source>Conferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferenser</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation type="unfinished"></translation>
+        <translation>När som helst</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>I dag</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>I går</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Senaste 7 dagarna</translation>
     </message>
     <message>
         <source>Choose dates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj datum…</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Period</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Any category</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla kategorier</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Any tag or flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla taggar och flaggor</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Markering</translation>
     </message>
     <message>
         <source>Import from file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera från fil(er)</translation>
     </message>
     <message>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera till CSV</translation>
     </message>
     <message>
         <source>%1×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1×</translation>
     </message>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Jag</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>Both</source>
         <comment>both sides of a conversation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Båda</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Paus</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp</translation>
     </message>
     <message>
         <source>The audio is no longer kept: a retention rule deleted it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudet sparas inte längre: en lagringsregel tog bort det.</translation>
     </message>
     <message>
         <source>This recording could not be opened: the file is not where the library says it is, or something else has written over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelningen kunde inte öppnas: filen finns inte där biblioteket säger, eller så har något annat skrivit över den.</translation>
     </message>
     <message>
         <source>This conversation is being recorded now. It can be played once the recording stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samtalet spelas in just nu. Det kan spelas upp när inspelningen har stoppats.</translation>
     </message>
     <message>
         <source>Save a copy of this recording · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara en kopia av inspelningen · %1</translation>
     </message>
     <message>
         <source>Close this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng samtalet</translation>
     </message>
     <message>
         <source>How fast to play it</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppspelningshastighet</translation>
     </message>
     <message>
         <source>Which voice to listen to</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilken röst du vill lyssna på</translation>
     </message>
     <message>
         <source>Transcribe or ask a model…</source>
         <extracomment>The one button above a conversation that makes something new out of it: a transcript from a recogniser or an answer from a language model.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Transkribera eller fråga en modell…</translation>
     </message>
     <message numerus="yes">
         <source>gave up after %n attempt(s)</source>
         <extracomment>A transcription that gave up; %n is how many times it was tried.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>gav upp efter %n försök</numerusform>
+            <numerusform>gav upp efter %n försök</numerusform>
         </translation>
     </message>
     <message>
         <source>gave up</source>
-        <translation type="unfinished"></translation>
+        <translation>gav upp</translation>
     </message>
     <message>
         <source>listening</source>
-        <translation type="unfinished"></translation>
+        <translation>lyssnar</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>väntar</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <extracomment>What is happening and how long it has been happening, as in &quot;2 under way · 6:12&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Clear failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa misslyckade</translation>
     </message>
     <message>
         <source>Copy the error</source>
         <extracomment>On a failed job, puts the provider&apos;s own words on the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera felet</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Avfärda</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa</translation>
     </message>
 </context>
 </TS>

@@ -5,338 +5,338 @@
     <name>PrompterAct</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufleris</translation>
     </message>
 </context>
 <context>
     <name>PrompterWindow</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufleris</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistentas</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabdyti</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Pradėti</translation>
     </message>
     <message>
         <source>Do not start after all</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis dėlto nepradėti</translation>
     </message>
     <message>
         <source>Stop listening. What was said stays on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nustoti klausytis. Tai, kas pasakyta, lieka ekrane.</translation>
     </message>
     <message>
         <source>Start listening to this call</source>
-        <translation type="unfinished"></translation>
+        <translation>Pradėti klausytis šio skambučio</translation>
     </message>
     <message>
         <source>Prompt me</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasufleruoti</translation>
     </message>
     <message>
         <source>End the reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigti atsakymą</translation>
     </message>
     <message>
         <source>End the reply here and suggest what to say</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigti atsakymą čia ir pasiūlyti, ką sakyti</translation>
     </message>
     <message>
         <source>End the reply here, so the next one starts clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigti atsakymą čia, kad kitas prasidėtų iš naujo</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti</translation>
     </message>
     <message>
         <source>Forget what is on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamiršti tai, kas ekrane</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuoti…</translation>
     </message>
     <message>
         <source>Write both columns to a file, with their times</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyti abu stulpelius į failą su laikais</translation>
     </message>
     <message>
         <source>Rehearse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeticija…</translation>
     </message>
     <message>
         <source>Try an assistant out on a recording instead of a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Išbandyti asistentą su įrašu, o ne skambučiu</translation>
     </message>
     <message>
         <source>Copy this</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopijuoti tai</translation>
     </message>
     <message>
         <source>Follow the newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekti naujausią</translation>
     </message>
     <message>
         <source>Stop holding this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebelaikyti šios</translation>
     </message>
     <message>
         <source>The newest line appears here</source>
-        <translation type="unfinished"></translation>
+        <translation>Naujausia eilutė rodoma čia</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuorašas</translation>
     </message>
     <message>
         <source>Nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kol kas nieko</translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasiūlymai</translation>
     </message>
     <message>
         <source>No suggestions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasiūlymų dar nėra</translation>
     </message>
     <message>
         <source>Clear the prompter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti suflerį?</translation>
     </message>
     <message>
         <source>Both columns go, and so does the conversation the next suggestion would have been built from. What has already been filed against a recording is kept. Clearing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dingsta abu stulpeliai, taip pat pokalbis, iš kurio būtų kuriamas kitas pasiūlymas. Tai, kas jau išsaugota prie įrašo, išlieka. Išvalymo atšaukti negalima.</translation>
     </message>
     <message>
         <source>Save the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsaugoti suflerį</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstiniai failai (*.txt)</translation>
     </message>
     <message>
         <source>Spreadsheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaičiuoklės (*.csv)</translation>
     </message>
     <message>
         <source>Rehearse against a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeticija su failu</translation>
     </message>
     <message>
         <source>Sound files (*.mp3 *.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garso failai (*.mp3 *.wav)</translation>
     </message>
     <message>
         <source>No conversations in the library yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotekoje dar nėra pokalbių</translation>
     </message>
     <message>
         <source>A file on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Failas šiame kompiuteryje…</translation>
     </message>
 </context>
 <context>
     <name>Realtime</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufleris</translation>
     </message>
 </context>
 <context>
     <name>RehearsalBar</name>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pristabdyti</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Groti</translation>
     </message>
     <message>
         <source>Stop the recording where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustabdyti įrašą ten, kur jis yra</translation>
     </message>
     <message>
         <source>Play the recording into the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Groti įrašą į suflerį</translation>
     </message>
     <message>
         <source>Stop rehearsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigti repeticiją</translation>
     </message>
     <message>
         <source>Back to listening to calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Grįžti prie skambučių klausymosi</translation>
     </message>
 </context>
 <context>
     <name>RehearsalChooser</name>
     <message>
         <source>%1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · %3</translation>
     </message>
 </context>
 <context>
     <name>SettingsRealtime</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufleris</translation>
     </message>
     <message>
         <source>Speech recognition while a conversation is happening, and suggestions written to your own instructions. Both are charged by the minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalbos atpažinimas vykstant pokalbiui ir pasiūlymai pagal jūsų instrukcijas. Už abu mokama pagal minutes.</translation>
     </message>
     <message>
         <source>Allow the prompter to be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Leisti naudoti suflerį</translation>
     </message>
     <message>
         <source>The other party&apos;s voice is sent to a recogniser as it is spoken, which is no less than recording them. Where Settings → Recording asks for them to be told first, a prompter starts only after they have been.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitos šalies balsas siunčiamas atpažintuvui kalbėjimo metu, o tai prilygsta jos įrašymui. Jei Nustatymai → Įrašymas reikalauja pirmiausia ją informuoti, sufleris pradedamas tik tai padarius.</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksto dydis</translation>
     </message>
     <message>
         <source>The prompter is read while you are talking, often from further away than the rest of the phone. Choose a size you can take in without leaning towards the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflerį skaitote kalbėdami, dažnai iš toliau nei likusį telefoną. Pasirinkite dydį, kurį galite perskaityti nepasilenkę prie ekrano.</translation>
     </message>
     <message numerus="yes">
         <source>Transcript and suggestions: %n pixel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nuorašas ir pasiūlymai: %n pikselis</numerusform>
+            <numerusform>Nuorašas ir pasiūlymai: %n pikseliai</numerusform>
+            <numerusform>Nuorašas ir pasiūlymai: %n pikselių</numerusform>
         </translation>
     </message>
     <message>
         <source>Repeat the newest line above the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartoti naujausią eilutę virš stulpelių</translation>
     </message>
     <message>
         <source>The newest line stays in sight above the columns, large enough to read at a glance. Drag the divider under it to make it taller. Press any line to keep it there; press the newest one to follow again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naujausia eilutė lieka matoma virš stulpelių, pakankamai didelė, kad būtų perskaitoma žvilgtelėjus. Vilkite skirtuką po ja, kad ją padidintumėte. Paspauskite bet kurią eilutę, kad ji ten liktų; paspauskite naujausią, kad vėl sektumėte.</translation>
     </message>
     <message numerus="yes">
         <source>The repeated line: %n pixel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kartojama eilutė: %n pikselis</numerusform>
+            <numerusform>Kartojama eilutė: %n pikseliai</numerusform>
+            <numerusform>Kartojama eilutė: %n pikselių</numerusform>
         </translation>
     </message>
     <message>
         <source>Assistants</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistentai</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėti</translation>
     </message>
     <message>
         <source>Each one listens to a conversation as it happens and writes something into the prompter&apos;s window: the words as they are said, a translation of them, or a suggestion for what to say next. You choose which to run when you start a prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiekvienas klausosi pokalbio jo metu ir ką nors rašo suflerio lange: žodžius, kaip jie sakomi, jų vertimą ar pasiūlymą, ką sakyti toliau. Paleisdami suflerį pasirenkate, kuriuos vykdyti.</translation>
     </message>
     <message>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>pakeistas</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>išjungtas</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkelti aukštyn</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkelti žemyn</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Atkurti numatytuosius</translation>
     </message>
     <message>
         <source>Puts the prompts and the rules back as they came with the program. Your language models are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grąžina raginimus ir taisykles tokius, kokie buvo pateikti su programa. Jūsų kalbos modeliai nekeičiami.</translation>
     </message>
     <message>
         <source>Spending</source>
-        <translation type="unfinished"></translation>
+        <translation>Išlaidos</translation>
     </message>
     <message>
         <source>Separate from what the rules may spend on finished conversations. A month of summaries must not be able to silence a prompter in the middle of a conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atskirai nuo to, ką taisyklės gali išleisti baigtiems pokalbiams. Mėnesio santraukos neturi galėti nutildyti suflerio pokalbio viduryje.</translation>
     </message>
     <message>
         <source>Recognisers, a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Atpažintuvai per mėnesį</translation>
     </message>
     <message>
         <source>Reached, a running prompter stops at the end of the reply it is on — never mid-word. Empty is no ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasiekus, veikiantis sufleris sustoja esamo atsakymo pabaigoje — niekada žodžio viduryje. Tuščia reiškia be ribos.</translation>
     </message>
     <message>
         <source>Models, a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeliai per mėnesį</translation>
     </message>
     <message>
         <source>Reached, the prompting stops and the subtitles carry on — which is worth having on its own. Empty is no ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasiekus, pasiūlymai sustoja, o subtitrai tęsiasi — ir jie patys savaime naudingi. Tuščia reiškia be ribos.</translation>
     </message>
     <message>
         <source>Recognisers are added under Transcription and models under Processing. A prompter is offered once a recogniser and a model have been chosen and tested — neither works until it has an address or a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atpažintuvai pridedami skiltyje Transkribavimas, o modeliai – skiltyje Apdorojimas. Sufleris siūlomas, kai pasirenkami ir išbandomi atpažintuvas ir modelis — nė vienas neveikia, kol neturi adreso ar rakto.</translation>
     </message>
 </context>
 <context>
     <name>Tail</name>
     <message>
         <source>— %1 s missing —</source>
-        <translation type="unfinished"></translation>
+        <translation>— trūksta %1 s —</translation>
     </message>
     <message>
         <source>%1 · about %2 replies</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · apie %2 atsakymų</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Copy every suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopijuoti visus pasiūlymus</translation>
     </message>
     <message>
         <source>Copy the whole transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopijuoti visą nuorašą</translation>
     </message>
     <message>
         <source>Copy this suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopijuoti šį pasiūlymą</translation>
     </message>
     <message>
         <source>Copy this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopijuoti šią eilutę</translation>
     </message>
 </context>
 </TS>

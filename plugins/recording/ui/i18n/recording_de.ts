@@ -5,113 +5,113 @@
     <name>Recording</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
 </context>
 <context>
     <name>SettingsRecording</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitungen</translation>
     </message>
     <message>
         <source>There are no lines yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Leitungen.</translation>
     </message>
     <message>
         <source>Recording starts when the call is answered and never before, so ringing and the numbers you dial are not in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme beginnt, wenn der Anruf angenommen wird, und nie früher – Klingeln und gewählte Nummern sind also nicht in der Datei.</translation>
     </message>
     <message>
         <source>Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustimmung</translation>
     </message>
     <message>
         <source>In many places — most of Europe, and several American states — recording a conversation without telling the other party is against the law. This is your decision to make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielerorts – in den meisten Ländern Europas und in mehreren US-Bundesstaaten – ist es verboten, ein Gespräch aufzunehmen, ohne die Gegenseite zu informieren. Diese Entscheidung liegt bei Ihnen.</translation>
     </message>
     <message>
         <source>The shipped chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Der mitgelieferte Signalton</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen…</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>With nothing chosen the phone plays a short chime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist nichts ausgewählt, spielt das Telefon einen kurzen Signalton.</translation>
     </message>
     <message>
         <source>Choose the announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage auswählen</translation>
     </message>
     <message>
         <source>Sound files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien (*.wav)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message numerus="yes">
         <source>Tone interval: %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tonabstand: %n Sekunde</numerusform>
+            <numerusform>Tonabstand: %n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep the notice in the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis in der Aufnahme behalten</translation>
     </message>
     <message>
         <source>The announcement and the tone are played to the people on the call. Turn this on and they are in the file as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage und Ton werden den Gesprächsteilnehmern vorgespielt. Schalten Sie dies ein, dann sind sie auch in der Datei.</translation>
     </message>
     <message>
         <source>Conferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferenzen</translation>
     </message>
     <message>
         <source>A file for each person</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei pro Person</translation>
     </message>
     <message>
         <source>A call is one stereo file: you on one channel and everybody else on the other. In a conference the second channel is a mix, so an extra file per person is what makes a transcript able to say who said what.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Anruf ist eine Stereodatei: Sie auf einem Kanal, alle anderen auf dem anderen. In einer Konferenz ist der zweite Kanal eine Mischung; erst eine zusätzliche Datei pro Person ermöglicht es einem Transkript, zu sagen, wer was gesagt hat.</translation>
     </message>
     <message>
         <source>Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbewahrung</translation>
     </message>
     <message>
         <source>Storage period</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbewahrungsdauer</translation>
     </message>
     <message>
         <source>Storage limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichergrenze</translation>
     </message>
     <message>
         <source>Per-person files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien pro Person</translation>
     </message>
     <message>
         <source>Disk space threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle für Speicherplatz</translation>
     </message>
     <message>
         <source>A recording you have pinned is never deleted by any of these, and it still counts towards the limit. An hour of conversation is about 30 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine angeheftete Aufnahme wird durch keine dieser Regeln gelöscht, zählt aber weiterhin zur Grenze. Eine Stunde Gespräch sind etwa 30 MB.</translation>
     </message>
 </context>
 </TS>

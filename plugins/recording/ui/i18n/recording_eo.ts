@@ -5,113 +5,113 @@
     <name>Recording</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado</translation>
     </message>
 </context>
 <context>
     <name>SettingsRecording</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linioj</translation>
     </message>
     <message>
         <source>There are no lines yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankoraŭ ne estas linioj.</translation>
     </message>
     <message>
         <source>Recording starts when the call is answered and never before, so ringing and the numbers you dial are not in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado komenciĝas, kiam la voko estas respondita, kaj neniam antaŭe, do la sonorado kaj la numeroj, kiujn vi elektas, ne estas en la dosiero.</translation>
     </message>
     <message>
         <source>Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsento</translation>
     </message>
     <message>
         <source>In many places — most of Europe, and several American states — recording a conversation without telling the other party is against the law. This is your decision to make.</source>
-        <translation type="unfinished"></translation>
+        <translation>En multaj lokoj — la plej granda parto de Eŭropo kaj pluraj usonaj ŝtatoj — registri konversacion sen informi la alian flankon estas kontraŭleĝa. Ĉi tio estas via decido.</translation>
     </message>
     <message>
         <source>The shipped chime</source>
-        <translation type="unfinished"></translation>
+        <translation>La liverita sonorileto</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elekti…</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restarigi</translation>
     </message>
     <message>
         <source>With nothing chosen the phone plays a short chime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se nenio estas elektita, la telefono ludas mallongan sonorileton.</translation>
     </message>
     <message>
         <source>Choose the announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Elekti la anoncon</translation>
     </message>
     <message>
         <source>Sound files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondosieroj (*.wav)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉiuj dosieroj (*)</translation>
     </message>
     <message numerus="yes">
         <source>Tone interval: %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Intervalo de la tono: %n sekundo</numerusform>
+            <numerusform>Intervalo de la tono: %n sekundoj</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep the notice in the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Teni la avizon en la registraĵo</translation>
     </message>
     <message>
         <source>The announcement and the tone are played to the people on the call. Turn this on and they are in the file as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>La anonco kaj la tono estas ludataj al la homoj en la voko. Ŝaltu ĉi tion, kaj ili estos ankaŭ en la dosiero.</translation>
     </message>
     <message>
         <source>Conferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferencoj</translation>
     </message>
     <message>
         <source>A file for each person</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosiero por ĉiu persono</translation>
     </message>
     <message>
         <source>A call is one stereo file: you on one channel and everybody else on the other. In a conference the second channel is a mix, so an extra file per person is what makes a transcript able to say who said what.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voko estas unu stereo-dosiero: vi sur unu kanalo kaj ĉiuj aliaj sur la alia. En konferenco la dua kanalo estas miksaĵo, do aldona dosiero por ĉiu persono ebligas al transskribo diri, kiu diris kion.</translation>
     </message>
     <message>
         <source>Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservado</translation>
     </message>
     <message>
         <source>Storage period</source>
-        <translation type="unfinished"></translation>
+        <translation>Konserva periodo</translation>
     </message>
     <message>
         <source>Storage limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Konserva limo</translation>
     </message>
     <message>
         <source>Per-person files</source>
-        <translation type="unfinished"></translation>
+        <translation>Po-personaj dosieroj</translation>
     </message>
     <message>
         <source>Disk space threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Sojlo de diskospaco</translation>
     </message>
     <message>
         <source>A recording you have pinned is never deleted by any of these, and it still counts towards the limit. An hour of conversation is about 30 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registraĵo, kiun vi fiksis, neniam estas forigita de iu el ĉi tiuj, kaj ĝi tamen kalkuliĝas al la limo. Horo da konversacio estas ĉirkaŭ 30 MB.</translation>
     </message>
 </context>
 </TS>

@@ -5,113 +5,113 @@
     <name>Recording</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Lindistamine</translation>
     </message>
 </context>
 <context>
     <name>SettingsRecording</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Lindistamine</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Liinid</translation>
     </message>
     <message>
         <source>There are no lines yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liine veel pole.</translation>
     </message>
     <message>
         <source>Recording starts when the call is answered and never before, so ringing and the numbers you dial are not in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lindistamine algab kõnele vastamisel, mitte kunagi varem, seega pole helin ega valitud numbrid failis.</translation>
     </message>
     <message>
         <source>Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nõusolek</translation>
     </message>
     <message>
         <source>In many places — most of Europe, and several American states — recording a conversation without telling the other party is against the law. This is your decision to make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paljudes kohtades — suuremas osas Euroopast ja mitmes USA osariigis — on vestluse lindistamine teisele poolele teatamata seadusevastane. See on sinu otsustada.</translation>
     </message>
     <message>
         <source>The shipped chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaasasolev helisignaal</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vali…</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Taasta</translation>
     </message>
     <message>
         <source>With nothing chosen the phone plays a short chime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kui midagi pole valitud, esitab telefon lühikese helisignaali.</translation>
     </message>
     <message>
         <source>Choose the announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Vali teadaanne</translation>
     </message>
     <message>
         <source>Sound files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Helifailid (*.wav)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõik failid (*)</translation>
     </message>
     <message numerus="yes">
         <source>Tone interval: %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tooni intervall: %n sekund</numerusform>
+            <numerusform>Tooni intervall: %n sekundit</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep the notice in the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Jäta teade lindistusse</translation>
     </message>
     <message>
         <source>The announcement and the tone are played to the people on the call. Turn this on and they are in the file as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teadaanne ja toon esitatakse kõnes osalejatele. Lülita see sisse ja need on ka failis.</translation>
     </message>
     <message>
         <source>Conferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverentsid</translation>
     </message>
     <message>
         <source>A file for each person</source>
-        <translation type="unfinished"></translation>
+        <translation>Eraldi fail iga inimese kohta</translation>
     </message>
     <message>
         <source>A call is one stereo file: you on one channel and everybody else on the other. In a conference the second channel is a mix, so an extra file per person is what makes a transcript able to say who said what.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõne on üks stereofail: sina ühel kanalil ja kõik teised teisel. Konverentsis on teine kanal segu, seega võimaldab iga inimese lisafail ärakirjal öelda, kes mida ütles.</translation>
     </message>
     <message>
         <source>Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Säilitamine</translation>
     </message>
     <message>
         <source>Storage period</source>
-        <translation type="unfinished"></translation>
+        <translation>Säilitusaeg</translation>
     </message>
     <message>
         <source>Storage limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahupiir</translation>
     </message>
     <message>
         <source>Per-person files</source>
-        <translation type="unfinished"></translation>
+        <translation>Inimesepõhised failid</translation>
     </message>
     <message>
         <source>Disk space threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettaruumi lävi</translation>
     </message>
     <message>
         <source>A recording you have pinned is never deleted by any of these, and it still counts towards the limit. An hour of conversation is about 30 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinnitatud lindistust ei kustuta ükski neist kunagi ja see loeb ikkagi piiri sisse. Tund vestlust võtab umbes 30 MB.</translation>
     </message>
 </context>
 </TS>

@@ -5,114 +5,114 @@
     <name>Recording</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávanie</translation>
     </message>
 </context>
 <context>
     <name>SettingsRecording</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávanie</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linky</translation>
     </message>
     <message>
         <source>There are no lines yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatiaľ nie sú žiadne linky.</translation>
     </message>
     <message>
         <source>Recording starts when the call is answered and never before, so ringing and the numbers you dial are not in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávanie začína po prijatí hovoru, nikdy skôr, takže zvonenie a vytáčané čísla v súbore nie sú.</translation>
     </message>
     <message>
         <source>Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Súhlas</translation>
     </message>
     <message>
         <source>In many places — most of Europe, and several American states — recording a conversation without telling the other party is against the law. This is your decision to make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na mnohých miestach — vo väčšine Európy a v niekoľkých amerických štátoch — je nahrávanie rozhovoru bez informovania druhej strany protizákonné. Toto rozhodnutie je na vás.</translation>
     </message>
     <message>
         <source>The shipped chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaná znelka</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať…</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť</translation>
     </message>
     <message>
         <source>With nothing chosen the phone plays a short chime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak nič nevyberiete, telefón prehrá krátku znelku.</translation>
     </message>
     <message>
         <source>Choose the announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte oznámenie</translation>
     </message>
     <message>
         <source>Sound files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukové súbory (*.wav)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky súbory (*)</translation>
     </message>
     <message numerus="yes">
         <source>Tone interval: %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Interval tónu: %n sekunda</numerusform>
+            <numerusform>Interval tónu: %n sekundy</numerusform>
+            <numerusform>Interval tónu: %n sekúnd</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep the notice in the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponechať upozornenie v nahrávke</translation>
     </message>
     <message>
         <source>The announcement and the tone are played to the people on the call. Turn this on and they are in the file as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznámenie a tón sa prehrávajú účastníkom hovoru. Zapnite to a budú aj v súbore.</translation>
     </message>
     <message>
         <source>Conferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferencie</translation>
     </message>
     <message>
         <source>A file for each person</source>
-        <translation type="unfinished"></translation>
+        <translation>Samostatný súbor pre každú osobu</translation>
     </message>
     <message>
         <source>A call is one stereo file: you on one channel and everybody else on the other. In a conference the second channel is a mix, so an extra file per person is what makes a transcript able to say who said what.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovor je jeden stereo súbor: vy na jednom kanáli a všetci ostatní na druhom. V konferencii je druhý kanál zmiešaný, takže práve ďalší súbor pre každú osobu umožní, aby prepis určil, kto čo povedal.</translation>
     </message>
     <message>
         <source>Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Uchovávanie</translation>
     </message>
     <message>
         <source>Storage period</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba uchovávania</translation>
     </message>
     <message>
         <source>Storage limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit úložiska</translation>
     </message>
     <message>
         <source>Per-person files</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory jednotlivých osôb</translation>
     </message>
     <message>
         <source>Disk space threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Hranica miesta na disku</translation>
     </message>
     <message>
         <source>A recording you have pinned is never deleted by any of these, and it still counts towards the limit. An hour of conversation is about 30 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripnutú nahrávku žiadne z týchto pravidiel nikdy neodstráni, ale stále sa započítava do limitu. Hodina rozhovoru má asi 30 MB.</translation>
     </message>
 </context>
 </TS>

@@ -5,84 +5,84 @@
     <name>DictionaryList</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldoni</translation>
     </message>
     <message>
         <source>high</source>
         <comment>marks a red flag whose occurrences are serious unless the model says otherwise</comment>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>deleted</source>
         <comment>marks a dictionary entry that is no longer offered</comment>
-        <translation type="unfinished"></translation>
+        <translation>forigita</translation>
     </message>
 </context>
 <context>
     <name>SettingsDictionaries</name>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Vortaroj</translation>
     </message>
     <message>
         <source>What a conversation may be filed under, labelled with, or flagged for. These lists are what the models are shown and what they must choose from, so an answer is always something you can search for later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sub kio konversacio povas esti klasita, per kio etikedita, aŭ pro kio markita. Ĉi tiuj listoj estas tio, kion la modeloj vidas kaj el kio ili devas elekti, do respondo ĉiam estas io, kion vi povos serĉi poste.</translation>
     </message>
     <message>
         <source>Show deleted</source>
         <comment>a tick above the dictionaries, whether entries that are no longer offered are listed as well</comment>
-        <translation type="unfinished"></translation>
+        <translation>Montri forigitajn</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorioj</translation>
     </message>
     <message>
         <source>What the conversation was about, one is chosen per conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri kio la konversacio temis; unu estas elektata po konversacio.</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikedoj</translation>
     </message>
     <message>
         <source>Labels that may all be true of the same conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikedoj, kiuj ĉiuj povas validi por la sama konversacio.</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsignoj</translation>
     </message>
     <message>
         <source>Things worth somebody&apos;s attention. Each one found is kept with the words it was found in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aferoj, kiuj meritas ies atenton. Ĉiu trovita estas konservata kun la vortoj, en kiuj ĝi estis trovita.</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcioj</translation>
     </message>
     <message>
         <source>What is added to every prompt about the shape of the answer and the language to write it in. Written in the language this program was in when the dictionaries were filled, and left alone when you change it — Start again is what rewrites them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kio estas aldonata al ĉiu instigo pri la formo de la respondo kaj la lingvo, en kiu skribi ĝin. Skribitaj en la lingvo, kiun la programo havis, kiam la vortaroj estis plenigitaj, kaj lasitaj netuŝitaj, kiam vi ŝanĝas ĝin — Komenci denove estas tio, kio reskribas ilin.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaŭltoj</translation>
     </message>
     <message>
         <source>Puts every dictionary back as it came with the program. What your conversations are already filed under is left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remetas ĉiun vortaron, kiel ĝi venis kun la programo. Sub kio viaj konversacioj jam estas klasitaj, restas netuŝita.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restarigi defaŭltojn</translation>
     </message>
 </context>
 <context>
     <name>Taxonomy</name>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Vortaroj</translation>
     </message>
 </context>
 </TS>

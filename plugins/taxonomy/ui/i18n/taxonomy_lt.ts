@@ -5,84 +5,84 @@
     <name>DictionaryList</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėti</translation>
     </message>
     <message>
         <source>high</source>
         <comment>marks a red flag whose occurrences are serious unless the model says otherwise</comment>
-        <translation type="unfinished"></translation>
+        <translation>aukšta</translation>
     </message>
     <message>
         <source>deleted</source>
         <comment>marks a dictionary entry that is no longer offered</comment>
-        <translation type="unfinished"></translation>
+        <translation>ištrintas</translation>
     </message>
 </context>
 <context>
     <name>SettingsDictionaries</name>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Žodynai</translation>
     </message>
     <message>
         <source>What a conversation may be filed under, labelled with, or flagged for. These lists are what the models are shown and what they must choose from, so an answer is always something you can search for later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kam gali būti priskirtas pokalbis, kokiomis žymomis pažymėtas ar kokiomis vėliavėlėmis paženklintas. Šie sąrašai yra tai, ką mato modeliai ir iš ko jie turi rinktis, todėl atsakymas visada yra tai, ko vėliau galite ieškoti.</translation>
     </message>
     <message>
         <source>Show deleted</source>
         <comment>a tick above the dictionaries, whether entries that are no longer offered are listed as well</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti ištrintus</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorijos</translation>
     </message>
     <message>
         <source>What the conversation was about, one is chosen per conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apie ką buvo pokalbis; kiekvienam pokalbiui pasirenkama viena.</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Žymos</translation>
     </message>
     <message>
         <source>Labels that may all be true of the same conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketės, kurios visos gali tikti tam pačiam pokalbiui.</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Raudonos vėliavėlės</translation>
     </message>
     <message>
         <source>Things worth somebody&apos;s attention. Each one found is kept with the words it was found in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalykai, vertingi kieno nors dėmesio. Kiekvienas rastas išsaugomas kartu su žodžiais, kuriuose rastas.</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcijos</translation>
     </message>
     <message>
         <source>What is added to every prompt about the shape of the answer and the language to write it in. Written in the language this program was in when the dictionaries were filled, and left alone when you change it — Start again is what rewrites them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tai, kas pridedama prie kiekvieno raginimo apie atsakymo formą ir kalbą, kuria jį rašyti. Parašytos ta kalba, kuria veikė programa, kai buvo užpildyti žodynai, ir nekeičiamos, kai ją keičiate — jas perrašo „Pradėti iš naujo“.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Numatytieji</translation>
     </message>
     <message>
         <source>Puts every dictionary back as it came with the program. What your conversations are already filed under is left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grąžina visus žodynus tokius, kokie buvo pateikti su programa. Tai, kaip jūsų pokalbiai jau suskirstyti, nekeičiama.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Atkurti numatytuosius</translation>
     </message>
 </context>
 <context>
     <name>Taxonomy</name>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Žodynai</translation>
     </message>
 </context>
 </TS>

@@ -5,84 +5,84 @@
     <name>DictionaryList</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>high</source>
         <comment>marks a red flag whose occurrences are serious unless the model says otherwise</comment>
-        <translation type="unfinished"></translation>
+        <translation>висока</translation>
     </message>
     <message>
         <source>deleted</source>
         <comment>marks a dictionary entry that is no longer offered</comment>
-        <translation type="unfinished"></translation>
+        <translation>видалено</translation>
     </message>
 </context>
 <context>
     <name>SettingsDictionaries</name>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідники</translation>
     </message>
     <message>
         <source>What a conversation may be filed under, labelled with, or flagged for. These lists are what the models are shown and what they must choose from, so an answer is always something you can search for later.</source>
-        <translation type="unfinished"></translation>
+        <translation>До чого можна віднести розмову, якими мітками позначити й про що подати сигнал. Ці списки показуються моделям, і моделі мусять вибирати з них, тож відповідь завжди можна буде згодом знайти.</translation>
     </message>
     <message>
         <source>Show deleted</source>
         <comment>a tick above the dictionaries, whether entries that are no longer offered are listed as well</comment>
-        <translation type="unfinished"></translation>
+        <translation>Показувати видалені</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Категорії</translation>
     </message>
     <message>
         <source>What the conversation was about, one is chosen per conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Про що була розмова; для кожної розмови вибирається одна.</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Теги</translation>
     </message>
     <message>
         <source>Labels that may all be true of the same conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мітки, що можуть одночасно стосуватися однієї розмови.</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Тривожні сигнали</translation>
     </message>
     <message>
         <source>Things worth somebody&apos;s attention. Each one found is kept with the words it was found in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Те, на що варто звернути увагу. Кожен знайдений випадок зберігається разом зі словами, у яких його знайдено.</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструкції</translation>
     </message>
     <message>
         <source>What is added to every prompt about the shape of the answer and the language to write it in. Written in the language this program was in when the dictionaries were filled, and left alone when you change it — Start again is what rewrites them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Що додається до кожного промпту про форму відповіді й мову, якою її писати. Написані тією мовою, якою була програма, коли заповнювалися довідники, і не змінюються під час зміни мови — переписує їх кнопка «Почати заново».</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>За замовчуванням</translation>
     </message>
     <message>
         <source>Puts every dictionary back as it came with the program. What your conversations are already filed under is left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повертає всі довідники до початкового вигляду, у якому вони постачалися з програмою. Те, до чого вже віднесено ваші розмови, не змінюється.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити типові</translation>
     </message>
 </context>
 <context>
     <name>Taxonomy</name>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідники</translation>
     </message>
 </context>
 </TS>

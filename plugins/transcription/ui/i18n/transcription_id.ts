@@ -5,127 +5,127 @@
     <name>ReadingPanel</name>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsi</translation>
     </message>
     <message>
         <source>This conversation is still being recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Percakapan ini masih direkam</translation>
     </message>
     <message>
         <source>The sound of this conversation is no longer here</source>
-        <translation type="unfinished"></translation>
+        <translation>Suara percakapan ini sudah tidak ada</translation>
     </message>
     <message>
         <source>No recogniser is set up yet. Add one in Settings, under Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada pengenal ucapan yang disiapkan. Tambahkan satu di Pengaturan, bagian Transkripsi.</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (bawaan)</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Listening to it…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mendengarkan…</translation>
     </message>
     <message>
         <source>This conversation has not been transcribed. Set up a recogniser in the settings, then press Transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Percakapan ini belum ditranskripsikan. Siapkan pengenal ucapan di pengaturan, lalu tekan Transkripsikan.</translation>
     </message>
     <message>
         <source>The recogniser heard nothing in this conversation. That is usually silence, a call too short to hear, or the wrong language — try another recogniser from the list above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengenal ucapan tidak mendengar apa pun dalam percakapan ini. Biasanya karena hening, panggilan terlalu singkat untuk didengar, atau bahasa yang salah — coba pengenal lain dari daftar di atas.</translation>
     </message>
     <message>
         <source>Copy this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Salin baris ini</translation>
     </message>
     <message>
         <source>Copy the whole transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Salin seluruh transkrip</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsikan</translation>
     </message>
     <message>
         <source>This conversation is being transcribed now</source>
-        <translation type="unfinished"></translation>
+        <translation>Percakapan ini sedang ditranskripsikan</translation>
     </message>
     <message>
         <source>Send this conversation to the recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirim percakapan ini ke pengenal ucapan</translation>
     </message>
     <message>
         <source>Use this transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Gunakan transkripsi ini</translation>
     </message>
     <message>
         <source>Make this the transcription that searching and the summaries use</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadikan ini transkripsi yang dipakai pencarian dan ringkasan</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Salin</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpan sebagai…</translation>
     </message>
     <message>
         <source>Delete this transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus transkripsi ini</translation>
     </message>
     <message>
         <source>As text</source>
-        <translation type="unfinished"></translation>
+        <translation>Sebagai teks</translation>
     </message>
     <message>
         <source>As subtitles (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sebagai subtitel (SRT)</translation>
     </message>
     <message>
         <source>As subtitles (VTT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sebagai subtitel (VTT)</translation>
     </message>
     <message>
         <source>Source (JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumber (JSON)</translation>
     </message>
     <message>
         <source>Delete this transcription?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus transkripsi ini?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus</translation>
     </message>
     <message>
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Percakapan dan suaranya tidak tersentuh. Hasil pengenal ucapan atas percakapan ini dihapus, begitu juga jawaban aslinya di samping berkas.</translation>
     </message>
     <message>
         <source>Save the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpan transkrip</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas teks (*.txt)</translation>
     </message>
     <message>
         <source>Subtitles (*.srt *.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtitel (*.srt *.vtt)</translation>
     </message>
     <message>
         <source>Data files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas data (*.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Semua berkas (*)</translation>
     </message>
 </context>
 <context>
@@ -133,55 +133,55 @@
     <message>
         <source>by default</source>
         <comment>marks the recogniser used for a job when nothing says otherwise; follows the sentence saying what the recogniser can do</comment>
-        <translation type="unfinished"></translation>
+        <translation>secara bawaan</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Press to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekan untuk mengubah</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsi</translation>
     </message>
     <message>
         <source>A conversation is transcribed when you ask for it in the recordings window — or by itself, if you have turned processing on under Processing. A recogniser on your own machine costs nothing to run; one in the cloud charges by the minute of audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Percakapan ditranskripsikan saat Anda memintanya di jendela rekaman — atau dengan sendirinya, jika Anda menyalakan pemrosesan di Pemrosesan. Pengenal ucapan di komputer Anda sendiri tidak berbiaya; pengenal di cloud menagih per menit audio.</translation>
     </message>
     <message>
         <source>Recognisers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengenal ucapan</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambahkan</translation>
     </message>
     <message>
         <source>Nothing is set up yet. A Whisper server on your own machine keeps every conversation in the building; OpenAI needs a key and an internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada yang disiapkan. Server Whisper di komputer Anda sendiri menjaga setiap percakapan tetap di dalam gedung; OpenAI memerlukan kunci dan koneksi internet.</translation>
     </message>
     <message>
         <source>Transcribes recorded conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentranskripsikan percakapan yang direkam</translation>
     </message>
     <message>
         <source>Listens while a conversation is happening</source>
-        <translation type="unfinished"></translation>
+        <translation>Mendengarkan saat percakapan berlangsung</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a recogniser</comment>
-        <translation type="unfinished"></translation>
+        <translation>mati</translation>
     </message>
 </context>
 <context>
     <name>Transcription</name>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsi</translation>
     </message>
 </context>
 </TS>

@@ -5,127 +5,127 @@
     <name>ReadingPanel</name>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripcija</translation>
     </message>
     <message>
         <source>This conversation is still being recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj razgovor se još snima</translation>
     </message>
     <message>
         <source>The sound of this conversation is no longer here</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuka ovog razgovora više nema</translation>
     </message>
     <message>
         <source>No recogniser is set up yet. Add one in Settings, under Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Još nijedan prepoznavač nije podešen. Dodajte ga u podešavanjima, pod „Transkripcija“.</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (podrazumevani)</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Listening to it…</source>
-        <translation type="unfinished"></translation>
+        <translation>Slušanje…</translation>
     </message>
     <message>
         <source>This conversation has not been transcribed. Set up a recogniser in the settings, then press Transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj razgovor nije transkribovan. Podesite prepoznavač u podešavanjima, pa pritisnite „Transkribuj“.</translation>
     </message>
     <message>
         <source>The recogniser heard nothing in this conversation. That is usually silence, a call too short to hear, or the wrong language — try another recogniser from the list above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepoznavač u ovom razgovoru nije čuo ništa. Obično je u pitanju tišina, prekratak poziv ili pogrešan jezik — pokušajte sa drugim prepoznavačem sa spiska iznad.</translation>
     </message>
     <message>
         <source>Copy this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj ovaj red</translation>
     </message>
     <message>
         <source>Copy the whole transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj ceo transkript</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkribuj</translation>
     </message>
     <message>
         <source>This conversation is being transcribed now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj razgovor se upravo transkribuje</translation>
     </message>
     <message>
         <source>Send this conversation to the recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji ovaj razgovor prepoznavaču</translation>
     </message>
     <message>
         <source>Use this transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi ovu transkripciju</translation>
     </message>
     <message>
         <source>Make this the transcription that searching and the summaries use</source>
-        <translation type="unfinished"></translation>
+        <translation>Neka ovo bude transkripcija koju koriste pretraga i sažeci</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao…</translation>
     </message>
     <message>
         <source>Delete this transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši ovu transkripciju</translation>
     </message>
     <message>
         <source>As text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kao tekst</translation>
     </message>
     <message>
         <source>As subtitles (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kao titlovi (SRT)</translation>
     </message>
     <message>
         <source>As subtitles (VTT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kao titlovi (VTT)</translation>
     </message>
     <message>
         <source>Source (JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor (JSON)</translation>
     </message>
     <message>
         <source>Delete this transcription?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrisati ovu transkripciju?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razgovor i njegov zvuk ostaju netaknuti. Nestaje ono što je prepoznavač napravio od njega, a sa tim i njegov sopstveni odgovor pored datoteke.</translation>
     </message>
     <message>
         <source>Save the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj transkript</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstualne datoteke (*.txt)</translation>
     </message>
     <message>
         <source>Subtitles (*.srt *.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Titlovi (*.srt *.vtt)</translation>
     </message>
     <message>
         <source>Data files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke podataka (*.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve datoteke (*)</translation>
     </message>
 </context>
 <context>
@@ -133,55 +133,55 @@
     <message>
         <source>by default</source>
         <comment>marks the recogniser used for a job when nothing says otherwise; follows the sentence saying what the recogniser can do</comment>
-        <translation type="unfinished"></translation>
+        <translation>podrazumevano</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Press to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Pritisnite da promenite</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripcija</translation>
     </message>
     <message>
         <source>A conversation is transcribed when you ask for it in the recordings window — or by itself, if you have turned processing on under Processing. A recogniser on your own machine costs nothing to run; one in the cloud charges by the minute of audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razgovor se transkribuje kada to zatražite u prozoru sa snimcima — ili sam, ako ste uključili obradu pod „Obrada“. Prepoznavač na vašem računaru ništa ne košta; onaj u oblaku naplaćuje po minutu zvuka.</translation>
     </message>
     <message>
         <source>Recognisers</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepoznavači</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Nothing is set up yet. A Whisper server on your own machine keeps every conversation in the building; OpenAI needs a key and an internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Još ništa nije podešeno. Whisper server na vašem računaru drži svaki razgovor u kući; OpenAI zahteva ključ i internet-vezu.</translation>
     </message>
     <message>
         <source>Transcribes recorded conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkribuje snimljene razgovore</translation>
     </message>
     <message>
         <source>Listens while a conversation is happening</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluša dok razgovor traje</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a recogniser</comment>
-        <translation type="unfinished"></translation>
+        <translation>isključen</translation>
     </message>
 </context>
 <context>
     <name>Transcription</name>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripcija</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>OpenInBrowserAct</name>
     <message>
         <source>Open in a browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori u pregledniku</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>OpenInBrowserAct</name>
     <message>
         <source>Open in a browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcıda aç</translation>
     </message>
 </context>
 </TS>

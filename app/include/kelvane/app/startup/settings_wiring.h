@@ -53,6 +53,9 @@ public:
         DesktopColours& colours;
         RelaunchCommand& relaunch;
         core::Layout runningLayout;
+        // A language this run speaks whatever the settings hold (pictures taken in another language); empty for
+        // the settings' own.
+        QString pinnedLanguage = {};
     };
     // What other wiring lends; any may be empty.
     struct Lent {

@@ -21,6 +21,8 @@ QString screenshotIntoOption(const QStringList& arguments);
 QString screenshotCapturingOption(const QStringList& arguments);
 // "--screenshot-content": a JSON file holding one object, what the scenes show.
 QString screenshotContentOption(const QStringList& arguments);
+// "--screenshot-language": the interface language of this run's pictures ("de"), whatever the profile chose.
+QString screenshotLanguageOption(const QStringList& arguments);
 
 class Screenshots : public QObject {
     Q_OBJECT
