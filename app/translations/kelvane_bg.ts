@@ -1030,7 +1030,7 @@ Starting again makes an empty one: every contact and every call in the history g
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Клавишни комбинации</translation>
+        <translation>Клавиши</translation>
     </message>
     <message>
         <source>Modules</source>

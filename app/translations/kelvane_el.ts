@@ -1034,7 +1034,7 @@ Starting again makes an empty one: every contact and every call in the history g
     </message>
     <message>
         <source>Modules</source>
-        <translation>Λειτουργικές μονάδες</translation>
+        <translation>Μονάδες</translation>
     </message>
     <message>
         <source>About</source>
@@ -3689,7 +3689,7 @@ Starting again makes an empty one: every contact and every call in the history g
     </message>
     <message>
         <source>Them</source>
-        <translation>Εκείνοι</translation>
+        <translation>Άλλη πλευρά</translation>
     </message>
     <message>
         <source>Everybody</source>

@@ -1023,7 +1023,7 @@ Az újrakezdés üres adatbázist hoz létre: minden névjegy és az előzménye
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Billentyűparancsok</translation>
+        <translation>Gyorsbillentyűk</translation>
     </message>
     <message>
         <source>Modules</source>

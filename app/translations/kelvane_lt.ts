@@ -1037,7 +1037,7 @@ Pradėjus iš naujo sukuriama tuščia duomenų bazė: ištrinami visi kontaktai
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Spartieji klavišai</translation>
+        <translation>Klavišai</translation>
     </message>
     <message>
         <source>Modules</source>

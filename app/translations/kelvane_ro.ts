@@ -1025,7 +1025,7 @@ Reluarea de la zero creează una goală: toate contactele și toate apelurile di
     <name>Settings</name>
     <message>
         <source>Overview</source>
-        <translation>Prezentare generală</translation>
+        <translation>Prezentare</translation>
     </message>
     <message>
         <source>Appearance</source>

@@ -1037,7 +1037,7 @@ Starting again makes an empty one: every contact and every call in the history g
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Клавіатурні скорочення</translation>
+        <translation>Гарячі клавіші</translation>
     </message>
     <message>
         <source>Modules</source>

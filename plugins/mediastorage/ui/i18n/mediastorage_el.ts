@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Them</source>
-        <translation>Εκείνοι</translation>
+        <translation>Άλλη πλευρά</translation>
     </message>
     <message>
         <source>Both</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Dismiss</source>
-        <translation>Απόρριψη</translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>Stop</source>
