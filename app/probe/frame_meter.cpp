@@ -68,7 +68,8 @@ private:
     void watch(QQuickWindow* window) {
         seen_.insert(window);
         windows_.append(window);
-        const bool main = window->property("quitting").isValid();
+        // The phone (or the bare window): the windows beside it that follow its `quitting` hold it as `phone`.
+        const bool main = window->property("quitting").isValid() && !window->property("phone").isValid();
         if (main) main_ = window;
         // Swapped on the render thread: written there, the scroll's next step queued to this one.
         connect(window, &QQuickWindow::frameSwapped, this, [this, main, window] {
@@ -166,13 +167,25 @@ private:
     }
 
     // The list may stand in the main window or in another the program opened.
+    static QQuickItem* shownItemCalled(QQuickItem* item, const QString& name) {
+        if (item == nullptr || !item->isVisible()) return nullptr;
+        if (item->objectName() == name && item->height() > 0) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = shownItemCalled(child, name)) return found;
+        return nullptr;
+    }
+
     void startScroll(const QString& name) {
         list_ = nullptr;
-        for (const QPointer<QQuickWindow>& window : std::as_const(windows_))
-            if (auto* found = window ? window->findChild<QQuickItem*>(name) : nullptr; found != nullptr && found->isVisible()) {
+        // Two documents may name a list alike (the dialler's calls, the history's): the one shown with a height.
+        // Searched through the items as drawn: an item made by a component need not be a QObject child.
+        for (const QPointer<QQuickWindow>& window : std::as_const(windows_)) {
+            if (!window) continue;
+            if (QQuickItem* found = shownItemCalled(window->contentItem(), name)) {
                 list_ = found;
                 scrolled_ = window.data();
             }
+        }
         if (!list_ || list_->height() <= 0) return write("said no list " + name.toStdString());
         list_->setProperty("contentY", 0);
         frames_ = 0;

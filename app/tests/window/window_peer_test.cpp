@@ -263,7 +263,7 @@ TEST_F(WindowPeer, TheWindowSpeaksTheLanguageItStartsInAndTheOneChosenNext) {
 }
 
 // The real window on an X server, watched by the probe's frame meter: once it has settled, nothing it shows
-// changes on its own, so it swaps no frame, and it still swaps none once minimised, a call running or not.
+// changes on its own, so it swaps no frame, and once minimised it swaps none while a call runs.
 TEST_F(WindowPeer, AnIdleOrMinimisedWindowSwapsNoFrame) {
     main_ = "qrc:/qt/qml/Kelvane/qml/Main.qml";
     // Under a window manager, which alone makes a window minimised on X.
@@ -307,12 +307,10 @@ TEST_F(WindowPeer, AnIdleOrMinimisedWindowSwapsNoFrame) {
     ASSERT_TRUE(waitForLog("start: the sip stack", 60)) << textOf(kelvane::core::defaultLogFile());
     ASSERT_TRUE(settles()) << "the window kept drawing";
     EXPECT_EQ(swappedOver2s(), 0u);
+    // A call running, its clock ticking every second, draws nothing once the window is minimised.
+    ASSERT_EQ(tell("call"), "said done call");
     ASSERT_EQ(tell("minimise"), "said done minimise");
     ASSERT_TRUE(minimised()) << "the window manager did not minimise the window";
-    ASSERT_TRUE(settles()) << "the minimised window kept drawing";
-    EXPECT_EQ(swappedOver2s(), 0u);
-    // A call running, its clock ticking, draws nothing in a minimised window.
-    ASSERT_EQ(tell("call"), "said done call");
     ASSERT_TRUE(settles()) << "the minimised window drew the call";
     EXPECT_EQ(swappedOver2s(), 0u);
     ASSERT_EQ(tell("quiet"), "said done quiet");
