@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "kelvane/core/settings/settings_groups.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/testkit/bench_comparisons.h"
 #include "kelvane/testkit/linphonec.h"
@@ -288,6 +289,15 @@ void countScroll(benchmark::State& state, const Scrolled& ours, const Scrolled& 
     state.counters["ratio"] = bare.msPerFrame > 0 ? ours.msPerFrame / bare.msPerFrame : 0;
 }
 
+// The long lists are scrolled in windows of their own beside the phone, each list the whole of its window; the
+// profile's arrangement comes back after.
+struct WindowsBeside {
+    WindowsBeside() { stage().profile.setAppearance(core::AppearanceSettings{}.visualisation, core::Layout::windows); }
+    ~WindowsBeside() { stage().profile.setAppearance(core::AppearanceSettings{}.visualisation, core::AppearanceSettings{}.layout); }
+    WindowsBeside(const WindowsBeside&) = delete;
+    WindowsBeside& operator=(const WindowsBeside&) = delete;
+};
+
 // The history tab over 10,000 calls, scrolled one screen a frame, beside a bare ListView over the history's
 // own model holding the same number of calls.
 void WindowHistoryScroll(benchmark::State& state) {
@@ -301,6 +311,7 @@ void WindowHistoryScroll(benchmark::State& state) {
             window.settle(1);
             bare = scroll(window, "callList");
         }
+        const WindowsBeside beside;
         Watched phone(Watched::Program::phone, stage().profile.folder());
         if (!phone.firstMainFrame()) return noFrame(state);
         phone.command("show people kelvane.history");
@@ -325,6 +336,7 @@ void WindowLibraryScroll(benchmark::State& state) {
             window.settle(1);
             bare = scroll(window, "callList");
         }
+        const WindowsBeside beside;
         Watched phone(Watched::Program::phone, stage().profile.folder());
         if (!phone.firstMainFrame()) return noFrame(state);
         phone.command("open recordings");

@@ -144,6 +144,10 @@ SeededProfile::SeededProfile(int calls, int recordings) {
 }
 
 bool SeededProfile::setDrawing(core::Visualisation drawing) {
+    return setAppearance(drawing, core::AppearanceSettings{}.layout);
+}
+
+bool SeededProfile::setAppearance(core::Visualisation drawing, core::Layout layout) {
     container::Settings settings(core::defaultSettingsFile(), container::noProtection());
     core::ConfigStore store(plugins::monolith::settingsDocument(settings), core::defaultConfigLayout());
     core::StoredConfiguration config;
@@ -151,6 +155,7 @@ bool SeededProfile::setDrawing(core::Visualisation drawing) {
     config.nextAccountNumber = 2;
     core::AppearanceSettings appearance;
     appearance.visualisation = drawing;
+    appearance.layout = layout;
     config.owned["appearance"] = {core::defaultConfigLayout().application, core::asText(appearance)};
     return store.save(config) == core::ConfigStoreStatus::ok;
 }

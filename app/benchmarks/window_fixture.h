@@ -50,6 +50,8 @@ public:
     bool growHistory(int total);
     // The settings written afresh with the line and this drawing of the call's sound.
     bool setDrawing(core::Visualisation drawing);
+    // The drawing and the arrangement of the windows.
+    bool setAppearance(core::Visualisation drawing, core::Layout layout);
 
 private:
     std::filesystem::path folder_;
