@@ -256,7 +256,12 @@ TEST_F(WindowPeer, TheWindowSpeaksTheLanguageItStartsInAndTheOneChosenNext) {
     ASSERT_TRUE(waitForLog("start: the first frame")) << textOf(kelvane::core::defaultLogFile());
     EXPECT_EQ(tell("status"), "said status Verbunden");
     EXPECT_EQ(tell("language fr"), "said done language fr");
-    EXPECT_EQ(tell("status"), "said status Connecté");
+    // The choice is saved and applied by the settings' own jobs before the window hears of it.
+    std::string said;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((said = tell("status")) != "said status Connecté" && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(said, "said status Connecté");
     EXPECT_EQ(SingleInstance::askToLeave(SingleInstance::serverName(), 30000), SingleInstance::Leaving::left);
     const Outcome run = finish(*peer);
     EXPECT_EQ(run.code, 0) << run.err;
