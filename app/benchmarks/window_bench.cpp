@@ -267,7 +267,13 @@ struct Scrolled {
 // Scrolls the named list one screen a frame to its end; the time a screen, pages waited for included.
 Scrolled scroll(Watched& window, const std::string& list) {
     Scrolled out;
-    const std::string answer = window.command("scroll " + list, 300);
+    // A window opened a moment ago may still be building its list, drawing nothing meanwhile.
+    std::string answer;
+    for (int tries = 0; tries < 40; ++tries) {
+        answer = window.command("scroll " + list, 300);
+        if (!answer.starts_with("no list ")) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
     long long ns = 0;
     if (!answer.starts_with("scrolled ") ||
         std::sscanf(answer.c_str(), "scrolled %d %d %d %lld", &out.frames, &out.alive, &out.screensX100, &ns) != 4) {
