@@ -8,15 +8,13 @@
 //            and the record (`saved`, `removed`, `dialled`, `keysDialled`, `edits`); `useLanguage` installs a
 //            language's catalogues as the program does;
 //   `history`: the real call history view model, empty, for the history tab beside the contacts one;
-//   `listener`: a TCP listener on 127.0.0.1 port 1, counting who connects: the address outside text points at.
+//   `listener`: the harness's TCP listener on 127.0.0.1 at a free port, counting who connects: the address
+//               outside text points at.
 
-#include <QHostAddress>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStringList>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlextensionplugin.h>
@@ -187,35 +185,6 @@ private:
     int edits_ = 0;
 };
 
-// Counts every connection made to it and answers none.
-class Listener : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(bool listening READ listening CONSTANT)
-    Q_PROPERTY(int connections READ connections NOTIFY connectionsChanged)
-
-public:
-    Listener() {
-        listening_ = server_.listen(QHostAddress::LocalHost, 1);
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                socket->deleteLater();
-                ++connections_;
-            }
-            Q_EMIT connectionsChanged();
-        });
-    }
-    bool listening() const { return listening_; }
-    int connections() const { return connections_; }
-
-Q_SIGNALS:
-    void connectionsChanged();
-
-private:
-    QTcpServer server_;
-    bool listening_ = false;
-    int connections_ = 0;
-};
-
 class BookKeysSetup : public kelvane::ui::testing::HarnessSetup {
     Q_OBJECT
 
@@ -235,7 +204,7 @@ protected:
     void publishMore(QQmlEngine& engine, kelvane::ui::testing::QmlHarness& harness) override {
         bench_.reset();
         bench_ = std::make_unique<Bench>(contacts_, buttons_, now_, harness.registry());
-        if (!listener_) listener_ = std::make_unique<Listener>();
+        if (!listener_) listener_ = std::make_unique<kelvane::ui::testing::Listener>();
         engine.rootContext()->setContextProperty("bench", bench_.get());
         engine.rootContext()->setContextProperty("contacts", &contacts_);
         engine.rootContext()->setContextProperty("buttons", &buttons_);
@@ -263,7 +232,7 @@ private:
     kelvane::ui::HistoryViewModel history_{[] { return std::chrono::system_clock::now(); }};
     ButtonsViewModel buttons_{[this] { return now_; }};
     std::unique_ptr<Bench> bench_;
-    std::unique_ptr<Listener> listener_;
+    std::unique_ptr<kelvane::ui::testing::Listener> listener_;
     std::unique_ptr<kelvane::shell::UiPluginLoader> loader_;
 };
 

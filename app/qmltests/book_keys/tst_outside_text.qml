@@ -13,7 +13,7 @@ BookCase {
     height: 700
     visible: true
 
-    readonly property string marked: "<b>x</b><img src=\"http://127.0.0.1:1/\">"
+    readonly property string marked: "<b>x</b><img src=\"http://127.0.0.1:" + listener.port + "/\">"
 
     // Every text the document shows under `name`, as written and drawn plain.
     function plain(item, name, text) {
@@ -23,7 +23,7 @@ BookCase {
     }
 
     function test_contactsAndLinesShowTheirMarkupLiterally() {
-        verify(listener.listening, "nothing listens on port 1")
+        verify(listener.port > 0, "nothing listens")
         bench.setLines([marked, "Desk 2"])
         bench.setContacts([{id: "m", name: marked, number: marked, account: "line-1"}])
         const tab = makeTab()
