@@ -8,7 +8,6 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,23 +95,13 @@ QStringList placeholdersOf(const QString& text) {
     return found;
 }
 
-std::string run(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        pclose(pipe);
-    }
-    return output;
-}
-
 // How many plural forms lupdate writes for a language, asked of lupdate itself over a one-line document.
 std::map<QString, int> pluralForms(const fs::path& folder) {
     std::ofstream(folder / "Plural.qml") << "import QtQml\nQtObject { property string s: qsTr(\"%n x\", \"\", 2) }\n";
     std::map<QString, int> forms;
     for (const QString& code : shippedLanguages()) {
         const fs::path ts = folder / ("plural_" + code.toStdString() + ".ts");
-        run(std::string(KELVANE_LUPDATE) + " -silent -target-language " + code.toStdString() + " '" +
+        commandOutput(std::string(KELVANE_LUPDATE) + " -silent -target-language " + code.toStdString() + " '" +
             (folder / "Plural.qml").string() + "' -ts '" + ts.string() + "' 2>&1");
         const auto messages = messagesOf(ts);
         forms[code] = messages.empty() ? 0 : static_cast<int>(messages.front().forms.size());
@@ -161,7 +150,7 @@ TEST(Translations, LreleaseFindsNothingUnfinishedAndTheBuildShipsWhatItMade) {
         for (const QString& code : shippedLanguages()) {
             const std::string name = owner.prefix + "_" + code.toStdString();
             SCOPED_TRACE(name);
-            const std::string said = run(std::string(KELVANE_LRELEASE) + " -verbose '" +
+            const std::string said = commandOutput(std::string(KELVANE_LRELEASE) + " -verbose '" +
                                          (owner.folder / (name + ".ts")).string() + "' -qm '" +
                                          (folder.path() / (name + ".qm")).string() + "' 2>&1");
             const auto match = generated.match(QString::fromStdString(said));
