@@ -16,19 +16,24 @@ Menu {
     property bool asWindow: settings.runningLayout === SettingsViewModel.Bar
     // Where the pointer was, on the desktop, when a context menu was asked for (the window form needs it).
     property point pointerOnScreen: Qt.point(-1, -1)
-    // The menu's own window in the strip layout; a press outside it closes it, as a popup window does.
-    readonly property Window menuWindow: Window {
-        id: aside
-        objectName: "menuWindow"
-        flags: Qt.Popup | Qt.FramelessWindowHint
-        transientParent: menu.inWindow
-        // Sized to the menu, which knows its height only once its entries are laid out.
-        width: Math.ceil(menu.implicitWidth)
-        height: Math.ceil(menu.implicitHeight)
-        color: "transparent"
-        Material.theme: menu.Material.theme
-        Material.background: menu.Material.theme === Material.Dark ? "#1c1b1f" : "#fffbfe"
-        onVisibleChanged: if (!visible && menu.visible) menu.close()
+    // The menu's own window in the strip layout, made at its first opening there: every row of a long list
+    // has a menu, and a window each would cost more than the rows.
+    property Window menuWindow: null
+    Component {
+        id: asideMaker
+
+        Window {
+            objectName: "menuWindow"
+            flags: Qt.Popup | Qt.FramelessWindowHint
+            transientParent: menu.inWindow
+            // Sized to the menu, which knows its height only once its entries are laid out.
+            width: Math.ceil(menu.implicitWidth)
+            height: Math.ceil(menu.implicitHeight)
+            color: "transparent"
+            Material.theme: menu.Material.theme
+            Material.background: menu.Material.theme === Material.Dark ? "#1c1b1f" : "#fffbfe"
+            onVisibleChanged: if (!visible && menu.visible) menu.close()
+        }
     }
 
     verticalPadding: 4
@@ -48,6 +53,9 @@ Menu {
         fitToEntries()
         OneMenu.opening(menu)
         if (asWindow) {
+            if (menuWindow === null)
+                menuWindow = asideMaker.createObject(menu)
+            const aside = menuWindow
             let spot = Qt.point(0, 0)
             if (under)
                 spot = under.mapToGlobal(0, under.height)
@@ -71,8 +79,8 @@ Menu {
 
     onClosed: {
         OneMenu.closed(menu)
-        if (aside.visible)
-            aside.hide()
+        if (menuWindow !== null && menuWindow.visible)
+            menuWindow.hide()
     }
 
     Connections {
@@ -84,7 +92,7 @@ Menu {
         target: menu.visible ? desktop : null
         function onFocusWindowChanged() {
             const now = desktop.focusWindow
-            if (now !== menu.inWindow && !(menu.asWindow && now === aside))
+            if (now !== menu.inWindow && !(menu.asWindow && now === menu.menuWindow))
                 menu.close()
         }
     }

@@ -12,11 +12,17 @@ Item {
     property string numberToCopy: number
     property var extra: []
     property var mayAnswer: null
+    // Where the pointer was on the desktop when the menu was asked for, kept here until the menu exists.
+    property point pointerOnScreen: Qt.point(-1, -1)
     // The entries of the last opening, in reading order.
     property var entries: []
     // The strip as whatever it is: its buttons are asked by name.
     readonly property var actStrip: acts
-    readonly property alias menu: menu
+    // Made at the first opening: a long list builds a row for every screen it passes, and a menu each would
+    // cost more than the row. Null until then.
+    property RightMenu menu: null
+    // While open, the acts its entries stand for must stay: a row that builds its buttons on hover keeps them.
+    readonly property bool open: menu !== null && menu.visible
 
     anchors.fill: parent
     z: 1
@@ -42,6 +48,8 @@ Item {
                        picture: settings.glyphSet + "/copy.svg"})
         if (rows.length === 0)
             return
+        if (menu === null)
+            menu = menuMaker.createObject(rowMenu, {host: rowMenu})
         entries = rows
         menu.present()
     }
@@ -61,16 +69,19 @@ Item {
         onTapped: if (!OneMenu.opensOnPress) rowMenu.offerFrom(point.position)
     }
     function offerFrom(position) {
-        menu.pointerOnScreen = rowMenu.mapToGlobal(position.x, position.y)
+        pointerOnScreen = rowMenu.mapToGlobal(position.x, position.y)
         offer(position)
     }
 
-    RightMenu {
-        id: menu
-        host: rowMenu
+    Component {
+        id: menuMaker
+
+        RightMenu {
+            pointerOnScreen: rowMenu.pointerOnScreen
+        }
     }
     Instantiator {
-        model: rowMenu.entries
+        model: rowMenu.menu !== null ? rowMenu.entries : []
         delegate: TextMenuItem {
             required property var modelData
             text: modelData.label
@@ -78,12 +89,12 @@ Item {
             picture: modelData.picture
             onTriggered: rowMenu.trigger(modelData)
         }
-        onObjectAdded: (index, object) => menu.insertItem(index, object)
+        onObjectAdded: (index, object) => rowMenu.menu.insertItem(index, object)
         // Taken out, not destroyed: the instantiator destroys what it made.
         onObjectRemoved: (index, object) => {
-            for (let i = 0; i < menu.count; ++i) {
-                if (menu.itemAt(i) === object) {
-                    menu.takeItem(i)
+            for (let i = 0; i < rowMenu.menu.count; ++i) {
+                if (rowMenu.menu.itemAt(i) === object) {
+                    rowMenu.menu.takeItem(i)
                     return
                 }
             }

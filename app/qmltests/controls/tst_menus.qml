@@ -154,7 +154,8 @@ KelvaneTestCase {
         const window = made(rowWindow, this)
         const rowMenu = window.row.rowMenu
         rowMenu.show()
-        verify(!rowMenu.menu.visible)
+        // Nothing to offer: no menu is even built.
+        compare(rowMenu.menu, null)
         rowMenu.number = "+49 30 1234567"
         rowMenu.show()
         tryCompare(rowMenu.menu, "opened", true)

@@ -140,7 +140,7 @@ ConversationCase {
         // The right button: no menu without an error, one entry that copies it with one.
         const quiet = Array.from(rows[0].children).find(child => child.entries !== undefined)
         mouseClick(rows[0], 20, rows[0].height / 2, Qt.RightButton)
-        verify(!quiet.menu.visible)
+        compare(quiet.menu, null)
         const loud = Array.from(rows[1].children).find(child => child.entries !== undefined)
         mouseClick(rows[1], 20, rows[1].height / 2, Qt.RightButton)
         tryCompare(loud.menu, "opened", true)

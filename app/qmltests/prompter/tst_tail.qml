@@ -181,7 +181,7 @@ PrompterCase {
         const opened = data.onRow ? rowMenu : groundMenu
         const closed = data.onRow ? groundMenu : rowMenu
         tryVerify(() => opened.menu.opened, 20000)
-        verify(!closed.menu.visible)
+        verify(closed.menu === null || !closed.menu.visible)
         compare(opened.entries.map(entry => entry.label), data.entries)
         // Every entry copies.
         opened.trigger(opened.entries[opened.entries.length - 1])

@@ -159,6 +159,20 @@ RecordingsCase {
         rows[1].menuNow().menu.close()
     }
 
+    function test_theMenuAtThePointerActsAfterThePointerLeavesTheRow() {
+        library.rows = [recording({id: "a", number: "+15550100"})]
+        const row = rowsOf(makeBody())[0]
+        mouseMove(row, 60, row.height / 2)
+        mousePress(row, 60, row.height / 2, Qt.RightButton)
+        mouseRelease(row, 60, row.height / 2, Qt.RightButton)
+        tryVerify(() => row.menuNow().open && row.menuNow().menu.opened, 20000)
+        const menu = row.menuNow()
+        const entry = menu.menu.itemAt(menu.entries.findIndex(entry => entry.label === "Keep this one"))
+        mouseMove(entry, entry.width / 2, entry.height / 2)
+        mouseClick(entry, entry.width / 2, entry.height / 2)
+        compare(library.argumentsOf("togglePin"), ["a"])
+    }
+
     function test_onePressOpensAndTwoPlay() {
         library.rows = [recording({id: "a"}), recording({id: "b", seanceId: "s1"})]
         const body = makeBody()

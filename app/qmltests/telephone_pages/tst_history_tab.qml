@@ -176,12 +176,42 @@ PagesCase {
         verify(!named(known, "addToContacts").visible)
         verify(!named(known, "listen").visible)
 
+        // Out of the way of the pointer: the tab without an address book lies under it.
+        tab.visible = false
         const bare = makeTab()
         const row = rowOf(bare, "a")
+        // Past the double-press interval: the press on the known row was a moment ago.
+        wait(600)
         mouseClick(row, 100, 20)
+        compare(bare.chosenCall, "a")
         verify(!named(row, "addToContacts").visible)
     }
     Component { id: spyMaker; SignalSpy {} }
+
+    // The buttons are built only while a row shows them; a menu opened at the pointer outlives the pointer
+    // leaving the row for the menu.
+    function test_theMenuAtThePointerActsAfterThePointerLeavesTheRow() {
+        const tab = makeTab()
+        bench.setCalls([{id: "a", number: "100", name: "Ada", answered: true}, {id: "b", number: "200", minutesAgo: 6}])
+        const row = rowOf(tab, "a")
+        compare(anyCalled(row, "rowActs"), null)
+        compare(named(row, "rowMenu").menu, null)
+        mouseMove(row, 100, 20)
+        verify(anyCalled(row, "rowActs") !== null)
+        mousePress(row, 100, 20, Qt.RightButton)
+        mouseRelease(row, 100, 20, Qt.RightButton)
+        const menu = named(row, "rowMenu")
+        tryVerify(() => menu.open && menu.menu.opened, 20000)
+        const at = menu.entries.findIndex(entry => entry.label === "Call")
+        verify(at >= 0)
+        const entry = menu.menu.itemAt(at)
+        mouseMove(entry, entry.width / 2, entry.height / 2)
+        mouseClick(entry, entry.width / 2, entry.height / 2)
+        compare(bench.dialled, ["100"])
+        tryVerify(() => !menu.open, 20000)
+        mouseMove(rowOf(tab, "b"), 100, 20)
+        tryVerify(() => anyCalled(row, "rowActs") === null, 20000)
+    }
 
     function test_theDeleteQuestionNamesTheCall() {
         const tab = makeTab()

@@ -280,6 +280,8 @@ Item {
                     readonly property var row: call
                     readonly property bool picked: tab.chosenCall !== "" && tab.chosenCall === row.id
                     readonly property bool showsControls: hovered || picked
+                    // The buttons while they are built, for the row's menu.
+                    property Item actsItem: null
 
                     objectName: "callRow." + row.id
                     width: ListView.view.width
@@ -356,53 +358,61 @@ Item {
                         }
                     }
 
-                    RowActs {
-                        id: acts
-                        objectName: "rowActs"
+                    // Built while the row shows its controls: a list scrolled past builds rows, not buttons.
+                    Loader {
+                        id: actsLoader
+                        active: callRow.showsControls || rowMenu.open
                         anchors.right: parent.right
                         anchors.rightMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: callRow.showsControls
-                        over: callRow.hovered
-                        picked: callRow.picked
+                        z: 1
+                        sourceComponent: RowActs {
+                            id: acts
+                            objectName: "rowActs"
+                            Component.onCompleted: callRow.actsItem = acts
+                            Component.onDestruction: if (callRow.actsItem === acts) callRow.actsItem = null
+                            over: callRow.hovered
+                            picked: callRow.picked
 
-                        RowButton {
-                            objectName: "addToContacts"
-                            glyph: "person-add"
-                            glyphs: tab.glyphs
-                            text: qsTr("Add to contacts")
-                            visible: callRow.row.known !== true && typeof tab.addContact === "function"
-                            onClicked: {
-                                const seed = history.contactSeed(callRow.row.id)
-                                tab.addContact.call(null, seed.number, seed.name)
+                            RowButton {
+                                objectName: "addToContacts"
+                                glyph: "person-add"
+                                glyphs: tab.glyphs
+                                text: qsTr("Add to contacts")
+                                visible: callRow.row.known !== true && typeof tab.addContact === "function"
+                                onClicked: {
+                                    const seed = history.contactSeed(callRow.row.id)
+                                    tab.addContact.call(null, seed.number, seed.name)
+                                }
                             }
-                        }
-                        RowButton {
-                            objectName: "listen"
-                            glyph: "resume"
-                            glyphs: tab.glyphs
-                            text: qsTr("Listen to the recording")
-                            visible: callRow.row.recordings > 0
-                            onClicked: tab.recordingsRequested(callRow.row.callId)
-                        }
-                        RowButton {
-                            objectName: "forget"
-                            glyph: "delete"
-                            glyphs: tab.glyphs
-                            text: qsTr("Delete this call")
-                            onClicked: tab.askToForget(callRow.row)
-                        }
-                        RowButton {
-                            objectName: "callBack"
-                            glyph: "call"
-                            glyphs: tab.glyphs
-                            text: qsTr("Call")
-                            onClicked: tab.dialRow(callRow.row.id)
+                            RowButton {
+                                objectName: "listen"
+                                glyph: "resume"
+                                glyphs: tab.glyphs
+                                text: qsTr("Listen to the recording")
+                                visible: callRow.row.recordings > 0
+                                onClicked: tab.recordingsRequested(callRow.row.callId)
+                            }
+                            RowButton {
+                                objectName: "forget"
+                                glyph: "delete"
+                                glyphs: tab.glyphs
+                                text: qsTr("Delete this call")
+                                onClicked: tab.askToForget(callRow.row)
+                            }
+                            RowButton {
+                                objectName: "callBack"
+                                glyph: "call"
+                                glyphs: tab.glyphs
+                                text: qsTr("Call")
+                                onClicked: tab.dialRow(callRow.row.id)
+                            }
                         }
                     }
                     RowMenu {
+                        id: rowMenu
                         objectName: "rowMenu"
-                        acts: acts
+                        acts: callRow.actsItem
                         number: callRow.row.number
                     }
                 }

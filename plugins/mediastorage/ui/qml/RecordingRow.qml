@@ -44,6 +44,8 @@ ItemDelegate {
     readonly property alias actsLoader: actsLoader
     // The acts while they are drawn, for the row's menu.
     property Item actsItem: null
+    // The row's menu once made, as whatever it is.
+    readonly property var menuItem: menuLoader.item
 
     objectName: "recordingRow"
     width: ListView.view ? ListView.view.width : implicitWidth
@@ -187,7 +189,9 @@ ItemDelegate {
 
     Loader {
         id: actsLoader
-        active: row.hovered
+        // Kept while the row's menu is open: its entries are these buttons, and the pointer leaves the row
+        // for the menu.
+        active: row.hovered || (row.menuItem !== null && row.menuItem.open)
         z: 2
         anchors.right: parent.right
         anchors.rightMargin: row.rightPadding
