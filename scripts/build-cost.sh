@@ -8,6 +8,10 @@
 # BUILD_COST_REVISION   what to clone (a commit, a branch; HEAD unless given)
 # BUILD_COST_DIR        where the clone goes (a fresh folder under ${TMPDIR:-/tmp} unless given; removed after)
 # BUILD_COST_TESTS=1    also run every test as `make test` does and print how long that took
+# BUILD_COST_CACHE=1    build with the compiler cache on (CCACHE_DIR, as `make test` keeps it): a fresh clone on a
+#                       machine that has built before
+# BUILD_COST_CHANGE=1   then change one source of the core library, rebuild and rerun the core's tests, and print
+#                       how long that took (a developer's round trip)
 # BUILD_COST_KEEP=1     keep the clone and its tree
 set -euo pipefail
 
@@ -42,12 +46,19 @@ git clone -q --no-hardlinks "$source_dir" "$clone"
 git -C "$clone" checkout -q --detach "$(git -C "$source_dir" rev-parse "$revision")"
 tree=$clone/build/test
 
-# Nothing cached: every step is compiled as on a new machine.
-export CCACHE_DISABLE=1
 export QT_RCC_SOURCE_DATE_OVERRIDE=1
+if [[ ${BUILD_COST_CACHE:-0} == 1 ]]; then
+  # The clone's paths hashed relative to it, so that it finds what the working tree's builds cached.
+  export CCACHE_BASEDIR=$clone CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros
+  cache="compiler cache on"
+else
+  # Nothing cached: every step is compiled as on a new machine.
+  export CCACHE_DISABLE=1
+  cache="compiler cache off"
+fi
 
 echo "build-cost: $(git -C "$clone" log -1 --format='%h %s' | cut -c1-100)"
-echo "build-cost: $jobs jobs, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
+echo "build-cost: $jobs jobs, $(nproc) cores, $cache, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 start=$(date +%s)
 cmake -S "$clone" -B "$tree" "${flags[@]}" >"$clone/configure.log" 2>&1 \
   || { cat "$clone/configure.log" >&2; exit 1; }
@@ -73,6 +84,21 @@ awk -F'\t' '!/^#/ && !seen[$1 FS $2 FS $5]++ { printf "%8.1f  %s\n", ($2 - $1) /
 if [[ $build_status -ne 0 ]]; then
   echo "build-cost: the build failed; the failed steps:" >&2
   grep '^FAILED: ' "$clone/build.log" >&2 || tail -50 "$clone/build.log" >&2
+fi
+
+if [[ ${BUILD_COST_CHANGE:-0} == 1 && $build_status -eq 0 ]]; then
+  changed=$(git -C "$clone" ls-files 'core/src/*.cpp' | sed -n 1p)
+  printf '\n// changed by build-cost\n' >>"$clone/$changed"
+  changed_from=$(date +%s)
+  cmake --build "$tree" -j "$jobs" >"$clone/change.log" 2>&1 || { tail -50 "$clone/change.log" >&2; exit 1; }
+  rebuilt=$(date +%s)
+  status=0
+  (cd "$tree" && ctest -j "$jobs" --timeout 300 -R '^core\.' >"$clone/change-test.log" 2>&1) || status=$?
+  retested=$(date +%s)
+  echo "one core source changed ($changed): rebuilt in $(minutes $((rebuilt - changed_from)))" \
+       "($(grep -c '^\[' "$clone/change.log" || true) steps), the core's tests in $(minutes $((retested - rebuilt)))" \
+       "($(grep -E 'tests passed|tests failed' "$clone/change-test.log"))"
+  [[ $status -eq 0 ]] || { grep -A100 'The following tests FAILED' "$clone/change-test.log" >&2; exit "$status"; }
 fi
 
 if [[ ${BUILD_COST_TESTS:-0} == 1 ]]; then

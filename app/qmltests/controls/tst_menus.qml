@@ -73,7 +73,8 @@ KelvaneTestCase {
         tryCompare(window, "active", true)
         mousePress(window.field, 10, 10, Qt.LeftButton)
         mouseRelease(window.field, 10, 10, Qt.LeftButton)
-        verify(!window.textMenu.menu.visible)
+        // Not even built until asked for.
+        compare(window.textMenu.menu, null)
         window.field.focus = false
         focusGained.target = window.field
         focusGained.clear()
@@ -107,9 +108,9 @@ KelvaneTestCase {
 
     function test_entriesOfAnEditableAReadOnlyAndAnEmptyField() {
         const window = made(textWindow, this)
-        const menu = window.textMenu.menu
         window.field.text = ""
         window.textMenu.show()
+        const menu = window.textMenu.menu
         tryCompare(menu, "opened", true)
         compare(shown(menu).filter(name => name !== "-"), ["undo", "redo", "cut", "copy", "paste", "selectAll"])
         const byName = name => Array.from({length: menu.count}, (_, i) => menu.itemAt(i)).find(i => i.objectName === name)
