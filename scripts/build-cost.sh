@@ -88,7 +88,8 @@ fi
 
 if [[ ${BUILD_COST_CHANGE:-0} == 1 && $build_status -eq 0 ]]; then
   changed=$(git -C "$clone" ls-files 'core/src/*.cpp' | sed -n 1p)
-  printf '\n// changed by build-cost\n' >>"$clone/$changed"
+  # Code, not a comment: the compiler cache would find a comment-only change already compiled.
+  printf '\n[[maybe_unused]] static int buildCostChange%s() { return %s; }\n' "$(date +%s)" "$$" >>"$clone/$changed"
   changed_from=$(date +%s)
   cmake --build "$tree" -j "$jobs" >"$clone/change.log" 2>&1 || { tail -50 "$clone/change.log" >&2; exit 1; }
   rebuilt=$(date +%s)
