@@ -46,6 +46,16 @@ ModuleTestCase {
         compare(browser.addresses, ["http://127.0.0.1:8377/ui", "http://127.0.0.1:9000/ui"])
     }
 
+    // The window hands its glyph set over after making its acts: no picture is asked for before that.
+    function test_noPictureBeforeTheWindowsGlyphs() {
+        const glyphs = recordingsBody.glyphs
+        recordingsBody.glyphs = ""
+        const act = makeAct()
+        compare(act.icon.source.toString(), "")
+        recordingsBody.glyphs = glyphs
+        compare(act.icon.source.toString(), Qt.resolvedUrl("glyphs/globe.svg").toString())
+    }
+
     function test_aPressAfterTheApiWentOffOpensNothing_data() {
         return [{tag: "switched off", enabled: false, port: 8377},
                 {tag: "no port", enabled: true, port: 0},

@@ -31,7 +31,8 @@ ToolButton {
     implicitHeight: target
     text: qsTr("Open in a browser")
     display: AbstractButton.IconOnly
-    icon.source: glyphs + "/" + glyph + ".svg"
+    // Until the window hands over its set there is no picture to ask for (a bare name would be read from ":/").
+    icon.source: glyphs === "" ? "" : glyphs + "/" + glyph + ".svg"
     icon.width: pictureSize
     icon.height: pictureSize
     opacity: enabled ? 0.7 : 0.3
