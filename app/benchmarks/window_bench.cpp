@@ -298,8 +298,9 @@ void countScroll(benchmark::State& state, const Scrolled& ours, const Scrolled& 
 // The long lists are scrolled in windows of their own beside the phone, each list the whole of its window; the
 // profile's arrangement comes back after.
 struct WindowsBeside {
-    WindowsBeside() { stage().profile.setAppearance(core::AppearanceSettings{}.visualisation, core::Layout::windows); }
-    ~WindowsBeside() { stage().profile.setAppearance(core::AppearanceSettings{}.visualisation, core::AppearanceSettings{}.layout); }
+    static inline const core::AppearanceSettings kDefaults{};
+    WindowsBeside() { stage().profile.setAppearance(kDefaults.visualisation, core::Layout::windows); }
+    ~WindowsBeside() { stage().profile.setAppearance(kDefaults.visualisation, kDefaults.layout); }
     WindowsBeside(const WindowsBeside&) = delete;
     WindowsBeside& operator=(const WindowsBeside&) = delete;
 };

@@ -173,6 +173,15 @@ protected:
         return record.substr(at, record.find('\n', at) - at);
     }
 
+    // Asks again until the probe answers `wanted` or `seconds` pass; the last answer.
+    std::string askUntil(const std::string& command, const std::string& wanted, int seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        std::string said;
+        while ((said = tell(command)) != wanted && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return said;
+    }
+
     fs::path marker() const {
         return profile_.folder() / "profile" / "logs" / std::string(kelvane::core::crashDetail::markerName());
     }
@@ -257,11 +266,7 @@ TEST_F(WindowPeer, TheWindowSpeaksTheLanguageItStartsInAndTheOneChosenNext) {
     EXPECT_EQ(tell("status"), "said status Verbunden");
     EXPECT_EQ(tell("language fr"), "said done language fr");
     // The choice is saved and applied by the settings' own jobs before the window hears of it.
-    std::string said;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while ((said = tell("status")) != "said status Connecté" && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(said, "said status Connecté");
+    EXPECT_EQ(askUntil("status", "said status Connecté", 30), "said status Connecté");
     EXPECT_EQ(SingleInstance::askToLeave(SingleInstance::serverName(), 30000), SingleInstance::Leaving::left);
     const Outcome run = finish(*peer);
     EXPECT_EQ(run.code, 0) << run.err;
@@ -276,13 +281,8 @@ TEST_F(WindowPeer, AnIdleOrMinimisedWindowSwapsNoFrame) {
     leaksCounted_ = false;
     auto peer = startWatched({{"QT_QPA_PLATFORM", "xcb"}});
     const auto minimised = [&] {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (tell("visibility") == "said visibility " + std::to_string(static_cast<int>(QWindow::Minimized)))
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
+        const std::string wanted = "said visibility " + std::to_string(static_cast<int>(QWindow::Minimized));
+        return askUntil("visibility", wanted, 20) == wanted;
     };
 
     const auto framesSwapped = [&] { return count(textOf(frames_), "frame main "); };
