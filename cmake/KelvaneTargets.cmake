@@ -104,10 +104,41 @@ function(kelvane_tests name)
   set_tests_properties(${lib}.suites PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
+# kelvane_test_paths(<target> [BUILT <macro> <path>]... [SOURCE <macro> <path>]...)
+# Path macros of a test program: each <path> lies in the build tree (BUILT) or the source tree (SOURCE), and
+# <macro> expands to it found when the program runs (kelvane/testkit/tree_paths.h, which a file that uses the
+# macro includes). The compile command then holds no absolute path, so a clone in another folder is served by
+# the compiler cache; a SOURCE path needs KELVANE_SOURCE_DIR in the test's environment, as kelvane_tests sets it.
+function(kelvane_test_paths target)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/testkit/include)
+  set(kind "")
+  set(macro "")
+  foreach(word IN LISTS ARGN)
+    if(word STREQUAL "BUILT" OR word STREQUAL "SOURCE")
+      set(kind ${word})
+    elseif(macro STREQUAL "")
+      set(macro ${word})
+    else()
+      if(kind STREQUAL "BUILT")
+        set(call "::kelvane::testkit::builtPath(\"$<PATH:RELATIVE_PATH,${word},${CMAKE_BINARY_DIR}>\")")
+      elseif(kind STREQUAL "SOURCE")
+        set(call "::kelvane::testkit::sourcePath(\"$<PATH:RELATIVE_PATH,${word},${CMAKE_SOURCE_DIR}>\")")
+      else()
+        message(FATAL_ERROR "kelvane_test_paths(${target}): say BUILT or SOURCE before ${macro}")
+      endif()
+      target_compile_definitions(${target} PRIVATE "${macro}=${call}")
+      set(macro "")
+    endif()
+  endforeach()
+  if(NOT macro STREQUAL "")
+    message(FATAL_ERROR "kelvane_test_paths(${target}): ${macro} names no path")
+  endif()
+endfunction()
+
 # kelvane_benchmarks(<name> [LINKS <targets>...])
 # One Google Benchmark program from <dir>/benchmarks/*.cpp with the testkit's main, which prints after the
-# table the comparisons with the bare library that the program declares (its comparisons.cpp); built
-# with the tests, run by `make bench`.
+# table the comparisons with the bare library that the program declares (its comparisons.cpp); configured
+# with the tests but built only when asked for (`make bench` names them), since no test runs them.
 function(kelvane_benchmarks name)
   if(NOT KELVANE_TESTS)
     return()
@@ -115,7 +146,7 @@ function(kelvane_benchmarks name)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   find_package(benchmark REQUIRED)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/benchmarks/*.cpp)
-  add_executable(${name} ${sources})
+  add_executable(${name} EXCLUDE_FROM_ALL ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} kelvane_bench_main)
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN/../lib")
   kelvane_unity(${name})

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "kelvane/testkit/tree_paths.h"
+
 extern char** environ;
 
 namespace kelvane::cli::testing {

@@ -10,6 +10,7 @@
 
 #include "kelvane/cli/store/subcommand.h"
 #include "kelvane/storage/engine/sqlite_store.h"
+#include "kelvane/testkit/tree_paths.h"
 #include "program_process.h"
 #include "store_test_support.h"
 

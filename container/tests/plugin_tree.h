@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include "kelvane/testkit/tree_paths.h"
+
 // A plugins directory of a test's own, filled with copies of the test plugin libraries built beside the
 // tests. Modes are set explicitly, so the umask of whoever runs the tests does not matter.
 class PluginTree {

@@ -33,6 +33,7 @@
 #include "kelvane/core/lines/lamp_state.h"
 #include "kelvane/core/settings/account_config.h"
 #include "kelvane/plugins/kelvane/telephone_interface.h"
+#include "kelvane/testkit/tree_paths.h"
 #include "kelvane/ui/language/translations.h"
 #include "kelvane/ui/shell/ui_plugin_loader.h"
 #include "qml_harness.h"

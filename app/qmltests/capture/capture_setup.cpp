@@ -21,6 +21,7 @@
 
 #include "kelvane/app/settings/settings_view_model.h"
 #include "kelvane/plugins/kelvane/telephone_interface.h"
+#include "kelvane/testkit/tree_paths.h"
 #include "kelvane/ui/language/translations.h"
 #include "kelvane/ui/shell/ui_plugin_loader.h"
 #include "qml_harness.h"

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include "kelvane/testkit/tree_paths.h"
+
 #include "qml_harness.h"
 #include "stand_ins.h"
 
@@ -111,7 +113,7 @@ protected:
         languages_ = std::make_unique<Languages>(engine);
         engine.rootContext()->setContextProperty(QStringLiteral("languages"), languages_.get());
         engine.rootContext()->setContextProperty(QStringLiteral("catalogueFolder"),
-                                                 QStringLiteral(KELVANE_CATALOGUES));
+                                                 QString::fromUtf8(KELVANE_CATALOGUES));
     }
 
 private:

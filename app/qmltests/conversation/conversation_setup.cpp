@@ -17,6 +17,7 @@
 #include <memory>
 #include <string_view>
 
+#include "kelvane/testkit/tree_paths.h"
 #include "kelvane/ui/language/translations.h"
 #include "kelvane/ui/shell/ui_plugin_loader.h"
 #include "qml_harness.h"

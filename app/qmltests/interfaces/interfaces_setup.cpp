@@ -24,6 +24,7 @@
 #include "kelvane/plugins/diagnostics/diagnostics_interface.h"
 #include "kelvane/plugins/integration/integration_interface.h"
 #include "kelvane/plugins/kelvane/telephone_interface.h"
+#include "kelvane/testkit/tree_paths.h"
 #include "kelvane/ui/language/translations.h"
 #include "qml_harness.h"
 #include "stand_ins.h"

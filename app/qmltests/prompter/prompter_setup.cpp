@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "kelvane/testkit/tree_paths.h"
 #include "kelvane/ui/language/translations.h"
 #include "kelvane/ui/shell/ui_plugin_loader.h"
 #include "qml_harness.h"

@@ -16,6 +16,7 @@
 
 #include "kelvane/app/reading/transcript_view_model.h"
 #include "kelvane/app/settings/settings_view_model.h"
+#include "kelvane/testkit/tree_paths.h"
 #include "kelvane/ui/language/translations.h"
 #include "qml_harness.h"
 #include "stand_ins.h"

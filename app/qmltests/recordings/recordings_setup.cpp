@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "kelvane/testkit/tree_paths.h"
 #include "kelvane/ui/language/translations.h"
 #include "kelvane/ui/shell/ui_plugin_loader.h"
 #include "kelvane/ui/shell/ui_registry.h"

@@ -24,6 +24,7 @@
 #include "kelvane/core/runtime/paths.h"
 #include "kelvane/storage/engine/collections.h"
 #include "kelvane/storage/engine/sqlite_store.h"
+#include "kelvane/testkit/tree_paths.h"
 #include "line_catcher.h"
 #include "startup/temporary_profile.h"
 

@@ -24,6 +24,7 @@
 #include "kelvane/core/settings/config_store.h"
 #include "kelvane/plugins/monolith/settings_document.h"
 #include "kelvane/core/runtime/crash_handler.h"
+#include "kelvane/testkit/tree_paths.h"
 #include "kelvane/ui/desktop/single_instance.h"
 #include "startup/temporary_profile.h"
 

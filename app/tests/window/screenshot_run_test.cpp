@@ -15,6 +15,7 @@
 
 #include "kelvane/testkit/child_process.h"
 #include "kelvane/testkit/sip_switch.h"
+#include "kelvane/testkit/tree_paths.h"
 #include "startup/temporary_profile.h"
 
 // The built program with its plugins on a private X server, photographing its own window in a profile that

@@ -22,6 +22,7 @@
 #include "kelvane/core/runtime/crash_handler.h"
 #include "kelvane/core/runtime/logging.h"
 #include "kelvane/testkit/child_process.h"
+#include "kelvane/testkit/tree_paths.h"
 #include "kelvane/ui/desktop/single_instance.h"
 #include "startup/temporary_profile.h"
 

@@ -8,6 +8,7 @@
 #include "../run/tmux_pane.h"
 #include "kelvane/testkit/pulse_daemon.h"
 #include "kelvane/testkit/sip_switch.h"
+#include "kelvane/testkit/tree_paths.h"
 #include "store_test_support.h"
 
 namespace kelvane::cli::testing {

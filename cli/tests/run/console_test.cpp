@@ -23,6 +23,7 @@
 #include "kelvane/plugins/monolith/settings_document.h"
 #include "kelvane/testkit/pulse_daemon.h"
 #include "kelvane/testkit/sip_switch.h"
+#include "kelvane/testkit/tree_paths.h"
 #include "run_process.h"
 #include "store_test_support.h"
 #include "tmux_pane.h"

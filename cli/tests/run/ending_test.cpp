@@ -18,6 +18,7 @@
 #include "kelvane/core/calls/call_history.h"
 #include "kelvane/testkit/pulse_daemon.h"
 #include "kelvane/testkit/sip_switch.h"
+#include "kelvane/testkit/tree_paths.h"
 #include "recording_files.h"
 #include "run_process.h"
 #include "store_test_support.h"

@@ -32,6 +32,7 @@
 #include "kelvane/plugins/monolith/settings_document.h"
 #include "kelvane/storage/engine/sqlite_store.h"
 #include "kelvane/testkit/sip_switch.h"
+#include "kelvane/testkit/tree_paths.h"
 
 extern char** environ;
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "line_catcher.h"
@@ -207,6 +209,9 @@ TEST_F(ConversationRecorderTest, AJumpInTheProducersClockIsAGapNotTenMinutesOfSi
     startRecorder();
     const std::uint64_t jump = 600 * kRate;
     talk(0, kRate);
+    // A producer in real time comes back after the drain has written the first second but its hold-back.
+    while (recorder->elapsed() < std::chrono::milliseconds(900))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     talk(kRate + jump, 2 * kRate + jump);
     const RecordingOutcome outcome = recorder->stop();
     // The jump is seen within a drain's hold-back of where it happened.

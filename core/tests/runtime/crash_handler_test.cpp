@@ -12,6 +12,7 @@
 
 #include "kelvane/core/runtime/version.h"
 #include "kelvane/testkit/child_process.h"
+#include "kelvane/testkit/tree_paths.h"
 #include "test_folder.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using kelvane::testkit::Peer;
 
-constexpr const char* kChild = KELVANE_CRASH_CHILD;
+const char* const kChild = KELVANE_CRASH_CHILD;
 constexpr std::string_view kHeading = "\n\nthe last lines the phone said, oldest first:\n";
 constexpr std::string_view kFooter = "\nthe stacks are in the .dmp beside this file\n";
 

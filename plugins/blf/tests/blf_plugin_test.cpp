@@ -7,6 +7,7 @@
 
 #include "kelvane/container/host.h"
 #include "kelvane/container/loader.h"
+#include "kelvane/testkit/tree_paths.h"
 
 namespace kelvane::plugins::blf {
 namespace {

@@ -8,6 +8,7 @@
 #include "kelvane/container/dynamic.h"
 #include "kelvane/core/runtime/version.h"
 #include "kelvane/storage/engine/collections.h"
+#include "kelvane/testkit/tree_paths.h"
 
 namespace kelvane::plugins::collections::testing {
 namespace {

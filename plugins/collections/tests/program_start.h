@@ -16,6 +16,7 @@
 #include "kelvane/container/host.h"
 #include "kelvane/container/loader.h"
 #include "kelvane/plugins/storage/storage_plugin.h"
+#include "kelvane/testkit/tree_paths.h"
 #include "storage_fixture.h"
 
 namespace kelvane::plugins::collections::testing {

@@ -21,6 +21,7 @@
 #include "kelvane/plugins/diagnostics/diagnostics_interface.h"
 #include "kelvane/plugins/integration/integration_interface.h"
 #include "kelvane/plugins/kelvane/telephone_interface.h"
+#include "kelvane/testkit/tree_paths.h"
 #include "kelvane/ui/language/translations.h"
 #include "kelvane/ui/shell/ui_plugin_entry.h"
 #include "kelvane/ui/shell/ui_plugin_loader.h"

@@ -16,6 +16,7 @@
 #include "kelvane/container/host.h"
 #include "kelvane/container/loader.h"
 #include "kelvane/storage/engine/sqlite_store.h"
+#include "kelvane/testkit/tree_paths.h"
 
 namespace kelvane::plugins::recording {
 namespace {
