@@ -50,6 +50,8 @@ export QT_RCC_SOURCE_DATE_OVERRIDE=1
 if [[ ${BUILD_COST_CACHE:-0} == 1 ]]; then
   # The clone's paths hashed relative to it, so that it finds what the working tree's builds cached.
   export CCACHE_BASEDIR=$clone CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros
+  # This build's own counters, apart from the cache's running totals.
+  export CCACHE_STATSLOG=$clone/ccache-stats.log
   cache="compiler cache on"
 else
   # Nothing cached: every step is compiled as on a new machine.
@@ -72,6 +74,10 @@ minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 echo "configure        $(minutes $((configured - start)))"
 echo "build, wall      $(minutes $((built - configured)))   ($(grep -c '^\[' "$clone/build.log" || true) steps)"
 echo "load average     $(cut -d' ' -f1-3 /proc/loadavg) at the end"
+if [[ ${BUILD_COST_CACHE:-0} == 1 && -f $clone/ccache-stats.log ]]; then
+  # Served against compiled: a clone in another folder should find nearly every compilation cached.
+  ccache --show-log-stats | grep -E '^ *(Hits|Misses|Uncacheable calls):' | sed 's/^ */compiler cache   /'
+fi
 # .ninja_log (v5): start and end in ms, mtime, output, command hash; a step with several outputs is one line each.
 awk -F'\t' '!/^#/ && !seen[$1 FS $2 FS $5]++ { sum += $2 - $1; n++ }
             END { printf "build, step sum  %dm%02ds   (%d steps; wall × jobs would be the sum on an idle machine)\n",
