@@ -6,13 +6,14 @@
 //   connects (`connections`), where a test points an address that must never be fetched;
 //   `musicFolder`, `documentsFolder`: the desktop's music and documents folders (file URLs) in a home of the
 //   test's own, which the user-dirs file of its configuration folder names; the music folder holds "call.mp3";
-//   `realLibrary`: the real `RecordingsViewModel` with no hooks, and `libraryBench`, which hands it first pages
-//   as the program does (`firstPage(rows)`, each row a map of `id`, `startedAtMs`, `durationMs`, `number`,
-//   `name` and `unfinished`).
+//   `realLibrary`: the real `RecordingsViewModel`, and `libraryBench`, which hands it first pages as the program
+//   does (`firstPage(rows)`, each row a map of `id`, `startedAtMs`, `durationMs`, `number`, `name` and
+//   `unfinished`) and answers its reloads on a later turn with what the store `holds(rows)`.
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QObject>
 #include <QVariantList>
@@ -59,7 +60,14 @@ class LibraryBench : public QObject {
     Q_OBJECT
 
 public:
-    explicit LibraryBench(RecordingsViewModel& library) : library_(library) {}
+    explicit LibraryBench(RecordingsViewModel& library) : library_(library) {
+        // A reload answers on a later turn with what the store holds, as the program's store job does.
+        const auto reload = [this] { QTimer::singleShot(0, this, [this] { firstPage(stored_); }); };
+        library_.attach(reload, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+    }
+
+    // What the store holds from now on; a reload of the library reads it.
+    Q_INVOKABLE void holds(const QVariantList& rows) { stored_ = rows; }
 
     Q_INVOKABLE void firstPage(const QVariantList& rows) {
         std::vector<core::Recording> page;
@@ -68,8 +76,8 @@ public:
             core::Recording recording;
             recording.id = row.value(QStringLiteral("id")).toString().toStdString();
             recording.seance_id = recording.id;
-            recording.started_at =
-                std::chrono::system_clock::time_point{std::chrono::milliseconds{row.value(QStringLiteral("startedAtMs")).toLongLong()}};
+            recording.started_at = std::chrono::system_clock::time_point{
+                std::chrono::milliseconds{row.value(QStringLiteral("startedAtMs")).toLongLong()}};
             recording.duration_ms = row.value(QStringLiteral("durationMs")).toLongLong();
             recording.remote_number = row.value(QStringLiteral("number")).toString().toStdString();
             recording.remote_name = row.value(QStringLiteral("name")).toString().toStdString();
@@ -82,6 +90,7 @@ public:
 
 private:
     RecordingsViewModel& library_;
+    QVariantList stored_;
 };
 
 class RecordingsSetup : public HarnessSetup {

@@ -66,25 +66,28 @@ RecordingsCase {
         compare(String(named(rows[0], "kindPicture").source), "qrc:/glyphs/filled/call-inbound.svg")
     }
 
-    // Over the real view model, fed first pages as the program's reload hands them: a recording begun while the
-    // window shows comes in at the top as being recorded, and when it ends that row gives its length.
+    // Over the real view model, whose reloads the bench answers with what the store holds, as the program reloads
+    // the library when a recording starts or ends: a recording begun while the window shows comes in at the top
+    // as being recorded, and when it ends that row gives its length.
     function test_aRecordingThatEndsSaysSo() {
         const at = (hour, minute) => new Date(2026, 11, 16, hour, minute).getTime()
         const earlier = {id: "old", startedAtMs: at(8, 0), durationMs: 65000, number: "+15550100", name: "Ada"}
         const begun = {id: "new", startedAtMs: at(9, 20), durationMs: 0, number: "+15550199", name: "Grace",
                        unfinished: true}
-        libraryBench.firstPage([earlier])
+        libraryBench.holds([earlier])
         harness.publish("recordings", realLibrary)
         const body = makeBody({onScreen: true})
         tryCompare(body.table, "count", 1)
-        libraryBench.firstPage([begun, earlier])
+        libraryBench.holds([begun, earlier])
+        realLibrary.refresh()
         tryCompare(body.table, "count", 2)
         const first = () => rowsOf(body)[0]
         tryVerify(() => first().entry.id === "new")
         verify(named(first(), "recordingNow").visible)
         verify(!named(first(), "length").visible)
         verify(!first().canDelete)
-        libraryBench.firstPage([Object.assign({}, begun, {unfinished: false, durationMs: 8000}), earlier])
+        libraryBench.holds([Object.assign({}, begun, {unfinished: false, durationMs: 8000}), earlier])
+        realLibrary.refresh()
         tryVerify(() => named(first(), "length").visible)
         compare(named(first(), "length").text, "0:08")
         verify(!named(first(), "recordingNow").visible)
