@@ -255,25 +255,33 @@ protected:
         return found;
     }
 
+    // The phone started over its line on a sipp switch that runs `scenario` and writes down every message in
+    // `messages_`, once the window is drawn and the line registered; its process id in `phone_`.
+    void startRegistered(const std::string& scenario, std::unique_ptr<kelvane::testkit::Peer>& peer) {
+        messages_ = profile_.folder() / "messages.log";
+        switch_ = std::make_unique<kelvane::testkit::SippSwitch>(
+            profile_.folder(), scenario, std::vector<std::string>{"-trace_msg", "-message_file", messages_.string()});
+        ASSERT_TRUE(switch_->started());
+        ASSERT_NO_FATAL_FAILURE(keepALine(switch_->port()));
+        peer = startThePhone();
+        phone_ = phonePid();
+        ASSERT_GT(phone_, 0);
+        ASSERT_TRUE(waitForLog("start: the first frame", 240)) << textOf(kelvane::core::defaultLogFile());
+        // Registered: the switch took the answer to its challenge.
+        ASSERT_TRUE(waitUntil([&] { return kelvane::testkit::requestsIn(messages_, "REGISTER").size() >= 2; }, 120));
+    }
+
     // A call to bob up on the switch and recorded, then `signal` sent to the phone: it leaves as a quit request
     // makes it leave, and ends with 128 + the signal's number.
     void aSignalEndsTheCallAndLeaves(int signal, const std::string& name) {
-        const fs::path messages = profile_.folder() / "messages.log";
-        kelvane::testkit::SippSwitch pbx(profile_.folder(), "switch.xml",
-                                         {"-trace_msg", "-message_file", messages.string()});
-        ASSERT_TRUE(pbx.started());
-        keepALine(pbx.port());
-        auto peer = startThePhone();
-        const pid_t phone = phonePid();
-        ASSERT_GT(phone, 0);
-        ASSERT_TRUE(waitForLog("start: the first frame", 240)) << textOf(kelvane::core::defaultLogFile());
-        // Registered: the switch took the answer to its challenge.
-        ASSERT_TRUE(waitUntil([&] { return kelvane::testkit::requestsIn(messages, "REGISTER").size() >= 2; }, 120));
+        std::unique_ptr<kelvane::testkit::Peer> peer;
+        ASSERT_NO_FATAL_FAILURE(startRegistered("switch.xml", peer));
+        const fs::path& messages = messages_;
         ASSERT_EQ(tell("dial bob"), "said done dial bob");
         // Up, and its recording has sound in it.
         ASSERT_TRUE(waitUntil([] { return !soundFiles().empty(); }, 120)) << textOf(kelvane::core::defaultLogFile());
 
-        ASSERT_EQ(::kill(phone, signal), 0);
+        ASSERT_EQ(::kill(phone_, signal), 0);
         const Outcome run = finish(*peer, 120);
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(run.code, 128 + signal) << run.err;
@@ -325,6 +333,9 @@ protected:
     fs::path main_;
     fs::path holdUntil_;
     fs::path pidFile_;  // where the phone started by startThePhone wrote its process id
+    pid_t phone_ = 0;   // and the id, once startRegistered read it
+    std::unique_ptr<kelvane::testkit::SippSwitch> switch_;  // the line's switch, for startRegistered
+    fs::path messages_;  // what it heard
     fs::path frames_;  // the armed probe's record
     int say_ = -1;      // and its command FIFO
     // What the program is started under, such as an X server of its own.
@@ -557,21 +568,13 @@ TEST_F(WindowPeer, ASighupEndsTheCallAndLeavesAsAQuitRequestDoes) {
 // The stop waits for a registrar that never answers the line's going; a second SIGTERM meanwhile ends the phone
 // at once, with the same status.
 TEST_F(WindowPeer, ASecondSigtermWhileTheStopWaitsEndsThePhoneAtOnce) {
-    const fs::path messages = profile_.folder() / "messages.log";
-    kelvane::testkit::SippSwitch registrar(profile_.folder(), "registrar_deaf_to_leaving.xml",
-                                           {"-trace_msg", "-message_file", messages.string()});
-    ASSERT_TRUE(registrar.started());
-    keepALine(registrar.port());
-    auto peer = startThePhone();
-    const pid_t phone = phonePid();
-    ASSERT_GT(phone, 0);
-    ASSERT_TRUE(waitForLog("start: the first frame", 240)) << textOf(kelvane::core::defaultLogFile());
-    ASSERT_TRUE(waitUntil([&] { return kelvane::testkit::requestsIn(messages, "REGISTER").size() >= 2; }, 120));
+    std::unique_ptr<kelvane::testkit::Peer> peer;
+    ASSERT_NO_FATAL_FAILURE(startRegistered("registrar_deaf_to_leaving.xml", peer));
 
-    ASSERT_EQ(::kill(phone, SIGTERM), 0);
+    ASSERT_EQ(::kill(phone_, SIGTERM), 0);
     // The stop has come as far as letting the line go, and waits for the answer.
-    ASSERT_TRUE(waitUntil([&] { return kelvane::testkit::unregistered(messages); }, 120)) << textOf(messages);
-    ASSERT_EQ(::kill(phone, SIGTERM), 0);
+    ASSERT_TRUE(waitUntil([&] { return kelvane::testkit::unregistered(messages_); }, 120)) << textOf(messages_);
+    ASSERT_EQ(::kill(phone_, SIGTERM), 0);
     const Outcome run = finish(*peer, 120);
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.code, 128 + SIGTERM) << run.err;
