@@ -33,6 +33,38 @@ RecordingsCase {
             compare(named(body.libraryArea, data.shown).text, data.text)
     }
 
+    // The library changes under a window on the screen in the same turn as the window takes its size, as when
+    // the window opens and reads the library: the part that shows then takes the whole area, whatever showed
+    // before it.
+    function test_thePartShownTakesTheWholeArea_data() {
+        return [
+            {tag: "rows after nothing recorded", from: {available: true, rows: 0}, to: {available: true, rows: 2},
+             shown: "table"},
+            {tag: "rows after no database", from: {available: false, rows: 2}, to: {available: true, rows: 2},
+             shown: "table"},
+            {tag: "nothing recorded after rows", from: {available: true, rows: 2}, to: {available: true, rows: 0},
+             shown: "emptySentence"},
+            {tag: "no database after nothing recorded", from: {available: true, rows: 0},
+             to: {available: false, rows: 0}, shown: "unavailableSentence"}
+        ]
+    }
+    function test_thePartShownTakesTheWholeArea(data) {
+        const rowsFor = state => state.rows > 0 ? [recording({id: "a"}), recording({id: "b"})] : []
+        library.available = data.from.available
+        library.show(rowsFor(data.from))
+        const body = makeBody({onScreen: true})
+        const area = body.libraryArea
+        tryVerify(() => area.height > 0)
+        // In the same turn as the window takes its size, as a window opening on the screen does.
+        library.available = data.to.available
+        library.show(rowsFor(data.to))
+        body.height += 40
+        const part = named(area, data.shown)
+        tryVerify(() => part.visible && part.height === area.height, 5000, "the part shown does not fill the area")
+        if (data.shown === "table")
+            tryVerify(() => rowsOf(body).length === 2)
+    }
+
     function test_whatARowSays() {
         library.show([
             recording({id: "a", name: "Ada Lovelace", title: "Quarterly figures",
