@@ -8,6 +8,7 @@
 // Commands, one per line on the FIFO that KELVANE_PROBE_COMMANDS names:
 //   "minimise", "restore"        the main window's visibility
 //   "call", "quiet"              a call from the demonstration source connected; every call ended
+//   "dial <target>"              the target typed into the dialler and dialled, as the call key dials it
 //   "scroll <objectName>"        the shown list of that name, in any window, scrolled one screen a frame to its end (a list that
 //                                grows by pages waited for), then "said scrolled <screens moved> <most
 //                                delegates alive> <screens of delegates alive, x100> <ns from the start to the last screen>"
@@ -116,6 +117,11 @@ private:
                 QMetaObject::invokeMethod(demo, "arrives", Q_ARG(QString, QStringLiteral("probe-1")),
                                           Q_ARG(QString, QStringLiteral("+15550100")));
                 QMetaObject::invokeMethod(demo, "connected", Q_ARG(QString, QStringLiteral("probe-1")));
+            }
+        } else if (command.starts_with("dial ")) {
+            if (QObject* calls = published("calls")) {
+                calls->setProperty("dialText", QString::fromStdString(command.substr(5)));
+                QMetaObject::invokeMethod(calls, "dial");
             }
         } else if (command == "quiet") {
             if (QObject* demo = published("demo")) QMetaObject::invokeMethod(demo, "quiet");

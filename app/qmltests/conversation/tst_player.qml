@@ -17,6 +17,10 @@ ConversationCase {
         const body = makeBody()
         openConversation(60000)
         player.report(true, 10000)
+        // The body answers for its playhead: the report taken as the anchor, and where a jump begins.
+        compare(body.anchorMs, 10000)
+        compare(body.anchorAt, now)
+        compare(body.aJumpRatherThanJitter, 400)
         body.movePlayhead()
         compare(body.playhead, 10000)
         now += 100

@@ -1,11 +1,13 @@
 import QtQml
+import QtQml.Models
 import "../shared"
 
-// `recordings` as the recordings window reads it: the rows a test hands in, the filter as the view model holds
-// it (every writer ignores an equal value, as the real one does), and every act counted.
+// `recordings` as the recordings window reads it: the rows a test hands in (`show`), as the view model's list
+// model holds them, one role "recording" per row; the filter as the view model holds it (every writer ignores an
+// equal value, as the real one does), and every act counted.
 Fake {
-    property var rows: []
-    readonly property int count: rows.length
+    readonly property ListModel rows: ListModel {}
+    readonly property int count: rows.count
     property bool available: true
     property string search: ""
     property int filter: 0
@@ -56,10 +58,15 @@ Fake {
     function showRedFlag(code) { note("showRedFlag", [code]); redFlag = code }
     function refresh() { note("refresh", []) }
     function indexOf(id) {
-        for (let i = 0; i < rows.length; ++i)
-            if (rows[i].id === id)
+        for (let i = 0; i < rows.count; ++i)
+            if (rows.get(i).recording.id === id)
                 return i
         return -1
+    }
+    function show(records) {
+        rows.clear()
+        for (const each of records)
+            rows.append({recording: each})
     }
     function loadMore() { note("loadMore", []); fetching = true }
     function listName() { return nameOfTheList }

@@ -250,7 +250,7 @@ RecordingsCase {
     }
 
     function test_aDoublePressOnADayOpensNothingUnderIt() {
-        library.rows = sampleRows()
+        library.show(sampleRows())
         const body = makeBody()
         body.calendar.open()
         tryVerify(() => body.calendar.opened)

@@ -48,7 +48,7 @@ RecordingsCase {
     }
 
     function test_withNoConversationTheLibraryTakesTheWholeColumn() {
-        library.rows = [recording()]
+        library.show([recording()])
         const body = makeBody()
         verify(!body.conversationPanel.visible)
         verify(!body.grip.visible)

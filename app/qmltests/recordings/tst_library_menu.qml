@@ -27,7 +27,7 @@ RecordingsCase {
         const corner = body.filterRow.menuButton.mapToItem(body, body.filterRow.menuButton.width, 0)
         verify(body.libraryMenu.x + body.libraryMenu.width <= corner.x + 1)
         body.libraryMenu.close()
-        library.rows = [recording()]
+        library.show([recording()])
         body.showTheLibraryMenu()
         compare(labels(body), ["Import from file(s)", "Export to CSV"])
         body.libraryMenu.close()
@@ -36,7 +36,7 @@ RecordingsCase {
     function test_contributedActsFollowTheirConditions() {
         registryFake.contribute("webui.open", "qrc:/recordings-fixtures/ContributedAct.qml")
         registryFake.contribute("other.silent", "qrc:/recordings-fixtures/SilentAct.qml")
-        library.rows = [recording()]
+        library.show([recording()])
         const body = makeBody()
         tryVerify(() => body.contributedActs.offered().length === 2)
         const act = body.contributedActs.offered()[0]
@@ -205,8 +205,8 @@ RecordingsCase {
 
     function test_notAConversationNamesTheApplicationEvenAfterARename() {
         settingsFake.captureEnabled = true
-        library.rows = [recording({id: "c", external: true, number: "zoom", name: "Team call", remoteName: "Zoom",
-                                   title: "Renamed"})]
+        library.show([recording({id: "c", external: true, number: "zoom", name: "Team call", remoteName: "Zoom",
+                                  title: "Renamed"})])
         const body = makeBody()
         const row = rowsOf(body)[0]
         mouseMove(row, row.width / 2, row.height / 2)

@@ -23,7 +23,7 @@ RecordingsCase {
     }
     function test_oneSentenceOrTheTable(data) {
         library.available = data.available
-        library.rows = data.rows > 0 ? [recording({id: "a"}), recording({id: "b"})] : []
+        library.show(data.rows > 0 ? [recording({id: "a"}), recording({id: "b"})] : [])
         if (data.filtered)
             library.search = "x"
         const body = makeBody()
@@ -33,8 +33,40 @@ RecordingsCase {
             compare(named(body.libraryArea, data.shown).text, data.text)
     }
 
+    // The library changes under a window on the screen in the same turn as the window takes its size, as when
+    // the window opens and reads the library: the part that shows then takes the whole area, whatever showed
+    // before it.
+    function test_thePartShownTakesTheWholeArea_data() {
+        return [
+            {tag: "rows after nothing recorded", from: {available: true, rows: 0}, to: {available: true, rows: 2},
+             shown: "table"},
+            {tag: "rows after no database", from: {available: false, rows: 2}, to: {available: true, rows: 2},
+             shown: "table"},
+            {tag: "nothing recorded after rows", from: {available: true, rows: 2}, to: {available: true, rows: 0},
+             shown: "emptySentence"},
+            {tag: "no database after nothing recorded", from: {available: true, rows: 0},
+             to: {available: false, rows: 0}, shown: "unavailableSentence"}
+        ]
+    }
+    function test_thePartShownTakesTheWholeArea(data) {
+        const rowsFor = state => state.rows > 0 ? [recording({id: "a"}), recording({id: "b"})] : []
+        library.available = data.from.available
+        library.show(rowsFor(data.from))
+        const body = makeBody({onScreen: true})
+        const area = body.libraryArea
+        tryVerify(() => area.height > 0)
+        // In the same turn as the window takes its size, as a window opening on the screen does.
+        library.available = data.to.available
+        library.show(rowsFor(data.to))
+        body.height += 40
+        const part = named(area, data.shown)
+        tryVerify(() => part.visible && part.height === area.height, 5000, "the part shown does not fill the area")
+        if (data.shown === "table")
+            tryVerify(() => rowsOf(body).length === 2)
+    }
+
     function test_whatARowSays() {
-        library.rows = [
+        library.show([
             recording({id: "a", name: "Ada Lovelace", title: "Quarterly figures",
                        summary: "Agreed to move the review."}),
             recording({id: "b", name: "", number: "+15550100", parties: 1}),
@@ -42,7 +74,7 @@ RecordingsCase {
             recording({id: "d", hasAudio: false}),
             recording({id: "e", unfinished: true, durationMs: 0}),
             recording({id: "f", durationMs: 3753000})
-        ]
+        ])
         const body = makeBody()
         const rows = rowsOf(body)
         compare(rows.length, 6)
@@ -66,11 +98,40 @@ RecordingsCase {
         compare(String(named(rows[0], "kindPicture").source), "qrc:/glyphs/filled/call-inbound.svg")
     }
 
+    // Over the real view model, whose reloads the bench answers with what the store holds, as the program reloads
+    // the library when a recording starts or ends: a recording begun while the window shows comes in at the top
+    // as being recorded, and when it ends that row gives its length.
+    function test_aRecordingThatEndsSaysSo() {
+        const at = (hour, minute) => new Date(2026, 11, 16, hour, minute).getTime()
+        const earlier = {id: "old", startedAtMs: at(8, 0), durationMs: 65000, number: "+15550100", name: "Ada"}
+        const begun = {id: "new", startedAtMs: at(9, 20), durationMs: 0, number: "+15550199", name: "Grace",
+                       unfinished: true}
+        libraryBench.holds([earlier])
+        harness.publish("recordings", realLibrary)
+        const body = makeBody({onScreen: true})
+        tryCompare(body.table, "count", 1)
+        libraryBench.holds([begun, earlier])
+        realLibrary.refresh()
+        tryCompare(body.table, "count", 2)
+        const first = () => rowsOf(body)[0]
+        tryVerify(() => first().entry.id === "new")
+        verify(named(first(), "recordingNow").visible)
+        verify(!named(first(), "length").visible)
+        verify(!first().canDelete)
+        libraryBench.holds([Object.assign({}, begun, {unfinished: false, durationMs: 8000}), earlier])
+        realLibrary.refresh()
+        tryVerify(() => named(first(), "length").visible)
+        compare(named(first(), "length").text, "0:08")
+        verify(!named(first(), "recordingNow").visible)
+        verify(first().canDelete)
+        compare(named(rowsOf(body)[1], "length").text, "1:05")
+    }
+
     function test_whatARowWasFiledUnder() {
         taxonomyFake.titles = {"category:sales": "Sales", "red_flag:churn": "Wants to leave",
                                "tag:renewal": "Renewal", "tag:pricing": "<Pricing> & more"}
         const entry = recording({category: "sales", score: 4, redFlags: ["churn"], tags: ["renewal", "pricing"]})
-        library.rows = [entry, recording({id: "plain"})]
+        library.show([entry, recording({id: "plain"})])
         const body = makeBody()
         compare(body.filedAs(entry, "#ff0000"),
                 "<b>Sales</b> · 4 · <font color=\"#ff0000\">Wants to leave</font> · Renewal · &lt;Pricing&gt; &amp; more")
@@ -97,12 +158,12 @@ RecordingsCase {
 
     function test_aRowsActsAndTheirWidth() {
         settingsFake.captureEnabled = true
-        library.rows = [
+        library.show([
             recording({id: "cap", external: true, number: "zoom", name: "Zoom"}),
             recording({id: "call", unfinished: true, durationMs: 0}),
             recording({id: "nameless", external: true, number: ""}),
             recording({id: "done"})
-        ]
+        ])
         const body = makeBody()
         const rows = rowsOf(body)
         compare(rows[0].actsWidth, 188)
@@ -122,7 +183,7 @@ RecordingsCase {
 
     function test_theActsCallTheLibraryAndTheQuestions() {
         settingsFake.captureEnabled = true
-        library.rows = [recording({id: "cap", external: true, number: "zoom", name: "Zoom", pinned: true})]
+        library.show([recording({id: "cap", external: true, number: "zoom", name: "Zoom", pinned: true})])
         const body = makeBody()
         const row = rowsOf(body)[0]
         const acts = hover(row)
@@ -140,7 +201,7 @@ RecordingsCase {
     }
 
     function test_theRowMenuIsTheActsAndTheNumber() {
-        library.rows = [recording({id: "a", number: "+15550100"}), recording({id: "b", number: ""})]
+        library.show([recording({id: "a", number: "+15550100"}), recording({id: "b", number: ""})])
         const body = makeBody()
         const rows = rowsOf(body)
         hover(rows[0])
@@ -160,7 +221,7 @@ RecordingsCase {
     }
 
     function test_theMenuAtThePointerActsAfterThePointerLeavesTheRow() {
-        library.rows = [recording({id: "a", number: "+15550100"})]
+        library.show([recording({id: "a", number: "+15550100"})])
         const row = rowsOf(makeBody())[0]
         mouseMove(row, 60, row.height / 2)
         mousePress(row, 60, row.height / 2, Qt.RightButton)
@@ -174,7 +235,7 @@ RecordingsCase {
     }
 
     function test_onePressOpensAndTwoPlay() {
-        library.rows = [recording({id: "a"}), recording({id: "b", seanceId: "s1"})]
+        library.show([recording({id: "a"}), recording({id: "b", seanceId: "s1"})])
         const body = makeBody()
         const rows = rowsOf(body)
         mouseClick(rows[0])
@@ -202,7 +263,7 @@ RecordingsCase {
         const page = []
         for (let i = 0; i < 50; ++i)
             page.push(recording({id: "r" + i}))
-        library.rows = page
+        library.show(page)
         library.more = true
         const body = makeBody()
         body.table.positionViewAtEnd()
@@ -225,7 +286,7 @@ RecordingsCase {
         const many = []
         for (let i = 0; i < 40; ++i)
             many.push(recording({id: "r" + i}))
-        library.rows = many
+        library.show(many)
         const body = makeBody()
         compare(body.table.contentY, 0)
         library.openId = "r30"
@@ -256,7 +317,7 @@ RecordingsCase {
             many.push(recording({id: "r" + i, seanceId: "s" + i, name: "Name " + i, summary: i % 3 ? "" : "A summary",
                                  category: i % 3 === 0 ? "sales" : "", tags: i % 3 === 0 ? ["renewal"] : [],
                                  pinned: i % 7 === 0, external: i % 11 === 0, unfinished: i === 5}))
-        library.rows = many
+        library.show(many)
         const body = makeBody()
         const screen = Math.ceil(body.table.height / 56) + 1
         for (let step = 0; step < 40; ++step) {
@@ -273,9 +334,9 @@ RecordingsCase {
 
     function test_outsideWordsStayWords() {
         const outside = "<b>x</b><img src=\"http://127.0.0.1:" + listener.port + "/y\">"
-        library.rows = [recording({id: "a", name: outside, summary: outside, title: outside})]
+        library.show([recording({id: "a", name: outside, summary: outside, title: outside})])
         taxonomyFake.titles = {"category:c": outside}
-        library.rows = [recording({id: "a", name: outside, summary: outside, category: "c"})]
+        library.show([recording({id: "a", name: outside, summary: outside, category: "c"})])
         const body = makeBody()
         const row = rowsOf(body)[0]
         compare(named(row, "name").text, outside)

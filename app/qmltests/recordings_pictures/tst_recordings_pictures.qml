@@ -46,7 +46,7 @@ RecordingsCase {
         return makeBody({parent: ground})
     }
     function fill() {
-        library.rows = sampleRows()
+        library.show(sampleRows())
         library.openId = "r1"
         library.openSeance = "s1"
         library.categories = ["sales", "support"]

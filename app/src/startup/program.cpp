@@ -52,6 +52,7 @@
 #include "kelvane/app/startup/qt_messages.h"
 #include "kelvane/app/startup/start_clock.h"
 #include "kelvane/app/startup/startup_state.h"
+#include "kelvane/app/startup/stop_signals.h"
 #include "kelvane/app/startup/telephone_start.h"
 #include "kelvane/app/startup/telephone_switch.h"
 #include "kelvane/app/storage/storage_view_model.h"
@@ -186,6 +187,9 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
                                                : "The phone is already running; handed it the number to dial.\n");
         return 0;
     }
+    // From here this is the phone: a stop signal leaves the way another copy's quit request does.
+    StopSignals stops;
+    stops.watch();
 
     installTranslators(&application, std::vector<shell::TranslationCatalogue>{}, QString());
     QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -469,6 +473,8 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     window.showSplash(setup.splash);
     window.installFilters([&instance](const QString& target) { instance.requestDial(target); });
     QObject::connect(&instance, &SingleInstance::quitRequested, &application, &QCoreApplication::quit);
+    // Forwarded as that request, so the window hears it too: no question, every call ended on the way out.
+    QObject::connect(&stops, &StopSignals::stopRequested, &instance, &SingleInstance::quitRequested);
     const QString linkToDial = QString::fromStdString(first.linkToDial);
     MainWindow::Hooks hooks;
     hooks.built = [&shots] { shots.notePhoneBuilt(); };
@@ -513,7 +519,7 @@ int runProgram(int& argc, char** argv, const ProgramSetup& setup) {
     };
     steps.relaunch = [&relaunchWanted, &instance] { relaunch(relaunchWanted, &instance); };
     shutDown(steps);
-    return code;
+    return stops.exitCode(code);
 }
 
 }  // namespace kelvane::ui

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,14 +15,24 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <thread>
 #include <vector>
 
+#include "kelvane/container/settings.h"
+#include "kelvane/core/lines/accounts.h"
 #include "kelvane/core/runtime/crash_handler.h"
 #include "kelvane/core/runtime/logging.h"
+#include "kelvane/core/runtime/paths.h"
+#include "kelvane/core/settings/config_store.h"
+#include "kelvane/plugins/monolith/settings_document.h"
+#include "kelvane/secrets/credential_store.h"
+#include "kelvane/storage/engine/sqlite_store.h"
 #include "kelvane/testkit/child_process.h"
+#include "kelvane/testkit/sip_switch.h"
 #include "kelvane/testkit/tree_paths.h"
 #include "kelvane/ui/desktop/single_instance.h"
 #include "startup/temporary_profile.h"
@@ -59,6 +70,9 @@ Window {
 }
 )";
 }
+
+// What the telephone plugin says as it leaves, the last step of a whole stop.
+constexpr char kStopEnded[] = "the telephone is off";
 
 struct Outcome {
     bool exited = false;
@@ -127,12 +141,8 @@ protected:
     }
 
     bool waitForLog(const std::string& text, int seconds = 60) const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (textOf(kelvane::core::defaultLogFile()).find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return waitUntil([&] { return textOf(kelvane::core::defaultLogFile()).find(text) != std::string::npos; },
+                         seconds);
     }
 
     // Starts the copy with the probe's frame meter armed (its record, its command FIFO) and `extra` set for the
@@ -183,6 +193,131 @@ protected:
         return said;
     }
 
+    // The phone as it ships, with the plugins built beside it, over its real window on an X server of its own;
+    // the shell it is started from writes down its process id before it becomes the phone.
+    std::unique_ptr<kelvane::testkit::Peer> startThePhone() {
+        program_ = KELVANE_WINDOW_PROBE;
+        main_ = "qrc:/qt/qml/Kelvane/qml/Main.qml";
+        pidFile_ = profile_.folder() / "phone.pid";
+        wrapper_ = {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24",
+                    "sh", "-c", "echo $$ > \"$0\"; exec \"$@\"", pidFile_.string()};
+        leaksCounted_ = false;
+        // A runner started in the background would hand the phone SIGINT ignored, which the phone rightly keeps.
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) ::signal(signal, SIG_DFL);
+        return startWatched({{"QT_QPA_PLATFORM", "xcb"}});
+    }
+    pid_t phonePid() const {
+        pid_t pid = 0;
+        waitUntil([&] { return static_cast<bool>(std::ifstream(pidFile_) >> pid) && pid > 0; }, 60);
+        return pid;
+    }
+
+    // The profile's one line, alice on the switch at `port` with her password kept, and every answered call
+    // recorded with silent consent.
+    static void keepALine(std::uint16_t port) {
+        namespace core = kelvane::core;
+        fs::create_directories(core::defaultConfigDirectory());
+        kelvane::container::Settings document(core::defaultSettingsFile(), kelvane::container::noProtection());
+        core::ConfigStore store(kelvane::plugins::monolith::settingsDocument(document), core::defaultConfigLayout());
+        core::StoredConfiguration config;
+        const core::AccountConfig line = kelvane::testkit::aliceAt(port);
+        config.accounts = {line};
+        config.nextAccountNumber = 2;
+        config.owned["recording"] = {core::defaultConfigLayout().recording, R"({"policy":"always","consent":"silent"})"};
+        ASSERT_EQ(store.save(config), core::ConfigStoreStatus::ok);
+        const auto credentials = kelvane::secrets::makeCredentialStore();
+        ASSERT_TRUE(credentials.store);
+        ASSERT_EQ(credentials.store->store(core::credentialName(line), "secret1"), kelvane::secrets::SecretStatus::ok);
+    }
+
+    // What the phone left in its database.
+    static std::vector<kelvane::core::CallRecord> history() {
+        kelvane::storage::SqliteStore store;
+        std::vector<kelvane::core::CallRecord> rows;
+        if (store.open(kelvane::storage::defaultDatabaseFile()) == kelvane::core::StoreStatus::ok)
+            store.calls(kelvane::core::CallLogQuery{}, rows);
+        return rows;
+    }
+    static std::vector<kelvane::core::Recording> recordings() {
+        kelvane::storage::SqliteStore store;
+        std::vector<kelvane::core::Recording> rows;
+        if (store.open(kelvane::storage::defaultDatabaseFile()) == kelvane::core::StoreStatus::ok)
+            store.recordings(kelvane::core::RecordingQuery{}, rows);
+        return rows;
+    }
+    // The recordings' sound files with something in them.
+    static std::vector<fs::path> soundFiles() {
+        std::vector<fs::path> found;
+        std::error_code error;
+        for (auto it = fs::recursive_directory_iterator(kelvane::core::recordingsDirectory(), error);
+             !error && it != fs::recursive_directory_iterator(); it.increment(error))
+            if (it->path().extension() == ".mp3" && it->is_regular_file(error) && it->file_size(error) > 0)
+                found.push_back(it->path());
+        return found;
+    }
+
+    // The phone started over its line on a sipp switch that runs `scenario` and writes down every message in
+    // `messages_`, once the window is drawn and the line registered; its process id in `phone_`.
+    void startRegistered(const std::string& scenario, std::unique_ptr<kelvane::testkit::Peer>& peer) {
+        messages_ = profile_.folder() / "messages.log";
+        switch_ = std::make_unique<kelvane::testkit::SippSwitch>(
+            profile_.folder(), scenario, std::vector<std::string>{"-trace_msg", "-message_file", messages_.string()});
+        ASSERT_TRUE(switch_->started());
+        ASSERT_NO_FATAL_FAILURE(keepALine(switch_->port()));
+        peer = startThePhone();
+        phone_ = phonePid();
+        ASSERT_GT(phone_, 0);
+        ASSERT_TRUE(waitForLog("start: the first frame", 240)) << textOf(kelvane::core::defaultLogFile());
+        // Registered: the switch took the answer to its challenge.
+        ASSERT_TRUE(waitUntil([&] { return kelvane::testkit::requestsIn(messages_, "REGISTER").size() >= 2; }, 120));
+    }
+
+    // A call to bob up on the switch and recorded, then `signal` sent to the phone: it leaves as a quit request
+    // makes it leave, and ends with 128 + the signal's number.
+    void aSignalEndsTheCallAndLeaves(int signal, const std::string& name) {
+        std::unique_ptr<kelvane::testkit::Peer> peer;
+        ASSERT_NO_FATAL_FAILURE(startRegistered("switch.xml", peer));
+        const fs::path& messages = messages_;
+        ASSERT_EQ(tell("dial bob"), "said done dial bob");
+        // Up, and its recording has sound in it.
+        ASSERT_TRUE(waitUntil([] { return !soundFiles().empty(); }, 120)) << textOf(kelvane::core::defaultLogFile());
+
+        ASSERT_EQ(::kill(phone_, signal), 0);
+        const Outcome run = finish(*peer, 120);
+        ASSERT_TRUE(run.exited);
+        EXPECT_EQ(run.code, 128 + signal) << run.err;
+        EXPECT_NE(run.log.find(name + " asked the phone to leave"), std::string::npos) << run.log;
+        // The whole stop ran, to the plugins leaving.
+        EXPECT_NE(run.log.find(kStopEnded), std::string::npos) << run.log;
+        // The far end heard the call end, and the registrar the line go.
+        EXPECT_EQ(kelvane::testkit::requestsIn(messages, "BYE").size(), 1u) << textOf(messages);
+        EXPECT_TRUE(kelvane::testkit::unregistered(messages)) << textOf(messages);
+        // The call's row and the recording's, finished: its file reads whole, as long as its row says.
+        const auto calls = history();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_TRUE(calls[0].answered);
+        EXPECT_EQ(calls[0].direction, kelvane::core::CallDirection::outgoing);
+        const auto rows = recordings();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_GT(rows[0].duration_ms, 0);
+        const auto files = soundFiles();
+        ASSERT_EQ(files.size(), 1u);
+        const double seconds = std::atof(commandOutput("soxi -D '" + files[0].string() + "' 2>/dev/null").c_str());
+        EXPECT_GT(seconds, 0.0);
+        EXPECT_NEAR(seconds * 1000, static_cast<double>(rows[0].duration_ms), 300) << files[0];
+        EXPECT_FALSE(fs::exists(marker()));
+    }
+
+    template <typename Done>
+    static bool waitUntil(Done done, int seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
+    }
+
     fs::path marker() const {
         return profile_.folder() / "profile" / "logs" / std::string(kelvane::core::crashDetail::markerName());
     }
@@ -198,6 +333,10 @@ protected:
     fs::path splash_;
     fs::path main_;
     fs::path holdUntil_;
+    fs::path pidFile_;  // where the phone started by startThePhone wrote its process id
+    pid_t phone_ = 0;   // and the id, once startRegistered read it
+    std::unique_ptr<kelvane::testkit::SippSwitch> switch_;  // the line's switch, for startRegistered
+    fs::path messages_;  // what it heard
     fs::path frames_;  // the armed probe's record
     int say_ = -1;      // and its command FIFO
     // What the program is started under, such as an X server of its own.
@@ -413,6 +552,36 @@ TEST_F(WindowPeer, AQuitWhileTheTelephoneStartsWaitsForTheStart) {
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_FALSE(fs::exists(marker()));
+}
+
+// A stop signal takes the way out of another copy's quit request: no question, the call ended and its rows
+// written, the line let go; the exit status tells the signal, as the terminal telephone's does.
+TEST_F(WindowPeer, ASigtermEndsTheCallAndLeavesAsAQuitRequestDoes) {
+    aSignalEndsTheCallAndLeaves(SIGTERM, "SIGTERM");
+}
+TEST_F(WindowPeer, ASigintEndsTheCallAndLeavesAsAQuitRequestDoes) {
+    aSignalEndsTheCallAndLeaves(SIGINT, "SIGINT");
+}
+TEST_F(WindowPeer, ASighupEndsTheCallAndLeavesAsAQuitRequestDoes) {
+    aSignalEndsTheCallAndLeaves(SIGHUP, "SIGHUP");
+}
+
+// The stop waits for a registrar that never answers the line's going; a second SIGTERM meanwhile ends the phone
+// at once, with the same status.
+TEST_F(WindowPeer, ASecondSigtermWhileTheStopWaitsEndsThePhoneAtOnce) {
+    std::unique_ptr<kelvane::testkit::Peer> peer;
+    ASSERT_NO_FATAL_FAILURE(startRegistered("registrar_deaf_to_leaving.xml", peer));
+
+    ASSERT_EQ(::kill(phone_, SIGTERM), 0);
+    // The stop has come as far as letting the line go, and waits for the answer.
+    ASSERT_TRUE(waitUntil([&] { return kelvane::testkit::unregistered(messages_); }, 120)) << textOf(messages_);
+    ASSERT_EQ(::kill(phone_, SIGTERM), 0);
+    const Outcome run = finish(*peer, 120);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.code, 128 + SIGTERM) << run.err;
+    EXPECT_NE(run.log.find("SIGTERM asked the phone to leave"), std::string::npos) << run.log;
+    // Ended where it stood: the plugins never left.
+    EXPECT_EQ(run.log.find(kStopEnded), std::string::npos) << run.log;
 }
 
 }  // namespace

@@ -210,34 +210,9 @@ inline std::vector<core::CallRecord> historyIn(const std::filesystem::path& prof
     return records;
 }
 
-// The requests of the method that sipp took in, in order, as its message log (-trace_msg) holds them;
-// a retransmission counts once.
-inline std::vector<std::string> requestsIn(const std::filesystem::path& log, const std::string& method) {
-    std::vector<std::string> requests;
-    std::set<std::string> sequences;
-    const std::regex sequence("\nCSeq: *([0-9]+) " + method);
-    const std::string text = fileText(log);
-    const std::string received = "message received";
-    for (std::size_t at = text.find(received); at != std::string::npos;) {
-        const std::size_t next = text.find(received, at + received.size());
-        const std::string message = text.substr(at, next == std::string::npos ? std::string::npos : next - at);
-        const auto start = message.find_first_not_of("\r\n", message.find('\n'));
-        std::smatch number;
-        if (start != std::string::npos && message.compare(start, method.size() + 1, method + " ") == 0 &&
-            std::regex_search(message, number, sequence) && sequences.insert(number[1].str()).second)
-            requests.push_back(message);
-        at = next;
-    }
-    return requests;
-}
-
-// Whether a REGISTER that gives the binding up (Expires: 0, or expires=0 on its contact) reached sipp.
-inline bool unregistered(const std::filesystem::path& messages) {
-    const std::regex zero("\\nExpires: *0\\r?\\n|;expires=0\\b", std::regex::icase);
-    for (const auto& request : requestsIn(messages, "REGISTER"))
-        if (std::regex_search(request, zero)) return true;
-    return false;
-}
+// The requests sipp took in and whether a line was let go, as its message log holds them.
+using testkit::requestsIn;
+using testkit::unregistered;
 
 // alice at a switch on 127.0.0.1 and the port, without a sound device, and the further arguments.
 inline std::vector<std::string> aliceAt(std::uint16_t port, std::vector<std::string> more = {}) {

@@ -32,9 +32,9 @@ std::unique_ptr<EngineHost> HostFixture::makeHost(std::optional<core::LogLevel> 
 }
 
 void HostFixture::prepareDatabase(const std::filesystem::path& folder) {
-    storage::SqliteStore store;
-    ASSERT_EQ(store.open(storage::databaseFileIn(folder)), core::StoreStatus::ok) << store.lastError();
-    for (const auto& collection : storage::allCollections())
+    ::kelvane::storage::SqliteStore store;
+    ASSERT_EQ(store.open(::kelvane::storage::databaseFileIn(folder)), core::StoreStatus::ok) << store.lastError();
+    for (const auto& collection : ::kelvane::storage::allCollections())
         ASSERT_EQ(store.declareCollections(std::string(collection.owner), collection.version,
                                            std::string(collection.ddl)),
                   core::StoreStatus::ok)

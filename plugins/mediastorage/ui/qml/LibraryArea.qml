@@ -1,14 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Kelvane
 import Kelvane.MediaStorage
 
 // The library: the conversations that match the filters, newest first, with a way to fetch older ones at the
 // end; or a sentence when the database is not there or nothing matches. The height is the split's; the area
 // keeps it whatever the filters leave. The table stays a virtual list: rows are built only where they show.
-ColumnLayout {
+// One part shows at a time and each fills the area by its anchors. Laid out as a column nested in the window's
+// column, a table that came in as the sentence went, in the turn the window took its size, kept no height at all.
+Item {
     id: area
 
     required property var body
@@ -18,7 +19,6 @@ ColumnLayout {
     readonly property alias emptySentence: empty
 
     objectName: "libraryArea"
-    spacing: 0
     clip: true
 
     function keepTheOpenRowVisible() {
@@ -33,10 +33,9 @@ ColumnLayout {
         id: unavailable
         objectName: "unavailableSentence"
         visible: !recordings.available
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        Layout.leftMargin: 16
-        Layout.rightMargin: 16
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
         verticalAlignment: Text.AlignTop
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
@@ -48,10 +47,9 @@ ColumnLayout {
         id: empty
         objectName: "emptySentence"
         visible: recordings.available && recordings.count === 0
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        Layout.leftMargin: 16
-        Layout.rightMargin: 16
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
         verticalAlignment: Text.AlignTop
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
@@ -65,9 +63,7 @@ ColumnLayout {
         id: table
         objectName: "table"
         visible: recordings.available && recordings.count > 0
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        Layout.preferredHeight: 0
+        anchors.fill: parent
         clip: true
         spacing: 0
         boundsBehavior: Flickable.StopAtBounds

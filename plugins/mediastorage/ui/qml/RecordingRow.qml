@@ -13,9 +13,11 @@ ItemDelegate {
     id: row
 
     required property var body
-    required property var modelData
+    // The row record by its role's name: a role read as `modelData` keeps the record the row was made with when
+    // the model later reports the row changed, so a recording that ended would go on saying it is being made.
+    required property var recording
     required property int index
-    readonly property var entry: modelData
+    readonly property var entry: recording
 
     readonly property bool canExcuse: entry.external === true && String(entry.number).length > 0
                                       && settings.captureEnabled === true

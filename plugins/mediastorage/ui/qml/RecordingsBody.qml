@@ -66,6 +66,9 @@ Item {
     readonly property alias queueStrip: queueStrip
     // The open conversation's playhead and words, kept by its panel (ConversationPanel.qml and its parts).
     readonly property alias playhead: conversationPanel.playhead
+    property alias anchorMs: conversationPanel.anchorMs
+    property alias anchorAt: conversationPanel.anchorAt
+    readonly property alias aJumpRatherThanJitter: conversationPanel.aJumpRatherThanJitter
     readonly property alias spaceIsSomebodyElses: conversationPanel.spaceIsSomebodyElses
     readonly property alias grip: grip
     readonly property alias dialogs: dialogs

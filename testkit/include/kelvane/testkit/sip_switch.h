@@ -36,4 +36,10 @@ private:
 // "line-1": alice at a switch on 127.0.0.1 and the port, over UDP, registering for two minutes.
 core::AccountConfig aliceAt(std::uint16_t port);
 
+// The requests of the method that sipp took in, in order, as its message log (-trace_msg) holds them;
+// a retransmission counts once.
+std::vector<std::string> requestsIn(const std::filesystem::path& log, const std::string& method);
+// Whether a REGISTER that gives the binding up (Expires: 0, or expires=0 on its contact) reached sipp.
+bool unregistered(const std::filesystem::path& messages);
+
 }  // namespace kelvane::testkit
