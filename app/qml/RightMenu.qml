@@ -19,9 +19,10 @@ Menu {
     // The menu's own window in the strip layout, made at its first opening there: every row of a long list
     // has a menu, and a window each would cost more than the rows.
     property Window menuWindow: null
-    Component {
-        id: asideMaker
-
+    // This type puts nothing into the menu's content, only into properties: where a user gives the menu a list of
+    // its own and entries too, content of the type's own would leave that list half made, which the engine
+    // counts at its end as still being created.
+    readonly property Component asideMaker: Component {
         Window {
             objectName: "menuWindow"
             flags: Qt.Popup | Qt.FramelessWindowHint
@@ -83,12 +84,12 @@ Menu {
             menuWindow.hide()
     }
 
-    Connections {
+    readonly property QtObject movesWithItsWindow: Connections {
         target: menu.visible ? menu.inWindow : null
         function onXChanged() { menu.close() }
         function onYChanged() { menu.close() }
     }
-    Connections {
+    readonly property QtObject goesWithTheFocus: Connections {
         target: menu.visible ? desktop : null
         function onFocusWindowChanged() {
             const now = desktop.focusWindow

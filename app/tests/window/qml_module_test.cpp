@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QStringList>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
+#include <mutex>
 
 #include "kelvane/app/about/about.h"
 #include "kelvane/app/startup/startup_state.h"
@@ -65,6 +69,63 @@ TEST(KelvaneModule, MakesAboutAndStartupStateAndRefusesTheRestWithTheirReasons) 
     auto demo = make(engine, "DemoCalls {}", &errors);
     EXPECT_TRUE(demo == nullptr);
     EXPECT_TRUE(errors.contains("DemoCalls is not a type")) << errors.toStdString();
+}
+
+// What Qt says while it lasts, kept; the handler before it comes back when it goes.
+class QtSayings {
+public:
+    QtSayings() { before_ = qInstallMessageHandler(&QtSayings::keep); }
+    ~QtSayings() { qInstallMessageHandler(before_); }
+    QtSayings(const QtSayings&) = delete;
+    QtSayings& operator=(const QtSayings&) = delete;
+    static QStringList said() {
+        std::lock_guard guard(lock());
+        return kept();
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& text) {
+        std::lock_guard guard(lock());
+        kept().append(text);
+    }
+    static std::mutex& lock() {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static QStringList& kept() {
+        static QStringList list;
+        return list;
+    }
+    QtMessageHandler before_ = nullptr;
+};
+
+// A menu whose user gives it a list of its own and fills it as it is made (the recogniser picker, a reading's
+// menu): when the engine goes, nothing of the menu is left counted as still being made.
+TEST(KelvaneModule, AMenuWithAListOfItsOwnLeavesNothingHalfMadeAtTheEngineEnd) {
+    QtSayings sayings;
+    {
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/qt/qml");
+        QQmlPropertyMap settings;
+        settings.insert("runningLayout", 0);
+        engine.rootContext()->setContextProperty("settings", &settings);
+        QString errors;
+        auto menu = make(engine,
+                         "import QtQuick.Controls\n"
+                         "Item {\n"
+                         "    id: host\n"
+                         "    RightMenu {\n"
+                         "        id: menu\n"
+                         "        host: host\n"
+                         "        contentItem: ListView { model: menu.contentModel }\n"
+                         "        MenuItem { text: \"one\" }\n"
+                         "    }\n"
+                         "}\n",
+                         &errors);
+        ASSERT_NE(menu, nullptr) << errors.toStdString();
+    }
+    for (const QString& line : QtSayings::said())
+        EXPECT_FALSE(line.contains(QLatin1String("in the process of being created"))) << line.toStdString();
 }
 
 }  // namespace

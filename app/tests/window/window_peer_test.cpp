@@ -287,8 +287,9 @@ protected:
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(run.code, 128 + signal) << run.err;
         EXPECT_NE(run.log.find(name + " asked the phone to leave"), std::string::npos) << run.log;
-        // The whole stop ran, to the plugins leaving.
+        // The whole stop ran, to the plugins leaving, and left nothing of the window half made.
         EXPECT_NE(run.log.find(kStopEnded), std::string::npos) << run.log;
+        EXPECT_EQ(run.err.find("in the process of being created"), std::string::npos) << run.err;
         // The far end heard the call end, and the registrar the line go.
         EXPECT_EQ(kelvane::testkit::requestsIn(messages, "BYE").size(), 1u) << textOf(messages);
         EXPECT_TRUE(kelvane::testkit::unregistered(messages)) << textOf(messages);
