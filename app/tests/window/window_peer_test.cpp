@@ -32,6 +32,7 @@
 #include "kelvane/secrets/credential_store.h"
 #include "kelvane/storage/engine/sqlite_store.h"
 #include "kelvane/testkit/child_process.h"
+#include "kelvane/testkit/pulse_daemon.h"
 #include "kelvane/testkit/sip_switch.h"
 #include "kelvane/testkit/tree_paths.h"
 #include "kelvane/ui/desktop/single_instance.h"
@@ -141,8 +142,9 @@ protected:
     }
 
     bool waitForLog(const std::string& text, int seconds = 60) const {
-        return waitUntil([&] { return textOf(kelvane::core::defaultLogFile()).find(text) != std::string::npos; },
-                         seconds);
+        return kelvane::testkit::waitFor(
+            [&] { return textOf(kelvane::core::defaultLogFile()).find(text) != std::string::npos; },
+            std::chrono::seconds(seconds));
     }
 
     // Starts the copy with the probe's frame meter armed (its record, its command FIFO) and `extra` set for the
@@ -208,7 +210,8 @@ protected:
     }
     pid_t phonePid() const {
         pid_t pid = 0;
-        waitUntil([&] { return static_cast<bool>(std::ifstream(pidFile_) >> pid) && pid > 0; }, 60);
+        kelvane::testkit::waitFor([&] { return static_cast<bool>(std::ifstream(pidFile_) >> pid) && pid > 0; },
+                                  std::chrono::seconds(60));
         return pid;
     }
 
@@ -269,7 +272,7 @@ protected:
         ASSERT_GT(phone_, 0);
         ASSERT_TRUE(waitForLog("start: the first frame", 240)) << textOf(kelvane::core::defaultLogFile());
         // Registered: the switch took the answer to its challenge.
-        ASSERT_TRUE(waitUntil([&] { return kelvane::testkit::requestsIn(messages_, "REGISTER").size() >= 2; }, 120));
+        ASSERT_TRUE(kelvane::testkit::waitFor([&] { return kelvane::testkit::requestsIn(messages_, "REGISTER").size() >= 2; }, std::chrono::seconds(120)));
     }
 
     // A call to bob up on the switch and recorded, then `signal` sent to the phone: it leaves as a quit request
@@ -280,7 +283,7 @@ protected:
         const fs::path& messages = messages_;
         ASSERT_EQ(tell("dial bob"), "said done dial bob");
         // Up, and its recording has sound in it.
-        ASSERT_TRUE(waitUntil([] { return !soundFiles().empty(); }, 120)) << textOf(kelvane::core::defaultLogFile());
+        ASSERT_TRUE(kelvane::testkit::waitFor([] { return !soundFiles().empty(); }, std::chrono::seconds(120))) << textOf(kelvane::core::defaultLogFile());
 
         ASSERT_EQ(::kill(phone_, signal), 0);
         const Outcome run = finish(*peer, 120);
@@ -307,16 +310,6 @@ protected:
         EXPECT_GT(seconds, 0.0);
         EXPECT_NEAR(seconds * 1000, static_cast<double>(rows[0].duration_ms), 300) << files[0];
         EXPECT_FALSE(fs::exists(marker()));
-    }
-
-    template <typename Done>
-    static bool waitUntil(Done done, int seconds) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return true;
     }
 
     fs::path marker() const {
@@ -575,7 +568,7 @@ TEST_F(WindowPeer, ASecondSigtermWhileTheStopWaitsEndsThePhoneAtOnce) {
 
     ASSERT_EQ(::kill(phone_, SIGTERM), 0);
     // The stop has come as far as letting the line go, and waits for the answer.
-    ASSERT_TRUE(waitUntil([&] { return kelvane::testkit::unregistered(messages_); }, 120)) << textOf(messages_);
+    ASSERT_TRUE(kelvane::testkit::waitFor([&] { return kelvane::testkit::unregistered(messages_); }, std::chrono::seconds(120))) << textOf(messages_);
     ASSERT_EQ(::kill(phone_, SIGTERM), 0);
     const Outcome run = finish(*peer, 120);
     ASSERT_TRUE(run.exited);
