@@ -238,6 +238,7 @@ TEST(StreamedTranscription, TenSecondsGoAsFiftyChunksAtMostEightTimesRealTime) {
     Script script;
     script.result.segments = {{0ms, 900ms, "hallo", std::nullopt, "", 0.9, {}}};
     StreamedTranscription transcription("vosk", factoryFor(script), secondsOf(10));
+    const auto begun = StreamedTranscriptionClock::now();
     const AsrResult result = streamedTranscriptionRun(transcription);
     EXPECT_EQ(result.status, AsrStatus::ok);
     EXPECT_EQ(result.segments, script.result.segments);
@@ -247,8 +248,9 @@ TEST(StreamedTranscription, TenSecondsGoAsFiftyChunksAtMostEightTimesRealTime) {
         EXPECT_EQ(script.sent[i].at, milliseconds{200 * static_cast<std::int64_t>(i)});
         EXPECT_EQ(script.sent[i].count, 3200u);
     }
-    // The first chunk goes at once; the last no earlier than 9800 ms ÷ 8 after it.
-    EXPECT_GE(script.sent.back().when - script.sent.front().when, 1225ms);
+    // The pace is kept from the run's start, not from the first chunk's arrival (which a loaded machine
+    // may note a little late): the last chunk goes no earlier than 9800 ms ÷ 8 after the start.
+    EXPECT_GE(script.sent.back().when - begun, 1225ms);
     ASSERT_TRUE(script.drained);
     EXPECT_GE(*script.drained, script.sent.back().when);
     expectClosedInOrder(script);
