@@ -30,6 +30,8 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 # Precompiled headers are hashed by content; their definitions and time stamps need not match.
 export CCACHE_SLOPPINESS := pch_defines,time_macros
+# The one option that names the clone's folder (CMakeLists.txt maps __FILE__ relative to it).
+export CCACHE_IGNOREOPTIONS := -fmacro-prefix-map=*
 export CCACHE_DIR ?= $(HOME)/.cache/kelvane-ccache
 export QT_RCC_SOURCE_DATE_OVERRIDE := 1
 

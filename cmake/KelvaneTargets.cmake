@@ -7,6 +7,10 @@ function(kelvane_precompile target)
   target_precompile_headers(${target} PRIVATE
     <algorithm> <atomic> <chrono> <cstdint> <functional> <map> <memory> <mutex> <optional> <set> <string>
     <string_view> <thread> <unordered_map> <utility> <variant> <vector> ${ARGN})
+  if(CCACHE_PROGRAM)
+    set_target_properties(${target} PROPERTIES
+      CXX_COMPILER_LAUNCHER "sh;${KELVANE_CMAKE_DIR}/fresh_pch.sh;${CCACHE_PROGRAM}")
+  endif()
 endfunction()
 
 # kelvane_unity(<target>)
