@@ -42,6 +42,16 @@ TestCase {
         tidy()
     }
 
+    // Qt's wait is for the next frame, and a window with nothing to change draws none: the wait then sits out
+    // its whole timeout (five seconds a call) before the test goes on. A frame asked for first comes either way,
+    // after the polish and layout the callers wait for.
+    function waitForRendering(item, timeout) {
+        const window = item && item.Window ? item.Window.window : null
+        if (window)
+            window.update()
+        return qtest_results.waitForRendering(item, timeout === undefined ? 5000 : timeout)
+    }
+
     // The main window in the layout named, made as a temporary object of the test.
     function makeMain(layout, properties) {
         verify(harness.useLayout(layout), "there is no layout " + layout)

@@ -150,10 +150,14 @@ TEST_F(RecordingDiskPeer, ADiskThatFillsMidCallCutsTheRecordingShortAndSaysSo) {
 TEST_F(RecordingDiskPeer, NoRecordingStartsBelowTheFreeSpaceFloor) {
     if (!mountDisk("50m")) GTEST_SKIP() << "this machine will not mount a tmpfs: " << std::strerror(errno);
     keepRecordingSettings(R"({"policy":"always","consent":"silent","freeSpaceFloorMegabytes":100})");
+    // Ended by an interrupt once the refusal is said: a short time-out could pass before a loaded machine
+    // has the call answered.
     CliRun run(profile,
-               aliceAt(pbx.port(), {"--call", "bob", "--timeout", "3", "--recordings-in", disk.string()}),
+               aliceAt(pbx.port(), {"--call", "bob", "--timeout", "120", "--recordings-in", disk.string()}),
                "secret1");
-    EXPECT_EQ(run.wait(), 0) << run.out() << run.err();
+    ASSERT_TRUE(run.awaitOut("cannot record into")) << run.out() << run.err();
+    ASSERT_EQ(::kill(run.pid(), SIGINT), 0);
+    EXPECT_EQ(run.wait(), 128 + SIGINT) << run.out() << run.err();
     const std::string out = run.out();
     EXPECT_NE(out.find("[call-1] active outgoing"), std::string::npos) << out;
     EXPECT_NE(out.find("  cannot record into " + disk.string() + ": no-room\n"), std::string::npos) << out;
