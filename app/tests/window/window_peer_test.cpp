@@ -73,6 +73,9 @@ Window {
 }
 
 // What the telephone plugin says as it leaves, the last step of a whole stop.
+// A build with sanitizers on a software-drawn X server, beside other tests on a small machine, takes its time
+// over the first frame.
+constexpr int kFirstFrameSeconds = 240;
 constexpr char kStopEnded[] = "the telephone is off";
 
 struct Outcome {
@@ -270,7 +273,7 @@ protected:
         peer = startThePhone();
         phone_ = phonePid();
         ASSERT_GT(phone_, 0);
-        ASSERT_TRUE(waitForLog("start: the first frame", 240)) << textOf(kelvane::core::defaultLogFile());
+        ASSERT_TRUE(waitForLog("start: the first frame", kFirstFrameSeconds)) << textOf(kelvane::core::defaultLogFile());
         // Registered: the switch took the answer to its challenge.
         ASSERT_TRUE(kelvane::testkit::waitFor([&] { return kelvane::testkit::requestsIn(messages_, "REGISTER").size() >= 2; }, std::chrono::seconds(120)));
     }
@@ -381,7 +384,7 @@ TEST_F(WindowPeer, TheRealMainWindowIsBuiltAndShown) {
     main_ = "qrc:/qt/qml/Kelvane/qml/Main.qml";
     auto peer = start({});
     // The first frame is drawn only for a window on the screen.
-    ASSERT_TRUE(waitForLog("start: the first frame")) << textOf(kelvane::core::defaultLogFile());
+    ASSERT_TRUE(waitForLog("start: the first frame", kFirstFrameSeconds)) << textOf(kelvane::core::defaultLogFile());
     EXPECT_EQ(SingleInstance::askToLeave(SingleInstance::serverName(), 30000), SingleInstance::Leaving::left);
     const Outcome run = finish(*peer);
     ASSERT_TRUE(run.exited);
@@ -396,7 +399,7 @@ TEST_F(WindowPeer, TheRealMainWindowIsBuiltAndShown) {
 TEST_F(WindowPeer, TheWindowSpeaksTheLanguageItStartsInAndTheOneChosenNext) {
     main_ = "qrc:/qt/qml/Kelvane/qml/Main.qml";
     auto peer = startWatched({{"KELVANE_LANG", "de"}});
-    ASSERT_TRUE(waitForLog("start: the first frame")) << textOf(kelvane::core::defaultLogFile());
+    ASSERT_TRUE(waitForLog("start: the first frame", kFirstFrameSeconds)) << textOf(kelvane::core::defaultLogFile());
     EXPECT_EQ(tell("status"), "said status Verbunden");
     EXPECT_EQ(tell("language fr"), "said done language fr");
     // The choice is saved and applied by the settings' own jobs before the window hears of it.
@@ -441,8 +444,7 @@ TEST_F(WindowPeer, AnIdleOrMinimisedWindowSwapsNoFrame) {
         std::this_thread::sleep_for(std::chrono::seconds(2));
         return framesSwapped() - before;
     };
-    // A build with sanitizers on a software-drawn X server takes its time over the first frame.
-    ASSERT_TRUE(waitForLog("start: the first frame", 240)) << textOf(kelvane::core::defaultLogFile());
+    ASSERT_TRUE(waitForLog("start: the first frame", kFirstFrameSeconds)) << textOf(kelvane::core::defaultLogFile());
     ASSERT_TRUE(waitForLog("start: the sip stack", 60)) << textOf(kelvane::core::defaultLogFile());
     ASSERT_TRUE(settles()) << "the window kept drawing";
     EXPECT_EQ(swappedOver2s(), 0u);
