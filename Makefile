@@ -4,6 +4,10 @@
 # `make bench` builds and runs the benchmarks, `make build-cost JOBS=2` measures a clean build of the test tree.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
+# Tests run two to a core: most of them wait on peers, timers and X servers rather than compute, and on two
+# cores four at once finished the suite in about two thirds of the time two at once took.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
+export TEST_JOBS
 TEST_DIR := build/test
 RELEASE_DIR := build/release
 TSAN_DIR := build/tsan
@@ -49,7 +53,7 @@ run: deps
 test: deps
 	@cmake -S . -B $(TEST_DIR) $(TEST_FLAGS) >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
-	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	@cd $(TEST_DIR) && ctest --output-on-failure -j $(TEST_JOBS) --timeout 300
 
 # The interface's catalogues (app/translations) refreshed from the window's documents; commit what changes.
 translations:

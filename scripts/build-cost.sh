@@ -7,7 +7,8 @@
 #
 # BUILD_COST_REVISION   what to clone (a commit, a branch; HEAD unless given)
 # BUILD_COST_DIR        where the clone goes (a fresh folder under ${TMPDIR:-/tmp} unless given; removed after)
-# BUILD_COST_TESTS=1    also run every test as `make test` does and print how long that took
+# BUILD_COST_TESTS=1    also run every test as `make test` does (TEST_JOBS at once, twice the jobs unless given)
+#                       and print how long that took
 # BUILD_COST_CACHE=1    build with the compiler cache on (CCACHE_DIR, as `make test` keeps it): a fresh clone on a
 #                       machine that has built before
 # BUILD_COST_CHANGE=1   then change one source of the core library, rebuild and rerun the core's tests, and print
@@ -20,6 +21,7 @@ if [[ $# -lt 1 || ! $1 =~ ^[0-9]+$ || $1 -lt 1 ]]; then
   exit 2
 fi
 jobs=$1
+test_jobs=${TEST_JOBS:-$((jobs * 2))}
 shift
 flags=("$@")
 if [[ ${#flags[@]} -eq 0 ]]; then
@@ -112,9 +114,9 @@ fi
 if [[ ${BUILD_COST_TESTS:-0} == 1 ]]; then
   tested_from=$(date +%s)
   status=0
-  (cd "$tree" && ctest -j "$jobs" --timeout 300 >"$clone/test.log" 2>&1) || status=$?
+  (cd "$tree" && ctest --output-on-failure -j "$test_jobs" --timeout 300 >"$clone/test.log" 2>&1) || status=$?
   tested=$(date +%s)
-  echo "tests, wall      $(minutes $((tested - tested_from)))   ($(grep -E 'tests passed|tests failed' "$clone/test.log"))"
+  echo "tests, wall      $(minutes $((tested - tested_from)))   ($test_jobs at once; $(grep -E 'tests passed|tests failed' "$clone/test.log"))"
   [[ $status -eq 0 ]] || { grep -A100 'The following tests FAILED' "$clone/test.log" >&2; exit "$status"; }
 fi
 if [[ ${BUILD_COST_KEEP:-0} == 1 ]]; then
