@@ -4,9 +4,10 @@
 # `make bench` builds and runs the benchmarks, `make build-cost JOBS=2` measures a clean build of the test tree.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
-# Tests run two to a core: most of them wait on peers, timers and X servers rather than compute, and on two
-# cores four at once finished the suite in about two thirds of the time two at once took.
-TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
+# Tests at once: as many as cores unless given. On two loaded cores four at once took 41 minutes where two took
+# 43, but more than cores on eight slowed the run (sixteen at once 15 minutes, eight about 12) and made a Qt Quick
+# test's timing fail once (ten at once), so the gain is not taken by default.
+TEST_JOBS ?= $(JOBS)
 export TEST_JOBS
 TEST_DIR := build/test
 RELEASE_DIR := build/release

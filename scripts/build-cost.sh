@@ -7,7 +7,8 @@
 #
 # BUILD_COST_REVISION   what to clone (a commit, a branch; HEAD unless given)
 # BUILD_COST_DIR        where the clone goes (a fresh folder under ${TMPDIR:-/tmp} unless given; removed after)
-# BUILD_COST_TESTS=1    also run every test as `make test` does (TEST_JOBS at once, twice the jobs unless given)
+# BUILD_COST_TESTS=1    also run every test as `make test` does (TEST_JOBS at once, as many as the jobs unless
+#                       given)
 #                       and print how long that took
 # BUILD_COST_CACHE=1    build with the compiler cache on (CCACHE_DIR, as `make test` keeps it): a fresh clone on a
 #                       machine that has built before
@@ -21,7 +22,7 @@ if [[ $# -lt 1 || ! $1 =~ ^[0-9]+$ || $1 -lt 1 ]]; then
   exit 2
 fi
 jobs=$1
-test_jobs=${TEST_JOBS:-$((jobs * 2))}
+test_jobs=${TEST_JOBS:-$jobs}
 shift
 flags=("$@")
 if [[ ${#flags[@]} -eq 0 ]]; then
