@@ -8,8 +8,7 @@
 # BUILD_COST_REVISION   what to clone (a commit, a branch; HEAD unless given)
 # BUILD_COST_DIR        where the clone goes (a fresh folder under ${TMPDIR:-/tmp} unless given; removed after)
 # BUILD_COST_TESTS=1    also run every test as `make test` does (TEST_JOBS at once, as many as the jobs unless
-#                       given)
-#                       and print how long that took
+#                       given) and print how long that took
 # BUILD_COST_CACHE=1    build with the compiler cache on (CCACHE_DIR, as `make test` keeps it): a fresh clone on a
 #                       machine that has built before
 # BUILD_COST_CHANGE=1   then change one source of the core library, rebuild and rerun the core's tests, and print

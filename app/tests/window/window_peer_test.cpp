@@ -72,10 +72,10 @@ Window {
 )";
 }
 
-// What the telephone plugin says as it leaves, the last step of a whole stop.
 // A build with sanitizers on a software-drawn X server, beside other tests on a small machine, takes its time
 // over the first frame.
 constexpr int kFirstFrameSeconds = 240;
+// What the telephone plugin says as it leaves, the last step of a whole stop.
 constexpr char kStopEnded[] = "the telephone is off";
 
 struct Outcome {
@@ -267,15 +267,19 @@ protected:
     void startRegistered(const std::string& scenario, std::unique_ptr<kelvane::testkit::Peer>& peer) {
         messages_ = profile_.folder() / "messages.log";
         switch_ = std::make_unique<kelvane::testkit::SippSwitch>(
-            profile_.folder(), scenario, std::vector<std::string>{"-trace_msg", "-message_file", messages_.string()});
+            profile_.folder(), scenario,
+            std::vector<std::string>{"-trace_msg", "-message_file", messages_.string()});
         ASSERT_TRUE(switch_->started());
         ASSERT_NO_FATAL_FAILURE(keepALine(switch_->port()));
         peer = startThePhone();
         phone_ = phonePid();
         ASSERT_GT(phone_, 0);
-        ASSERT_TRUE(waitForLog("start: the first frame", kFirstFrameSeconds)) << textOf(kelvane::core::defaultLogFile());
+        ASSERT_TRUE(waitForLog("start: the first frame", kFirstFrameSeconds))
+            << textOf(kelvane::core::defaultLogFile());
         // Registered: the switch took the answer to its challenge.
-        ASSERT_TRUE(kelvane::testkit::waitFor([&] { return kelvane::testkit::requestsIn(messages_, "REGISTER").size() >= 2; }, std::chrono::seconds(120)));
+        ASSERT_TRUE(kelvane::testkit::waitFor(
+            [&] { return kelvane::testkit::requestsIn(messages_, "REGISTER").size() >= 2; },
+            std::chrono::seconds(120)));
     }
 
     // A call to bob up on the switch and recorded, then `signal` sent to the phone: it leaves as a quit request
@@ -286,7 +290,9 @@ protected:
         const fs::path& messages = messages_;
         ASSERT_EQ(tell("dial bob"), "said done dial bob");
         // Up, and its recording has sound in it.
-        ASSERT_TRUE(kelvane::testkit::waitFor([] { return !soundFiles().empty(); }, std::chrono::seconds(120))) << textOf(kelvane::core::defaultLogFile());
+        ASSERT_TRUE(
+            kelvane::testkit::waitFor([] { return !soundFiles().empty(); }, std::chrono::seconds(120)))
+            << textOf(kelvane::core::defaultLogFile());
 
         ASSERT_EQ(::kill(phone_, signal), 0);
         const Outcome run = finish(*peer, 120);
@@ -570,7 +576,9 @@ TEST_F(WindowPeer, ASecondSigtermWhileTheStopWaitsEndsThePhoneAtOnce) {
 
     ASSERT_EQ(::kill(phone_, SIGTERM), 0);
     // The stop has come as far as letting the line go, and waits for the answer.
-    ASSERT_TRUE(kelvane::testkit::waitFor([&] { return kelvane::testkit::unregistered(messages_); }, std::chrono::seconds(120))) << textOf(messages_);
+    ASSERT_TRUE(kelvane::testkit::waitFor([&] { return kelvane::testkit::unregistered(messages_); },
+                                          std::chrono::seconds(120)))
+        << textOf(messages_);
     ASSERT_EQ(::kill(phone_, SIGTERM), 0);
     const Outcome run = finish(*peer, 120);
     ASSERT_TRUE(run.exited);
