@@ -47,18 +47,21 @@ function(kelvane_library name)
   kelvane_unity(${name})
 endfunction()
 
-# kelvane_tests(<name> [LINKS <targets>...] [PEER_SUITES <suites>...] [ENVIRONMENT <NAME=value>...]
-#               [EXCLUDE <files>...])
+# kelvane_tests(<name> [LINKS <targets>...] [PEER_SUITES <suites>...] [ALONE_SUITES <suites>...]
+#               [ENVIRONMENT <NAME=value>...] [EXCLUDE <files>...])
 # One test program from <dir>/tests/*.cpp but the EXCLUDE'd ones (relative to <dir>; a library of their own
-# that the program links, shared with the benchmarks). Each test suite runs as one CTest test "<lib>.<Suite>"; a suite that
-# starts real peers or daemons (its name ends in "Peer", or it is listed in PEER_SUITES) runs each case in a
-# process of its own, "<lib>.<Suite>.<Case>", labelled "peer". "<lib>.suites" fails when the program holds a
-# suite that was not registered, so no test is ever skipped silently.
+# that the program links, shared with the benchmarks). The suites of one area (a folder under tests/, or a file
+# directly in it) run together as one CTest test "<lib>.<area>": a sanitized program's start costs a second or
+# more of CPU, which a test per suite paid hundreds of times. A suite that starts real peers or daemons (its name
+# ends in "Peer", or it is listed in PEER_SUITES) runs each case in a process of its own, "<lib>.<Suite>.<Case>",
+# labelled "peer". A suite that must not share its process (ALONE_SUITES) runs alone as "<lib>.<Suite>".
+# "<lib>.suites" fails when the program holds a suite that was not registered, so no test is
+# ever skipped silently.
 function(kelvane_tests name)
   if(NOT KELVANE_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "LINKS;PEER_SUITES;ENVIRONMENT;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;PEER_SUITES;ALONE_SUITES;ENVIRONMENT;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   foreach(excluded IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
@@ -71,13 +74,21 @@ function(kelvane_tests name)
   kelvane_unity(${name})
 
   string(REGEX REPLACE "^kelvane_(.*)_tests$" "\\1" lib ${name})
-  set(environment "KELVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${ARG_ENVIRONMENT})
+  set(environment "KELVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "ASAN_OPTIONS=handle_sigill=1" ${ARG_ENVIRONMENT})
   set(space "[ \t\r\n]*")
   set(identifier "[A-Za-z_][A-Za-z0-9_]*")
   set(suites "")
+  set(areas "")
   foreach(source IN LISTS sources)
     # Test files are read here, so a new case must configure again.
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR}/tests ${source})
+    if(relative MATCHES "^([^/]+)/")
+      set(area ${CMAKE_MATCH_1})
+    else()
+      get_filename_component(area ${relative} NAME_WE)
+      string(REGEX REPLACE "_tests?$" "" area ${area})
+    endif()
     file(READ ${source} text)
     string(PREPEND text "\n")
     string(REGEX MATCHALL "[^A-Za-z0-9_](TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\(${space}${identifier}${space},${space}${identifier}"
@@ -86,21 +97,29 @@ function(kelvane_tests name)
       string(REGEX REPLACE "^.*\\(${space}(${identifier})${space},${space}(${identifier})$" "\\1;\\2" pair "${match}")
       list(GET pair 0 suite)
       list(GET pair 1 case)
-      list(APPEND suites ${suite})
       if(suite MATCHES "Peer$" OR suite IN_LIST ARG_PEER_SUITES)
         # Plain, parameterised ("<prefix>/Suite.Case/<n>") and typed ("Suite/<n>.Case") names of one case.
         add_test(NAME ${lib}.${suite}.${case} COMMAND ${name}
                  --gtest_filter=${suite}.${case}:*/${suite}.${case}/*:${suite}/*.${case})
         set_tests_properties(${lib}.${suite}.${case} PROPERTIES LABELS peer ENVIRONMENT "${environment}")
+      elseif(suite IN_LIST suites)
+        # A suite whose cases span files runs with the area it is first met in.
+      elseif(suite IN_LIST ARG_ALONE_SUITES)
+        add_test(NAME ${lib}.${suite} COMMAND ${name} --gtest_filter=${suite}.*:*/${suite}.*:${suite}/*.*)
+        set_tests_properties(${lib}.${suite} PROPERTIES ENVIRONMENT "${environment}")
+      else()
+        list(APPEND areas ${area})
+        list(APPEND area_${area} "${suite}.*:*/${suite}.*:${suite}/*.*")
       endif()
+      list(APPEND suites ${suite})
     endforeach()
   endforeach()
   list(REMOVE_DUPLICATES suites)
-  foreach(suite IN LISTS suites)
-    if(NOT (suite MATCHES "Peer$" OR suite IN_LIST ARG_PEER_SUITES))
-      add_test(NAME ${lib}.${suite} COMMAND ${name} --gtest_filter=${suite}.*:*/${suite}.*:${suite}/*.*)
-      set_tests_properties(${lib}.${suite} PROPERTIES ENVIRONMENT "${environment}")
-    endif()
+  list(REMOVE_DUPLICATES areas)
+  foreach(area IN LISTS areas)
+    string(REPLACE ";" ":" filter "${area_${area}}")
+    add_test(NAME ${lib}.${area} COMMAND ${name} --gtest_filter=${filter})
+    set_tests_properties(${lib}.${area} PROPERTIES ENVIRONMENT "${environment}")
   endforeach()
   add_test(NAME ${lib}.suites
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> "-DSUITES=${suites}"

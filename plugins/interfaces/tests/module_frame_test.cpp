@@ -386,7 +386,7 @@ fs::path copyModule(const fs::path& root, const std::string& as,
 }
 
 // A copy registers its QML module again when it is opened, which Qt allows once per process: these cases open
-// copies only, in a process of their own (each suite is one CTest test).
+// copies only, in a process of their own (the suite runs alone: ALONE_SUITES).
 TEST(ModuleRefusals, AModuleStandingUnderAnotherPluginsNameContributesNothing) {
     TestFolder folder;
     const fs::path root = folder / "plugins";
