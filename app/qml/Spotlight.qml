@@ -15,11 +15,22 @@ Item {
 
     signal found(var what)
 
+    // Found, and waiting for the window's next frame: a control that has just taken its size may not have its
+    // place yet (its page is laid out when the window polishes), and the page is scrolled to where it stands.
+    property Item settling: null
+
     function clear() {
         looking.stop()
+        settling = null
         pulse.stop()
         ring.target = null
         ring.opacity = 0
+    }
+
+    function ringAround(item) {
+        ring.target = item
+        found(item)
+        pulse.restart()
     }
 
     function reveal(name) {
@@ -39,12 +50,27 @@ Item {
             const item = ItemsCalled.under(spotlight.inside, ring.wanted)
             if (item && item.width > 0 && item.height > 0) {
                 stop()
-                ring.target = item
-                spotlight.found(item)
-                pulse.restart()
+                const window = spotlight.Window.window
+                if (window) {
+                    spotlight.settling = item
+                    window.update()
+                } else {
+                    spotlight.ringAround(item)
+                }
             } else if (ring.tries >= spotlight.attempts) {
                 stop()
             }
+        }
+    }
+
+    // Emitted on the GUI thread once the frame's items are polished, before it is drawn.
+    Connections {
+        target: spotlight.settling ? spotlight.Window.window : null
+        function onAfterAnimating() {
+            const item = spotlight.settling
+            spotlight.settling = null
+            if (item)
+                spotlight.ringAround(item)
         }
     }
 
