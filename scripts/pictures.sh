@@ -49,7 +49,7 @@ KELVANE_SIP_PASSWORD=secret1 "$tree/bin/kelvane-cli" --account line-office --use
 "$tree/bin/kelvane-cli" contacts add "Clara Nowak" 211 >/dev/null
 
 wanted=$(IFS=,; echo "${scenes[*]}")
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
   "$tree/bin/kelvane" --screenshot "$wanted" --screenshot-into "$work/shots" >"$work/run.txt" 2>&1 || {
   echo "the phone ended badly: $(tail -20 "$work/run.txt")" >&2
   exit 1

@@ -215,10 +215,11 @@ std::unique_ptr<kelvane::testkit::Peer> startWindowProbe(const std::filesystem::
     std::ofstream(main) << "import QtQuick\nimport QtQuick.Window\nWindow { property bool quitting: false; visible: true }\n";
     ::setenv("KELVANE_PROBE_SPLASH", splash.c_str(), 1);
     ::setenv("KELVANE_PROBE_MAIN", main.c_str(), 1);
-    // The telephone starts here, and the one leak it is known for is told apart only by whole stacks.
+    // The telephone starts here, and the one leak it is known for is told apart only by stacks unwound through
+    // libraries built without frame pointers; ten frames reach it (the default thirty doubled the CPU).
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
     const std::string before = sanitizer != nullptr ? sanitizer : "";
-    ::setenv("ASAN_OPTIONS", (before + ":fast_unwind_on_malloc=0").c_str(), 1);
+    ::setenv("ASAN_OPTIONS", (before + ":fast_unwind_on_malloc=0:malloc_context_size=10").c_str(), 1);
     auto program = std::make_unique<kelvane::testkit::Peer>(std::vector<std::string>{KELVANE_WINDOW_PROBE},
                                                             kelvane::testkit::Peer::Streams{.input = false, .output = out});
     if (sanitizer != nullptr)

@@ -88,7 +88,7 @@ protected:
         // The X client libraries keep allocations to the end of the process, as in the picture areas.
         Setting platform("QT_QPA_PLATFORM", "xcb");
         Setting sanitizer("ASAN_OPTIONS", "detect_leaks=0");
-        std::vector<std::string> command = {"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", KELVANE_PROGRAM,
+        std::vector<std::string> command = {"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24 -noreset", KELVANE_PROGRAM,
                                             "--screenshot", scenes, "--screenshot-into", into_.string()};
         command.insert(command.end(), more.begin(), more.end());
         return runToTheEnd(command, profile_.folder() / "program.txt", 240);

@@ -109,14 +109,17 @@ protected:
         return file;
     }
 
-    // Starts the copy; the telephone's known leak is told apart only by whole stacks.
+    // Starts the copy; the telephone's known leak is told apart only by stacks unwound through libraries built
+    // without frame pointers. Ten frames reach it; unwinding the default thirty at every allocation doubled the
+    // program's CPU.
     std::unique_ptr<kelvane::testkit::Peer> start(std::vector<std::string> arguments) {
         ::setenv("KELVANE_PROBE_SPLASH", splash_.c_str(), 1);
         ::setenv("KELVANE_PROBE_MAIN", main_.c_str(), 1);
         if (!holdUntil_.empty()) ::setenv("KELVANE_PROBE_HOLD_UNTIL", holdUntil_.c_str(), 1);
         const char* sanitizer = std::getenv("ASAN_OPTIONS");
         const std::string before = sanitizer != nullptr ? sanitizer : "";
-        ::setenv("ASAN_OPTIONS", (before + (leaksCounted_ ? ":fast_unwind_on_malloc=0" : ":detect_leaks=0")).c_str(), 1);
+        const std::string leaks = leaksCounted_ ? ":fast_unwind_on_malloc=0:malloc_context_size=10" : ":detect_leaks=0";
+        ::setenv("ASAN_OPTIONS", (before + leaks).c_str(), 1);
         arguments.insert(arguments.begin(), program_.string());
         arguments.insert(arguments.begin(), wrapper_.begin(), wrapper_.end());
         auto peer = std::make_unique<kelvane::testkit::Peer>(
@@ -204,7 +207,9 @@ protected:
         program_ = KELVANE_WINDOW_PROBE;
         main_ = "qrc:/qt/qml/Kelvane/qml/Main.qml";
         pidFile_ = profile_.folder() / "phone.pid";
-        wrapper_ = {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24",
+        // No reset when the phone leaves: the server would signal xvfb-run, which can then take its clean-up for
+        // failed and end with 5 in place of the phone's status.
+        wrapper_ = {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24 -noreset",
                     "sh", "-c", "echo $$ > \"$0\"; exec \"$@\"", pidFile_.string()};
         leaksCounted_ = false;
         // A runner started in the background would hand the phone SIGINT ignored, which the phone rightly keeps.
@@ -345,7 +350,7 @@ protected:
     // What the program is started under, such as an X server of its own.
     std::vector<std::string> wrapper_;
     // The X client libraries keep allocations to the end of the process: a program on X counts no leaks, and is
-    // spared the slow unwinding that tells the known ones apart.
+    // spared the slow unwinding that tells the known one apart.
     bool leaksCounted_ = true;
 };
 
@@ -420,7 +425,8 @@ TEST_F(WindowPeer, TheWindowSpeaksTheLanguageItStartsInAndTheOneChosenNext) {
 TEST_F(WindowPeer, AnIdleOrMinimisedWindowSwapsNoFrame) {
     main_ = "qrc:/qt/qml/Kelvane/qml/Main.qml";
     // Under a window manager, which alone makes a window minimised on X.
-    wrapper_ = {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24", "sh", "-c", "openbox --sm-disable & exec \"$@\"", "sh"};
+    wrapper_ = {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24 -noreset",
+                "sh", "-c", "openbox --sm-disable & exec \"$@\"", "sh"};
     leaksCounted_ = false;
     auto peer = startWatched({{"QT_QPA_PLATFORM", "xcb"}});
     const auto minimised = [&] {
@@ -478,7 +484,7 @@ Window {
     Timer { interval: 200; running: true; onTriggered: Qt.quit() }
 }
 )");
-    wrapper_ = {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24"};
+    wrapper_ = {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24 -noreset"};
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
     const std::string before = chosen != nullptr ? chosen : "";
     ::unsetenv("QT_QPA_PLATFORM");

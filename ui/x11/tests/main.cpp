@@ -21,8 +21,8 @@ int againUnderXvfb(int argc, char** argv) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe", failed).string();
     if (failed) return 127;
     ::setenv("KELVANE_UNDER_XVFB", "1", 1);
-    std::vector<std::string> words = {"dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 1280x800x24",
-                                      self};
+    std::vector<std::string> words = {"dbus-run-session", "--", "xvfb-run", "-a", "-s",
+                                      "-screen 0 1280x800x24 -noreset", self};
     for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
     std::vector<char*> arguments;
     for (auto& word : words) arguments.push_back(word.data());
