@@ -4,14 +4,12 @@
 //   `bench`: the history's feed and what it asked for (`dialled`, `dropped`, `clears`, `pagesAsked`);
 //   `history`: the real view model;
 //   `language`: a catalogue made for the test, installed while a page stands;
-//   `listener`: a loopback listener on port 9 that counts who knocks (`knocks`): nothing a page shows may fetch.
+//   `listener`: a loopback listener at a free port that counts who connects: nothing a page shows may fetch.
 
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStringList>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlextensionplugin.h>
@@ -171,36 +169,6 @@ private:
     int pagesAsked_ = 0;
 };
 
-// Counts every connection made to it and drops it.
-class Listener : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int knocks READ knocks NOTIFY knocked)
-    Q_PROPERTY(bool listening READ listening CONSTANT)
-
-public:
-    Listener() {
-        listening_ = server_.listen(QHostAddress::LocalHost, 9);
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                ++knocks_;
-                socket->close();
-                socket->deleteLater();
-            }
-            Q_EMIT knocked();
-        });
-    }
-    int knocks() const { return knocks_; }
-    bool listening() const { return listening_; }
-
-Q_SIGNALS:
-    void knocked();
-
-private:
-    QTcpServer server_;
-    int knocks_ = 0;
-    bool listening_ = false;
-};
-
 class PagesSetup : public kelvane::ui::testing::HarnessSetup {
     Q_OBJECT
 
@@ -217,7 +185,7 @@ protected:
         bench_ = std::make_unique<HistoryBench>(history_);
         language_ = std::make_unique<kelvane::ui::testing::TestLanguage>(
             QStringLiteral(":/telephone-pages-language/telephone_%1.qm"));
-        if (!listener_) listener_ = std::make_unique<Listener>();
+        if (!listener_) listener_ = std::make_unique<kelvane::ui::testing::Listener>();
         engine.rootContext()->setContextProperty("bench", bench_.get());
         engine.rootContext()->setContextProperty("history", &history_);
         engine.rootContext()->setContextProperty("language", language_.get());
@@ -232,7 +200,7 @@ private:
     HistoryViewModel history_{now};
     std::unique_ptr<HistoryBench> bench_;
     std::unique_ptr<kelvane::ui::testing::TestLanguage> language_;
-    std::unique_ptr<Listener> listener_;
+    std::unique_ptr<kelvane::ui::testing::Listener> listener_;
 };
 
 }  // namespace

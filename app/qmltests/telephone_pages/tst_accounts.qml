@@ -152,8 +152,8 @@ PagesCase {
     }
 
     function test_outsideWordsStayPlain() {
-        const evil = "<b>x</b><img src=\"http://127.0.0.1:9/y\">"
-        verify(listener.listening)
+        const evil = "<b>x</b><img src=\"http://127.0.0.1:" + listener.port + "/y\">"
+        verify(listener.port > 0, "nothing listens")
         accountsFake.accounts = [Object.assign(accountsFake.line("a1", evil, AccountsViewModel.Failed, true))]
         const host = makePage("accounts")
         host.registrationProblem = evil
@@ -165,6 +165,6 @@ PagesCase {
         }
         waitForRendering(host)
         wait(300)
-        compare(listener.knocks, 0)
+        compare(listener.connections, 0)
     }
 }

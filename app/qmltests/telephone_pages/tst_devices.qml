@@ -165,7 +165,7 @@ PagesCase {
     }
 
     function test_aDeviceNameStaysPlain() {
-        const evil = "<b>x</b><img src=\"http://127.0.0.1:9/y\">"
+        const evil = "<b>x</b><img src=\"http://127.0.0.1:" + listener.port + "/y\">"
         settingsFake.microphones = [{name: "", driver: "", description: "", present: true},
                                     {name: "bluez", driver: "pulse", description: evil, present: true}]
         settingsFake.microphoneIndex = 1
@@ -183,6 +183,6 @@ PagesCase {
         compare(row.contentItem.textFormat, Text.PlainText)
         keyClick(Qt.Key_Escape)
         wait(300)
-        compare(listener.knocks, 0)
+        compare(listener.connections, 0)
     }
 }

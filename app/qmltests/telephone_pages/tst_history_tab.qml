@@ -344,7 +344,7 @@ PagesCase {
     }
 
     function test_aCallersNameStaysPlain() {
-        const evil = "<b>x</b><img src=\"http://127.0.0.1:9/y\">"
+        const evil = "<b>x</b><img src=\"http://127.0.0.1:" + listener.port + "/y\">"
         const tab = makeTab()
         bench.setLines(2)
         bench.setCalls([{id: "a", number: "100", name: evil, answered: true, account: "", address: evil}])
@@ -365,6 +365,6 @@ PagesCase {
         waitForRendering(tab)
         mouseClick(dialog.cancelButton())
         wait(300)
-        compare(listener.knocks, 0)
+        compare(listener.connections, 0)
     }
 }
