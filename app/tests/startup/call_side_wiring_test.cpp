@@ -167,6 +167,8 @@ TEST_F(CallSideWiring, ACallAnsweredOnTheCardReachesTheWindowAndTheHistoryAndOnc
     auto first = caller();
     ASSERT_TRUE(first->started());
     ASSERT_TRUE(QTest::qWaitFor([&] { return historyReloads == 1; }, 20000));
+    // The reload is the first hand-over of the ended call; the engine thread may still be queueing the rest.
+    onEngine([] {});
     drainTheGuiQueue();
     EXPECT_TRUE(answered);
     EXPECT_TRUE(busyWhileTalking);
