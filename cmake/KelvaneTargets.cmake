@@ -2,7 +2,8 @@ set(KELVANE_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # kelvane_precompile(<target> [<headers>...])
 # Precompiles the standard headers nearly every file includes, and the given ones, once per target. Test
-# programs gain from it (GoogleTest's headers are heavy); libraries do not, in unity batches or without.
+# programs gain from it (GoogleTest's headers are heavy), and so do the QML modules of a test tree (below);
+# other libraries do not, in unity batches or without.
 function(kelvane_precompile target)
   target_precompile_headers(${target} PRIVATE
     <algorithm> <atomic> <chrono> <cstdint> <functional> <map> <memory> <mutex> <optional> <set> <string>
@@ -28,9 +29,12 @@ endfunction()
 # kelvane_qml_bytecode(<target>)
 # In an unoptimised (test) tree the QML module's documents are compiled to bytecode alone: qmlcachegen's C++
 # translation of their functions costs more to compile than the tests gain from it. Optimised trees keep it.
+# A document's unit is then its bytecode and Qt's private QML header, five seconds to parse and nearly all of
+# its cost, so the header is precompiled once for the module (its type registrations include it too).
 function(kelvane_qml_bytecode target)
   if(CMAKE_BUILD_TYPE STREQUAL "Debug")
     set_property(TARGET ${target} APPEND PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    kelvane_precompile(${target} <QtQml/qqmlprivate.h>)
   endif()
 endfunction()
 
