@@ -52,6 +52,8 @@ TEST_F(RowLossPeer, ADatabaseLockedByAnotherProgramLosesItsRowsAloud) {
     // The sqlite3 shell holds the write lock for the whole run, far beyond the store's 5 s of waiting.
     testkit::Peer shell({"sqlite3", database.string()}, testkit::Peer::Streams{true, place / "shell.out"});
     ASSERT_TRUE(shell.started());
+    // The probe below takes the lock for a moment; without a timeout the shell's BEGIN would fail at once then.
+    ASSERT_TRUE(shell.say(".timeout 10000"));
     ASSERT_TRUE(shell.say("BEGIN EXCLUSIVE;"));
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!writeLocked(database) && std::chrono::steady_clock::now() < until)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,11 @@ TEST_F(HandOverPeer, OnlyTheSwitchMayReplaceACall) {
     auto stranger = replacer(freePort());
     ASSERT_TRUE(waitFor([&] { return !sent("403 ").empty(); }));
     runFor(milliseconds(300));
-    EXPECT_EQ(sent("403 ").size(), 1u);
+    // One refusal: sipp sends its INVITE again after half a second, and a loaded machine may answer both with the
+    // same 403.
+    std::set<std::string> refusals;
+    for (const auto& refusal : sent("403 ")) refusals.insert(refusal.callId + ";" + tagOf(refusal.text, "To"));
+    EXPECT_EQ(refusals.size(), 1u);
     EXPECT_FALSE(events_.byCall.contains("repl-1"));
     EXPECT_FALSE(events_.has("in-1", "ended"));
     EXPECT_TRUE(log_.has("sip", core::LogLevel::warning, "did not come over the line's registration flow"));
