@@ -41,6 +41,9 @@ export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros
 # The one option that names the clone's folder (CMakeLists.txt maps __FILE__ relative to it).
 export CCACHE_IGNOREOPTIONS := -fmacro-prefix-map=*
+# A precompiled header (over 100 MB) is hashed once a build, not again for every source compiled against it: on
+# a loaded machine each of those hashes took five to seven seconds, longer than compiling the source against it.
+export CCACHE_INODECACHE := true
 export CCACHE_DIR ?= $(HOME)/.cache/kelvane-ccache
 export QT_RCC_SOURCE_DATE_OVERRIDE := 1
 

@@ -52,7 +52,7 @@ export QT_RCC_SOURCE_DATE_OVERRIDE=1
 if [[ ${BUILD_COST_CACHE:-0} == 1 ]]; then
   # The clone's paths hashed relative to it, so that it finds what the working tree's builds cached.
   export CCACHE_BASEDIR=$clone CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros
-  export CCACHE_IGNOREOPTIONS="-fmacro-prefix-map=*"
+  export CCACHE_IGNOREOPTIONS="-fmacro-prefix-map=*" CCACHE_INODECACHE=true
   # This build's own counters, apart from the cache's running totals.
   export CCACHE_STATSLOG=$clone/ccache-stats.log
   cache="compiler cache on"
