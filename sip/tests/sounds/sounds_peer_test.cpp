@@ -170,8 +170,9 @@ TEST_F(TonesPeer, ARingOnTheRingersOwnSinkIsHeardThereOnlyFollowsTheDeviceAndGiv
     EXPECT_TRUE(hears(aside, kRing));
     EXPECT_TRUE(silent(ringer, kRing));
 
-    // A tone on the speakers replaces the ring: the ring stops first and its device closes.
-    const std::string busy = tone("busy.wav", kBusy, 3);
+    // A tone on the speakers replaces the ring: the ring stops first and its device closes. The tone outlasts
+    // the checks below however slowly a loaded machine runs them (three seconds did not).
+    const std::string busy = tone("busy.wav", kBusy, 30);
     backend_->startTone(busy, false, ToneOutput::speakers, ToneLevel::notifications);
     EXPECT_FALSE(backend_->ringerOpen());
     EXPECT_TRUE(hears(speakers, kBusy));
