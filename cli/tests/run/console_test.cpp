@@ -616,11 +616,14 @@ TEST_F(ConsolePeer, AnAnsweredCallOutlivesTheTimeOut) {
 TEST_F(ConsolePeer, FromDevNullNoKeyLineButTheLevels) {
     testkit::SippSwitch pbx(folder.path(), "switch.xml");
     ASSERT_TRUE(pbx.started());
-    CliRun run(profile, aliceWithSound(pbx.port(), {"--call", "bob", "--timeout", "3"}), "secret1");
-    EXPECT_EQ(run.wait(), 0) << run.err();
+    // Ended by an interrupt once the levels are shown: a short time-out could pass before a loaded machine has
+    // the call answered.
+    CliRun run(profile, aliceWithSound(pbx.port(), {"--call", "bob", "--timeout", "120"}), "secret1");
+    ASSERT_TRUE(run.awaitOut(std::string(kLevelLine))) << run.out() << run.err();
+    ASSERT_EQ(::kill(run.pid(), SIGINT), 0);
+    EXPECT_EQ(run.wait(), 128 + SIGINT) << run.err();
     const std::string out = run.out();
-    EXPECT_NE(out.find("talked for 3s; hanging up\n"), std::string::npos) << out;
-    EXPECT_TRUE(std::regex_search(out, std::regex(std::string(kLevelLine)))) << out;
+    EXPECT_NE(out.find("[call-1] active outgoing"), std::string::npos) << out;
     EXPECT_EQ(out.find("keys:"), std::string::npos) << out;
 }
 
