@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <vector>
 
 #include "kelvane/testkit/child_process.h"
@@ -17,7 +18,9 @@ namespace kelvane::testkit {
 namespace {
 
 constexpr std::uint64_t kBatch = 20;
-constexpr auto kAnswerWithin = std::chrono::seconds(10);
+// A stack that has read nothing of its port's queue for this long, and not answered, has stalled; one that
+// is still reading is slow (a loaded machine), and is waited for.
+constexpr auto kStalledAfter = std::chrono::seconds(10);
 
 const std::string kSdp =
     "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
@@ -148,6 +151,28 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
     return std::strtoull(value, nullptr, 10);
 }
 
+// The bytes waiting in the queues of the UDP sockets bound to `port` (/proc/net/udp and udp6: "local
+// address:port" in hexadecimal, then "tx_queue:rx_queue").
+std::uint64_t queuedOnPort(std::uint16_t port) {
+    std::uint64_t queued = 0;
+    for (const char* table : {"/proc/net/udp", "/proc/net/udp6"}) {
+        std::ifstream in(table);
+        std::string line;
+        std::getline(in, line);  // the column names
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues;
+            if (!(fields >> slot >> local >> remote >> state >> queues)) continue;
+            const auto colon = local.rfind(':');
+            const auto split = queues.find(':');
+            if (colon == std::string::npos || split == std::string::npos) continue;
+            if (std::strtoul(local.c_str() + colon + 1, nullptr, 16) != port) continue;
+            queued += std::strtoull(queues.c_str() + split + 1, nullptr, 16);
+        }
+    }
+    return queued;
+}
+
 void sendTo(int socket, std::uint16_t port, const std::string& bytes) {
     sockaddr_in to{};
     to.sin_family = AF_INET;
@@ -241,9 +266,14 @@ MutationOutcome sendMutations(std::uint16_t port, std::uint64_t seed, std::uint6
         const std::string callId = "m" + std::to_string(probe) + "@127.0.0.1";
         sendTo(prober, port, sipRequest(SipRequestKind::options, proberAddress, target, probe));
         bool answered = false;
-        const auto until = std::chrono::steady_clock::now() + kAnswerWithin;
+        std::uint64_t queued = queuedOnPort(port);
+        auto until = std::chrono::steady_clock::now() + kStalledAfter;
         while (!answered && std::chrono::steady_clock::now() < until) {
             pass(std::chrono::milliseconds(20));
+            if (const auto now = queuedOnPort(port); now != queued) {
+                queued = now;
+                until = std::chrono::steady_clock::now() + kStalledAfter;
+            }
             char buffer[65536];
             while (::recv(sender, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
             }
@@ -254,7 +284,7 @@ MutationOutcome sendMutations(std::uint16_t port, std::uint64_t seed, std::uint6
             }
         }
         if (!answered) {
-            outcome.failure = "no answer to an OPTIONS within 10 s after datagrams " + std::to_string(first) +
+            outcome.failure = "no answer to an OPTIONS, and nothing read from the port for 10 s, after datagrams " + std::to_string(first) +
                               " to " + std::to_string(last - 1) + " of seed " + std::to_string(seed);
             outcome.kept = kept;
             break;

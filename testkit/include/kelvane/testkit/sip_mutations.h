@@ -42,8 +42,9 @@ struct MutationOutcome {
 };
 
 // Sends the mutations of a seed from one UDP socket on 127.0.0.1 to a SIP port there, in batches of
-// twenty, each followed by an OPTIONS from a socket of its own that must be answered within ten
-// seconds: the port's queue is first in, first out, so the answer also says the batch was read.
+// twenty, each followed by an OPTIONS from a socket of its own that must be answered before the port's
+// queue stands still for ten seconds: the queue is first in, first out, so the answer also says the batch
+// was read.
 // Each batch is written into `folder`/seed-<seed>-<process id>/ before it is sent and removed once answered, so
 // what killed a process is still there; the folder goes when every batch passed. `pass` is called
 // while waiting (a test running the stack's loop runs it there).
