@@ -284,8 +284,10 @@ MutationOutcome sendMutations(std::uint16_t port, std::uint64_t seed, std::uint6
             }
         }
         if (!answered) {
-            outcome.failure = "no answer to an OPTIONS, and nothing read from the port for 10 s, after datagrams " + std::to_string(first) +
-                              " to " + std::to_string(last - 1) + " of seed " + std::to_string(seed);
+            outcome.failure =
+                "no answer to an OPTIONS, and nothing read from the port for 10 s, after datagrams " +
+                std::to_string(first) + " to " + std::to_string(last - 1) + " of seed " +
+                std::to_string(seed);
             outcome.kept = kept;
             break;
         }

@@ -45,9 +45,9 @@ struct MutationOutcome {
 // twenty, each followed by an OPTIONS from a socket of its own that must be answered before the port's
 // queue stands still for ten seconds: the queue is first in, first out, so the answer also says the batch
 // was read.
-// Each batch is written into `folder`/seed-<seed>-<process id>/ before it is sent and removed once answered, so
-// what killed a process is still there; the folder goes when every batch passed. `pass` is called
-// while waiting (a test running the stack's loop runs it there).
+// Each batch is written into `folder`/seed-<seed>-<process id>/ before it is sent and removed once answered,
+// so what killed a process is still there; the folder goes when every batch passed. `pass` is called while
+// waiting (a test running the stack's loop runs it there).
 MutationOutcome sendMutations(std::uint16_t port, std::uint64_t seed, std::uint64_t count,
                               const std::filesystem::path& folder,
                               const std::function<void(std::chrono::milliseconds)>& pass);
