@@ -196,7 +196,13 @@ TEST_F(EngineHostPeer, ARecordingAskedForDuringACallIsWrittenWhenRecordingIsDisa
         std::lock_guard guard(heard.lock);
         callId = heard.calls.back().id;
     }
-    host->post([&] { host->startRecording(callId); });
+    // A second and a half from when the engine thread started it, which a loaded machine may do late.
+    std::atomic<bool> started{false};
+    host->post([&] {
+        host->startRecording(callId);
+        started = host->recording().recording(callId);
+    });
+    ASSERT_TRUE(waitFor([&] { return started.load(); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     host->armRecording(true);
     host->armRecording(true);  // the same again changes nothing
