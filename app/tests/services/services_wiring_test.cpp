@@ -257,6 +257,8 @@ TEST_F(TelemetryWiringTest, FeedbackCarriesFilesOnlyWhenAskedTo) {
     const auto received = endpoint.received();
     EXPECT_EQ(received[1], "POST /t/token");
     EXPECT_TRUE(received[2].starts_with("PUT /files/f1/")) << received[2];
+    // The send's thread asks the fixture whether to go on until it reports; the fixture must outlive it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feedback.count() > 1; }, 60000));
 }
 
 TEST_F(TelemetryWiringTest, ASendStillRunningAtTeardownEndsOnItsOwnAndIsDropped) {
