@@ -11,8 +11,10 @@ import Kelvane
 Item {
     id: card
 
-    // The settings body: its words, its fold of the server settings and its removal question.
-    required property var body
+    // The settings body, given or taken from the loader that holds the card: its words, its fold of the
+    // server settings and its removal question. None once the loader has let the card go.
+    readonly property var holder: parent
+    property var body: holder && holder.settingsPage !== undefined ? holder.settingsPage : null
     readonly property alias firstField: nameField
     // Read by the tests and the pictures.
     readonly property alias passwordField: passwordField
@@ -149,12 +151,12 @@ Item {
         // Under the login fields, so it is read before a password is typed.
         Label {
             objectName: "secretNote"
-            readonly property bool plain: card.body.secretNoteIsPlain()
+            readonly property bool plain: !card.body || card.body.secretNoteIsPlain()
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             font.pixelSize: 12
-            text: card.body.secretNote()
+            text: card.body ? card.body.secretNote() : ""
             color: plain ? card.Material.foreground : Ink.warn(card.Material.theme)
             opacity: plain ? 0.6 : 1
         }
@@ -163,8 +165,8 @@ Item {
             objectName: "serverSettings"
             Layout.fillWidth: true
             flat: true
-            text: card.body.advancedShown ? qsTranslate("SettingsBody", "Hide server settings")
-                                          : qsTranslate("SettingsBody", "Server settings")
+            text: card.body && card.body.advancedShown ? qsTranslate("SettingsBody", "Hide server settings")
+                                                       : qsTranslate("SettingsBody", "Server settings")
             onClicked: card.body.advancedShown = !card.body.advancedShown
         }
 
@@ -172,7 +174,7 @@ Item {
             objectName: "serverFields"
             Layout.fillWidth: true
             spacing: 12
-            visible: card.body.advancedShown
+            visible: card.body !== null && card.body.advancedShown
 
             LabelledField {
                 objectName: "accountAuthUser"
@@ -196,7 +198,7 @@ Item {
                     values: [AccountsViewModel.Udp, AccountsViewModel.Tcp, AccountsViewModel.Tls]
                     value: accounts.transport
                     words: (v) => card.body.transportLabel(v)
-                    displayText: card.body.transportLabel(value)
+                    displayText: card.body ? card.body.transportLabel(value) : ""
                     onValueChosen: (chosen) => accounts.transport = chosen
                 }
                 // 70000 is let through to the draft, where it shows as the port's fault.
@@ -243,7 +245,7 @@ Item {
                         values: [AccountsViewModel.Off, AccountsViewModel.Offered, AccountsViewModel.Required]
                         value: accounts.mediaEncryption
                         words: (v) => card.body.encryptionLabel(v)
-                        displayText: card.body.encryptionLabel(value)
+                        displayText: card.body ? card.body.encryptionLabel(value) : ""
                         onValueChosen: (chosen) => accounts.mediaEncryption = chosen
                     }
                     SmallPrint {
@@ -302,7 +304,7 @@ Item {
                     value: accounts.dtmfTransport
                     // Short words on the face, the long ones in the list.
                     words: (v) => card.body.dtmfLabel(v)
-                    displayText: card.body.dtmfShort(value)
+                    displayText: card.body ? card.body.dtmfShort(value) : ""
                     onValueChosen: (chosen) => accounts.dtmfTransport = chosen
                 }
             }
@@ -352,7 +354,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 12
             color: Ink.warn(card.Material.theme)
-            text: card.body.faultText(accounts.fault)
+            text: card.body ? card.body.faultText(accounts.fault) : ""
             visible: text !== ""
         }
 

@@ -11,8 +11,9 @@ import Kelvane
 Item {
     id: card
 
-    // The settings body: its removal question.
-    required property var body
+    // The settings body, given or taken from the loader that holds the card: its removal question.
+    readonly property var holder: parent
+    property var body: holder && holder.settingsPage !== undefined ? holder.settingsPage : null
     readonly property alias firstField: numberField
 
     implicitHeight: column.implicitHeight + 24

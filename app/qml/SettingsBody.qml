@@ -99,16 +99,16 @@ Item {
     property alias removeTemplateDialog: removeTemplateDialog
 
     // ── The editor cards ─────────────────────────────────────────────────────────────────────────────────
-    // One component per kind of record, each made with this body as its `body`; the card documents fill
-    // these in.
-    property Component providerCard: Component { ProviderCard { settingsBody: body } }
-    property Component automationCard: Component { AutomationCard { settingsBody: body } }
-    property Component templateCard: Component { TemplateCard { settingsBody: body } }
-    property Component taxonomyCard: Component { DictionaryCard { settingsBody: body } }
-    property Component accountCard: Component { AccountCard { body: itself } }
-    property Component keyCard: Component { KeyCard { body: itself } }
-    // Inside a card its own member `body` hides this body's id.
-    readonly property Item itself: body
+    // One component per kind of record; a card takes this body from the loader that holds it (its
+    // `settingsPage`). Made from their own documents, not declared here: every object this document makes
+    // (each row of a repeater, each control's background) costs work in proportion to all it declares, and
+    // the six cards would be nine tenths of that.
+    property Component providerCard: Qt.createComponent("ProviderCard.qml")
+    property Component automationCard: Qt.createComponent("AutomationCard.qml")
+    property Component templateCard: Qt.createComponent("TemplateCard.qml")
+    property Component taxonomyCard: Qt.createComponent("DictionaryCard.qml")
+    property Component accountCard: Qt.createComponent("AccountCard.qml")
+    property Component keyCard: Qt.createComponent("KeyCard.qml")
 
     // ── Pointing and scrolling ───────────────────────────────────────────────────────────────────────────
     // Opens a section and rings one control on it, found by its objectName.

@@ -126,5 +126,6 @@ KelvaneTestCase {
             Material.background: dark ? "#1c1b1f" : "#fffbfe"
         }
     }
-    Component { id: bodyMaker; SettingsBody {} }
+    // Made from its document: declared here, the body would count in the work of every object this case makes.
+    readonly property Component bodyMaker: Qt.createComponent("qrc:/qt/qml/Kelvane/qml/SettingsBody.qml")
 }

@@ -227,7 +227,7 @@ CardsCase {
         compare(card.passwordField.text, "")
     }
     function bodyCard(body) {
-        const card = createTemporaryObject(body.accountCard, body, {width: 400})
+        const card = createTemporaryObject(body.accountCard, body, {width: 400, body: body})
         verify(card !== null)
         return card
     }
